@@ -1,6 +1,6 @@
 #include "engine/log.h"
 
 int main() {
-    engine::log::info("Moonhollow starting");
+    engine::log::Info("Moonhollow starting");
     return 0;
 }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-std::string_view toString(LogLevel level) {
+std::string_view ToString(LogLevel level) {
     switch (level) {
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
@@ -32,25 +32,25 @@ Registry& registry() {
 
 namespace log {
 
-int addSink(LogSinkFn sink) {
+int AddSink(LogSinkFn sink) {
     auto& r = registry();
     int id = r.nextId++;
     r.sinks.emplace_back(id, std::move(sink));
     return id;
 }
 
-void removeSink(int id) {
+void RemoveSink(int id) {
     auto& s = registry().sinks;
     s.erase(std::remove_if(s.begin(), s.end(), [id](auto& p) { return p.first == id; }), s.end());
 }
 
-void setConsoleEnabled(bool enabled) { registry().console = enabled; }
-void setConsoleLevel(LogLevel level) { registry().consoleLevel = level; }
+void SetConsoleEnabled(bool enabled) { registry().console = enabled; }
+void SetConsoleLevel(LogLevel level) { registry().consoleLevel = level; }
 
-void write(LogLevel level, std::string_view message) {
+void Write(LogLevel level, std::string_view message) {
     auto& r = registry();
     if (r.console && level >= r.consoleLevel) {
-        std::fprintf(stderr, "[%.*s] %.*s\n", int(toString(level).size()), toString(level).data(),
+        std::fprintf(stderr, "[%.*s] %.*s\n", int(ToString(level).size()), ToString(level).data(),
                      int(message.size()), message.data());
     }
     if (r.sinks.empty()) return;
@@ -63,22 +63,22 @@ void write(LogLevel level, std::string_view message) {
 }  // namespace log
 
 LogCapture::LogCapture()
-    : sinkId_(log::addSink([this](const LogRecord& r) { records_.push_back(r); })) {}
+    : sinkId_(log::AddSink([this](const LogRecord& r) { records_.push_back(r); })) {}
 
-LogCapture::~LogCapture() { log::removeSink(sinkId_); }
+LogCapture::~LogCapture() { log::RemoveSink(sinkId_); }
 
-bool LogCapture::contains(LogLevel level, std::string_view message) const {
+bool LogCapture::Contains(LogLevel level, std::string_view message) const {
     return std::any_of(records_.begin(), records_.end(),
                        [&](const LogRecord& r) { return r.level == level && r.message == message; });
 }
 
-bool LogCapture::containsSubstring(LogLevel level, std::string_view fragment) const {
+bool LogCapture::ContainsSubstring(LogLevel level, std::string_view fragment) const {
     return std::any_of(records_.begin(), records_.end(), [&](const LogRecord& r) {
         return r.level == level && r.message.find(fragment) != std::string::npos;
     });
 }
 
-int LogCapture::count(LogLevel level) const {
+int LogCapture::Count(LogLevel level) const {
     return int(std::count_if(records_.begin(), records_.end(),
                              [&](const LogRecord& r) { return r.level == level; }));
 }

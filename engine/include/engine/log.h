@@ -12,7 +12,7 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-std::string_view toString(LogLevel level);
+std::string_view ToString(LogLevel level);
 
 struct LogRecord {
     LogLevel level;
@@ -23,31 +23,31 @@ using LogSinkFn = std::function<void(const LogRecord&)>;
 
 namespace log {
 
-// Adds a sink and returns its id for removeSink. Sinks run in the order added.
-int addSink(LogSinkFn sink);
-void removeSink(int id);
+// Adds a sink and returns its id for RemoveSink. Sinks run in the order added.
+int AddSink(LogSinkFn sink);
+void RemoveSink(int id);
 // Turns the default stderr sink on or off (tests switch it off to stay quiet).
-void setConsoleEnabled(bool enabled);
+void SetConsoleEnabled(bool enabled);
 // Messages below this level are not written to the console (sinks still get them).
-void setConsoleLevel(LogLevel level);
+void SetConsoleLevel(LogLevel level);
 
-void write(LogLevel level, std::string_view message);
+void Write(LogLevel level, std::string_view message);
 
-inline void info(std::string_view message) { write(LogLevel::Info, message); }
-inline void warning(std::string_view message) { write(LogLevel::Warning, message); }
-inline void error(std::string_view message) { write(LogLevel::Error, message); }
+inline void Info(std::string_view message) { Write(LogLevel::Info, message); }
+inline void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+inline void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 template <class... Args>
-void info(fmt::format_string<Args...> f, Args&&... args) {
-    write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
+void Info(fmt::format_string<Args...> f, Args&&... args) {
+    Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
 }
 template <class... Args>
-void warning(fmt::format_string<Args...> f, Args&&... args) {
-    write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+void Warning(fmt::format_string<Args...> f, Args&&... args) {
+    Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
 }
 template <class... Args>
-void error(fmt::format_string<Args...> f, Args&&... args) {
-    write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+void Error(fmt::format_string<Args...> f, Args&&... args) {
+    Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
 }
 
 }  // namespace log
@@ -60,11 +60,11 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<LogRecord>& records() const { return records_; }
-    bool contains(LogLevel level, std::string_view message) const;
-    bool containsSubstring(LogLevel level, std::string_view fragment) const;
-    int count(LogLevel level) const;
-    void clear() { records_.clear(); }
+    const std::vector<LogRecord>& Records() const { return records_; }
+    bool Contains(LogLevel level, std::string_view message) const;
+    bool ContainsSubstring(LogLevel level, std::string_view fragment) const;
+    int Count(LogLevel level) const;
+    void Clear() { records_.clear(); }
 
 private:
     std::vector<LogRecord> records_;
