@@ -1,0 +1,26 @@
+#pragma once
+// Requests from the save slots to the load screen.
+#include "engine/event.h"
+
+namespace Larkspur::State {
+struct SaveGameIndexEntry;
+}
+
+namespace Larkspur::Events {
+
+class SaveLoadEvents {
+public:
+    SaveLoadEvents() = delete;
+
+    using SaveHandler = void(const State::SaveGameIndexEntry& index);
+
+    static inline engine::OwnedEvent<SaveLoadEvents, const State::SaveGameIndexEntry&> OnLoad;
+    static inline engine::OwnedEvent<SaveLoadEvents, const State::SaveGameIndexEntry&> OnDelete;
+    static inline engine::OwnedEvent<SaveLoadEvents> OnRefresh;
+
+    static void Load(const State::SaveGameIndexEntry& index) { OnLoad.Raise(index); }
+    static void Delete(const State::SaveGameIndexEntry& index) { OnDelete.Raise(index); }
+    static void ResetSaveLoadUI() { OnRefresh.Raise(); }
+};
+
+}  // namespace Larkspur::Events

@@ -1,0 +1,212 @@
+#include "story/parser.h"
+
+#include "engine/log.h"
+#include "story/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using Larkspur::Utils::ArgumentError;
+using Larkspur::Utils::FormatError;
+using Larkspur::Utils::Parser;
+
+namespace {
+
+class ParserTest : public ::testing::Test {
+protected:
+    engine::LogCapture log;
+};
+
+// How the driver classifies a line: the first matching rule wins.
+enum class Kind { Directive, Empty, Quiz, Narration, Protagonist, Character };
+
+Kind Classify(const std::string& line) {
+    if (Parser::IsDirective(line)) return Kind::Directive;
+    if (line.empty()) return Kind::Empty;
+    std::string speaker = Parser::Speaker(line);
+    if (Parser::IsQuiz(speaker)) return Kind::Quiz;
+    if (Parser::IsNarrator(speaker)) return Kind::Narration;
+    if (Parser::IsProtagonist(speaker)) return Kind::Protagonist;
+    return Kind::Character;
+}
+
+struct LineCase {
+    std::string line;
+    Kind kind;
+    std::string speaker;
+    std::string speech;
+};
+
+TEST_F(ParserTest, ClassifiesLinesAndSplitsSpeakerFromSpeech) {
+    const std::vector<LineCase> cases = {
+        {">>> changescene: 1", Kind::Directive, ">>> changescene", " 1"},
+        {">>> showjournal", Kind::Directive, "Narrator", ">>> showjournal"},
+        {"", Kind::Empty, "Narrator", ""},
+        {"Quiz: Which herb cures a cough?", Kind::Quiz, "Quiz", " Which herb cures a cough?"},
+        {"The bell rings.", Kind::Narration, "Narrator", "The bell rings."},
+        {"Narrator: Quiet, now.", Kind::Narration, "Narrator", " Quiet, now."},
+        {"Pimsy: I'm late!", Kind::Protagonist, "Pimsy", " I'm late!"},
+        {"Ozenne: Hello.", Kind::Protagonist, "Ozenne", " Hello."},
+        {"Osric: Sit down, please.", Kind::Character, "Osric", " Sit down, please."},
+        {"Osric: Hello: again", Kind::Character, "Osric", " Hello: again"},
+        {"Osric:   Hello ", Kind::Character, "Osric", "   Hello "},
+        {"Time:10", Kind::Narration, "Narrator", "Time:10"},
+        {"narrator: Hi", Kind::Character, "narrator", " Hi"},
+        {"pimsy: Hi", Kind::Character, "pimsy", " Hi"},
+        {"quiz: what?", Kind::Character, "quiz", " what?"},
+        {">>>changescene: 1", Kind::Character, ">>>changescene", " 1"},
+        {" >>> sound: bell", Kind::Character, " >>> sound", " bell"},
+        {": leading separator", Kind::Character, "", " leading separator"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("line: «" + c.line + "»");
+        EXPECT_EQ(Classify(c.line), c.kind);
+        EXPECT_EQ(Parser::Speaker(c.line), c.speaker);
+        EXPECT_EQ(Parser::Speech(c.line), c.speech);
+    }
+}
+
+TEST_F(ParserTest, ParseSpeechSplitsAtEveryColon) {
+    EXPECT_EQ(Parser::ParseSpeech("Osric: Hello: again"), (std::vector<std::string>{"Osric", " Hello", " again"}));
+    EXPECT_EQ(Parser::ParseSpeech("plain"), (std::vector<std::string>{"plain"}));
+    EXPECT_EQ(Parser::ParseSpeech("a::"), (std::vector<std::string>{"a", "", ""}));
+}
+
+TEST_F(ParserTest, DirectiveTokensAreLowerCasedAndSplitAtEveryBlank) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> tokens;
+    };
+    const std::vector<Case> cases = {
+        {">>> changescene: 1", {"changescene:", "1"}},
+        {">>> ChangeScene: 2", {"changescene:", "2"}},
+        {">>> SOUND: Bell", {"sound:", "bell"}},
+        {">>> show:  lamp", {"show:", "", "lamp"}},
+        {">>> showjournal", {"showjournal"}},
+        {">>> ", {""}},
+        {">>> hideactor: Osric extra words", {"hideactor:", "osric", "extra", "words"}},
+        {">>> sound: bell ", {"sound:", "bell", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("line: «" + c.line + "»");
+        EXPECT_EQ(Parser::ParseDirective(c.line), c.tokens);
+    }
+}
+
+TEST_F(ParserTest, KeywordTestsMatchExactlyOneKeyword) {
+    using Test = bool (*)(std::string_view);
+    struct Keyword {
+        const char* name;
+        Test test;
+    };
+    const std::vector<Keyword> keywords = {
+        {"changescene", Parser::IsChangeSceneDirective}, {"showjournal", Parser::IsShowJournalDirective},
+        {"sound", Parser::IsPlaySoundDirective},         {"show", Parser::IsShowPropDirective},
+        {"hide", Parser::IsHidePropDirective},           {"showactor", Parser::IsShowActorDirective},
+        {"hideactor", Parser::IsHideActorDirective},     {"playminigame", Parser::IsMinigameDirective},
+    };
+    struct Case {
+        std::string line;
+        const char* matches;  // the one keyword that matches, or none
+    };
+    const std::vector<Case> cases = {
+        {">>> changescene: 1", "changescene"},   {">>> ChangeScene: 2", "changescene"},
+        {">>> showjournal", "showjournal"},      {">>> showjournal:", nullptr},
+        {">>> sound: bell", "sound"},            {">>> show: lamp", "show"},
+        {">>> hide: lamp", "hide"},              {">>> showactor: osric", "showactor"},
+        {">>> hideactor: osric", "hideactor"},   {">>> playminigame: FIZZLEPOP", "playminigame"},
+        {">>> dance: now", nullptr},             {">>> changescene:1", nullptr},
+        {">>>  sound: bell", nullptr},
+    };
+    for (const auto& c : cases) {
+        for (const auto& k : keywords) {
+            SCOPED_TRACE("line: «" + c.line + "», keyword " + k.name);
+            bool expected = c.matches != nullptr && std::string(c.matches) == k.name;
+            EXPECT_EQ(k.test(c.line), expected);
+        }
+    }
+}
+
+TEST_F(ParserTest, DirectiveOperationsRefuseLinesThatAreNotDirectives) {
+    for (const std::string line : {"Osric: >>> sound: bell", ">>>changescene: 1", " >>> sound: bell", ""}) {
+        SCOPED_TRACE("line: «" + line + "»");
+        try {
+            Parser::ParseDirective(line);
+            ADD_FAILURE() << "no error raised";
+        } catch (const ArgumentError& e) {
+            EXPECT_EQ(e.Message, "Not a valid directive to parse");
+            EXPECT_EQ(e.ParamName, "line");
+        }
+        EXPECT_THROW(Parser::IsPlaySoundDirective(line), ArgumentError);
+        EXPECT_THROW(Parser::GetSceneDelay(line), ArgumentError);
+        EXPECT_THROW(Parser::GetSoundClipName(line), ArgumentError);
+    }
+}
+
+TEST_F(ParserTest, ArgumentAccessorsReadTokenOne) {
+    EXPECT_EQ(Parser::GetSceneDelay(">>> changescene: 0"), 0);
+    EXPECT_EQ(Parser::GetSceneDelay(">>> changescene: 3"), 3);
+    EXPECT_EQ(Parser::GetSceneDelay(">>> changescene: -2"), -2);
+    EXPECT_EQ(Parser::GetSoundClipName(">>> SOUND: Bell"), "bell");
+    EXPECT_EQ(Parser::GetPropName(">>> show: Lamp"), "lamp");
+    EXPECT_EQ(Parser::GetPropName(">>> hide: lamp"), "lamp");
+    EXPECT_EQ(Parser::GetPropName(">>> show:  lamp"), "");
+    EXPECT_EQ(Parser::GetSpeakerName(">>> hideactor: Osric"), "osric");
+    EXPECT_EQ(Parser::GetSpeakerName(">>> showactor: nessa"), "nessa");
+    EXPECT_EQ(Parser::GetMinigameName(">>> playminigame: FIZZLEPOP"), "fizzlepop");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(ParserTest, AccessorOnAnotherKindOfDirectiveLogsAndGivesNeutralResult) {
+    EXPECT_EQ(Parser::GetSceneDelay(">>> sound: bell"), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Not a valid scene directive!"));
+    EXPECT_EQ(Parser::GetPropName(">>> showactor: osric"), "");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Not a valid prop directive!"));
+    EXPECT_EQ(Parser::GetSpeakerName(">>> show: lamp"), "");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Not a valid show/hide actor directive!"));
+    EXPECT_EQ(Parser::GetMinigameName(">>> changescene: 1"), "");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Not a valid minigame directive."));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 4);
+    // The sound accessor gives the empty name without a word.
+    EXPECT_EQ(Parser::GetSoundClipName(">>> show: lamp"), "");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 4);
+}
+
+TEST_F(ParserTest, MissingOrMalformedArgumentsRaise) {
+    EXPECT_THROW(Parser::GetSoundClipName(">>> sound:"), std::out_of_range);
+    EXPECT_THROW(Parser::GetPropName(">>> show:"), std::out_of_range);
+    EXPECT_THROW(Parser::GetSpeakerName(">>> hideactor:"), std::out_of_range);
+    EXPECT_THROW(Parser::GetMinigameName(">>> playminigame:"), std::out_of_range);
+    EXPECT_THROW(Parser::GetSceneDelay(">>> changescene:"), std::out_of_range);
+    for (const std::string arg : {"one", "1.5", "", "2x", "99999999999"}) {
+        SCOPED_TRACE("argument «" + arg + "»");
+        EXPECT_THROW(Parser::GetSceneDelay(">>> changescene: " + arg), FormatError);
+    }
+}
+
+TEST_F(ParserTest, PlayerMoodIsTheLastMoodTagTrimmed) {
+    struct Case {
+        std::vector<std::string> tags;
+        std::string mood;
+    };
+    const std::vector<Case> cases = {
+        {{}, ""},
+        {{"happy", "angry"}, ""},
+        {{"mood: happy"}, "happy"},
+        {{"mood: sad", "mood:happy"}, "sad"},
+        {{"mood: sad", "mood: happy "}, "happy"},
+        {{"mood: "}, ""},
+        {{"neutral", "player mood: grumpy: really"}, "grumpy"},
+        {{"Mood: happy"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("expected «" + c.mood + "»");
+        EXPECT_EQ(Parser::GetPlayerMood(c.tags), c.mood);
+    }
+    EXPECT_EQ(Parser::ParseMood("mood: happy: x"), (std::vector<std::string>{"mood", " happy", " x"}));
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include <gtest/gtest.h>
+#include "ink/story.h"
+
+TEST(StoryLoad, EmptyTextIsALoadError) {
+    EXPECT_THROW(ink::Story(""), ink::LoadError);
+}
