@@ -445,7 +445,10 @@ private:
             d.kind = DivertKind::External;
             d.path = NeedString(f, "external function name");
             d.nameId = s_.Intern(d.path);
-            if (const Field* a = Get("exArgs")) d.externalArgs = static_cast<int>(a->num);
+            if (const Field* a = Get("exArgs")) {
+                if (a->type != json::Token::Number || !a->isInt || a->num < 0 || a->num > 255) r_.Fail("exArgs must be a small integer");
+                d.externalArgs = static_cast<int>(a->num);
+            }
             d.conditional = Flag("c");
             n.d = &d;
             return n;
@@ -455,7 +458,10 @@ private:
             DivertInfo& d = s_.diverts.emplace_back();
             d.path = NeedString(f, "choice target");
             pending_.push_back({PendingPath::ChoiceTarget, &d, c});
-            if (const Field* fl = Get("flg")) n.flags = static_cast<uint16_t>(fl->num);
+            if (const Field* fl = Get("flg")) {
+                if (fl->type != json::Token::Number || !fl->isInt || fl->num < 0 || fl->num > 31) r_.Fail("choice flags must be an integer from 0 to 31");
+                n.flags = static_cast<uint16_t>(fl->num);
+            }
             n.d = &d;
             return n;
         }
@@ -487,7 +493,10 @@ private:
         if ((f = Get("^var"))) {
             Node n{Op::Constant};
             int ci = -1;
-            if (const Field* ciF = Get("ci")) ci = static_cast<int>(ciF->num);
+            if (const Field* ciF = Get("ci")) {
+                if (ciF->type != json::Token::Number || !ciF->isInt || ciF->num < -1 || ciF->num > 1e6) r_.Fail("ci must be an integer");
+                ci = static_cast<int>(ciF->num);
+            }
             n.v = &s_.constants.emplace_back(Value::VariablePointer(NeedString(f, "variable name"), ci));
             return n;
         }
@@ -505,6 +514,7 @@ private:
                         list.OriginNames.push_back(item.OriginName);
             Node n{Op::Constant};
             n.v = &s_.constants.emplace_back(Value::List(std::move(list)));
+            listLiterals_.push_back({n.v, r_.Where()});
             return n;
         }
         if ((f = Get("#"))) {
@@ -515,7 +525,18 @@ private:
         r_.Fail("unknown instruction object with key \"" + fields_[0].key + "\"");
     }
 
+    void CheckListLiterals() {
+        for (auto& [v, where] : listLiterals_) {
+            for (const ListItem& item : v->AsList().Items) {
+                const ListDefinition* def = s_.FindList(item.OriginName);
+                bool found = def && std::any_of(def->items.begin(), def->items.end(), [&](const auto& p) { return p.first == item.ItemName; });
+                if (!found) throw LoadError("list value names an unknown item '" + item.FullName() + "' (" + where + ")");
+            }
+        }
+    }
+
     void ResolvePaths() {
+        CheckListLiterals();
         for (PendingPath& p : pending_) {
             DivertInfo& d = *p.divert;
             auto where = [&] {
@@ -549,6 +570,7 @@ private:
     Compiled& s_;
     std::vector<Field> fields_;
     std::vector<PendingPath> pending_;
+    std::vector<std::pair<const Value*, std::string>> listLiterals_;
 };
 
 }  // namespace

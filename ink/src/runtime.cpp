@@ -143,11 +143,13 @@ StoryImpl::StoryImpl(std::string_view json) : story_(LoadCompiled(json)) {
     if (globalDecl_) {
         Pointer original = CurrentPointer();
         ChoosePath({globalDecl_, 0}, false);
+        inGlobalDecl_ = true;
         try {
             ContinueInternal();
         } catch (const StoryError& e) {
             throw LoadError(std::string("the global declarations failed: ") + e.what());
         }
+        inGlobalDecl_ = false;
         SetCurrentPointer(original);
     }
     defaultCounters_.globals = counters_.globals;
@@ -247,6 +249,14 @@ std::string StoryImpl::Continue() {
 
 void StoryImpl::ContinueInternal() {
     if (!CanContinue()) throw StoryError("Can't continue - should check canContinue before calling Continue");
+    if (!externalsValidated_ && !inGlobalDecl_) {
+        externalsValidated_ = true;
+        std::string missing = MissingExternals();
+        if (!missing.empty()) {
+            AddError("Missing function binding for external" + missing + ", and no fallback ink function found.", false);
+            throw StoryError(flow_.errors.front());
+        }
+    }
     flow_.didSafeExit = false;
     flow_.output.clear();
     OutputDirty();
@@ -1701,6 +1711,19 @@ void StoryImpl::BindExternal(std::string_view name, Story::ExternalFunction fn, 
 void StoryImpl::UnbindExternal(std::string_view name) {
     int id = story_->FindName(name);
     if (id >= 0) externals_.erase(id);
+}
+
+// Names of external functions the story calls that are neither bound nor have an ink fallback.
+std::string StoryImpl::MissingExternals() const {
+    std::vector<std::string> missing;
+    for (const DivertInfo& d : story_->diverts) {
+        if (d.kind != DivertKind::External || externals_.count(d.nameId) || story_->root->Named(d.nameId)) continue;
+        if (std::find(missing.begin(), missing.end(), d.path) == missing.end()) missing.push_back(d.path);
+    }
+    if (missing.empty()) return "";
+    std::string out = missing.size() == 1 ? ": '" : "s: '";
+    for (size_t i = 0; i < missing.size(); ++i) out += (i ? "', '" : "") + missing[i];
+    return out + "' ";
 }
 
 bool StoryImpl::HasFunction(std::string_view name) const {

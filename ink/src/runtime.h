@@ -267,7 +267,9 @@ private:
     size_t snapshotVisitedIds_ = 0, snapshotTurnIds_ = 0;
     bool sawLookaheadUnsafeFunctionAfterNewline_ = false;
     int continueDepth_ = 0;
-    bool inHostEvaluation_ = false;
+    bool externalsValidated_ = false;
+    bool inGlobalDecl_ = false;
+    std::string MissingExternals() const;
 
     std::string currentText_;
     std::vector<std::string> currentTags_;

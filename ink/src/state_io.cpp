@@ -35,8 +35,6 @@ void WriteValue(std::string& out, const Value& v) {
             break;
         }
         case ValueType::String:
-            out += "\"^";
-            out.pop_back();
             json::WriteString(out, "^" + v.AsString());
             break;
         case ValueType::DivertTarget:
