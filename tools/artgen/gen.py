@@ -3,8 +3,8 @@
 
     python3 tools/artgen/gen.py [--out ASSETS_DIR] [--only KIND ...]
 
-KIND is one of: characters, portraits, backgrounds, ui, cards, hexblast,
-decorations, misc.  Output is deterministic: running it twice gives the same
+KIND is one of: characters, portraits, backgrounds, ui (bubbles, buttons,
+hearts, icons, cards, the spell defence, decorations, crest, default screenshot).  Output is deterministic: running it twice gives the same
 bytes, so a diff shows exactly what a change to the generator did.
 """
 
@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import backgrounds  # noqa: E402
 import characters  # noqa: E402
+import ui  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
@@ -49,10 +50,19 @@ def gen_backgrounds(out):
     write(out, "art/backgrounds/MapPlaces.json", json.dumps(places, indent=2) + "\n")
 
 
+def gen_ui(out):
+    pictures = ui.all_pictures()
+    for rel, text in pictures.items():
+        write(out, rel + ".svg", text)
+    slices = {k: dict(zip(("left", "top", "right", "bottom"), v)) for k, v in sorted(ui.SLICES.items())}
+    write(out, "art/ui/Slices.json", json.dumps(slices, indent=2) + "\n")
+
+
 KINDS = {
     "characters": gen_characters,
     "portraits": gen_portraits,
     "backgrounds": gen_backgrounds,
+    "ui": gen_ui,
 }
 
 
