@@ -27,58 +27,70 @@ TONGUE = "#e46f7e"
 # ww: half-width at the bottom edge.
 CAST = {
     "Pimsy": dict(
+        look="protagonist; strawberry hair in two buns with star clips, freckles, gold tie",
         skin="#f6cfb0", hair="#d9774a", style="buns", eyes="#3f7f6e",
         robe="#2f3a6b", accent="#e2a23b", shirt=C.CREAM, neck="tie",
         s=0.93, sw=80, ww=104, freckles=True, lashes=True, backdrop="#f3b46a",
         pin="star"),
     "Ozenne": dict(
+        look="protagonist; tall, curly high puff with a teal band, gold earrings, teal scarf",
         skin="#8a5a3f", hair="#2a1c22", style="puff", eyes="#4a2e22",
         robe="#3b2c5e", accent="#3fa6a0", shirt=C.CREAM, neck="scarf",
         s=1.02, sw=84, ww=108, lashes=True, backdrop="#7cc6c0", earrings=C.GOLD,
         portrait_up=24),
     "Osric": dict(
+        look="teacher; the eldest: pointed starry hat, long white beard, star-strewn robe",
         skin="#f0c9ad", hair="#eceaf2", style="wizard", eyes="#4a5a8a",
         robe="#2c2f6e", accent=C.GOLD, teacher=True, robe_kind="stars",
         s=1.04, sw=98, ww=136, beard=True, old=True, backdrop="#8c8fd6",
         hat="#38358a"),
     "Vells": dict(
+        look="teacher; grey bun with pins, half-moon spectacles, tall collar, buttoned plum robe",
         skin="#efd2c0", hair="#b9b4c8", style="bun_high", eyes="#5a4a6a",
         robe="#4a2c48", accent="#c98fb0", teacher=True, robe_kind="collar",
         s=1.03, sw=86, ww=112, glasses="half", old=True, lashes=True,
         backdrop="#c79ac0"),
     "Ferrin": dict(
+        look="student; spiky copper hair, freckles, green tie",
         skin="#f3c8a4", hair="#c4532e", style="spiky", eyes="#4f6f3a",
         robe="#33405a", accent="#6aa84f", shirt=C.CREAM, neck="tie",
         s=0.97, sw=86, ww=106, freckles=True, backdrop="#9fcf7e"),
     "Amsel": dict(
+        look="teacher; bald with side tufts, round glasses, moustache, waistcoat and bow tie, broad",
         skin="#b9825c", hair="#6d625e", style="bald", eyes="#3a2a24",
         robe="#5a3b2a", accent="#e0b25a", teacher=True, robe_kind="waistcoat",
         s=0.98, sw=104, ww=140, glasses="round", moustache=True, old=True,
         backdrop="#e8b877"),
     "Lumo": dict(
+        look="student; long silver-lilac hair with a moon clip, sleepy eyes, lilac scarf",
         skin="#f7e1d6", hair="#cfc4ee", style="long", eyes="#6a5aa8",
         robe="#2b2a55", accent="#a58be0", shirt=C.CREAM, neck="scarf",
         s=0.96, sw=78, ww=100, lashes=True, backdrop="#a99be6", pin="moon",
         sleepy=True),
     "Nessa": dict(
+        look="student; black bob with a berry headband, round glasses, berry tie",
         skin="#f0d2b4", hair="#2c2233", style="bob", eyes="#3a2a2a",
         robe="#3a2e4e", accent="#c0506a", shirt=C.CREAM, neck="tie",
         s=0.94, sw=78, ww=100, glasses="round", lashes=True,
         backdrop="#e48c9b"),
     "Jory": dict(
+        look="student; broad-shouldered, close crop with an orange sweatband, open collar, whistle",
         skin="#6b4530", hair="#1b1416", style="crop", eyes="#2a1a14",
         robe="#2e3f5c", accent="#ef8a3a", shirt=C.CREAM, neck="open",
         s=1.02, sw=100, ww=118, backdrop="#f0a860"),
     "Quenby": dict(
+        look="student; small, golden braid over the shoulder, mint scarf, heart pin",
         skin="#fbe0cc", hair="#eec56a", style="braid", eyes="#4a78a8",
         robe="#2f4a52", accent="#7cc4a2", shirt=C.CREAM, neck="scarf",
         s=0.92, sw=76, ww=98, lashes=True, blush=0.45, backdrop="#9ad8bd",
         pin="heart"),
     "Tavish": dict(
+        look="student; swept-up dark quiff, smug half-lidded look, cape with a popped red collar",
         skin="#e8c0a0", hair="#2b2030", style="quiff", eyes="#6a3a5a",
         robe="#2a2030", accent="#c23a4a", shirt=C.CREAM, neck="cape",
         s=1.01, sw=88, ww=110, smug=True, backdrop="#c9656f"),
     "Elowen": dict(
+        look="teacher; auburn waves, wide straw hat with flowers, apron over a green robe",
         skin="#e9bf98", hair="#9a4a2e", style="gardener", eyes="#4f7a4a",
         robe="#3f5f3f", accent="#e8c46a", teacher=True, robe_kind="apron",
         s=1.0, sw=90, ww=120, freckles=True, old=True, lashes=True,
