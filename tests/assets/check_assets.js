@@ -237,6 +237,46 @@ function documentedNames(assets) {
   return out;
 }
 
+// What the shipped stories, rooms and registry ask for must have a file:
+// every sound and music cue, every room prop, every registered character's
+// portraits and stage pictures.  Clip and prop names match without regard
+// to letter case, as the game looks them up.
+function dataNames(assets) {
+  const out = [];
+  const readJson = (rel) => {
+    const p = path.join(assets, rel);
+    return fs.existsSync(p) ? JSON.parse(fs.readFileSync(p, 'utf8')) : null;
+  };
+  const cues = readJson('stories/cues.json');
+  if (cues) {
+    for (const s of cues.sounds || []) out.push({ rel: `audio/sfx/${s}.ogg`, anyCase: true, why: 'a story sound' });
+    for (const m of cues.music || []) out.push({ rel: `audio/music/${m}.ogg`, anyCase: true, why: 'a story music track' });
+  }
+  const rooms = readJson('rooms.json');
+  if (rooms) {
+    for (const r of rooms.rooms || []) {
+      for (const pr of r.props || []) out.push({ rel: `art/props/${pr}.svg`, anyCase: true, why: `a prop of ${r.scene}` });
+    }
+  }
+  const reg = readJson('_CharacterRegistry.json');
+  if (reg) {
+    for (const c of reg.characters || []) {
+      for (const m of MOODS) {
+        out.push({ rel: `Characters/${c.charName}/${m}.svg`, anyCase: false, why: 'a registered character' });
+        out.push({ rel: `art/characters/${c.charName}/${m}.svg`, anyCase: false, why: 'a registered character' });
+      }
+    }
+  }
+  return out;
+}
+
+function existsAnyCase(assets, rel) {
+  const dir = path.join(assets, path.dirname(rel));
+  if (!fs.existsSync(dir)) return false;
+  const want = path.basename(rel).toLowerCase();
+  return fs.readdirSync(dir).some((f) => f.toLowerCase() === want);
+}
+
 function checkAssets(assets) {
   const problems = [];
   let svgs = 0;
@@ -265,6 +305,10 @@ function checkAssets(assets) {
   }
   for (const r of [...requiredNames(), ...documentedNames(assets)]) {
     if (!fs.existsSync(path.join(assets, r))) problems.push(`missing ${r}`);
+  }
+  for (const { rel, anyCase, why } of dataNames(assets)) {
+    const ok = anyCase ? existsAnyCase(assets, rel) : fs.existsSync(path.join(assets, rel));
+    if (!ok) problems.push(`missing ${rel} (${why})`);
   }
   if (audioBytes > 15 * 1024 * 1024) problems.push(`audio is ${(audioBytes / 1048576).toFixed(1)} MB, over the 15 MB budget`);
   return { problems, svgs, oggs };
@@ -335,10 +379,17 @@ function selfTest() {
     fs.mkdirSync(path.join(tmp, 'Cards'));
     fs.writeFileSync(path.join(tmp, 'Cards', 'Back.svg'), good);
     fs.writeFileSync(path.join(tmp, 'broken.svg'), good.replace('</g>', ''));
+    fs.mkdirSync(path.join(tmp, 'stories'));
+    fs.writeFileSync(path.join(tmp, 'stories', 'cues.json'), JSON.stringify({ sounds: ['Gong'], music: [] }));
+    fs.mkdirSync(path.join(tmp, 'audio', 'sfx'), { recursive: true });
+    fs.writeFileSync(path.join(tmp, 'audio', 'sfx', 'gong.ogg'), ogg);
+    fs.writeFileSync(path.join(tmp, 'rooms.json'), JSON.stringify({ rooms: [{ scene: 'Hall', props: ['vase'] }] }));
     const r = checkAssets(tmp);
     if (!r.problems.some((p) => p === 'missing Cards/1.svg')) failures.push('did not report a missing card');
     if (r.problems.some((p) => p.includes('Back.svg'))) failures.push('reported the good card');
     if (!r.problems.some((p) => p.startsWith('broken.svg:'))) failures.push('did not report a broken picture');
+    if (r.problems.some((p) => p.includes('gong'))) failures.push('a cue differing only in letter case was reported missing');
+    if (!r.problems.some((p) => p.startsWith('missing art/props/vase.svg'))) failures.push('did not report a missing prop');
   } finally {
     fs.rmSync(tmp, { recursive: true, force: true });
   }

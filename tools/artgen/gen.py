@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import backgrounds  # noqa: E402
 import characters  # noqa: E402
+import props  # noqa: E402
 import ui  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -52,6 +53,7 @@ def gen_backgrounds(out):
 
 def gen_ui(out):
     pictures = ui.all_pictures()
+    pictures.update(props.all_props())
     for rel, text in pictures.items():
         write(out, rel + ".svg", text)
     slices = {k: dict(zip(("left", "top", "right", "bottom"), v)) for k, v in sorted(ui.SLICES.items())}
@@ -62,13 +64,14 @@ def gen_readme(out):
     cast = "\n".join(f"| `{n}` | {c['look']} |" for n, c in characters.CAST.items())
     rooms = "\n".join(f"| `{n}` | `art/backgrounds/{n}` | {desc} |" for n, (_, _, desc) in backgrounds.ROOMS.items())
     names = sorted(ui.all_pictures())
+    prop_list = "\n".join(f"- `{n}`: {desc}" for n, (_, desc) in props.PROPS.items())
     groups = {}
     for n in names:
         folder, _, leaf = n.rpartition("/")
         groups.setdefault(folder, []).append(leaf)
     ui_list = "\n".join((f"- `{folder}/`: " if folder else "- top level: ") + ", ".join(f"`{x}`" for x in items)
                          for folder, items in groups.items())
-    write(out, "art/README.md", README.format(cast=cast, rooms=rooms, ui=ui_list,
+    write(out, "art/README.md", README.format(cast=cast, rooms=rooms, ui=ui_list, props=prop_list,
                                               moods=", ".join(f"`{m}`" for m in characters.MOODS)))
 
 
@@ -100,8 +103,9 @@ Moods, in lower case as the story's tags use them: {moods}.
   for neutral, happy and angry). `art/ui/PortraitFrame` is a rounded frame
   that covers a portrait's square corners.
 
-Teachers: Osric, Vells, Amsel, Elowen. Classmates: Ferrin, Lumo, Nessa, Jory,
-Quenby, Tavish. (The registry's `isTeacher` flags should agree with the robes.)
+Teachers, in robes and with older faces: Osric, Vells, Ferrin (the coach),
+Amsel. Classmates, in the school uniform: Lumo, Nessa, Jory, Quenby, Tavish,
+Elowen. This agrees with the `isTeacher` flags of `_CharacterRegistry`.
 
 | Name | Look |
 |---|---|
@@ -120,6 +124,13 @@ Quenby, Tavish. (The registry's `isTeacher` flags should agree with the robes.)
 of the maps (`GoOutside` and `GoInside` are the ways between them), so the map
 scenes can put their buttons on the drawn rooms. The place backgrounds double
 as the travel confirmation's preview pictures.
+
+## Props
+
+`art/props/<name>`, 512 x 512 on transparent ground, named as the rooms'
+props in `assets/rooms.json` (the story shows and hides them by these names):
+
+{props}
 
 ## Interface, cards, minigames, decorations
 

@@ -253,6 +253,113 @@ def select():
     return x
 
 
+def thud():
+    n = _n(0.5)
+    x = mul(lowpass(noise(n, 160), 180), env_exp(n, 0.002, 0.09))
+    low = mul(sweep(110, 45, 0.5), env_exp(n, 0.002, 0.12))
+    return _mix(([v * 6 for v in x], 0, 0.9), (low, 0, 0.8))
+
+
+def cheer():
+    # applause with a few voices rising over it
+    parts = [(applause(), 0, 1.0)]
+    for k, (f0, t) in enumerate(((260, 0.1), (330, 0.3), (220, 0.5), (300, 0.9))):
+        d = 0.5
+        n = _n(d)
+        buzz = sweep(f0, f0 * 1.35, d, [(h, 1 / h) for h in range(1, 10)], curve=0.5)
+        v = [a + b for a, b in zip(bandpass(buzz, 700, 3), bandpass(buzz, 1100, 4))]
+        shape = [math.sin(math.pi * i / n) for i in range(n)]
+        parts.append((mul(v, shape), t, 0.35))
+    return _mix(*parts)
+
+
+def crash():
+    # tools clattering down: a few metallic strikes and a rattle
+    parts = []
+    import random
+    r = random.Random(170)
+    for k in range(6):
+        f = r.uniform(700, 2400)
+        n = _n(0.5)
+        tone = sweep(f, f * 0.98, 0.5, ((1, 1), (2.7, 0.5), (5.1, 0.3)))
+        parts.append((mul(tone, env_exp(n, 0.001, 0.08)), k * 0.07 + r.uniform(0, 0.03), 0.4))
+        nn = _n(0.06)
+        parts.append((mul(highpass(noise(nn, 171 + k), 2500), env_exp(nn, 0.001, 0.015)), k * 0.07, 0.5))
+    return _mix(*parts)
+
+
+def shuffle():
+    # a riffle of cards: many tiny flicks in a burst, then the squaring tap
+    parts = []
+    for k in range(26):
+        n = _n(0.02)
+        x = mul(bandpass(noise(n, 180 + k), 3000, 1.5), env_exp(n, 0.001, 0.005))
+        parts.append(([v * 2 for v in x], 0.05 + k * 0.022, 1.0))
+    n = _n(0.08)
+    parts.append((mul(lowpass(noise(n, 179), 900), env_exp(n, 0.001, 0.02)), 0.72, 2.0))
+    return _mix(*parts)
+
+
+def whistle():
+    n = _n(0.7)
+    trill = [1 + 0.02 * math.sin(2 * math.pi * 28 * i / SR) for i in range(n)]
+    ph = 0.0
+    out = [0.0] * n
+    for i in range(n):
+        ph += 2 * math.pi * 2900 * trill[i] / SR
+        out[i] = math.sin(ph)
+    breath = mul(bandpass(noise(n, 190), 2900, 3), [0.3] * n)
+    shape = [min(1.0, i / _n(0.02)) * min(1.0, (n - i) / _n(0.05)) for i in range(n)]
+    return mul([a + b for a, b in zip(out, breath)], shape)
+
+
+def gong():
+    n = _n(3.5)
+    partials = ((1, 1), (1.52, 0.6), (2.31, 0.5), (2.9, 0.35), (4.1, 0.2))
+    tone = sweep(110, 108, 3.5, partials)
+    swell = [min(1.0, i / _n(0.08)) * math.exp(-i / _n(1.2)) for i in range(n)]
+    hit = mul(lowpass(noise(_n(0.1), 200), 600), env_exp(_n(0.1), 0.001, 0.03))
+    return _mix((mul(tone, swell), 0, 0.8), (hit, 0, 0.6))
+
+
+def pop():
+    n = _n(0.12)
+    x = mul(sweep(900, 300, 0.12, ((1, 1), (2, 0.3)), curve=0.5), env_exp(n, 0.001, 0.025))
+    burst = mul(highpass(noise(_n(0.02), 210), 1500), env_exp(_n(0.02), 0.0005, 0.004))
+    return _mix((x, 0, 0.8), (burst, 0, 0.6))
+
+
+def bubble():
+    # a cauldron: bubbles of rising pitch at irregular times over a low simmer
+    import random
+    r = random.Random(220)
+    dur = 2.0
+    n = _n(dur)
+    simmer = mul(lowpass(noise(n, 221), 250), [0.4] * n)
+    parts = [([v * 3 for v in simmer], 0, 0.5)]
+    for k in range(14):
+        f = r.uniform(250, 700)
+        d = r.uniform(0.04, 0.09)
+        m = _n(d)
+        x = mul(sweep(f, f * 1.8, d), [math.sin(math.pi * i / m) for i in range(m)])
+        parts.append((x, r.uniform(0, dur - 0.1), 0.5))
+    return _mix(*parts)
+
+
+def gulls():
+    parts = []
+    for t, f in ((0, 1500), (0.35, 1700), (0.9, 1400)):
+        d = 0.28
+        n = _n(d)
+        x = sweep(f, f * 0.72, d, ((1, 1), (2, 0.4), (3, 0.2)), curve=0.6)
+        v = bandpass(x, 1800, 1.5)
+        shape = [math.sin(math.pi * i / n) ** 0.5 for i in range(n)]
+        parts.append(([a * 2 for a in mul(v, shape)], t, 0.8))
+    waves = mul(lowpass(noise(_n(1.4), 230), 500), [math.sin(math.pi * i / _n(1.4)) for i in range(_n(1.4))])
+    parts.append(([v * 2 for v in waves], 0, 0.4))
+    return _mix(*parts)
+
+
 def gasp():
     n = _n(0.45)
     x = bandpass(noise(n, 150), 1700, 1.5)
@@ -269,7 +376,7 @@ EFFECTS = {
     "bell": (school_bell, "the school bell's tune"),
     "door": (door, "a door creaking open and thudding shut"),
     "knock": (knock, "three knocks on a door"),
-    "page": (page_turn, "a page turning"),
+    "pageturn": (page_turn, "a page turning"),
     "footsteps": (footsteps, "four footsteps on stone"),
     "spell": (spell_cast, "a spell being cast: rising shimmer"),
     "comet": (comet_hit, "a comet struck: boom and sparkle"),
@@ -285,6 +392,15 @@ EFFECTS = {
     "laugh": (laugh, "a short 'ha-ha-ha'"),
     "owl": (owl, "an owl hooting at night"),
     "gasp": (gasp, "a sharp intake of breath"),
+    "thud": (thud, "something heavy falling"),
+    "cheer": (cheer, "a small crowd cheering and clapping"),
+    "crash": (crash, "tools clattering down"),
+    "shuffle": (shuffle, "a deck of cards riffled and squared"),
+    "whistle": (whistle, "the coach's whistle"),
+    "gong": (gong, "a deep gong"),
+    "pop": (pop, "a cork or a bubble popping"),
+    "bubble": (bubble, "a cauldron bubbling"),
+    "gulls": (gulls, "gulls over the water"),
     "skillup": (skill_up, "a stat going up"),
     "win": (win, "a happy fanfare"),
     "lose": (lose, "a sad falling phrase"),

@@ -256,21 +256,115 @@ def duel():
     return s.finish()
 
 
+DAY_CHORDS = ["G", "D/F#", "Em", "C", "G", "C", "Am", "D", "G", "Bm", "C", "G", "Em", "Am", "D", "G",
+              "C", "D", "Bm", "Em", "C", "D", "Gsus4", "G"]
+
+
+def daybreak():
+    """Morning in G: a music box wakes up, a flute answers, the strings warm the room."""
+    s = Song(84, 4, 24, reverb=0.35)
+    box, fl, hp, st, bs = S.music_box(), S.flute(), S.harp(), S.strings(), S.bass()
+    arpeggio(s, DAY_CHORDS, 0, box, [0, 1, 2, 3, 4, 3, 2, 1], 0.5, vel=0.3, octave=5, pan=0.35)
+    for i, c in enumerate(DAY_CHORDS):
+        s.t.note(bs, chord(c, 2)[0], s.at(i), 3.6 * s.beat, 0.45, 0)
+    pad_chords(s, DAY_CHORDS[8:], 8, st, vel=0.3, octave=4)
+    mel = walk_melody(DAY_CHORDS, 4, [2, 1, 1], seed=21, low=midi("D5"), high=midi("D6"))
+    s.play(fl, mel, 0, vel=0.6, pan=-0.2)
+    s.play(hp, mel[len(mel) // 2:], 0, vel=0.3, pan=0.2, transpose=-12)
+    return s.finish()
+
+
+HEARTH_CHORDS = ["G", "Em", "C", "D", "G", "C", "Am", "D", "Em", "C", "G", "D", "C", "D", "G", "G"]
+
+
+def hearth():
+    """A cosy fireside waltz in G: harp and bass, a reed tune, strings on the second time."""
+    s = Song(92, 3, 32, reverb=0.3)
+    hp, bs, rd, st, pd = S.harp(), S.bass(), S.reed(), S.strings(), S.pad()
+    for p in range(2):
+        waltz_accomp(s, HEARTH_CHORDS, p * 16, hp, bs, vel=0.45)
+    mel = walk_melody(HEARTH_CHORDS, 3, [2, 1], seed=31, low=midi("D4"), high=midi("D5"))
+    s.play(rd, mel, 0, vel=0.6, pan=-0.2, legato=0.95)
+    s.play(st, mel, 16, vel=0.7, pan=-0.1, transpose=12)
+    pad_chords(s, HEARTH_CHORDS, 16, pd, vel=0.3, octave=3)
+    return s.finish()
+
+
+STILL_CHORDS = ["Fmaj7", "Em7", "Dm7", "Cmaj7", "Fmaj7", "Em7", "Dm7", "Esus4", "Fmaj7", "Em7", "Am", "G"]
+
+
+def stillness():
+    """Very quiet and slow: held chords and a far bell, for the infirmary."""
+    s = Song(56, 4, 12, reverb=0.5, size=1.4)
+    pd, bl, box = S.pad(), S.bell(), S.music_box()
+    pad_chords(s, STILL_CHORDS, 0, pd, vel=0.6, octave=3)
+    for i, c in enumerate(STILL_CHORDS):
+        notes = chord(c, 5)
+        s.t.note(bl, notes[-1], s.at(i, 0.5), 3 * s.beat, 0.3, 0.4)
+        s.t.note(box, notes[1], s.at(i, 2.5), 1.5 * s.beat, 0.25, -0.4)
+    return s.finish()
+
+
+WANDER_CHORDS = ["D", "C", "G", "D", "Bm", "G", "A", "A", "D", "C", "G", "D", "G", "A", "D", "D",
+                 "G", "D", "Em", "A", "G", "D", "A", "D"]
+
+
+def wander():
+    """Map music: rambling and curious in D, harp steps under a flute."""
+    s = Song(96, 4, 24, reverb=0.3)
+    hp, fl, pz, pd = S.harp(), S.flute(), S.pizzicato(), S.pad()
+    arpeggio(s, WANDER_CHORDS, 0, hp, [0, 2, 1, 2, 0, 2, 1, 3], 0.5, vel=0.3, octave=4, pan=0.3)
+    for i, c in enumerate(WANDER_CHORDS):
+        r = chord(c, 2)[0]
+        for k, off in enumerate((0, 7, 12, 7)):
+            s.t.note(pz, r + off, s.at(i, k), 0.8 * s.beat, 0.5, -0.1)
+    mel = walk_melody(WANDER_CHORDS, 4, [1, 1, 0.5, 0.5, 1], seed=41, low=midi("F#4"), high=midi("F#5"))
+    s.play(fl, mel, 0, vel=0.6, pan=-0.2, legato=0.9)
+    pad_chords(s, WANDER_CHORDS[16:], 16, pd, vel=0.3, octave=3)
+    return s.finish()
+
+
+def lanterns():
+    """The finale: the title waltz returns, quicker and festive, with bells and drums."""
+    s = Song(132, 3, 32, reverb=0.3)
+    mel = parse_melody(THEME_MELODY)
+    hp, bs, fl, st, bl, box = S.harp(), S.bass(), S.flute(), S.strings(), S.bell(), S.music_box()
+    kick, snare = drum_hit("kick", 3), drum_hit("snare", 4)
+    for p in range(2):
+        bar0 = p * 16
+        waltz_accomp(s, THEME_CHORDS, bar0, hp, bs, vel=0.5)
+        for i in range(16):
+            s.t.mix(kick, s.at(bar0 + i, 0), 0, 0.6)
+            s.t.mix(snare, s.at(bar0 + i, 1), 0.1, 0.18)
+            s.t.mix(snare, s.at(bar0 + i, 2), 0.1, 0.14)
+    s.play(fl, mel, 0, vel=0.7, pan=-0.15, legato=0.9)
+    s.play(box, parse_melody(THEME_COUNTER), 0, vel=0.4, pan=0.35, transpose=12)
+    s.play(st, mel, 16, vel=0.8, pan=-0.05)
+    s.play(bl, mel[::3], 16, vel=0.35, pan=0.4)
+    return s.finish()
+
+
 def silence():
     """A short silent loop: switching to it stops the audible music."""
     n = int(2.0 * S.SR)
     return [[0.0] * n, [0.0] * n]
 
 
-# name -> (function, description for the README)
+# name -> (function, description for the README); the names are the ones the
+# stories give their rooms (assets/stories/cues.json)
 MUSIC = {
     "MoonhollowTheme": (moonhollow_theme, "the title waltz in D: music box, then flute, then strings"),
-    "Hallways": (hallways, "light walking tune in G for corridors and everyday scenes"),
-    "Library": (library, "quiet celesta and pad in A minor for study and reflection"),
-    "Courtyard": (courtyard, "sunny flute and harp in C for the grounds by day"),
-    "Night": (night, "lullaby in F for the dormitory and the grounds after dark"),
-    "Tension": (tension, "low ostinato in D minor for trouble, secrets and arguments"),
-    "Duel": (duel, "quick and playful in E minor with drums, for the minigames"),
+    "Daybreak": (daybreak, "morning in G: music box and flute (dormitory, mornings)"),
+    "Nightfall": (night, "lullaby in F (dormitory at night, tower garden)"),
+    "Lessons": (library, "quiet celesta and pad in A minor (lecture hall, library, staff office)"),
+    "Hearth": (hearth, "cosy fireside waltz in G (dining hall, kitchen, rec room)"),
+    "Greenery": (courtyard, "sunny flute and harp in C (courtyard, herb garden, overlook)"),
+    "Hustle": (duel, "quick and playful in E minor with drums (practice field, exercise room, minigames)"),
+    "Tinkering": (hallways, "light walking tune in G with plucked bass (workshop, store)"),
+    "Stillness": (stillness, "very slow held chords and a far bell (infirmary)"),
+    "Wander": (wander, "rambling harp and flute in D (the two maps)"),
+    "Showdown": (tension, "low ostinato in D minor (the card duel's build-up, trouble)"),
+    "Lanterns": (lanterns, "the title waltz returns, quick and festive (Lantern Night finale)"),
     "Silence": (silence, "two seconds of silence (the menus switch to it when a game starts)"),
     "None": (silence, "two seconds of silence (the menus switch to it on the way back to the title)"),
 }
