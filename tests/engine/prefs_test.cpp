@@ -3,10 +3,10 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 
+#include "../support/temp_dir.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,18 +22,9 @@ namespace {
 
 class PrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        dir = fs::temp_directory_path() / ("moonhollow-prefs-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        file = dir / "prefs.json";
-    }
     void TearDown() override {
         engine::paths::OverrideConfigDirectory(std::nullopt);
         PreferenceStore::Reopen();
-        fs::remove_all(dir);
     }
     void Write(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
     static std::string Read(const fs::path& p) {
@@ -55,7 +46,9 @@ protected:
         return out;
     }
 
-    fs::path dir, file;
+    moonhollow_test::TempDir temp;
+    fs::path dir = temp.Path();
+    fs::path file = dir / "prefs.json";
 };
 
 TEST_F(PrefsTest, MissingFileGivesDefaultsSilently) {
