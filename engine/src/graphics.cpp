@@ -2,6 +2,7 @@
 
 #include "engine/display.h"
 #include "engine/log.h"
+#include "engine/platform/sdl_display.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 #include "engine/ui/canvas.h"
@@ -50,9 +51,11 @@ Graphics::Graphics(Runtime& runtime, GraphicsOptions options) : runtime_(runtime
     beforeHook_ = runtime_.AddFrameHook(FramePhase::BeforeUpdate, [this] { BeginFrame(); });
     renderHook_ = runtime_.AddFrameHook(FramePhase::Render, [this] { DrawFrame(); });
     if (!renderer_->Headless()) SDL_AddEventWatch(OnSdlEvent, this);
+    if (auto* sdl = dynamic_cast<SdlDisplay*>(&runtime_.GetDisplay())) sdl->Attach(renderer_.get());
 }
 
 Graphics::~Graphics() {
+    if (auto* sdl = dynamic_cast<SdlDisplay*>(&runtime_.GetDisplay())) sdl->Attach(nullptr);
     if (!renderer_->Headless()) SDL_DelEventWatch(OnSdlEvent, this);
     runtime_.RemoveFrameHook(beforeHook_);
     runtime_.RemoveFrameHook(renderHook_);

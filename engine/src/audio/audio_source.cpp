@@ -39,6 +39,16 @@ AudioSystem* AudioSystem::For(const Runtime& runtime) {
     return nullptr;
 }
 
+void AudioSource::OnDisable() {
+    // The audio system may already be gone when the game shuts down.
+    if (AudioSystem::For(GetRuntime())) player_.Stop();
+    else player_.SetDevice(nullptr);
+}
+
+void AudioSource::OnDestroy() {
+    if (!AudioSystem::For(GetRuntime())) player_.SetDevice(nullptr);
+}
+
 AudioClipRef AudioSource::LoadClip(const std::string& name) {
     AudioSystem* audio = AudioSystem::For(GetRuntime());
     return audio ? audio->Device().Clip(name) : nullptr;

@@ -51,7 +51,8 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDisable() override { player_.Stop(); }
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     AudioPlayer player_;
