@@ -24,16 +24,26 @@ Canvas* RectTransform::RootCanvas() const {
     return c;
 }
 
-Rect RectTransform::ParentRect() const {
-    if (RectTransform* parent = ParentRectTransform()) return parent->CanvasRect();
-    Canvas* root = RootCanvas();
+namespace {
+
+// The whole screen in the units of a root canvas.
+Rect ScreenArea(const Canvas* root) {
     if (!root) return {0, 0, 1920, 1080};
     Vec2 screen = root->ScreenSize();
     float scale = root->ScaleFactor();
     return {0, 0, screen.X / scale, screen.Y / scale};
 }
 
+}  // namespace
+
+Rect RectTransform::ParentRect() const {
+    if (RectTransform* parent = ParentRectTransform()) return parent->CanvasRect();
+    return ScreenArea(RootCanvas());
+}
+
 Rect RectTransform::CanvasRect() const {
+    // A root canvas covers the screen whatever its own values say.
+    if (auto* c = GetComponent<Canvas>(); c && !c->ParentCanvas()) return ScreenArea(c);
     Rect p = ParentRect();
     float ax0 = p.X + p.W * AnchorMin.X, ax1 = p.X + p.W * AnchorMax.X;
     float ay0 = p.Y + p.H * AnchorMin.Y, ay1 = p.Y + p.H * AnchorMax.Y;

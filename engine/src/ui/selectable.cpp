@@ -123,7 +123,13 @@ void Toggle::UseGroup(ToggleGroup* group) {
     }
 }
 
+void Toggle::OnLateUpdate() {
+    Selectable::OnLateUpdate();
+    UseGroup(Group.Get());  // the group may be set after the toggle was enabled
+}
+
 void Toggle::Set(bool on, bool notify) {
+    if (IsActiveAndEnabled()) UseGroup(Group.Get());
     if (on == isOn_) return;
     bool before = isOn_;
     isOn_ = on;

@@ -97,6 +97,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnLateUpdate() override;
 
 private:
     friend class ToggleGroup;
