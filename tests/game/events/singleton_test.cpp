@@ -174,6 +174,20 @@ TEST_F(SingletonTest, QuittingEndsEveryLaterRead) {
     EXPECT_TRUE(run.Log().Contains(LogLevel::Warning, Warning("Larkspur.Testing.Keeper<2>")));
 }
 
+// Reads the singleton while the application quits, before anything is destroyed.
+struct QuitObserver : engine::Component {
+    bool* result = nullptr;
+    void OnQuit() override { *result = Keeper<3>::Instance() != nullptr; }
+};
+
+TEST_F(SingletonTest, QuittingEndsReadsBeforeAnythingIsDestroyed) {
+    ASSERT_NE(Keeper<3>::Instance(), nullptr);
+    bool sawInstance = true;
+    run.GetRuntime().CreateObject("Observer").AddComponent<QuitObserver>().result = &sawInstance;
+    run.GetRuntime().Shutdown();
+    EXPECT_FALSE(sawInstance);
+}
+
 TEST(SingletonWithoutGame, ReportsThatItCannotBeMade) {
     engine::LogCapture log;
     EXPECT_EQ(Orphan::Instance(), nullptr);

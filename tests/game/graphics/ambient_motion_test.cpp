@@ -26,6 +26,7 @@ class AmbientMotion : public ::testing::Test {
 protected:
     engine::HeadlessRunner& Start(const std::string& sceneJson, float frameDuration = 1.0f / 60.0f) {
         WriteScene(assets.Path(), "Sky", sceneJson);
+        run.reset();  // one game at a time
         run = std::make_unique<engine::HeadlessRunner>(
             engine::HeadlessOptions{.AssetsRoot = assets.Path(), .FrameDuration = frameDuration});
         scene = &run->Scenes().LoadNow("Sky");
