@@ -1,0 +1,5 @@
+* Option one #tagged_one
+  After one.
+* [Option two #tagged_two] After two. #after_two
+- End.
+-> END
