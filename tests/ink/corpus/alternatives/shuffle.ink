@@ -1,5 +1,4 @@
-// Shuffles depend on the story seed; the sidecar picks one of several seeds
-// (see the shuffle_seed_* stories).
+// Shuffles depend on the story seed: the sidecar runs this with several.
 -> loop
 === loop ===
 - (top)

@@ -1,4 +1,4 @@
-// LIST_RANDOM depends on the story seed; the *_seed_* copy uses another.
+// LIST_RANDOM depends on the story seed: the sidecar runs this with several.
 LIST deck = one, two, three, four, five, six
 ~ temp hand = LIST_ALL(deck)
 {LIST_RANDOM(hand)} {LIST_RANDOM(hand)} {LIST_RANDOM(hand)} [{LIST_RANDOM(())}]

@@ -1,8 +1,0 @@
-// RANDOM depends on the story seed; the *_seed_* copies run it with others.
-Rolls: {RANDOM(1, 6)} {RANDOM(1, 6)} {RANDOM(1, 6)} {RANDOM(1, 100)} {RANDOM(-10, 10)} {RANDOM(5, 5)}
-~ temp big = RANDOM(0, 1000000)
-Big: {big}
-* [Again] -> again
-=== again ===
-After a choice: {RANDOM(1, 1000)} {RANDOM(1, 1000)}
--> END

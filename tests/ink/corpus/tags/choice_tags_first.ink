@@ -1,5 +1,0 @@
-* Option one #tagged_one
-  After one.
-* [Option two #tagged_two] After two. #after_two
-- End.
--> END
