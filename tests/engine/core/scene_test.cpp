@@ -142,6 +142,14 @@ TEST_F(Scenes, BuildListIsEverySceneFileSortedOrTheListFile) {
     EXPECT_EQ(Manager().LoadNow("Start").BuildIndex(), 1);
 }
 
+TEST_F(Scenes, SceneFilesAddedLaterCanBeLoaded) {
+    Scene("A", SIMPLE);
+    EXPECT_FALSE(Manager().CanLoad("B"));
+    Scene("B", SIMPLE);
+    EXPECT_TRUE(Manager().CanLoad("B"));
+    EXPECT_EQ(Manager().BuildIndexOf("B"), 1);
+}
+
 TEST_F(Scenes, TimeSinceSceneLoadRestartsWhenTheActiveSceneChanges) {
     Scene("A", SIMPLE);
     Scene("B", SIMPLE);
