@@ -98,6 +98,49 @@ TEST_F(Scenes, HeldBackLoadDoesNotCompleteUntilAllowed) {
     EXPECT_TRUE(Manager().IsLoaded("Room"));
 }
 
+// Holds a load back until it has been covered for more than a second, and a task
+// that waits for the load; the way a loading overlay and a scene switch meet.
+class Cover : public engine::Component {
+public:
+    SceneOperation op;
+    float shown = 0;
+    std::int64_t resumedFrame = -1;
+    std::int64_t allowedFrame = -1;
+
+    engine::Task Switch(std::string name) {
+        op = GetRuntime().Scenes().LoadAsync(name);
+        op.SetAllowSceneActivation(false);
+        co_await op;
+        resumedFrame = GetTime().FrameCount();
+    }
+
+protected:
+    void OnUpdate() override {
+        if (!op || op.IsDone()) return;
+        shown += GetTime().DeltaTime();
+        if (shown > 1.0f && !op.AllowSceneActivation()) {
+            op.SetAllowSceneActivation(true);
+            allowedFrame = GetTime().FrameCount();
+        }
+    }
+};
+
+TEST_F(Scenes, TaskWaitingForAHeldBackLoadResumesOnlyAfterActivation) {
+    Scene("Room", SIMPLE);
+    auto& cover = Manager().CreateScene("Start").CreateObject("Cover").AddComponent<Cover>();
+    cover.StartTask(cover.Switch("Room"));
+    Run().AdvanceSeconds(1.0);
+    EXPECT_FALSE(cover.op.IsDone());
+    EXPECT_EQ(cover.resumedFrame, -1);
+    Run().AdvanceFrames(3);
+    EXPECT_TRUE(cover.op.IsDone());
+    EXPECT_TRUE(Manager().IsLoaded("Room"));
+    // Allowed once more than 1.0 s was shown; done in the next frame's scene step, where the
+    // waiting task goes on.
+    EXPECT_GE(cover.allowedFrame, 60);
+    EXPECT_EQ(cover.resumedFrame, cover.allowedFrame + 1);
+}
+
 TEST_F(Scenes, UnloadTearsDownAndHandsActiveToAnother) {
     Scene("A", SIMPLE);
     Scene("B", R"({ "objects": [ { "name": "B" } ] })");
