@@ -3,6 +3,7 @@
 #include "engine/fields.h"
 #include "engine/graphics.h"
 #include "engine/log.h"
+#include "engine/render/rich_text.h"
 #include "engine/runtime.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -68,8 +69,9 @@ void TextTyper::UpdateText(const std::string& newText) {
     const float delay = Settings::DisplayPreferences::TextDelay();
     if (delay > 0) {
         StopTyping();
-        if (textComponent) textComponent->SetText("");
         textToType = newText;
+        if (textComponent) textComponent->SetText(newText);
+        SetShown("");
         lettersToType = Units(newText);
         words = SplitAtSpaces(newText);
         StartTyping();
@@ -77,12 +79,22 @@ void TextTyper::UpdateText(const std::string& newText) {
         StopTyping();  // a line typing at a former speed must not go on over this one
         textToType = newText;
         if (textComponent) textComponent->SetText(newText);
+        SetShown(newText);
     }
 }
 
 void TextTyper::Continue() {
     if (textComponent) textComponent->SetText(textToType);
+    SetShown(textToType);
     StopTyping();
+}
+
+void TextTyper::SetShown(std::string text) {
+    shown_ = std::move(text);
+    if (!textComponent) return;
+    // The element counts characters without their tags.
+    textComponent->VisibleCharacters =
+        shown_ == textComponent->GetText() ? -1 : int(engine::CountUtf8(engine::StripRichText(shown_)));
 }
 
 void TextTyper::StartTyping() {
@@ -145,7 +157,7 @@ void TextTyper::Type() {
         currentLineWidth += GetWidth(unit);
         if (unit == " ") ++wordIndex;
     }
-    if (textComponent) textComponent->SetText(textComponent->GetText() + unit);
+    if (!unit.empty()) SetShown(shown_ + unit);
     ++counter;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Types a line into the text element on its own object, one character per
 // step at the stored text speed. A rich-text span (tag, text, closing tag)
-// appears in one step so tags never show half typed.
+// appears in one step so tags never show half typed. The element holds the
+// whole line from the start and reveals what has been typed, so words never
+// jump to the next line half way and a bubble sized by its text keeps its size.
 #include "engine/component.h"
 #include "engine/handle.h"
 
@@ -36,6 +38,8 @@ public:
     // Shows the whole line at once.
     void Continue();
     bool IsTyping() const { return typing; }
+    // What has been typed so far (the whole line once typing ended or was finished).
+    const std::string& ShownText() const { return shown_; }
     void StartTyping();
     void StopTyping();
     // One step.
@@ -56,7 +60,9 @@ private:
     // The index of the '>' that closes the tagged span opening at `open`, or -1 when
     // the line has no closing tag after it.
     int SpanEnd(int open) const;
+    void SetShown(std::string text);
 
+    std::string shown_;
     engine::ScheduledCallId schedule_ = 0;
     double scheduleStart_ = 0;
     double stepInterval_ = 0;

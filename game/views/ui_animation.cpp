@@ -12,10 +12,11 @@ namespace Larkspur::Moonhollow {
 namespace {
 template <class T>
 void RegisterAnimation(const char* name) {
+    // Members of the base, named as members of T.
     engine::RegisterComponent<T>(name)
-        .Field("curve", &T::curve)
-        .Field("tweenAmount", &T::tweenAmount)
-        .Field("speed", &T::speed);
+        .Field("curve", static_cast<engine::EasingCurve T::*>(&T::curve))
+        .Field("tweenAmount", static_cast<float T::*>(&T::tweenAmount))
+        .Field("speed", static_cast<float T::*>(&T::speed));
 }
 const bool REGISTERED = (RegisterAnimation<UIAnimation>("UIAnimation"),
                          RegisterAnimation<MainMenu::TitleAnimation>("TitleAnimation"), true);
