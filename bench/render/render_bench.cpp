@@ -78,6 +78,7 @@ void BM_LayerFrameWithoutPixels(benchmark::State& state) {
         renderer.PushClip({-10, -10, 1, 1});  // nothing reaches the surface
         engine::DrawInterface(*layer.gfx);
         renderer.PopClip();
+        renderer.EndFrame();  // SDL carries out the queued (clipped) draws here
     }
 }
 BENCHMARK(BM_LayerFrameWithoutPixels)->Unit(benchmark::kMillisecond);
