@@ -2,6 +2,7 @@ INCLUDE shared/state.ink
 INCLUDE shared/journal.ink
 INCLUDE shared/map.ink
 INCLUDE shared/visits.ink
+INCLUDE shared/epilogue.ink
 
 // Ozenne: second-year of the old Ashcombe family.
 VAR PLAYER = "Ozenne"
@@ -128,6 +129,23 @@ Quiz: Which treaty ended the Owl War?
     ~ Moxie += 1
 - >>> hide: scroll
 Osric: Free afternoon. Use it wisely. Or at least use it. #happy
+Osric: Ozenne. A moment, please. #neutral
+The others clatter out. Osric waits until the door has stopped swinging.
+Osric: Your mother has written to me. About the nomination. At length. #neutral
++ Ozenne: I'm sorry. She writes to everyone at length.
+    Osric: She wrote to me when you were born. Nine pages. All about the nose. #happy
+    ~ Charm += 1
+    ~ OsricReputation += 1
++ Ozenne: Whatever she said, I'm sure I'll live up to it.
+    Osric: That is what worries me. #sad
+    ~ Moxie += 1
++ Ozenne: Do I have to run?
+    Osric: Nobody has to do anything here, except arrive on time. #neutral
+    ~ Smarts += 1
+    ~ OsricReputation += 1
+- Osric: A second year has the run of the place. Courtyard, gardens, overlook. #neutral
+Osric: Everywhere except the workshop, in your case. Nessa was most firm. #happy
+Osric: Go and find out what you like, Ozenne. It may surprise you both. #happy
 -> leave("Osric") ->
 >>> sound: bell
 ~ clock("Afternoon")
@@ -210,6 +228,8 @@ You open your journal, as you have every night since you were seven.
 You write down the day. It is more interesting than usual.
 -> open_index ->
 So many names. Mother only ever asks about one, and it is yours.
+Elowen: Are you writing about me? You are. I can hear the pencil judging me. #angry
+You cover the page with your hand, which only makes it worse.
 -> close_index ->
 >>> hide: lantern
 ~ speaker = "Elowen"
@@ -452,9 +472,22 @@ Quiz: Which star do sailors steer home by?
 - >>> hide: starchart
 Amsel: Think about who your lantern is for. Think about who it's from. #neutral
 -> leave("Amsel") ->
+{ joryevent >= 1:
+    -> jory_thanks ->
+}
 ~ clock("Afternoon")
 The last free afternoon. The store has opened, and Osric's door is ajar.
 -> open_map
+
+=== jory_thanks ===
+-> enter("Jory", "happy") ->
+Jory: Ozenne! Vells marked our test! I got a B! A B! B for BRILLIANT! #happy
+Ozenne: B for barely, I think. But well done, Jory. Truly. #happy #happy
+Jory: I'm voting for you. I know it's not a vote. I'm voting anyway. #happy
+~ JoryReputation += 1
+~ JoryComments3 = "Got a B in Alchemy with your help. Told everyone."
+-> leave("Jory") ->
+->->
 
 === day3_nomination ===
 -> go("DiningHall", 1) ->
@@ -570,6 +603,7 @@ Lumo: I wrote your name on mine. Just Ozenne. No family. Is that all right? #neu
     Lumo: That's all I am. Just. It's nice to have someone say it. #happy
     ~ LumoReputation += 1
 - The two lanterns rise together towards the Lantern Star.
+-> lantern_epilogue ->
 ~ ending = "lumo"
 For the first time in your life, you are exactly where you want to be.
 -> END
@@ -589,7 +623,8 @@ You let go together. The Skylark climbs, banks, and sails above every lantern.
 * Ozenne: I'm sorry about last year. I truly am.
     Nessa: I know. That's why you're standing here. #happy
     ~ NessaReputation += 1
-- ~ ending = "nessa"
+- -> lantern_epilogue ->
+~ ending = "nessa"
 High above, a clockwork bird carries both your lights further than the stars.
 -> END
 
@@ -608,6 +643,7 @@ Quenby: So. Your lantern. Who's it for? #neutral
     ~ QuenbyReputation += 1
 - >>> sound: cheer
 She throws the lantern like a winning shot, and it sails clean over the tents.
+-> lantern_epilogue ->
 ~ ending = "quenby"
 Next term you will learn to run. Badly. Happily. Next to her.
 -> END
@@ -624,6 +660,7 @@ Tavish: I drew this on the lantern. The valley. You, in the corner. #neutral
     ~ TavishReputation += 1
 - The lantern rises, and his drawing glows from the inside, like a secret let out.
 Tavish: My first honest bet. I bet you'll still like me tomorrow. #happy
+-> lantern_epilogue ->
 ~ ending = "tavish"
 You do. You will. You don't even need to shuffle.
 -> END
@@ -640,6 +677,7 @@ Elowen: Congratulations. Head prefect. You'll be good at it. I mean that. #neutr
 - -> leave("Elowen") ->
 You write ASHCOMBE on your lantern, and then, underneath, smaller, OZENNE.
 >>> sound: cheer
+-> lantern_epilogue ->
 ~ ending = "prefect"
 Mother will be pleased. So, to your surprise, are you.
 -> END
@@ -655,6 +693,7 @@ Elowen: My first act is... to break a rule. Fly your lantern with me? #happy
 - >>> sound: cheer
 The lantern climbs, and Elowen counts it all the way up. Out loud.
 ~ ElowenReputation += 1
+-> lantern_epilogue ->
 ~ ending = "elowen"
 You came here to beat her. You're leaving with a friend. Better trade.
 -> END
@@ -664,6 +703,7 @@ You walk to the edge of the grounds where nobody is watching.
 On your lantern you write one word. Not ASHCOMBE. Just OZENNE.
 >>> sound: chime
 It rises, slowly, then quickly, as if something heavy has finally been cut loose.
+-> lantern_epilogue ->
 ~ ending = "free"
 Tomorrow you'll write to Mother. Tonight, you're nobody's but your own.
 -> END
@@ -673,6 +713,7 @@ You light the lantern exactly as you were taught, and let it go exactly on time.
 It rises in a perfect line. It is a very correct lantern.
 >>> sound: owl
 Somewhere, an owl is already flying home with your report.
+-> lantern_epilogue ->
 ~ ending = "ashcombe"
 Next year, perhaps, you'll let something wobble.
 -> END
