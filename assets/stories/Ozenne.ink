@@ -35,6 +35,7 @@ Ozenne: Three instructions. She's mellowing. #neutral
 -> enter("Elowen", "neutral") ->
 ~ meet(Elowen)
 Across the room, your roommate is ironing her prefect badge. Again.
+Her flowered straw hat hangs on its own peg, the brim perfectly level.
 Elowen: Morning. Your owl ate my toast. #angry
 * Ozenne: My apologies. He has my mother's appetite for other people's things.
     Elowen: ...That was nearly a joke. Careful. #surprised
@@ -430,6 +431,7 @@ Dinner is stew. Half the hall is discussing the nomination, badly, behind napkin
 Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happy
 * Ozenne: You may try. Others have failed. Generations of them.
     Tavish tells a story about a goose, a bishop and a borrowed rowing boat.
+    >>> sound: laugh
     You laugh. Out loud. In public. Your mother, somewhere, feels a chill.
     Tavish: That's one biscuit. I'll frame it. #happy
     ~ TavishReputation += 2
@@ -553,12 +555,14 @@ Every face turns to you, the way they did three nights ago. It feels different n
     }
 * Ozenne: I withdraw. Elowen wants it more, and she'd be better.
     ~ nomination = "withdraw"
+    >>> sound: gasp
     The hall gasps. Elowen stares at you like you've grown a second head.
     ~ ElowenReputation += 3
     ~ Charm += 1
 * Ozenne: Honestly? My mother wants this. I haven't decided what I want.
     ~ nomination = "truth"
     Silence. Then, from the back, Jory starts clapping. Then everyone does.
+    >>> sound: applause
     ~ Moxie += 2
     ~ JoryReputation += 1
 - Osric: Thank you both. I will decide by the first lantern. #happy

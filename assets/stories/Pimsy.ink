@@ -32,12 +32,13 @@ A letter sits on your pillow, in Mum's big loopy writing.
 "Eat breakfast. Be brave. Don't bet your sea glass. Love, Mum."
 Pimsy: Breakfast, brave, sea glass. Two out of three, Mum. #happy
 >>> hide: letter
->>> sound: knock
+>>> sound: door
 The door bursts open before you can say come in.
 -> enter("Jory", "happy") ->
 ~ meet(Jory)
 Jory: Morning, neighbour! Jory. Across the hall. Walls are thin. #happy
 Jory: You snore like a foghorn. A lovely one. Very maritime. #happy
+A whistle hangs round his neck. He says it is for biscuit emergencies.
 * Pimsy: I do not! Foghorns are much more tuneful.
     Jory: Ha! I like you. You're loud back. #happy
     ~ Moxie += 1
@@ -53,6 +54,7 @@ Jory: You snore like a foghorn. A lovely one. Very maritime. #happy
 - >>> sound: knock
 -> enter("Elowen", "neutral") ->
 ~ meet(Elowen)
+She wears a straw hat with flowers on it, and somehow it looks strict.
 Elowen: Assembly in six minutes. Jory, there are crumbs on the stairs. #angry
 Jory: Allegedly. #surprised
 Elowen: You must be the scholarship girl. I'm Elowen, head prefect. #neutral
@@ -595,6 +597,7 @@ Tavish: Last chance to run, Saltmere. #happy
 - Tavish deals. The room goes so quiet you can hear the fire think.
 >>> playminigame: fizzlepop
 The last card lands face up on the table.
+>>> sound: cheer
 The room erupts. Jory is standing on a chair. Nobody knows why.
 -> enter("Tavish", "surprised") ->
 Tavish: Well. That's that. So, tell them how it went. #surprised

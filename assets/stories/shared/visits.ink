@@ -1129,7 +1129,8 @@ A mandrake rises from the soil, inhales, and considers screaming.
 + Pull it quickly
     ~ Fitness += 1
     ~ VellsReputation += 1
-    Out it comes with a squeak. Vells nods once. That's a whole speech, from her.
+    Out it comes with a squeak and a splash of mud.
+    Vells nods once. From her, that is a whole speech.
 + Sing to it
     ~ Charm += 1
     It stops, confused, and lets itself be lifted. Vells stares at you.
