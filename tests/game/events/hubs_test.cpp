@@ -11,6 +11,7 @@
 #include "events/ui_events.h"
 
 #include "engine/log.h"
+#include "ink/story.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,11 @@ std::string Describe(const std::vector<std::string>& v) {
     std::string out = "[";
     for (std::size_t i = 0; i < v.size(); ++i) out += (i ? "," : "") + v[i];
     return out + "]";
+}
+std::string Describe(const std::vector<ink::Choice>& choices) {
+    std::string out = "{";
+    for (const auto& c : choices) out += std::to_string(c.Index) + ":" + c.Text + ";";
+    return out + "}";
 }
 std::string Describe(NPCSpeechView* view) { return view ? "view" : "none"; }
 
@@ -80,6 +86,7 @@ HubCase Case(std::string name, E& event, std::function<void()> raise, std::strin
 }
 
 const std::vector<std::string> TAGS{"happy", "mood: calm"};
+const std::vector<ink::Choice> CHOICES{{"Stay", 0, {}, ""}, {"Leave", 1, {}, ""}};
 
 std::vector<HubCase> AllHubEvents() {
     return {
@@ -97,6 +104,10 @@ std::vector<HubCase> AllHubEvents() {
         Case("ConversationNPC", ConversationEvents::OnNPCSpeech, [] { ConversationEvents::NPCSpeech("Hello.", "Osric", TAGS); },
              "\"Hello.\",\"Osric\",[happy,mood: calm]"),
         Case("ConversationInterrupt", ConversationEvents::OnInterrupt, [] { ConversationEvents::Interrupt("Wait!"); }, "\"Wait!\""),
+        Case("ConversationShowChoices", ConversationEvents::OnShowChoices, [] { ConversationEvents::ShowChoices(CHOICES); },
+             "{0:Stay;1:Leave;}"),
+        Case("ConversationShowQuiz", ConversationEvents::OnShowQuiz, [] { ConversationEvents::ShowQuiz("Which?", CHOICES); },
+             "\"Which?\",{0:Stay;1:Leave;}"),
         Case("ConversationSetNPCSpeechNone", ConversationEvents::OnSetNPCSpeech, [] { ConversationEvents::SetNPCSpeechView(nullptr); }, "none"),
         Case("DisplayUpdateTextDelay", DisplayEvents::OnUpdateTextDelay, [] { DisplayEvents::UpdateTextDelay(); }, ""),
         Case("EntityShowActor", EntityEvents::OnShowActor, [] { EntityEvents::ShowActor({"Osric", "happy"}); }, "[Osric,happy]"),

@@ -1,0 +1,125 @@
+#pragma once
+// Components: behaviour attached to a GameObject.
+//
+// Lifecycle, in order (each step is a virtual you may override; all default to nothing):
+//   OnCreate      once, when the component first sits in an active hierarchy of a live
+//                 scene (at once when added to an active object, else on first activation)
+//   OnEnable      each time it becomes enabled and active in the hierarchy, including when
+//                 an ancestor is activated
+//   OnStart       once, before its first OnUpdate (at the start of the next frame step)
+//   OnUpdate      every frame while enabled and active
+//   OnLateUpdate  every frame after all OnUpdate calls and tasks
+//   OnDisable     each time it stops being enabled and active (also before destruction)
+//   OnDestroy     once, when destroyed with its object or scene (only if OnCreate ran)
+//   OnQuit        when the application is about to quit
+// Components that do not override OnUpdate / OnLateUpdate cost nothing per frame.
+// An exception escaping any of these is logged as an error; the frame goes on.
+#include "engine/handle.h"
+#include "engine/task.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Runtime;
+class Time;
+class Input;
+class ComponentType;
+namespace detail { struct Lifecycle; }
+
+// Id of one scheduled call, for cancelling it alone.
+using ScheduledCallId = std::uint64_t;
+
+class Component : public Trackable {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& Object() const { return *object_; }
+    Transform& GetTransform() const;
+    Runtime& GetRuntime() const;
+    const Time& GetTime() const;
+    const Input& GetInput() const;
+
+    // The name the component type was registered under, or its C++ name.
+    std::string TypeName() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy of a live scene, and not being destroyed.
+    bool IsActiveAndEnabled() const { return live_; }
+    // True once Destroy was requested (the component goes at the end of the frame).
+    bool IsDestroying() const { return destroying_; }
+    // Removes this component at the end of the frame.
+    void Destroy();
+
+    template <class T> T* GetComponent() const;
+
+    // Starts a frame-stepped task on this component. It runs at once up to its first
+    // wait. It ends when it returns, throws (the error is logged), is stopped, or when
+    // this component is destroyed or its object is deactivated. Starting a task on a
+    // component that is not active in the hierarchy logs a warning and returns an
+    // empty handle.
+    TaskHandle StartTask(Task task);
+    void StopAllTasks();
+
+    // Calls `fn` after `firstDelay` seconds and then every `interval` seconds
+    // (interval <= 0: once), for as long as this component lives or until cancelled.
+    ScheduledCallId ScheduleRepeating(std::function<void()> fn, float firstDelay, float interval);
+    ScheduledCallId ScheduleOnce(std::function<void()> fn, float delay) { return ScheduleRepeating(std::move(fn), delay, 0); }
+    void CancelScheduled(ScheduledCallId id);
+    // Cancels every scheduled call made on this component.
+    void CancelAllScheduled();
+    bool HasScheduled() const;
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnQuit() {}
+
+private:
+    friend struct detail::Lifecycle;
+    friend class GameObject;
+
+    GameObject* object_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;   // OnCreate ran
+    bool live_ = false;      // OnEnable ran and OnDisable has not
+    bool started_ = false;   // OnStart ran
+    bool destroying_ = false;
+    bool hasUpdate_ = false;
+    bool hasLateUpdate_ = false;
+    std::int32_t updateSlot_ = -1;
+    std::int32_t lateSlot_ = -1;
+    std::int32_t taskCount_ = 0;
+};
+
+namespace detail {
+// Whether T overrides the per-frame steps, so the runtime can skip the rest. The probe
+// derives from T so that protected overrides are visible to it.
+template <class T>
+struct StepProbe : T {
+    static constexpr bool UPDATE = !std::is_same_v<decltype(&StepProbe::OnUpdate), void (Component::*)()>;
+    static constexpr bool LATE_UPDATE =
+        !std::is_same_v<decltype(&StepProbe::OnLateUpdate), void (Component::*)()>;
+};
+}  // namespace detail
+
+}  // namespace engine
+
+// Components are always used with their objects.
+#include "engine/game_object.h"

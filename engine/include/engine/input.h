@@ -1,0 +1,101 @@
+#pragma once
+// Input as the game reads it: per-frame key and pointer state, fed by an InputSource.
+// Touches are the pointer: the first finger down is the primary button.
+// Pointer positions are in window pixels, origin top left, y down.
+#include "engine/math.h"
+
+#include <bitset>
+#include <cstdint>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class Key : std::uint8_t {
+    Unknown,
+    Return, KeypadEnter, Space, Escape, Tab, Backspace, Delete,
+    Up, Down, Left, Right, PageUp, PageDown, Home, End,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    Count
+};
+
+std::string_view KeyName(Key key);
+
+struct InputEvent {
+    enum class Kind : std::uint8_t { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Quit };
+    Kind Type;
+    Key KeyCode = Key::Unknown;
+    Vec2 Position{};  // pointer events
+};
+
+// Where input comes from: the SDL backend, or scripted input in tests. Poll is called
+// once at the start of every frame and appends what happened since the last frame.
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    virtual void Poll(std::vector<InputEvent>& out) = 0;
+};
+
+class Input {
+public:
+    // "Mouse X" is the horizontal pointer movement since the last frame times this.
+    static constexpr float POINTER_AXIS_SCALE = 0.1f;
+
+    bool GetKey(Key key) const { return held_[Index(key)]; }
+    bool GetKeyDown(Key key) const { return down_[Index(key)]; }
+    bool GetKeyUp(Key key) const { return up_[Index(key)]; }
+    bool AnyKeyDown() const { return down_.any(); }
+
+    // Primary pointer button (left mouse button or first touch).
+    bool PointerDown() const { return pointerDown_; }
+    bool PointerHeld() const { return pointerHeld_; }
+    bool PointerUp() const { return pointerUp_; }
+    Vec2 PointerPosition() const { return pointerPosition_; }
+    Vec2 PointerDelta() const { return pointerDelta_; }
+    // Named axes: "Mouse X" and "Mouse Y" (pointer movement this frame, scaled; y up).
+    // Unknown names read 0.
+    float GetAxis(std::string_view name) const;
+
+    // Applies one frame's events: clears the per-frame flags first.
+    void BeginFrame(const std::vector<InputEvent>& events);
+    bool QuitRequested() const { return quit_; }
+
+private:
+    static std::size_t Index(Key key) { return std::size_t(key); }
+    static constexpr std::size_t KEY_COUNT = std::size_t(Key::Count);
+
+    std::bitset<KEY_COUNT> held_, down_, up_;
+    bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+    Vec2 pointerPosition_{}, pointerDelta_{};
+    bool quit_ = false;
+};
+
+// Input scripted by tests: what is queued now happens in the next frame.
+//   input.Release(Key::Space);  runner.AdvanceFrames(1);  // Space released this frame
+class ScriptedInput : public InputSource {
+public:
+    void Poll(std::vector<InputEvent>& out) override;
+
+    void Press(Key key) { Queue({InputEvent::Kind::KeyDown, key}); }
+    void Release(Key key) { Queue({InputEvent::Kind::KeyUp, key}); }
+    // Press and release within the same frame.
+    void Tap(Key key) { Press(key); Release(key); }
+    void MovePointer(Vec2 position) { Queue({InputEvent::Kind::PointerMove, Key::Unknown, position}); }
+    void PointerPress(Vec2 position) { Queue({InputEvent::Kind::PointerDown, Key::Unknown, position}); }
+    void PointerRelease(Vec2 position) { Queue({InputEvent::Kind::PointerUp, Key::Unknown, position}); }
+    // Press and release at `position` within the same frame.
+    void Click(Vec2 position) { PointerPress(position); PointerRelease(position); }
+    void Quit() { Queue({InputEvent::Kind::Quit}); }
+    // Starts a new frame's worth of events: what is queued after this waits one more frame.
+    void NextFrame() { frames_.emplace_back(); }
+
+private:
+    void Queue(InputEvent e);
+    std::deque<std::vector<InputEvent>> frames_;
+};
+
+}  // namespace engine

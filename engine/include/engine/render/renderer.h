@@ -1,0 +1,101 @@
+#pragma once
+// Draws the frame through SDL_Renderer. Two backends share this one class:
+//  - a window (resizable, high-DPI aware, accelerated where the platform allows);
+//  - headless: a software renderer drawing into an offscreen surface of fixed
+//    size, so tests and tools take real screenshots without a display.
+// Coordinates are device pixels, origin top left.
+#include "engine/render/geometry.h"
+#include "engine/render/texture.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+struct RendererOptions {
+    std::string Title = "Moonhollow";
+    int Width = 1280;   // window size in points, or the headless surface in pixels
+    int Height = 720;
+    bool Headless = false;
+    bool VSync = true;
+    bool FullScreen = false;
+};
+
+class Renderer {
+public:
+    explicit Renderer(const RendererOptions& options);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool Headless() const { return headless_; }
+    SDL_Window* Window() const { return window_; }
+    SDL_Renderer* Sdl() const { return renderer_; }
+
+    // Drawable size in pixels (the window's may change on resize or a DPI change).
+    int Width() const;
+    int Height() const;
+    // Device pixels per window point: 2 on a typical high-DPI screen, 1 headless.
+    float PixelScale() const;
+
+    bool VSync() const { return vsync_; }
+    void SetVSync(bool on);
+
+    void BeginFrame(Color clear = BLACK);
+    // Writes pending captures from the finished frame, then shows it.
+    void EndFrame();
+    int FrameCount() const { return frameCount_; }
+
+    // Draws a texture (or the src part of it, in texture pixels) into dst, tinted.
+    void DrawTexture(const Texture& texture, const Rect& dst, Color tint = WHITE,
+                     const Rect* src = nullptr, bool flipX = false, bool flipY = false);
+    // Nine-slice: corners keep their size (borders in the picture's own units,
+    // times borderScale), edges stretch along one axis, the centre along both.
+    void DrawNineSlice(const Texture& texture, const Rect& dst, const Borders& borders, float borderScale,
+                       Color tint = WHITE, bool fillCenter = true);
+    void FillRect(const Rect& rect, Color color);
+
+    // Clip rectangles nest: each push intersects with the one in force.
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    // Captures the frame under way into a JPEG once it has been drawn (in
+    // EndFrame, before it is shown). The file is written whole or not at all.
+    using CaptureDone = std::function<void(bool ok)>;
+    void RequestCapture(std::filesystem::path file, CaptureDone done = {});
+    // The pixels drawn so far in this frame (or the last frame, between frames).
+    SurfacePtr ReadPixels() const;
+
+    // A texture from a CPU image; the surface is not kept.
+    TextureRef CreateTexture(SDL_Surface* surface, std::string name, int width = 0, int height = 0) const;
+
+private:
+    void ApplyClip();
+    void WritePendingCaptures();
+
+    bool headless_ = false;
+    bool vsync_ = false;
+    int frameCount_ = 0;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SurfacePtr target_;  // headless drawing surface
+    std::vector<Rect> clips_;
+    struct PendingCapture {
+        std::filesystem::path File;
+        CaptureDone Done;
+    };
+    std::vector<PendingCapture> captures_;
+};
+
+// Writes an image atomically (temporary file, then rename). False with a logged
+// error when it cannot be written; an existing file is then left as it was.
+bool SaveJpeg(SDL_Surface* surface, const std::filesystem::path& file, int quality = 90);
+bool SavePng(SDL_Surface* surface, const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// A picture on the graphics device. Shared by reference: a cache hands the same
+// Texture to every user of a path, and may swap the device image underneath
+// (an SVG re-rasterised for a new display scale) without the users noticing.
+#include <memory>
+#include <string>
+
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture {
+public:
+    Texture(std::string name, SDL_Texture* handle, int width, int height);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Name it was loaded under: an asset path, a file or a generated name.
+    const std::string& Name() const { return name_; }
+    // Size as authored (an SVG's own size), the unit of layout and nine-slice borders.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Size of the device image, larger than Width/Height for an SVG drawn at a high scale.
+    int PixelWidth() const { return pixelWidth_; }
+    int PixelHeight() const { return pixelHeight_; }
+    SDL_Texture* Handle() const { return handle_; }
+
+    // Takes ownership of a new device image of the same picture.
+    void Replace(SDL_Texture* handle);
+
+private:
+    std::string name_;
+    SDL_Texture* handle_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    int pixelWidth_ = 0;
+    int pixelHeight_ = 0;
+};
+
+using TextureRef = std::shared_ptr<Texture>;
+
+// Owning handle for a CPU-side image.
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+}  // namespace engine

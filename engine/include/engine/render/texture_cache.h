@@ -1,0 +1,50 @@
+#pragma once
+// Pictures by asset path, loaded once and shared. "art/backgrounds/Library"
+// resolves to the first of assets/art/backgrounds/Library.svg, .png, .jpg.
+// SVGs are rasterised at the raster scale so they stay sharp at any window size.
+#include "engine/render/texture.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace engine {
+
+class Renderer;
+
+class TextureCache {
+public:
+    TextureCache(Renderer& renderer, std::filesystem::path assetRoot);
+
+    // The picture at an asset path (or a path with its extension); nullptr, with
+    // one warning per path, when no such picture exists or it cannot be decoded.
+    TextureRef Get(std::string_view assetPath);
+    // The file that an asset path names, or an empty path.
+    std::filesystem::path Resolve(std::string_view assetPath) const;
+
+    // Device pixels per authored pixel for vector pictures. Changing it
+    // re-rasterises the SVGs already loaded; their Texture objects stay the same.
+    float RasterScale() const { return rasterScale_; }
+    void SetRasterScale(float scale);
+
+    void Clear();
+    size_t Size() const { return textures_.size(); }
+    const std::filesystem::path& AssetRoot() const { return root_; }
+
+private:
+    Renderer& renderer_;
+    std::filesystem::path root_;
+    float rasterScale_ = 1.0f;
+    std::unordered_map<std::string, TextureRef> textures_;      // by file
+    std::unordered_map<std::string, std::string> aliases_;     // asset path -> file
+    std::unordered_map<std::string, std::filesystem::path> svgFiles_;
+    std::unordered_set<std::string> missing_;
+};
+
+// Decodes an image file into a CPU surface (PNG, JPEG, SVG at a scale). Safe on any thread.
+SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgScale, int* authoredW, int* authoredH,
+                         std::string* error);
+
+}  // namespace engine

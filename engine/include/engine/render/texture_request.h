@@ -1,0 +1,55 @@
+#pragma once
+// Loads a texture from a file address ("file:///home/me/shot.jpg") without
+// stalling the frame: the file is decoded on a worker thread and the result is
+// handed over by Update on the main thread, never earlier than the next frame.
+#include "engine/render/texture.h"
+
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Renderer;
+
+class TextureRequest {
+public:
+    const std::string& Address() const { return address_; }
+    bool Done() const { return done_; }
+    // Empty when the texture was loaded; otherwise why it was not.
+    const std::string& Error() const { return error_; }
+    const TextureRef& Result() const { return texture_; }
+
+private:
+    friend class TextureLoader;
+    std::string address_;
+    bool done_ = false;
+    std::string error_;
+    TextureRef texture_;
+    std::future<std::pair<SurfacePtr, std::string>> work_;
+};
+
+class TextureLoader {
+public:
+    explicit TextureLoader(Renderer& renderer) : renderer_(renderer) {}
+    ~TextureLoader();
+
+    std::shared_ptr<TextureRequest> Request(std::string address);
+    // Once per frame: completes the requests whose files have been read.
+    void Update();
+    size_t Pending() const { return pending_.size(); }
+
+    // The local path of a file address (percent escapes decoded); none for any
+    // other kind of address.
+    static std::optional<std::string> FilePathOf(std::string_view address);
+
+private:
+    Renderer& renderer_;
+    // Requests started since the last Update wait one frame before they may complete.
+    std::vector<std::shared_ptr<TextureRequest>> fresh_;
+    std::vector<std::shared_ptr<TextureRequest>> pending_;
+};
+
+}  // namespace engine

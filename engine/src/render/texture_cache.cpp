@@ -1,0 +1,130 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/log.h"
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> IMAGE_EXTENSIONS = {".svg", ".png", ".jpg", ".jpeg"};
+
+bool IsSvg(const std::filesystem::path& p) {
+    auto ext = p.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".svg";
+}
+
+}  // namespace
+
+SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgScale, int* authoredW, int* authoredH,
+                         std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return SurfacePtr{};
+    };
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return fail("No such file: " + file.string());
+    SurfacePtr s;
+    if (IsSvg(file)) {
+        SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+        if (!rw) return fail(std::string("Cannot open ") + file.string() + ": " + SDL_GetError());
+        // First at the authored size, to learn it; then again at the wanted scale.
+        SurfacePtr natural(IMG_LoadSVG_RW(rw));
+        if (!natural) {
+            SDL_RWclose(rw);
+            return fail(std::string("Cannot decode ") + file.string() + ": " + IMG_GetError());
+        }
+        if (authoredW) *authoredW = natural->w;
+        if (authoredH) *authoredH = natural->h;
+        if (std::abs(svgScale - 1.0f) > 1e-3f) {
+            SDL_RWseek(rw, 0, RW_SEEK_SET);
+            int w = std::max(1, static_cast<int>(std::lround(natural->w * svgScale)));
+            int h = std::max(1, static_cast<int>(std::lround(natural->h * svgScale)));
+            s.reset(IMG_LoadSizedSVG_RW(rw, w, h));
+        }
+        SDL_RWclose(rw);
+        if (!s) s = std::move(natural);
+    } else {
+        s.reset(IMG_Load(file.string().c_str()));
+        if (!s) return fail(std::string("Cannot decode ") + file.string() + ": " + IMG_GetError());
+        if (authoredW) *authoredW = s->w;
+        if (authoredH) *authoredH = s->h;
+    }
+    return s;
+}
+
+TextureCache::TextureCache(Renderer& renderer, std::filesystem::path assetRoot)
+    : renderer_(renderer), root_(std::move(assetRoot)) {}
+
+std::filesystem::path TextureCache::Resolve(std::string_view assetPath) const {
+    std::error_code ec;
+    std::filesystem::path direct = root_ / std::filesystem::path(assetPath);
+    if (direct.has_extension() && std::filesystem::is_regular_file(direct, ec)) return direct;
+    for (auto ext : IMAGE_EXTENSIONS) {
+        auto p = direct;
+        p += ext;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return {};
+}
+
+TextureRef TextureCache::Get(std::string_view assetPath) {
+    std::string key(assetPath);
+    if (auto it = aliases_.find(key); it != aliases_.end()) return textures_[it->second];
+    if (missing_.count(key)) return nullptr;
+    auto file = Resolve(assetPath);
+    if (file.empty()) {
+        log::Warning("No picture found at {}", key);
+        missing_.insert(key);
+        return nullptr;
+    }
+    // Two names of one file share one texture.
+    std::string fileKey = file.lexically_normal().string();
+    if (auto it = textures_.find(fileKey); it != textures_.end()) {
+        aliases_[key] = fileKey;
+        return it->second;
+    }
+    int w = 0, h = 0;
+    std::string error;
+    SurfacePtr s = LoadImageFile(file, rasterScale_, &w, &h, &error);
+    TextureRef t = s ? renderer_.CreateTexture(s.get(), key, w, h) : nullptr;
+    if (!t) {
+        log::Warning("Cannot load the picture {}: {}", key, error);
+        missing_.insert(key);
+        return nullptr;
+    }
+    if (IsSvg(file)) svgFiles_[fileKey] = file;
+    textures_[fileKey] = t;
+    aliases_[key] = fileKey;
+    return t;
+}
+
+void TextureCache::SetRasterScale(float scale) {
+    scale = std::clamp(scale, 0.05f, 16.0f);
+    if (std::abs(scale - rasterScale_) < 1e-3f) return;
+    rasterScale_ = scale;
+    for (auto& [key, file] : svgFiles_) {
+        auto it = textures_.find(key);
+        if (it == textures_.end()) continue;
+        SurfacePtr s = LoadImageFile(file, rasterScale_, nullptr, nullptr, nullptr);
+        if (!s) continue;
+        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_.Sdl(), s.get())) it->second->Replace(t);
+    }
+}
+
+void TextureCache::Clear() {
+    textures_.clear();
+    aliases_.clear();
+    svgFiles_.clear();
+    missing_.clear();
+}
+
+}  // namespace engine

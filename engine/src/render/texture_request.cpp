@@ -1,0 +1,91 @@
+#include "engine/render/texture_request.h"
+
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+namespace engine {
+
+namespace {
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::optional<std::string> TextureLoader::FilePathOf(std::string_view address) {
+    constexpr std::string_view PREFIX = "file://";
+    if (address.substr(0, PREFIX.size()) != PREFIX) return std::nullopt;
+    address.remove_prefix(PREFIX.size());
+    // "file:///a/b" carries an empty host; "file://localhost/a/b" names this machine.
+    if (address.substr(0, 9) == "localhost") address.remove_prefix(9);
+    if (address.empty() || address.front() != '/') return std::nullopt;
+    std::string path;
+    for (size_t i = 0; i < address.size(); ++i) {
+        if (address[i] == '%' && i + 2 < address.size()) {
+            int hi = HexValue(address[i + 1]), lo = HexValue(address[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                path.push_back(static_cast<char>(hi * 16 + lo));
+                i += 2;
+                continue;
+            }
+        }
+        path.push_back(address[i]);
+    }
+    return path;
+}
+
+TextureLoader::~TextureLoader() {
+    for (auto& r : pending_)
+        if (r->work_.valid()) r->work_.wait();
+    for (auto& r : fresh_)
+        if (r->work_.valid()) r->work_.wait();
+}
+
+std::shared_ptr<TextureRequest> TextureLoader::Request(std::string address) {
+    auto request = std::make_shared<TextureRequest>();
+    request->address_ = std::move(address);
+    auto path = FilePathOf(request->address_);
+    if (!path) {
+        std::promise<std::pair<SurfacePtr, std::string>> p;
+        p.set_value({nullptr, "Unsupported address: " + request->address_});
+        request->work_ = p.get_future();
+    } else {
+        request->work_ = std::async(std::launch::async, [file = *path]() {
+            std::string error;
+            SurfacePtr s = LoadImageFile(file, 1.0f, nullptr, nullptr, &error);
+            return std::pair<SurfacePtr, std::string>{std::move(s), std::move(error)};
+        });
+    }
+    fresh_.push_back(request);
+    return request;
+}
+
+void TextureLoader::Update() {
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        auto& r = **it;
+        if (r.work_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        auto [surface, error] = r.work_.get();
+        if (surface) {
+            r.texture_ = renderer_.CreateTexture(surface.get(), r.address_);
+            if (!r.texture_) error = std::string("Cannot create a texture: ") + SDL_GetError();
+        }
+        r.error_ = r.texture_ ? std::string() : (error.empty() ? "Cannot read " + r.address_ : error);
+        r.done_ = true;
+        it = pending_.erase(it);
+    }
+    for (auto& r : fresh_) pending_.push_back(std::move(r));
+    fresh_.clear();
+}
+
+}  // namespace engine

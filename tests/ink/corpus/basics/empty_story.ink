@@ -1,0 +1,2 @@
+// A story with nothing to say.
+-> END

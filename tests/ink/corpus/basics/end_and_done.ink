@@ -1,0 +1,6 @@
+Before the knot.
+-> part
+=== part ===
+In the part.
+-> DONE
+This is never reached.

@@ -1,0 +1,3 @@
+Hello, world!
+Hello?
+Hello, are you there?

@@ -1,0 +1,6 @@
+Start. -> middle
+=== middle ===
+The middle -> finish
+=== finish ===
+and the finish.
+-> END

@@ -1,0 +1,11 @@
+One <>
+-> two
+=== two ===
+two <>
+-> three
+=== three ===
+<> three.
+-> four
+=== four ===
+Four on its own.
+-> END

@@ -1,0 +1,6 @@
+Line.
+<>
+Glued to nothing?
+~ temp x = 1
+<>after logic
+-> END

@@ -1,0 +1,6 @@
+-> loop
+=== loop ===
+- (top)
+{&Alpha <>|Beta <>|Gamma} rest {top}.
+{top < 3: -> top}
+-> END

@@ -1,0 +1,5 @@
+First #a
+<> second #b
+Third <> #c
+fourth #d
+-> END

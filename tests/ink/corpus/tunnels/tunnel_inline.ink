@@ -1,0 +1,7 @@
+Line one <>
+-> glued ->
+<> and after.
+-> END
+=== glued ===
+inside
+->->

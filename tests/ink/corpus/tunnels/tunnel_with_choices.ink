@@ -1,0 +1,11 @@
+-> ask ->
+Answered.
+-> ask ->
+Answered again.
+-> END
+=== ask ===
+A question.
+* [Yes] Yes!
+* [No] No.
++ [Maybe] Perhaps.
+- ->->

@@ -1,0 +1,6 @@
+-> loop
+=== loop ===
+- (top)
+[{|a|b c}] [{ x | y }] [{&  p|q  }]
+{top < 3: -> top}
+-> END
