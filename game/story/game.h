@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Larkspur::Moonhollow {
@@ -28,14 +29,18 @@ public:
 
 class Game : public Utils::Singleton<Game>, public IGame {
 public:
+    static constexpr std::string_view QUALIFIED_NAME = "Larkspur.Moonhollow.Game";
+    static constexpr float FIRST_LINE_DELAY = 1.5f;
+
     // The current game state of the driver; none before a story is begun or loaded.
     static State::GameState* State();
 
     // Configuration: when false, the line a story produces for a chosen option is stepped over.
     bool repeatChoice = false;
 
-    GameScript* script() const { return script_.Get(); }
-    void SetScript(GameScript* script) { script_ = script; }
+    // The story script component (wired with the scene, set again by BeginStory).
+    engine::Handle<GameScript> _script;
+    GameScript* script() const { return _script.Get(); }
     std::string Player() const;
 
     bool paused() const { return paused_; }
@@ -88,13 +93,15 @@ private:
     // Script with a loaded story, or null.
     GameScript* LoadedScript() const;
 
+    // Where to go next after a scene change or a directive that hands over.
+    std::string CurrentRoom() const;
+
     std::unique_ptr<State::GameState> state_;
     bool isQuiz_ = false;
     bool isFinished_ = false;
     bool isSkipping_ = false;
     bool paused_ = false;
     bool storyStarted_ = false;
-    engine::Handle<GameScript> script_;
 };
 
 }  // namespace Larkspur::Moonhollow

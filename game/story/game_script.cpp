@@ -6,7 +6,7 @@
 #include "events/entity_events.h"
 #include "events/map_events.h"
 #include "events/ui_events.h"
-#include "scenes/journal_events.h"
+#include "scenes/screen_openers.h"
 #include "story/errors.h"
 #include "story/game.h"
 #include "story/text.h"
