@@ -1,6 +1,7 @@
 #include "story/game_script.h"
 
 #include "data/listings.h"
+#include "engine/fields.h"
 #include "engine/log.h"
 #include "events/audio_events.h"
 #include "events/entity_events.h"
@@ -12,6 +13,16 @@
 #include "story/text.h"
 
 namespace Larkspur::Moonhollow {
+
+namespace {
+const auto REGISTERED = engine::RegisterComponent<GameScript>("GameScript")
+                            .Property<TextAsset>(
+                                "pimsyScript", [](const GameScript& s) { return s.pimsyScript; },
+                                [](GameScript& s, TextAsset a) { s.pimsyScript = std::move(a); })
+                            .Property<TextAsset>(
+                                "ozenneScript", [](const GameScript& s) { return s.ozenneScript; },
+                                [](GameScript& s, TextAsset a) { s.ozenneScript = std::move(a); });
+}
 
 using Events::AudioEvents;
 using Events::JournalEvents;

@@ -10,8 +10,8 @@ using Events::StoryEvents;
 namespace Text = Utils::Text;
 
 std::unique_ptr<ink::Story> Script::GetStory(Data::Protagonist player) {
-    const std::string& asset = player == Data::Protagonist::Pimsy ? pimsyScript : ozenneScript;
-    return std::make_unique<ink::Story>(asset);
+    const TextAsset& asset = player == Data::Protagonist::Pimsy ? pimsyScript : ozenneScript;
+    return std::make_unique<ink::Story>(asset.Text);
 }
 
 ink::Story* Script::RequireStory(const char* operation) const {

@@ -4,6 +4,7 @@
 // named path, saves and restores its state, and reads and writes variables.
 #include "data/enums.h"
 #include "engine/component.h"
+#include "story/text_asset.h"
 
 #include <ink/story.h>
 
@@ -28,9 +29,9 @@ public:
 
 class Script : public engine::Component, public IScript {
 public:
-    // The compiled stories (the compiler's JSON text), one per protagonist.
-    std::string pimsyScript;
-    std::string ozenneScript;
+    // The compiled stories (the compiler's JSON), one per protagonist.
+    TextAsset pimsyScript;
+    TextAsset ozenneScript;
 
     // A new story from the asset of `player` (Ozenne's for anything but Pimsy).
     // Raises ink::LoadError for a broken asset. Does not keep the story.
