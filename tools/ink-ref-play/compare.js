@@ -6,8 +6,9 @@
 //       Plays STORY.json with `INK_PLAY --jsonl ARGS` and with the reference
 //       player (in this process, on inkjs) and fails with a readable diff when
 //       the transcripts or exit codes differ. With --ink, the player arguments
-//       come from SOURCE.args (if present) and, when SOURCE.expected.jsonl
-//       exists, that committed transcript is the reference instead of inkjs.
+//       come from line K (--run K, default 1) of SOURCE.args if present (one
+//       run per line) and, when SOURCE.expected.jsonl exists, that committed
+//       transcript is the reference instead of inkjs.
 //       --roundtrip passes --roundtrip to INK_PLAY only: its save/restore run
 //       must equal the reference's uninterrupted run. Error lines match any
 //       error line; they must come at the same step.
@@ -33,12 +34,13 @@ function die(message) {
 }
 
 function parseOwnArgs(argv) {
-  const opts = { player: null, roundtrip: false, ink: null, story: null, extra: [], skipIfMissing: false, expectLoadFailure: false };
+  const opts = { player: null, roundtrip: false, ink: null, run: 1, story: null, extra: [], skipIfMissing: false, expectLoadFailure: false };
   for (let i = 0; i < argv.length; ++i) {
     const a = argv[i];
     if (a === '--') { opts.extra = argv.slice(i + 1); break; }
     if (a === '--player') opts.player = argv[++i];
     else if (a === '--ink') opts.ink = argv[++i];
+    else if (a === '--run') opts.run = Number(argv[++i]);
     else if (a === '--roundtrip') opts.roundtrip = true;
     else if (a === '--skip-if-missing') opts.skipIfMissing = true;
     else if (a === '--expect-load-failure') opts.expectLoadFailure = true;
@@ -49,15 +51,17 @@ function parseOwnArgs(argv) {
   return opts;
 }
 
-// Whitespace-separated words of a sidecar .args file; '#' starts a comment.
-function readArgsFile(file) {
+// The words of run K (1-based) of a sidecar .args file: one run per line,
+// '#' starts a comment, blank lines don't count.
+function readArgsFile(file, run) {
   if (!fs.existsSync(file)) return [];
-  return fs.readFileSync(file, 'utf8')
+  const runs = fs.readFileSync(file, 'utf8')
     .split('\n')
-    .map((l) => l.replace(/#.*/, ''))
-    .join(' ')
-    .split(/\s+/)
-    .filter((w) => w !== '');
+    .map((l) => l.replace(/#.*/, '').trim())
+    .filter((l) => l !== '');
+  if (runs.length === 0) return [];
+  if (!(run >= 1 && run <= runs.length)) die(`${file} has no run ${run}`);
+  return runs[run - 1].split(/\s+/);
 }
 
 function runPlayer(player, args) {
@@ -133,7 +137,7 @@ function compareTranscripts(opts) {
   let expectedFile = null;
   if (opts.ink) {
     const base = opts.ink.replace(/\.ink$/, '');
-    playerArgs = [...readArgsFile(`${base}.args`), ...playerArgs];
+    playerArgs = [...readArgsFile(`${base}.args`, opts.run), ...playerArgs];
     if (fs.existsSync(`${base}.expected.jsonl`)) expectedFile = `${base}.expected.jsonl`;
   }
 

@@ -82,6 +82,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    bool dormant_ = false;  // being built or torn down: no lifecycle calls
     Scene* scene_;
     GameObject* parent_ = nullptr;
     Transform transform_{*this};

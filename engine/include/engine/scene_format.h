@@ -24,8 +24,9 @@
 //              "Tail/@active": false } }                a descendant's object property
 //
 // References to objects and components are object paths, "Canvas/Panel/OK": in a scene
-// file from the scene's roots, in a template file from the template's root ("" or "."
-// is the root itself); a leading "/" always starts at the scene's roots. null is none.
+// file from the scene's roots; in a template file and in the "set" overrides of an
+// include, from the template's root ("" or "." is the root itself). A leading "/"
+// always starts at the scene's roots. null is none.
 //
 // Any unknown component type, unknown field or bad value fails the whole load with one
 // SceneLoadError naming the file, the object path and the field.

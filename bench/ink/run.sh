@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Our ink runtime next to inkjs, in one run, on the real stories and a large
+# synthetic one: load time, lines and choices per second over a 200,000-line
+# playthrough, state save and restore, saved size and peak memory.
+#
+#   bench/ink/run.sh BUILD_DIR [CHECK_LINES]
+#
+# BUILD_DIR is a Release build configured with -DMOONHOLLOW_BENCH=ON in which
+# ink_bench has been built; this script builds nothing. Before measuring, the
+# first CHECK_LINES (default 2000) of each playthrough are compared between the
+# two runtimes, so both are known to play the same story.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$(cd "${1:?usage: bench/ink/run.sh BUILD_DIR [CHECK_LINES]}" && pwd)
+check_lines=${2:-2000}
+bench=$build/bin/ink_bench
+stories_dir=$root/../shared/bench-stories
+compiler=$root/node_modules/inkjs/bin/inkjs-compiler.js
+
+[ -x "$bench" ] || { echo "run.sh: no $bench (configure with -DMOONHOLLOW_BENCH=ON and build ink_bench)" >&2; exit 2; }
+[ -d "$stories_dir" ] || { echo "run.sh: no $stories_dir" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "Generating and compiling the synthetic story..." >&2
+python3 "$stories_dir/gen-story.py" --knots 2000 --seed 1 > "$work/big.ink"
+node "$compiler" -o "$work/synthetic-2000.json" "$work/big.ink" > /dev/null
+
+names=(TheIntercept LD41Emoji synthetic-2000)
+declare -A file=(
+  [TheIntercept]=$stories_dir/TheIntercept.json
+  [LD41Emoji]=$stories_dir/LD41Emoji.json
+  [synthetic-2000]=$work/synthetic-2000.json
+)
+
+agree=()
+for name in "${names[@]}"; do
+  "$bench" --transcript "${file[$name]}" "$check_lines" > "$work/$name.ours.txt" 2> /dev/null || true
+  node "$here/bench.js" --transcript "${file[$name]}" "$check_lines" > "$work/$name.inkjs.txt" 2> /dev/null
+  if cmp -s "$work/$name.ours.txt" "$work/$name.inkjs.txt"; then
+    agree+=("$name=yes")
+  else
+    agree+=("$name=no")
+    echo "run.sh: $name: the first $check_lines lines differ between the runtimes:" >&2
+    diff "$work/$name.inkjs.txt" "$work/$name.ours.txt" | head -8 >&2 || true
+  fi
+done
+
+echo "Running ink_bench..." >&2
+bench_args=()
+for name in "${names[@]}"; do bench_args+=("$name=${file[$name]}"); done
+"$bench" --benchmark_out="$work/ours.json" --benchmark_out_format=json "${bench_args[@]}" >&2
+
+for name in "${names[@]}"; do
+  echo "Running inkjs on $name..." >&2
+  node "$here/bench.js" "${file[$name]}" > "$work/$name.inkjs.json"
+  # Peak resident memory of one playthrough on each side, in kilobytes.
+  /usr/bin/time -f %M -o "$work/$name.ours.mem" "$bench" --playthrough "${file[$name]}" > /dev/null 2>&1
+  /usr/bin/time -f %M -o "$work/$name.inkjs.mem" node "$here/bench.js" --playthrough "${file[$name]}" > /dev/null 2>&1
+done
+
+node "$here/report.js" "$work" "${agree[@]}"

@@ -1,0 +1,158 @@
+#include "internal.h"
+
+#include "engine/log.h"
+#include "engine/scene_format.h"
+
+#include <chrono>
+#include <thread>
+
+namespace engine {
+
+namespace {
+Runtime* current = nullptr;
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Display> display, std::unique_ptr<InputSource> input)
+    : options_(std::move(options)),
+      display_(display ? std::move(display) : std::make_unique<HeadlessDisplay>()),
+      inputSource_(input ? std::move(input) : std::make_unique<ScriptedInput>()),
+      assets_(options_.AssetsRoot),
+      frame_(std::make_unique<detail::FrameLists>()),
+      tasks_(std::make_unique<detail::TaskScheduler>(*this)),
+      scheduled_(std::make_unique<detail::Scheduler>()),
+      scenes_(std::make_unique<SceneManager>(*this)) {
+    if (current) log::Warning("A second runtime was created; Runtime::Current() now names the new one.");
+    current = this;
+}
+
+Runtime::~Runtime() {
+    Shutdown();
+    scenes_.reset();
+    tasks_.reset();
+    if (current == this) current = nullptr;
+}
+
+Runtime* Runtime::Current() { return current; }
+
+bool Runtime::QuitRequested() const {
+    return quitRequested_ || display_->QuitRequested() || input_.QuitRequested();
+}
+
+void Runtime::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    scenes_->ForEachScene([](Scene& s) {
+        for (std::size_t i = 0; i < s.RootCount(); ++i) detail::Lifecycle::SendQuit(s.Root(i));
+    });
+    scenes_->UnloadAll();
+    tasks_->StopAll();
+    scheduled_->calls.clear();
+}
+
+void Runtime::Step(float frameDuration) {
+    time_.BeginFrame(frameDuration);
+    events_.clear();
+    inputSource_->Poll(events_);
+    input_.BeginFrame(events_);
+
+    scenes_->ProcessOperations();
+    for (std::size_t i = 0; i < hooks_.size(); ++i)
+        if (hooks_[i].Phase == FramePhase::BeforeUpdate) hooks_[i].Fn();
+
+    detail::Lifecycle::RunStarts(*this);
+    detail::Lifecycle::RunUpdates(*this);
+    scheduled_->RunDue(*this);
+    tasks_->RunPass();
+    detail::Lifecycle::RunLateUpdates(*this);
+
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].Phase != FramePhase::Render) continue;
+        try {
+            hooks_[i].Fn();
+        } catch (const std::exception& e) {
+            log::Error("Drawing the frame failed: {}", e.what());
+        }
+    }
+
+    detail::Lifecycle::RunDestructions(*this);
+    detail::Lifecycle::Compact(*frame_);
+}
+
+void Runtime::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!QuitRequested()) {
+        auto frameStart = Clock::now();
+        float dt = options_.FixedFrameDuration.value_or(std::chrono::duration<float>(frameStart - last).count());
+        last = frameStart;
+        if (dt > options_.MaxFrameDuration) dt = options_.MaxFrameDuration;
+        if (dt <= 0) dt = 1e-4f;
+        Step(dt);
+        int fps = display_->TargetFrameRate();
+        if (fps > 0 && !display_->VSync()) {
+            auto target = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            std::this_thread::sleep_until(target);
+        }
+    }
+    Shutdown();
+}
+
+FrameHookId Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    FrameHookId id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Runtime::RemoveFrameHook(FrameHookId id) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.Id == id; });
+}
+
+GameObject& Runtime::CreateObject(std::string name) {
+    Scene* scene = scenes_->ActiveScene();
+    if (!scene) scene = &scenes_->CreateScene("Untitled");
+    return scene->CreateObject(std::move(name));
+}
+
+Template Runtime::LoadTemplate(const std::string& name) {
+    try {
+        std::vector<std::string> stack;
+        auto spec = detail::ParseTemplateFile(*this, name, stack);
+        return detail::SpecAccess::Make(name, spec);
+    } catch (const SceneLoadError& e) {
+        log::Error("Template '{}' failed to load: {}", name, e.what());
+        return {};
+    }
+}
+
+GameObject* Runtime::Instantiate(const Template& tpl, GameObject* parent) {
+    const detail::ObjectSpec* spec = detail::SpecAccess::Get(tpl);
+    if (!spec) {
+        log::Error("Cannot copy an empty template.");
+        return nullptr;
+    }
+    Scene* scene = parent ? &parent->GetScene() : scenes_->ActiveScene();
+    if (!scene) scene = &scenes_->CreateScene("Untitled");
+    try {
+        return &detail::BuildObject(*spec, *scene, parent, nullptr, "template '" + tpl.Name() + "'");
+    } catch (const SceneLoadError& e) {
+        log::Error("Template '{}' could not be copied: {}", tpl.Name(), e.what());
+        return nullptr;
+    }
+}
+
+GameObject* Runtime::Instantiate(const GameObject& original, GameObject* parent) {
+    std::vector<Handle<GameObject>> externals;
+    auto spec = detail::DescribeObject(original, externals);
+    Scene* scene = parent ? &parent->GetScene() : scenes_->ActiveScene();
+    if (!scene) scene = &original.GetScene();
+    try {
+        return &detail::BuildObject(*spec, *scene, parent, &externals, "copy of '" + original.Path() + "'");
+    } catch (const SceneLoadError& e) {
+        log::Error("'{}' could not be copied: {}", original.Path(), e.what());
+        return nullptr;
+    }
+}
+
+// ---- HeadlessRunner ------------------------------------------------------------
+
+}  // namespace engine

@@ -1,0 +1,293 @@
+#pragma once
+// The story interpreter: state, stepping, output rules, choices, evaluation.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "compiled.h"
+#include "ink/story.h"
+
+namespace ink {
+
+// Builds values that share story-owned storage (no copy, no reference count).
+class ValueAccess {
+public:
+    static Value StaticString(const std::string* s) {
+        Value v;
+        v.type_ = ValueType::String;
+        v.heap_ = std::shared_ptr<const void>(std::shared_ptr<const void>(), s);
+        return v;
+    }
+    // The string of a string value, sharing its storage.
+    static std::shared_ptr<const std::string> SharedString(const Value& v) {
+        return std::shared_ptr<const std::string>(v.heap_, static_cast<const std::string*>(v.heap_.get()));
+    }
+};
+
+enum class FrameType : uint8_t { Tunnel, Function, FunctionEvaluationFromGame };
+
+struct TempVar {
+    int nameId;
+    Value value;
+};
+
+struct Frame {
+    Pointer ptr;
+    FrameType type = FrameType::Tunnel;
+    bool inExpressionEvaluation = false;
+    int evalStackHeightWhenPushed = 0;
+    int functionStartInOutputStream = -1;
+    std::vector<TempVar> temps;
+
+    Value* FindTemp(int nameId) {
+        for (TempVar& t : temps)
+            if (t.nameId == nameId) return &t.value;
+        return nullptr;
+    }
+};
+
+struct Thread {
+    std::vector<Frame> frames;
+    int index = 0;
+    Pointer previousPointer;
+};
+
+struct OutItem {
+    enum Kind : uint8_t { Text, Glue, BeginString, BeginTag, EndTag, LegacyTag };
+    Kind kind = Text;
+    std::string_view text;
+    std::shared_ptr<const std::string> owner;   // null when the text lives in the story
+
+    bool IsNewline() const { return kind == Text && text.size() == 1 && text[0] == '\n'; }
+    bool IsNonWhitespace() const {
+        if (kind != Text) return false;
+        for (char c : text)
+            if (c != ' ' && c != '\t' && c != '\n') return true;
+        return false;
+    }
+    bool IsInlineWhitespace() const {
+        if (kind != Text) return false;
+        for (char c : text)
+            if (c != ' ' && c != '\t') return false;
+        return true;
+    }
+};
+
+struct ChoiceRecord {
+    std::string text;
+    std::vector<std::string> tags;
+    Container* target = nullptr;
+    bool invisibleDefault = false;
+    int originalThreadIndex = 0;
+    std::string sourcePath;
+    Thread thread;
+};
+
+// Everything of the state except the globals and the counters, which keep an undo log instead
+// of being copied for the look-ahead snapshot.
+struct Flow {
+    std::vector<Thread> threads;
+    int threadCounter = 0;
+    std::vector<Value> evalStack;
+    std::vector<OutItem> output;
+    std::vector<ChoiceRecord> choices;
+    Pointer diverted;
+    int currentTurnIndex = -1;
+    int storySeed = 0;
+    int previousRandom = 0;
+    bool didSafeExit = false;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+};
+
+struct Counters {
+    std::vector<Value> globals;          // by global index; Null until declared
+    std::vector<int> visits;             // by container id
+    std::vector<int> turns;              // by container id, -1 when never
+    std::vector<int> visitedIds;         // containers with a non-zero visit count
+    std::vector<int> turnIds;            // containers with a recorded turn
+};
+
+struct UndoEntry {
+    enum Kind : uint8_t { Global, Visit, Turn } kind;
+    int index;
+    int oldInt;
+    Value oldValue;
+};
+
+class StoryImpl {
+public:
+    explicit StoryImpl(std::string_view json);
+
+    // Stepping
+    bool CanContinue() const { return !CurrentPointer().IsNull() && flow_.errors.empty(); }
+    std::string Continue();
+    const std::string& CurrentText();
+    const std::vector<std::string>& CurrentTags();
+    const std::vector<Choice>& CurrentChoices();
+    void ChooseChoiceIndex(int index);
+    void ChoosePathString(std::string_view path, bool resetCallstack, std::vector<Value> args);
+    std::vector<std::string> TagsAtStartOf(std::string_view path);
+
+    // Variables
+    std::optional<Value> GetGlobal(std::string_view name) const;
+    void SetGlobalFromHost(std::string_view name, Value value);
+    std::vector<std::string> GlobalNames() const;
+    int Observe(std::string_view name, Story::Observer fn);
+    void RemoveObserver(int id);
+
+    void BindExternal(std::string_view name, Story::ExternalFunction fn, bool lookaheadSafe);
+    void UnbindExternal(std::string_view name);
+    Value EvaluateFunction(std::string_view name, std::vector<Value> args, std::string* textOutput);
+    bool HasFunction(std::string_view name) const;
+
+    std::string SaveState() const;
+    void LoadState(std::string_view json);
+    void ResetState();
+    void SetSeed(int seed) { flow_.storySeed = seed; }
+
+    const std::vector<std::string>& Errors() const { return flow_.errors; }
+    const std::vector<std::string>& Warnings() const { return flow_.warnings; }
+    std::string CurrentPathString() const;
+    int VisitCountAtPath(std::string_view path) const;
+    int TurnIndex() const { return flow_.currentTurnIndex; }
+
+    const Compiled& Data() const { return *story_; }
+
+private:
+    friend class StateReader;
+    friend class StateWriter;
+
+    // Call stack
+    Thread& CurThread() { return flow_.threads.back(); }
+    const Thread& CurThread() const { return flow_.threads.back(); }
+    Frame& CurFrame() { return CurThread().frames.back(); }
+    const Frame& CurFrame() const { return flow_.threads.back().frames.back(); }
+    const Pointer& CurrentPointer() const { return CurFrame().ptr; }
+    void SetCurrentPointer(Pointer p) { CurFrame().ptr = p; }
+    bool CanPopThread() const { return flow_.threads.size() > 1; }
+    bool CanPop() const { return CurThread().frames.size() > 1; }
+    bool CanPop(FrameType t) const { return CanPop() && CurFrame().type == t; }
+    void PushFrame(FrameType type, int evalHeight, int outputLength);
+    void PopFrame();
+    Thread ForkThread();
+    void ResetCallstack();
+    void ForceEnd();
+    void InitFlow();
+
+    // Main loop
+    void ContinueInternal();
+    bool ContinueSingleStep();
+    void Step();
+    void NextContent();
+    bool IncrementContentPointer();
+    void VisitContainer(const Container* c, bool atStart);
+    void VisitChangedContainersDueToDivert();
+    bool PerformLogic(const Node& n);
+    void ProcessChoice(const Node& n);
+    bool TryFollowDefaultInvisibleChoice();
+    void ChoosePath(Pointer p, bool incrementTurn);
+    Pointer PointerAtPath(std::string_view path);
+    void CallExternal(const DivertInfo& d);
+    void HandleCommand(Cmd cmd);
+    void EndStringEvaluation();
+    void EndTagInString();
+    int NextSequenceShuffleIndex();
+
+    // Output
+    void PushOutput(OutItem item);
+    void PushOutputText(std::string_view text, const std::shared_ptr<const std::string>& owner);
+    void PushOutputIndividual(OutItem item);
+    void TrimNewlinesFromOutput();
+    void RemoveExistingGlue();
+    bool OutputEndsInNewline() const;
+    bool OutputContainsContent() const;
+    bool InStringEvaluation() const;
+    void TrimWhitespaceFromFunctionEnd();
+    void OutputDirty() { textDirty_ = tagsDirty_ = true; }
+    void ComputeText();
+    void ComputeTags();
+
+    // Evaluation
+    void Push(Value v) { flow_.evalStack.push_back(std::move(v)); }
+    Value Pop();
+    Value Native(NativeOp op);
+    Value Unary(NativeOp op, const Value& a);
+    Value Binary(NativeOp op, const Value& a, const Value& b);
+    Value ListBinary(NativeOp op, const Value& a, const Value& b);
+    Value ListIncrement(NativeOp op, const ListValue& list, int delta);
+
+    // Variables
+    int GlobalIndex(int nameId) const { return nameId >= 0 && nameId < (int)globalOfName_.size() ? globalOfName_[nameId] : -1; }
+    Value* RawVariable(int nameId, int contextIndex, Value* listScratch);
+    std::optional<Value> GetVariable(int nameId, int contextIndex = -1);
+    void Assign(const Node& n, Value value);
+    void SetGlobal(int globalIndex, Value value);
+    void SetTemp(int nameId, Value value, bool declareNew, int contextIndex);
+    int ContextForVariable(int nameId);
+    Value ResolveVariablePointer(const Value& ptr);
+    int NameIdOf(std::string_view name) const { return story_->FindName(name); }
+    void FireObservers();
+    void RetainListOrigins(const Value& oldValue, Value& newValue);
+
+    // Counts
+    int VisitCount(const Container* c);
+    void IncrementVisit(const Container* c);
+    void RecordTurn(const Container* c);
+    int TurnsSince(const Container* c);
+
+    // Snapshots for the look-ahead past a newline
+    void TakeSnapshot();
+    void RestoreSnapshot();
+    void DiscardSnapshot();
+
+    [[noreturn]] void Error(const std::string& message);
+    void Warning(const std::string& message);
+    void AddError(const std::string& message, bool warning);
+    Value MakeListValue(ListValue l) { return Value::List(std::move(l)); }
+    std::vector<std::string> EffectiveOrigins(const ListValue& l) const;
+    Value SingleItemList(std::string_view name);
+
+    std::unique_ptr<Compiled> story_;
+    std::vector<int> globalOfName_;          // name id -> global index (-1 when not a global)
+    std::vector<int> globalNameIds_;         // global index -> name id
+    Container* globalDecl_ = nullptr;
+
+    Flow flow_;
+    Counters counters_;
+    Counters defaultCounters_;               // globals after the global declarations ran
+    std::unique_ptr<Flow> snapshot_;
+    std::string snapText_;
+    size_t snapTagCount_ = 0;
+    std::vector<UndoEntry> undo_;
+    size_t snapshotVisitedIds_ = 0, snapshotTurnIds_ = 0;
+    bool sawLookaheadUnsafeFunctionAfterNewline_ = false;
+    int continueDepth_ = 0;
+    bool externalsValidated_ = false;
+    bool inGlobalDecl_ = false;
+    std::string MissingExternals() const;
+
+    std::string currentText_;
+    std::vector<std::string> currentTags_;
+    bool textDirty_ = true, tagsDirty_ = true;
+    std::vector<Choice> publicChoices_;
+    bool choicesDirty_ = true;
+
+    struct Observer { int id; int globalIndex; Story::Observer fn; };
+    std::vector<Observer> observers_;
+    int nextObserverId_ = 1;
+    std::vector<int> changedGlobals_;        // pending notifications while a step runs
+    bool batchingObservers_ = false;
+
+    struct External { Story::ExternalFunction fn; bool lookaheadSafe; };
+    std::unordered_map<int, External> externals_;
+    std::unordered_map<std::string, Pointer> pathCache_;
+    std::vector<Pointer> prevAncestorsScratch_;
+    std::vector<const Container*> ancestorScratch_;
+};
+
+}  // namespace ink

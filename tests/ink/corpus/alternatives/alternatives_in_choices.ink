@@ -1,0 +1,6 @@
+-> k
+=== k ===
+- (top)
++ [{Open|Try|Force} the door {top}] {Creak|Bang|Nothing}.
++ {top > 2} [Stop] -> END
+- -> top

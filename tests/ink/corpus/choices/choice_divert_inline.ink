@@ -1,0 +1,8 @@
+* [Go left] -> left
+* Right -> right
+=== left ===
+Left.
+-> END
+=== right ===
+Right knot.
+-> END

@@ -1,0 +1,5 @@
+* [] Empty choice text.
+* A[]B
+* [x]y
+* x[y]z
+- -> END

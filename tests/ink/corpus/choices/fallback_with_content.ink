@@ -1,0 +1,8 @@
+-> k
+=== k ===
+- (top)
+* [Only] Only.
+  -> top
+* ->
+  The fallback has its own content.
+  -> END

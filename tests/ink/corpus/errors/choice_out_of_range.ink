@@ -1,0 +1,5 @@
+// The --choices index is beyond the offered choices.
+Pick.
+* One
+* Two
+- -> END

@@ -1,0 +1,6 @@
+// A story error raised inside a function called from text.
+Start.
+Value {bad()}.
+-> END
+=== function bad() ===
+~ return -"text"

@@ -1,0 +1,5 @@
+* A
+- - Directly after?
+* B
+- Final.
+-> END

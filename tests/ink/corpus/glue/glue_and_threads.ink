@@ -1,0 +1,8 @@
+Main <>
+<- side
+text.
+* [Go] Gone.
+- -> END
+=== side ===
+side <>
+-> DONE

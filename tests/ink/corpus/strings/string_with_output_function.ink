@@ -1,0 +1,4 @@
+~ temp s = "<{printer()}>"
+Result: {s}
+=== function printer() ===
+printed text

@@ -1,0 +1,5 @@
+#only_a_tag
+#another
+Text arrives.
+#trailing
+-> END

@@ -1,0 +1,7 @@
+Before {f()} after.
+{g()}
+-> END
+=== function f() ===
+inside #from_f
+=== function g() ===
+~ return "value"

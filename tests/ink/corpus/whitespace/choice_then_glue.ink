@@ -1,0 +1,5 @@
+* Choice text <>
+  and glued continuation.
+* [Hidden] <> glued after hidden.
+- <> Gather glued.
+-> END

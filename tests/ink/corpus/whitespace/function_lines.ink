@@ -1,0 +1,7 @@
+Start: {two_lines()} end.
+{two_lines()}
+Tail
+-> END
+=== function two_lines() ===
+first
+second
