@@ -39,6 +39,7 @@ engine::Task SceneFader::Fade(float finalAlpha) {
     float speed = std::fabs(faderGroup_->Alpha - finalAlpha) / fadeDuration;
     for (;;) {
         if (Approximately(faderGroup_->Alpha, finalAlpha)) {
+            faderGroup_->Alpha = finalAlpha;  // no float dust left on the overlay
             faderGroup_->BlocksRaycasts = false;
             isFading_ = false;
             co_return;

@@ -251,8 +251,14 @@ void Game::AdvanceStory() {
         engine::log::Warning("The story driver was asked to continue, but no story is loaded.");
         return;
     }
+    // An empty step that leaves nothing more to continue (a story that ends, or
+    // reaches its choices, without another line) goes straight on to what follows.
+    bool stepped = false;
     if (s->canContinue()) {
         s->Continue();
+        stepped = !s->currentText().empty() || s->canContinue();
+    }
+    if (stepped) {
         if (!s->IsMap()) {
             ShowSpeech();
         } else {

@@ -3,6 +3,7 @@
 #include "support/flow.h"
 
 #include "events/singleton.h"
+#include "events/map_events.h"
 #include "scenes/screen_openers.h"
 
 #include <gmock/gmock.h>
@@ -36,7 +37,7 @@ TEST(SceneControllerStartUp, LoadsTheTitleBehindTheLoadingScreenForMoreThanASeco
     EXPECT_FALSE(flow.Loading().isLoading());
     EXPECT_FALSE(flow.Loading().Object().ActiveSelf()) << "the overlay is hidden once the load is done";
     EXPECT_THAT(flow.Only({"+Title", "active", "UI.Hide", "Music", "clear"}),
-                ElementsAre("+Title", "active Title", "UI.Hide", "Music|MoonhollowTheme", "clear"));
+                ElementsAre("active Start", "+Title", "active Title", "UI.Hide", "Music|MoonhollowTheme", "clear"));
     EXPECT_FALSE(flow.Fader().isFading());
     EXPECT_FALSE(flow.Fader().faderGroup()->BlocksRaycasts);
 }
@@ -59,20 +60,21 @@ TEST_F(SceneControllerTest, SwitchWithTheLoadingScreenRunsItsStepsInOrder) {
     flow.Controller().SwitchScene("Bedroom", true);
     flow.Settle();
     EXPECT_THAT(flow.Only(SWITCH),
-                ElementsAre("BeforeSceneUnload", "opaque", "+_UserInterface", "+_Handbook", "-Title", "+Bedroom",
-                            "active Bedroom", "BeforeSceneLoad", "clear", "AfterSceneLoad"));
+                ElementsAre("BeforeSceneUnload", "opaque", "+_UserInterface", "+_Handbook", "-Title", "active Start",
+                            "+Bedroom", "active Bedroom", "BeforeSceneLoad", "clear", "AfterSceneLoad"));
 }
 
 TEST_F(SceneControllerTest, SwitchWithoutTheLoadingScreenSkipsBeforeSceneUnload) {
     flow.Controller().SwitchScene("Bedroom", false);
     flow.Settle();
-    EXPECT_THAT(flow.Only(SWITCH), ElementsAre("opaque", "+_UserInterface", "+_Handbook", "-Title", "+Bedroom",
-                                               "active Bedroom", "BeforeSceneLoad", "clear", "AfterSceneLoad"));
+    EXPECT_THAT(flow.Only(SWITCH), ElementsAre("opaque", "+_UserInterface", "+_Handbook", "-Title", "active Start",
+                                               "+Bedroom", "active Bedroom", "BeforeSceneLoad", "clear",
+                                               "AfterSceneLoad"));
     // The interface scenes stay; a second switch only waits a frame for each.
     flow.ClearRecords();
     flow.Controller().SwitchScene("Classroom", false);
     flow.Settle();
-    EXPECT_THAT(flow.Only(SWITCH), ElementsAre("opaque", "-Bedroom", "+Classroom", "active Classroom",
+    EXPECT_THAT(flow.Only(SWITCH), ElementsAre("opaque", "-Bedroom", "active Start", "+Classroom", "active Classroom",
                                                "BeforeSceneLoad", "clear", "AfterSceneLoad"));
 }
 
@@ -148,8 +150,8 @@ TEST_F(SceneControllerTest, ToGameOverKeepsTheInterfaceAndRaisesOnlyBeforeSceneU
     EXPECT_EQ(flow.ActiveScene(), "_GameOver");
     EXPECT_TRUE(flow.IsLoaded("_UserInterface"));
     EXPECT_TRUE(flow.IsLoaded("_Handbook"));
-    EXPECT_THAT(flow.Only(SWITCH), ElementsAre("BeforeSceneUnload", "opaque", "-Bedroom", "+_GameOver",
-                                               "active _GameOver", "clear"));
+    EXPECT_THAT(flow.Only(SWITCH), ElementsAre("BeforeSceneUnload", "opaque", "-Bedroom", "active Start",
+                                               "+_GameOver", "active _GameOver", "clear"));
     EXPECT_EQ(flow.Count("Music|MoonhollowTheme"), 0);
     EXPECT_EQ(flow.Count("Audio.Resume"), 0);
 }

@@ -3,6 +3,7 @@
 #include "support/flow.h"
 
 #include "events/map_events.h"
+#include "scenes/screen_openers.h"
 #include "events/story_events.h"
 #include "story/errors.h"
 
@@ -44,28 +45,6 @@ protected:
 
     Flow flow;
 };
-
-TEST_F(GameTest, BeginSwitchesToTheStoryRoomThenShowsTheFirstLineAfterADelay) {
-    Flow fresh;
-    fresh.Boot();
-    fresh.LoadStory("driver");
-    fresh.ClearRecords();
-    fresh.Driver().BeginOrRestart();
-    fresh.Settle();
-    EXPECT_EQ(fresh.ActiveScene(), "Bedroom");
-    EXPECT_THAT(fresh.Only({"UI.ShowSidebar", "BeforeScene", "AfterScene", "active", "HideAllActors"}),
-                ElementsAre("UI.ShowSidebar", "BeforeSceneUnload", "HideAllActors", "active Bedroom",
-                            "BeforeSceneLoad", "AfterSceneLoad", "HideAllActors"));
-    fresh.ClearRecords();
-    fresh.Seconds(Game::FIRST_LINE_DELAY - 0.1);
-    EXPECT_THAT(fresh.Only(SPEECH), IsEmpty());
-    fresh.Seconds(0.2);
-    EXPECT_THAT(fresh.Only({"Music|", "Narrator|"}), ElementsAre("Music|MorningTheme", "Narrator|Ready.|", "Music|MorningTheme"));
-    ASSERT_TRUE(Game::State());
-    EXPECT_EQ(Game::State()->CurrentScene->Name, "Bedroom");
-    EXPECT_EQ(Game::State()->CurrentScene->DisplayName, "Your Bedroom");
-    EXPECT_TRUE(fresh.Driver().storyStarted());
-}
 
 TEST_F(GameTest, DirectivesRunInOneGoUpToTheNextShownLine) {
     Jump("three_directives");
@@ -400,24 +379,31 @@ TEST_F(GameTest, SkipThatOpensTheMapHidesTheStoryAndStaysOut) {
     EXPECT_EQ(flow.ActiveScene(), "Bedroom") << "no game over while the map is open";
 }
 
-TEST_F(GameTest, RestartGoesBackToTheStartInTheRoomOfTheCurrentState) {
+TEST_F(GameTest, RestartGoesBackToTheStartAndTheRoomTheObserversReport) {
+    Jump("stats");
+    Continue();
     Jump("scene_plain");
     Continue();
     flow.Settle();
     ASSERT_EQ(flow.ActiveScene(), "Classroom");
+    ASSERT_EQ(state().Stats[Attribute::Smarts], 5);
+    auto* stateBefore = Game::State();
     flow.ClearRecords();
     game().BeginOrRestart();
+    // The state object stays and is not imported again; resetting the story sets
+    // its variables back, and the observers report that like any other change.
+    EXPECT_EQ(Game::State(), stateBefore);
+    EXPECT_EQ(state().CurrentScene->Name, "Bedroom");
+    EXPECT_THAT(flow.Only({"SkillUp|"}), ElementsAre("SkillUp|Smarts|-2"));
     flow.Settle();
-    // The state is not read again from the restarted story, whose room is the bedroom.
-    EXPECT_EQ(flow.Script().currentSceneName(), "Bedroom");
-    EXPECT_EQ(state().CurrentScene->Name, "Classroom");
-    EXPECT_EQ(flow.ActiveScene(), "Classroom");
-    EXPECT_TRUE(flow.Log().Contains(engine::LogLevel::Info, "This is the active scene; can't switch scenes."));
+    EXPECT_EQ(flow.ActiveScene(), "Bedroom");
+    EXPECT_EQ(flow.Count("BeforeSceneUnload"), 1) << "the restart switches behind the loading screen";
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Ready.|"));
-    // The restart event does the same.
+    // The restart event does the same; in the room it is already in, the switch is refused.
     flow.ClearRecords();
     StoryEvents::Restart();
     flow.Settle();
+    EXPECT_TRUE(flow.Log().Contains(engine::LogLevel::Info, "This is the active scene; can't switch scenes."));
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Ready.|"));
 }
 
@@ -453,6 +439,28 @@ TEST_F(GameTest, ASaveThatIsNotAStateIsRefusedAndNothingChanges) {
     EXPECT_EQ(Game::State(), before);
     flow.Settle();
     EXPECT_EQ(flow.ActiveScene(), "Bedroom");
+}
+
+TEST(GameBegin, SwitchesToTheStoryRoomThenShowsTheFirstLineAfterADelay) {
+    Flow fresh;
+    fresh.Boot();
+    fresh.LoadStory("driver");
+    fresh.ClearRecords();
+    fresh.Driver().BeginOrRestart();
+    fresh.Settle();
+    EXPECT_EQ(fresh.ActiveScene(), "Bedroom");
+    EXPECT_THAT(fresh.Only({"UI.ShowSidebar", "BeforeScene", "AfterScene", "active", "HideAllActors"}),
+                ElementsAre("UI.ShowSidebar", "BeforeSceneUnload", "HideAllActors", "active Start",
+                            "active Bedroom", "BeforeSceneLoad", "AfterSceneLoad", "HideAllActors"));
+    fresh.ClearRecords();
+    fresh.Seconds(Game::FIRST_LINE_DELAY - 0.1);
+    EXPECT_THAT(fresh.Only(SPEECH), IsEmpty());
+    fresh.Seconds(0.2);
+    EXPECT_THAT(fresh.Only({"Music|", "Narrator|"}), ElementsAre("Music|MorningTheme", "Narrator|Ready.|", "Music|MorningTheme"));
+    ASSERT_TRUE(Game::State());
+    EXPECT_EQ(Game::State()->CurrentScene->Name, "Bedroom");
+    EXPECT_EQ(Game::State()->CurrentScene->DisplayName, "Your Bedroom");
+    EXPECT_TRUE(fresh.Driver().storyStarted());
 }
 
 TEST(GameEnd, AStoryThatEndsAtOnceGoesToGameOverUnlessTheMapIsOpen) {

@@ -173,7 +173,7 @@ void Flow::SyncScenes() {
     if (auto* fader = Run().GetRuntime().Scenes().FindFirstActive<SceneControl::SceneFader>();
         fader && fader->faderGroup()) {
         float alpha = fader->faderGroup()->Alpha;
-        int state = alpha >= 1.0f ? 1 : alpha <= 0.0f ? 0 : faderState_;
+        int state = alpha >= 0.999f ? 1 : alpha <= 0.001f ? 0 : faderState_;
         if (state != faderState_ && state >= 0) records_.push_back(state ? "opaque" : "clear");
         faderState_ = state;
     }
