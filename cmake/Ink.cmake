@@ -1,7 +1,8 @@
 # moonhollow_compile_ink(OUT_VAR SOURCE.ink [SOURCE.ink ...])
 # Compiles each ink source with the pinned compiler into the build tree, next to
 # where it sits relative to the source dir, and appends the outputs to OUT_VAR.
-# Included files (INCLUDE lines) are listed as dependencies via DEPENDS_ON.
+# Every other .ink file in the source's folder counts as a dependency (INCLUDE lines
+# usually name a neighbour); list anything further away with DEPENDS_ON.
 function(moonhollow_compile_ink out_var)
   cmake_parse_arguments(ARG "" "" "DEPENDS_ON" ${ARGN})
   set(outputs)
@@ -11,11 +12,13 @@ function(moonhollow_compile_ink out_var)
     string(REGEX REPLACE "\\.ink$" ".json" rel_json ${rel})
     set(out ${CMAKE_BINARY_DIR}/ink/${rel_json})
     get_filename_component(out_dir ${out} DIRECTORY)
+    get_filename_component(src_dir ${abs} DIRECTORY)
+    file(GLOB_RECURSE neighbours CONFIGURE_DEPENDS ${src_dir}/*.ink)
     add_custom_command(
       OUTPUT ${out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
       COMMAND ${NODE_EXECUTABLE} ${INK_COMPILER} -o ${out} ${abs}
-      DEPENDS ${abs} ${ARG_DEPENDS_ON}
+      DEPENDS ${abs} ${neighbours} ${ARG_DEPENDS_ON}
       COMMENT "Compiling ink ${rel}"
       VERBATIM)
     list(APPEND outputs ${out})

@@ -3,6 +3,7 @@ INCLUDE shared/journal.ink
 INCLUDE shared/map.ink
 INCLUDE shared/visits.ink
 
+// Pimsy: first-year from the fishing town of Saltmere, on a scholarship.
 VAR PLAYER = "Pimsy"
 VAR Smarts = 1
 VAR Charm = 2
@@ -11,45 +12,696 @@ VAR Skills = 1
 VAR Luck = 3
 VAR Moxie = 2
 
+// How the card duel with Tavish went, as Pimsy tells it.
+VAR duelResult = ""
+
 -> start
 
 === start ===
 ~ BedroomName = "Attic Dormitory"
-A gull screams outside the attic window.
+-> day1_morning
+
+// =================================================================== Day 1
+
+=== day1_morning ===
+>>> sound: gulls
+Gulls are arguing outside the attic window. Some things follow you from home.
+>>> show: letter
+A letter sits on your pillow, in Mum's big loopy writing.
+"Eat breakfast. Be brave. Don't bet your sea glass. Love, Mum."
+Pimsy: Breakfast, brave, sea glass. Two out of three, Mum. #happy
+>>> hide: letter
+>>> sound: knock
+The door bursts open before you can say come in.
 -> enter("Jory", "happy") ->
-Jory: Morning! You snore like a foghorn. #happy
-* Pimsy: I do not!
-    ~ Moxie += 1
-* Pimsy: It's a Saltmere lullaby.
-    ~ Charm += 1
-- Jory: Come on, Osric hates stragglers. #neutral
 ~ meet(Jory)
+Jory: Morning, neighbour! Jory. Across the hall. Walls are thin. #happy
+Jory: You snore like a foghorn. A lovely one. Very maritime. #happy
+* Pimsy: I do not! Foghorns are much more tuneful.
+    Jory: Ha! I like you. You're loud back. #happy
+    ~ Moxie += 1
+    ~ JoryReputation += 1
+* Pimsy: It's a Saltmere lullaby. You'll grow to love it.
+    Jory: I already do. I slept like a seal. #happy
+    ~ Charm += 1
+    ~ JoryReputation += 1
+* Pimsy: Is that a biscuit in your ear?
+    Jory: Emergency biscuit. Always carry one. Want half? #surprised
+    ~ Luck += 1
+    ~ JoryReputation += 2
+- >>> sound: knock
+-> enter("Elowen", "neutral") ->
+~ meet(Elowen)
+Elowen: Assembly in six minutes. Jory, there are crumbs on the stairs. #angry
+Jory: Allegedly. #surprised
+Elowen: You must be the scholarship girl. I'm Elowen, head prefect. #neutral
+* Pimsy: Nice to meet you! I'm Pimsy. I'll be on time. Probably.
+    Elowen: Probably is not a time. But welcome. #happy
+    ~ ElowenReputation += 1
+* Pimsy: Do you always count minutes out loud?
+    Elowen: Only the ones that matter. Which is all of them. #angry
+    ~ Moxie += 1
+    ~ ElowenReputation -= 1
+- -> leave("Elowen") ->
+Jory: She's nice, really. Under the rules. Way under. Come on! #happy
+-> leave("Jory") ->
+-> day1_class
+
+=== day1_class ===
 -> go("Classroom", 1) ->
-The lecture hall is old, high and full of whispering.
+The lecture hall is old and tall, and its windows are full of sky.
+>>> sound: bell
 -> enter("Osric", "neutral") ->
 ~ meet(Osric)
-Osric: Sit down, please. #neutral
-Quiz: Who founded Moonhollow?
-* The Lantern Sisters
+Osric: Good morning. I am Headmaster Osric. Sit down, please. #neutral
+Osric: Anywhere you like. Choose wisely. Seats have long memories. #happy
+* Sit by the window, next to someone with a moth on their sleeve
+    -> seat_lumo
+* Sit at the back, beside a boy shuffling cards
+    -> seat_tavish
+* Sit at the front, beside a girl tapping her foot
+    -> seat_quenby
+
+= seat_lumo
+-> enter("Lumo", "surprised") ->
+~ meet(Lumo)
+Lumo: Oh. Hello. Mind the moth, she's resting. #surprised
+Pimsy: I'd never disturb a lady. I'm Pimsy. #happy #happy
+Lumo: Lumo. I look after the tower garden. And her. And... things. #happy
+~ lumoevent += 1
+~ LumoReputation += 1
+-> leave("Lumo") ->
+-> lecture
+
+= seat_tavish
+-> enter("Tavish", "happy") ->
+~ meet(Tavish)
+Tavish: Pick a card, new girl. Any card. #happy
+Pimsy: Not the one in your sleeve, then? #happy #surprised
+Tavish: ...I like you already. That's bad news for my sleeve. #surprised
+~ TavishReputation += 1
+~ Luck += 1
+-> leave("Tavish") ->
+-> lecture
+
+= seat_quenby
+-> enter("Quenby", "neutral") ->
+~ meet(Quenby)
+Quenby: Front row. Good. Fewer heads to look past. I'm Quenby. #neutral
+Quenby: Skyball captain. You look like you can run. Can you run? #neutral
+Pimsy: I outran a crab once! A big one. #happy #surprised
+Quenby: Ha! Come to the practice field sometime. Prove it. #happy
+~ QuenbyReputation += 1
+~ Fitness += 1
+-> leave("Quenby") ->
+-> lecture
+
+= lecture
+>>> show: scroll
+Osric unrolls a scroll so long it slips off the desk and keeps going.
+Osric: Moonhollow was founded by the Lantern Sisters, Ada and Morwen. #neutral
+Osric: One stormy night the town's boats were lost on the lake. #sad
+Osric: The sisters lit a thousand lanterns on this very hill. #neutral
+Osric: In three nights' time we remember them. We call it Lantern Night. #happy
+Quiz: Why did the Lantern Sisters light their lanterns?
+* To guide the boats home
+    Osric: Precisely. You know boats, I think. #happy
+    Pimsy: My dad says a light in a window is worth ten nets. #happy #happy
     ~ Smarts += 1
-    Osric: Correct. #happy
-* A very large owl
-    Osric: A rumour. Sit. #angry
-- -> leave("Osric") ->
-The bell rings for free time.
+    ~ OsricReputation += 1
+* To scare away the owls
+    Osric: The owls would like a word. Sit down, please. #angry
+    ~ Moxie += 1
+* They'd lost a shoe
+    Osric: A thousand lanterns for one shoe. A tidy mind, at least. #surprised
+    ~ Charm += 1
+- >>> hide: scroll
+Osric: Afternoons are yours on the first day. Explore. Get lost. Get found. #happy
+-> leave("Osric") ->
+>>> sound: bell
+The bell rings, and the whole hall stands at once like startled pigeons.
 ~ clock("Afternoon")
+Free time! The school is yours until dinner.
 -> open_map
 
+// Each evening meal; after dinner comes the evening's free time.
 === dinner ===
+{ day:
+- 1: -> day1_dinner
+- 2: -> day2_dinner
+- else: -> day3_duel
+}
+
+=== day1_dinner ===
 -> go("DiningHall", 1) ->
-The dining hall clatters with spoons.
+The dining hall roars with spoons, gossip and a fireplace you could stand in.
+>>> show: pie
+A pie the size of a cartwheel is carried past, steaming.
+-> enter("Osric", "neutral") ->
+>>> sound: gong
+Osric: A word before pudding. On the third night, we fly the lanterns. #neutral
+Osric: Each of you lights one for someone you'd like to see home safe. #happy
+Osric: Choose them well. Now, pudding. #happy
+-> leave("Osric") ->
+Where will you sit?
+* With Jory, who has saved you a seat and two rolls
+    -> enter("Jory", "happy") ->
+    Jory: Roll? Roll. Take the roll. It's a gift and a test. #happy
+    Pimsy: I passed, then. It's delicious. #happy #happy
+    Jory: Knew you would. Lantern Night's the best. Everyone gets soppy. #happy
+    ~ JoryReputation += 1
+    ~ Charm += 1
+    -> leave("Jory") ->
+* With the quiet student feeding crumbs to a moth
+    -> enter("Lumo", "surprised") ->
+    { not (Acquaintances ? Lumo):
+        ~ meet(Lumo)
+        Lumo: Oh. Hi. I'm Lumo. This is Duchess. She's a moth. #surprised
+    - else:
+        Lumo: You found us again. Duchess is pleased. She's flapping. #happy
+    }
+    Pimsy: We had moths at home. They ate Dad's jumper. He cried. #happy #happy
+    Lumo: That's... actually very sad. And also funny. I'm sorry. #happy
+    ~ lumoevent += 1
+    ~ LumoReputation += 1
+    -> leave("Lumo") ->
+* With the skyball team, arm-wrestling over the gravy
+    -> enter("Quenby", "happy") ->
+    { not (Acquaintances ? Quenby):
+        ~ meet(Quenby)
+    }
+    Quenby: New girl! Arm-wrestle. Winner gets the crusty bit. #happy
+    { Fitness >= 3:
+        You win. The team bangs the table. Quenby looks delighted to lose.
+        ~ QuenbyReputation += 2
+    - else:
+        You lose in a second. Quenby gives you the crusty bit anyway.
+        ~ QuenbyReputation += 1
+    }
+    ~ Fitness += 1
+    -> leave("Quenby") ->
+* With the card players at the end of the table
+    -> enter("Tavish", "happy") ->
+    { not (Acquaintances ? Tavish):
+        ~ meet(Tavish)
+        Tavish: Tavish. Cards, luck, charm. Mostly charm. #happy
+    }
+    Tavish: Saltmere, isn't it? You've got a sailor's luck. I can smell it. #happy
+    Pimsy: That's the fish pie. #happy #surprised
+    ~ TavishReputation += 1
+    ~ Luck += 1
+    -> leave("Tavish") ->
+- >>> hide: pie
+The pudding is treacle. You eat two, because nobody stops you.
 ~ clock("Evening")
+The evening is yours. Curfew is at ten.
 -> open_map
 
+// Each night in the attic; the third night is Lantern Night.
 === night ===
+{ day:
+- 1: -> day1_night
+- 2: -> day2_night
+- else: -> lantern_night
+}
+
+=== day1_night ===
 -> go("Bedroom", 1) ->
-You fall into bed.
+The attic is dark and smells of old wood and new beginnings.
+>>> show: lantern
+You light the little lamp and open your journal on the bed.
 >>> showjournal
-~ ending = "skeleton"
-The moon watches over Moonhollow.
+You write it all down. Your hand aches. Your head is full.
+-> open_index ->
+So many names already. Mum will want to hear about all of them.
+-> close_index ->
+>>> hide: lantern
+~ speaker = "Elowen"
+~ speakerMood = "neutral"
+~ showSpeaker = 1
+Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
+* Pimsy: Lights out! Goodnight, Elowen!
+    Elowen: Goodnight. You did well today. Don't let it go to your head. #happy
+    ~ ElowenReputation += 1
+    ~ showSpeaker = 0
+    You blow out the lamp. Through the window, a light burns in the tower.
+* Pimsy: Just five more minutes? The moon's doing something.
+    Elowen: The moon does that every night. Bed. #angry
+    ~ showSpeaker = 0
+    You wait until her footsteps fade. Then you climb onto the roof.
+    ~ curfewBreaks += 1
+    ~ Moxie += 1
+    High in the tower garden, a small figure waves a lantern at the stars.
+    ~ lumoevent += 1
+- You fall asleep to the sound of the lake, which sounds a bit like home.
+-> next_day ->
+-> day2_morning
+
+// The clock rolls over to the next morning.
+=== next_day ===
+~ day += 1
+~ clock("Morning")
+->->
+
+// =================================================================== Day 2
+
+=== day2_morning ===
+>>> sound: gulls
+Morning again. The gulls have followed you here, out of spite.
+>>> sound: knock
+-> enter("Jory", "happy") ->
+Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
+* Pimsy: Are the explosions really that bad?
+    Jory: Bad? They're the only reason I come. #happy
+    ~ JoryReputation += 1
+* Pimsy: Did you do the reading?
+    Jory: There was reading? ...There was reading. #surprised
+    ~ Smarts += 1
+- -> leave("Jory") ->
+-> day2_class
+
+=== day2_class ===
+-> go("Classroom", 1) ->
+The lecture hall has been turned into a laboratory. Everything bubbles.
+>>> show: cauldron
+>>> sound: bubble
+-> enter("Vells", "neutral") ->
+~ meet(Vells)
+Vells: Alchemy. Pairs. Now. Anyone who touches the purple jar, leaves. #neutral
+Pick a partner, quickly, before Vells picks one for you.
+* Partner with Lumo
+    -> enter("Lumo", "happy") ->
+    { not (Acquaintances ? Lumo):
+        ~ meet(Lumo)
+    }
+    Lumo: I'll chop. You stir. I'm bad at stirring. Things notice me. #happy
+    ~ lumoevent += 1
+    ~ LumoReputation += 1
+    -> leave("Lumo") ->
+* Partner with Jory
+    -> enter("Jory", "happy") ->
+    Jory: Partner! I'll provide morale. And possibly fire. #happy
+    ~ JoryReputation += 1
+    -> leave("Jory") ->
+* Partner with the girl taking notes at the speed of light
+    -> enter("Nessa", "surprised") ->
+    { not (Acquaintances ? Nessa):
+        ~ meet(Nessa)
+        Nessa: Nessa. Hi. Don't mind me. I'm thinking about springs. #surprised
+    - else:
+        Nessa: Pimsy! Good. You have steady hands. I need steady hands. #happy
+    }
+    ~ NessaReputation += 1
+    ~ Skills += 1
+    -> leave("Nessa") ->
+- Vells: Today, the Calming Draught. It boils. It must not boil over. #neutral
+Your cauldron begins to rumble like a very small volcano.
+Quiz: What calms a boiling draught?
+* A spoon of moonwater
+    >>> sound: chime
+    The bubbling sinks to a purr. Vells looks in and nods once.
+    Vells: Correct. Adequate. Good. #happy
+    ~ Smarts += 1
+    ~ VellsReputation += 2
+* A stern look
+    Vells: Sterner than mine? Unlikely. #angry
+    >>> sound: crash
+    The draught boils over and dyes your shoes green.
+    ~ Moxie += 1
+* More fire
+    >>> sound: crash
+    The cauldron burps a cloud of soot. Your fringe is now a suggestion.
+    Vells: More fire is never the answer. Write that down. Twice. #angry
+    ~ VellsReputation -= 1
+- >>> hide: cauldron
+Vells: Clean up. Then Coach Ferrin wants you in the exercise room. #neutral
+-> leave("Vells") ->
+~ clock("Afternoon")
+-> day2_defence
+
+=== day2_defence ===
+-> go("ExerciseRoom", 0) ->
+The exercise room has been cleared. Something up near the ceiling glows.
+>>> sound: whistle
+-> enter("Ferrin", "happy") ->
+{ not (Acquaintances ? Ferrin):
+    ~ meet(Ferrin)
+}
+Ferrin: SPROUTS! Today, spell defence. Today, COMETS! #happy
+Ferrin: Three spells. Match the spell to the comet. Wrong spell, no bang. #neutral
+Ferrin: Aim, release, boom. Mind your mana. Grab the spirals. #happy
+* Pimsy: What happens if a comet gets through?
+    Ferrin: You get a lovely bruise and a story. Both build character! #happy
+    ~ Moxie += 1
+* Pimsy: Can I have a practice go?
+    Ferrin: This IS the practice go! Off you pop! #happy
+    ~ Fitness += 1
+- >>> sound: spell
+Ferrin: Wand up. Here they come! #surprised
+>>> playminigame: hexblast
+The last comet fizzles out against the ceiling.
+The dust settles. Your arms feel like noodles. Happy noodles.
+-> enter("Ferrin", "happy") ->
+Ferrin: THAT'S what I like to see! Whatever the score, you didn't run! #happy
+~ Skills += 1
+~ Fitness += 1
+~ FerrinReputation += 1
+~ ferrinevent += 1
+~ FerrinComments3 = "Taught you to knock comets out of the sky."
+Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
+-> leave("Ferrin") ->
+-> open_map
+
+=== day2_dinner ===
+-> go("DiningHall", 1) ->
+Dinner is stew, and the stew is very good, and there is a lot of it.
+-> enter("Tavish", "happy") ->
+{ not (Acquaintances ? Tavish):
+    ~ meet(Tavish)
+    Tavish: We haven't met. Tavish. I'm about to be very annoying. #happy
+}
+Tavish slides into the seat opposite and fans a deck of cards under your nose.
+Tavish: Saltmere. Tomorrow, dinner, rec room. You and me. Fizzlepop. #happy
+Tavish: Winner picks who carries whose lantern on Lantern Night. #happy
+* Pimsy: You're on. Bring a spare sleeve.
+    Tavish: Ha! I'll bring three. #happy
+    ~ Moxie += 1
+    ~ TavishReputation += 1
+* Pimsy: Fine. But if I win, you give Jory his biscuits back. Forever.
+    Tavish: Forever is a long time for biscuits. ...Deal. #surprised
+    ~ Smarts += 1
+    ~ JoryReputation += 1
+    ~ TavishReputation += 1
+* Pimsy: No thanks. I don't gamble.
+    -> enter("Jory", "happy") ->
+    Jory: She accepts! On her behalf, I accept! #happy
+    Pimsy: Jory! #angry #happy
+    Jory: You'll thank me. Probably. Eventually. #happy
+    -> leave("Jory") ->
+    ~ Charm += 1
+- Tavish: Tomorrow, then. Sleep well. Dream of losing gracefully. #happy
+~ TavishComments2 = "Challenged you to a game of Fizzlepop on the eve of Lantern Night."
+-> leave("Tavish") ->
+~ clock("Evening")
+The evening is yours again. The stew is, happily, still with you.
+-> open_map
+
+=== day2_night ===
+-> go("Bedroom", 1) ->
+The attic creaks. The stars are out, crowding the little window.
+{ lumoevent >= 2:
+    Something taps on the glass. A paper moth, folded very carefully.
+    It unfolds into a note in tiny green handwriting.
+    "The moonflowers open at ten. Tower garden. Bring nobody. Except you."
+    ~ lumoevent += 1
+    ~ LumoComments3 = "Sent you a paper moth with an invitation."
+- else:
+    Through the wall, Jory is snoring. It sounds like a walrus in love.
+}
+-> open_page("Tavish") ->
+You draw a small, rude picture of Tavish in your journal. It helps.
+-> close_page ->
+~ speaker = "Elowen"
+~ speakerMood = "neutral"
+~ showSpeaker = 1
+Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy
+~ showSpeaker = 0
+~ ElowenReputation += 1
+* Go to sleep like a sensible person
+    ~ Smarts += 1
+    You sleep like a stone at the bottom of a very comfortable pond.
+* Sneak down to the rec room to practise shuffling
+    ~ Skills += 1
+    ~ curfewBreaks += 1
+    You practise by the dying fire until two. Nobody sees. Probably.
+    You drop the deck nine times. The tenth, it almost looks clever.
+- -> next_day ->
+-> day3_morning
+
+// =================================================================== Day 3
+
+=== day3_morning ===
+>>> sound: gulls
+Lantern Night! The whole school smells of candle wax and nerves.
+-> go("Classroom", 1) ->
+The lecture hall is dark, its curtains drawn. Stars are painted on the ceiling.
+>>> show: starchart
+-> enter("Amsel", "neutral") ->
+{ not (Acquaintances ? Amsel):
+    ~ meet(Amsel)
+}
+Amsel: Astronomy. Whisper, please. The stars are shy in the mornings. #neutral
+Amsel: Tonight your lanterns will climb towards these. Know their names. #happy
+Quiz: Which star do sailors steer home by?
+* The Lantern Star
+    Amsel: Yes. It never moves, so everyone else can. #happy
+    ~ Smarts += 1
+    ~ AmselReputation += 1
+* The Heron
+    Amsel: The Heron wanders. You'd end up in a swamp. #sad
+* The Kettle
+    Amsel: Ah. Your father's name for it? He's right, in his way. #happy
+    Pimsy: It's always on when you get home. #happy #happy
+    ~ Charm += 1
+    ~ AmselReputation += 1
+- >>> hide: starchart
+{ Acquaintances ? Lumo:
+    -> enter("Lumo", "happy") ->
+    Lumo: You knew that. You were smiling. You've got a home-star. #happy
+    ~ lumoevent += 1
+    ~ LumoReputation += 1
+    -> leave("Lumo") ->
+}
+Amsel: Go. Make your lanterns. Choose who they're for. #neutral
+-> leave("Amsel") ->
+~ clock("Afternoon")
+The last free afternoon before Lantern Night. The store has opened, at last.
+-> open_map
+
+=== day3_duel ===
+-> go("RecRoom", 1) ->
+The rec room is packed. Someone has put up a banner. It says DUEL, badly.
+~ BackgroundMusicTrack = "Showdown"
+>>> show: cards
+-> enter("Jory", "happy") ->
+Jory: Ladies, gentlemen, moths! The match of the term! #happy
+-> enter("Tavish", "happy") ->
+>>> sound: shuffle
+Tavish: Last chance to run, Saltmere. #happy
+{ tavishevent >= 2:
+    Tavish: Remember. Water puts out a bomb. I'd hate to win too easily. #neutral
+    ~ TavishReputation += 1
+}
+* Pimsy: Deal.
+    ~ Moxie += 1
+* Pimsy: Cut the deck first. I saw your sleeve.
+    Tavish: Empty sleeves. Look. All honest tonight. #surprised
+    ~ Smarts += 1
+* Pimsy: May the best fish win.
+    Tavish: That's not how the saying goes. #surprised
+    ~ Charm += 1
+- Tavish deals. The room goes so quiet you can hear the fire think.
+>>> playminigame: fizzlepop
+The last card lands face up on the table.
+The room erupts. Jory is standing on a chair. Nobody knows why.
+-> enter("Tavish", "surprised") ->
+Tavish: Well. That's that. So, tell them how it went. #surprised
+* Pimsy: I won! Fair and square!
+    ~ duelResult = "won"
+    Tavish: You did. You really did. I've never been so glad to lose. #happy
+    ~ TavishReputation += 2
+    ~ Luck += 1
+    ~ Moxie += 1
+* Pimsy: You won. This time.
+    ~ duelResult = "lost"
+    Tavish: I did. And I'll carry your lantern anyway. That's my prize. #happy
+    ~ TavishReputation += 2
+    ~ Charm += 1
+* Pimsy: Honestly? I lost count.
+    ~ duelResult = "tie"
+    Tavish: Me too. Let's call it a draw and never speak of it. #happy
+    ~ TavishReputation += 1
+    ~ Smarts += 1
+- -> enter("Jory", "happy") ->
+Jory: Best match ever! I wept! I ate four biscuits! #happy
+~ tavishevent += 1
+~ TavishComments3 = "Played you at Fizzlepop on the eve of Lantern Night."
+-> leave("Jory") ->
+-> leave("Tavish") ->
+>>> hide: cards
+~ clock("Evening")
+Dinner was eaten standing up, and the evening is nearly gone. One hour to the lanterns.
+-> open_map
+
+// =================================================================== Lantern Night
+
+=== lantern_night ===
+-> go("FestivalGrounds", 1) ->
+The festival grounds glow. Strings of lanterns sway between the tents.
+~ BackgroundMusicTrack = "Lanterns"
+>>> show: skylanterns
+-> enter("Osric", "happy") ->
+Osric: Students of Moonhollow. Light your lanterns. #happy
+Osric: Think of someone you'd like to see home safe. Then let go. #neutral
+-> leave("Osric") ->
+{ curfewBreaks >= 2:
+    -> detention
+}
+{ boughtLantern:
+    You unwrap the lantern you bought at the store. You've written a wish on it.
+}
+-> choose_partner
+
+=== detention ===
+-> enter("Elowen", "angry") ->
+Elowen: Pimsy. Two nights past curfew. I counted. I always count. #angry
+Elowen: Rules are rules. You'll watch from the steps. With me. #neutral
+* Pimsy: That's fair. I'm sorry, Elowen.
+    Elowen: ...Thank you. Sit. We'll watch together. #sad
+    ~ ElowenReputation += 1
+* Pimsy: It was worth it.
+    Elowen: Was it? Maybe. Tell me about it. Quietly. #neutral
+    ~ Moxie += 1
+- You sit on the cold steps while a thousand lights go up without you.
+Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
+Elowen hands you her own lantern. She's written your name on it.
+-> leave("Elowen") ->
+The two of you let it go together, and it climbs and climbs.
+~ ending = "detention"
+Not the night you planned. But, somehow, not a bad one.
+-> END
+
+// Who Pimsy flies her lantern with: the warmest bond wins.
+=== choose_partner ===
+~ temp best = "Jory"
+~ temp bestRep = 3
+{ LumoReputation > bestRep && lumoevent >= 5:
+    ~ best = "Lumo"
+    ~ bestRep = LumoReputation
+}
+{ NessaReputation > bestRep && nessaevent >= 4:
+    ~ best = "Nessa"
+    ~ bestRep = NessaReputation
+}
+{ QuenbyReputation > bestRep && quenbyevent >= 3:
+    ~ best = "Quenby"
+    ~ bestRep = QuenbyReputation
+}
+{ TavishReputation > bestRep && tavishevent >= 3:
+    ~ best = "Tavish"
+    ~ bestRep = TavishReputation
+}
+{ best == "Jory" && JoryReputation < 3:
+    -> home_ending
+}
+{ best:
+- "Lumo":   -> lumo_ending
+- "Nessa":  -> nessa_ending
+- "Quenby": -> quenby_ending
+- "Tavish": -> tavish_ending
+}
+-> jory_ending
+
+=== lumo_ending ===
+Someone tugs your sleeve. Lumo, holding a lantern shaped like a moth.
+-> enter("Lumo", "happy") ->
+Lumo: I hoped... I mean, the tower's better. For launching. Come up? #happy
+>>> sound: footsteps
+You climb the tower stairs together, two at a time.
+>>> sound: sparkle
+At the top, the moonflowers open all at once, as if on cue.
+Lumo: I wrote your name on it. Is that all right? #neutral
+* Pimsy: Only if I can write yours on mine.
+    Lumo: ...Yes. Yes, please. #happy
+    ~ LumoReputation += 1
+* Pimsy: Lumo, that's the nicest thing anyone's ever done.
+    Lumo: It's only paper. And fire. And... well. Me. #happy
+    ~ LumoReputation += 1
+- You let go together. The two lanterns climb side by side towards the Lantern Star.
+Lumo: They're going the same way. I think that means something. #happy
+~ ending = "lumo"
+Down below, the whole school cheers. Up here, it is very, very quiet. It is perfect.
+-> END
+
+=== nessa_ending ===
+-> enter("Nessa", "happy") ->
+Nessa: There you are! Quick! She's ready! Two hands, remember? #happy
+>>> sound: chime
+The Skylark waits on its launching rail, your lantern tied beneath its wings.
+Nessa: On three. One. Two. I'm terrified. Three! #surprised
+>>> sound: cheer
+The Skylark lifts, wobbles, catches the wind, and climbs above every lantern.
+Nessa: She flew. She FLEW. Pimsy, she flew! #happy
+* Hug her
+    Nessa: Oh! Oh. Yes. Good. More of that. #happy
+    ~ NessaReputation += 1
+* Pimsy: I told you. One million and six checks.
+    Nessa: One million and seven. I checked again at dinner. #happy
+    ~ NessaReputation += 1
+- Nessa: Same time next year? I've got ideas. Terrible, wonderful ideas. #happy
+~ ending = "nessa"
+Above you, a tiny clockwork bird carries your light higher than anyone's.
+-> END
+
+=== quenby_ending ===
+-> enter("Quenby", "happy") ->
+Quenby: Hold me up, then. You promised. #happy
+Quenby hops over on one foot, one arm round your shoulders, grinning.
+Quenby: The team picked me as captain anyway. Coach from the bench, they said. #happy
+* Pimsy: Told you. Brave and loud. Both count.
+    Quenby: Shut up. ...Thank you. #happy
+    ~ QuenbyReputation += 1
+* Pimsy: So what's on your lantern?
+    Quenby: Your name. Obviously. Don't make it weird. #happy
+    ~ QuenbyReputation += 1
+- >>> sound: cheer
+You light the lantern together and Quenby throws it like a winning shot.
+Quenby: Next term, I'm teaching you to actually run. #happy
+~ ending = "quenby"
+It climbs over the field where she fell, and keeps on climbing.
+-> END
+
+=== tavish_ending ===
+-> enter("Tavish", "happy") ->
+{ duelResult == "lost":
+    Tavish: I won, so I pick. I pick carrying yours. And standing next to you. #happy
+- else:
+    Tavish: You won. So you pick. Pick me? Please? No tricks. #neutral
+}
+* Pimsy: Fine. But I'm checking your sleeves.
+    Tavish: Check away. Nothing up there but nerves. #happy
+    ~ TavishReputation += 1
+* Pimsy: I'd pick you even if you cheated.
+    Tavish: I'll never cheat you. Everyone else, maybe. #happy
+    ~ TavishReputation += 1
+- Tavish lights the lantern with a card trick. Of course he does.
+Tavish: My first honest bet. I bet this goes higher than anyone's. #happy
+~ ending = "tavish"
+It does. Or it looks like it does, from where you're standing. Which is close to him.
+-> END
+
+=== jory_ending ===
+-> enter("Jory", "happy") ->
+Jory: Oi! Lantern buddy! You didn't think I'd let you fly alone? #happy
+Jory: I wrote "PIMSY, BEST NEIGHBOUR" on it. In icing. It's sticky. #happy
+* Pimsy: Best neighbour. Best biscuit supplier. Best everything.
+    Jory: Stop. I'll cry on the lantern. It'll go out. #happy
+    ~ JoryReputation += 1
+* Pimsy: We should send one to Saltmere too. For Mum.
+    Jory: Two lanterns! One for here, one for home. Genius. #happy
+    ~ JoryReputation += 1
+- >>> sound: cheer
+The lanterns go up, and Jory shouts something embarrassing after them.
+~ ending = "jory"
+You came here knowing nobody. Look at you now.
+-> END
+
+=== home_ending ===
+You find a quiet spot at the edge of the grounds, looking west.
+That way is Saltmere. Mum is probably standing at the window right now.
+You write HOME on your lantern in big loopy letters, just like hers.
+>>> sound: chime
+It climbs into the dark and turns west, as if it knows the way.
+~ ending = "home"
+Next year you'll know more names. Tonight, one is enough.
 -> END

@@ -69,23 +69,30 @@ const char* TypeName(ValueType t) {
     }
 }
 
-std::string CleanOutputWhitespace(const std::string& str) {
-    std::string sb;
-    sb.reserve(str.size());
-    int currentWhitespaceStart = -1;
-    int startOfLine = 0;
-    for (int i = 0; i < static_cast<int>(str.size()); ++i) {
-        char c = str[i];
-        bool isInlineWhitespace = c == ' ' || c == '\t';
-        if (isInlineWhitespace && currentWhitespaceStart == -1) currentWhitespaceStart = i;
-        if (!isInlineWhitespace) {
-            if (c != '\n' && currentWhitespaceStart > 0 && currentWhitespaceStart != startOfLine) sb += ' ';
-            currentWhitespaceStart = -1;
+// Collapses runs of inline white space to one space and drops it at line starts and ends.
+// Works over pieces, keeping its place in TextCleanState, so a line can be extended cheaply.
+void AppendClean(std::string& out, TextCleanState& st, std::string_view piece) {
+    size_t need = out.size() + piece.size() + 1;
+    if (out.capacity() < need) out.reserve(need * 2);
+    for (char c : piece) {
+        if (c == ' ' || c == '\t') {
+            if (st.wsStart == -1) st.wsStart = st.pos;
+            ++st.pos;
+            continue;
         }
-        if (c == '\n') startOfLine = i + 1;
-        if (!isInlineWhitespace) sb += c;
+        if (c != '\n' && st.wsStart > 0 && st.wsStart != st.startOfLine) out += ' ';
+        st.wsStart = -1;
+        if (c == '\n') st.startOfLine = st.pos + 1;
+        out += c;
+        ++st.pos;
     }
-    return sb;
+}
+
+std::string CleanOutputWhitespace(std::string_view str) {
+    std::string out;
+    TextCleanState st;
+    AppendClean(out, st, str);
+    return out;
 }
 
 const ListItem* MaxItem(const ListValue& l) {
@@ -155,7 +162,7 @@ StoryImpl::StoryImpl(std::string_view json) : story_(LoadCompiled(json)) {
     defaultCounters_.globals = counters_.globals;
     flow_.errors.clear();
     flow_.warnings.clear();
-    OutputDirty();
+    OutputTouched(0);
 }
 
 void StoryImpl::InitFlow() {
@@ -168,7 +175,7 @@ void StoryImpl::InitFlow() {
     flow_.threads.push_back(std::move(t));
     flow_.storySeed = 0;
     choicesDirty_ = true;
-    OutputDirty();
+    OutputTouched(0);
 }
 
 void StoryImpl::ResetState() {
@@ -259,7 +266,7 @@ void StoryImpl::ContinueInternal() {
     }
     flow_.didSafeExit = false;
     flow_.output.clear();
-    OutputDirty();
+    OutputTouched(0);
     if (++continueDepth_ == 1) batchingObservers_ = true;
     bool endsInNewline = false;
     sawLookaheadUnsafeFunctionAfterNewline_ = false;
@@ -358,7 +365,7 @@ void StoryImpl::RestoreSnapshot() {
     undo_.clear();
     counters_.visitedIds.resize(snapshotVisitedIds_);
     counters_.turnIds.resize(snapshotTurnIds_);
-    OutputDirty();
+    OutputTouched(0);
     choicesDirty_ = true;
 }
 
@@ -886,6 +893,7 @@ void StoryImpl::EndStringEvaluation() {
         else if (out[j].kind == OutItem::LegacyTag) retained.push_back(out[j]);
     }
     out.resize(std::max(i, 0));
+    OutputTouched(std::max(i, 0));
     for (OutItem& r : retained) out.push_back(std::move(r));
     OutputDirty();
     CurFrame().inExpressionEvaluation = true;
@@ -904,7 +912,7 @@ void StoryImpl::EndTagInString() {
     for (int j = std::max(i, 0); j < static_cast<int>(out.size()); ++j)
         if (out[j].kind == OutItem::Text) text.append(out[j].text);
     out.resize(std::max(i, 0));
-    OutputDirty();
+    OutputTouched(std::max(i, 0));
     // Tag values are strings marked with a variable-pointer context of -2 so they can be told apart.
     Push(Value::VariablePointer(CleanOutputWhitespace(text), -2));
 }
@@ -1067,6 +1075,7 @@ void StoryImpl::TrimNewlinesFromOutput() {
         if (o.IsNewline()) removeFrom = i;
     }
     if (removeFrom >= 0) {
+        OutputTouched(removeFrom);
         size_t w = removeFrom;
         for (size_t i = removeFrom; i < out.size(); ++i)
             if (out[i].kind != OutItem::Text) out[w++] = std::move(out[i]);
@@ -1078,7 +1087,10 @@ void StoryImpl::TrimNewlinesFromOutput() {
 void StoryImpl::RemoveExistingGlue() {
     auto& out = flow_.output;
     for (int i = static_cast<int>(out.size()) - 1; i >= 0; --i) {
-        if (out[i].kind == OutItem::Glue) out.erase(out.begin() + i);
+        if (out[i].kind == OutItem::Glue) {
+            out.erase(out.begin() + i);
+            OutputTouched(i);
+        }
         else if (out[i].kind == OutItem::BeginString || out[i].kind == OutItem::BeginTag || out[i].kind == OutItem::EndTag) break;
     }
     OutputDirty();
@@ -1119,21 +1131,28 @@ void StoryImpl::TrimWhitespaceFromFunctionEnd() {
         if (o.kind != OutItem::Text) continue;
         if (o.IsNewline() || o.IsInlineWhitespace()) {
             out.erase(out.begin() + i);
-            OutputDirty();
+            OutputTouched(i);
         } else break;
     }
 }
 
 void StoryImpl::ComputeText() {
-    std::string sb;
-    bool inTag = false;
-    for (const OutItem& o : flow_.output) {
-        if (o.kind == OutItem::Text) {
-            if (!inTag) sb.append(o.text);
-        } else if (o.kind == OutItem::BeginTag) inTag = true;
-        else if (o.kind == OutItem::EndTag) inTag = false;
+    const auto& out = flow_.output;
+    // Usually the output only grew since the last time: carry on from there.
+    if (outputTouchedFrom_ < textUpTo_ || textUpTo_ > out.size()) {
+        currentText_.clear();
+        cleanState_ = TextCleanState();
+        textUpTo_ = 0;
     }
-    currentText_ = CleanOutputWhitespace(sb);
+    for (size_t i = textUpTo_; i < out.size(); ++i) {
+        const OutItem& o = out[i];
+        if (o.kind == OutItem::Text) {
+            if (!cleanState_.inTag) AppendClean(currentText_, cleanState_, o.text);
+        } else if (o.kind == OutItem::BeginTag) cleanState_.inTag = true;
+        else if (o.kind == OutItem::EndTag) cleanState_.inTag = false;
+    }
+    textUpTo_ = out.size();
+    outputTouchedFrom_ = SIZE_MAX;
     textDirty_ = false;
 }
 
@@ -1737,7 +1756,7 @@ Value StoryImpl::EvaluateFunction(std::string_view name, std::vector<Value> args
     if (!fn) throw StoryError("Function doesn't exist: '" + std::string(name) + "'");
     std::vector<OutItem> outputBefore = flow_.output;
     flow_.output.clear();
-    OutputDirty();
+    OutputTouched(0);
     PushFrame(FrameType::FunctionEvaluationFromGame, static_cast<int>(flow_.evalStack.size()), 0);
     SetCurrentPointer({fn, 0});
     for (Value& a : args) Push(std::move(a));
@@ -1749,11 +1768,11 @@ Value StoryImpl::EvaluateFunction(std::string_view name, std::vector<Value> args
         while (CanPop() && CurFrame().type != FrameType::FunctionEvaluationFromGame) CurThread().frames.pop_back();
         if (CanPop()) CurThread().frames.pop_back();
         flow_.output = std::move(outputBefore);
-        OutputDirty();
+        OutputTouched(0);
         throw;
     }
     flow_.output = std::move(outputBefore);
-    OutputDirty();
+    OutputTouched(0);
     if (CurFrame().type != FrameType::FunctionEvaluationFromGame) throw StoryError("Expected external function evaluation to be complete.");
     int height = CurFrame().evalStackHeightWhenPushed;
     Value returned;

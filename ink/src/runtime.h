@@ -1,6 +1,8 @@
 #pragma once
 // The story interpreter: state, stepping, output rules, choices, evaluation.
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,6 +77,13 @@ struct OutItem {
             if (c != ' ' && c != '\t') return false;
         return true;
     }
+};
+
+struct TextCleanState {
+    long wsStart = -1;
+    long startOfLine = 0;
+    long pos = 0;
+    bool inTag = false;
 };
 
 struct ChoiceRecord {
@@ -209,6 +218,11 @@ private:
     bool InStringEvaluation() const;
     void TrimWhitespaceFromFunctionEnd();
     void OutputDirty() { textDirty_ = tagsDirty_ = true; }
+    // Output items from this index on were changed or removed (not only appended).
+    void OutputTouched(size_t from) {
+        outputTouchedFrom_ = std::min(outputTouchedFrom_, from);
+        OutputDirty();
+    }
     void ComputeText();
     void ComputeTags();
 
@@ -274,6 +288,9 @@ private:
     std::string currentText_;
     std::vector<std::string> currentTags_;
     bool textDirty_ = true, tagsDirty_ = true;
+    size_t textUpTo_ = 0;
+    size_t outputTouchedFrom_ = 0;
+    TextCleanState cleanState_;
     std::vector<Choice> publicChoices_;
     bool choicesDirty_ = true;
 

@@ -575,7 +575,7 @@ void StoryImpl::LoadState(std::string_view text) {
     }
     counters_.globals = defaultCounters_.globals;
     for (auto& [gi, v] : reader.globalValues) counters_.globals[gi] = std::move(v);
-    OutputDirty();
+    OutputTouched(0);
     choicesDirty_ = true;
 }
 

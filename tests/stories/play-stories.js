@@ -218,6 +218,11 @@ function playOnce(json, seed, label, problems, endings, seen) {
     }
     const choices = story.currentChoices;
     if (choices.length > 0) {
+      // Choices offered together must come from one place; choices left inside
+      // a conditional are otherwise gathered up later with unrelated ones.
+      const origin = (c) => (c.sourcePath || "").split(".").slice(0, -2).join(".");
+      const origins = new Set(choices.map(origin));
+      if (origins.size > 1) fail(`choices from different places offered together: ${[...origins].join(", ")}`);
       const i = Math.floor(random() * choices.length);
       const text = choices[i].text.trim();
       const colon = text.indexOf(': ');

@@ -23,6 +23,12 @@ VAR BackgroundMusicTrack = "Daybreak"
 // Which ending the player reached; set just before the story ends.
 VAR ending = ""
 
+// Bought a sky lantern at the store.
+VAR boughtLantern = 0
+
+// Nights the player slipped out after curfew.
+VAR curfewBreaks = 0
+
 // Whom the player has met. Item names are the cast's story names.
 LIST Acquaintances = Osric, Vells, Ferrin, Amsel, Lumo, Nessa, Jory, Quenby, Tavish, Elowen
 

@@ -1,4 +1,6 @@
-// What happens in each place the map can send the player to.
+// What happens in each place the map can send the player to. Scenes pick up
+// where each thread stands through the event counters; both protagonists
+// share them, with their own lines where their voices differ.
 
 === visit(room) ===
 { room:
@@ -18,42 +20,1054 @@
 }
 -> resume
 
-=== visit_courtyard ===
-The fountain mutters to itself in the middle of the courtyard.
--> resume
-=== visit_exercise ===
-The exercise room smells of rope and effort.
--> resume
-=== visit_office ===
-The staff office is full of paper and opinions.
--> resume
-=== visit_infirmary ===
-The infirmary is white, quiet and faintly minty.
--> resume
-=== visit_kitchen ===
-The kitchen is warm and smells of bread.
--> resume
+// ---------------------------------------------------------------- Library
+
 === visit_library ===
-The library hushes you before you say a word.
+The library hushes you before you have said a word.
+>>> sound: pageturn
+{ nessaevent % 2 == 1:
+    -> nessa_library
+}
+-> amsel_library
+
+=== amsel_library ===
+{ amselevent:
+- 0: -> first
+- 1: -> atlas
+- else: -> study
+}
+= first
+A lamp drifts over to light your way, then waits, politely.
+-> enter("Amsel", "neutral") ->
+~ meet(Amsel)
+Amsel: Ah. A new reader. The shelves have been expecting you. #neutral
+Amsel: Answer me a small riddle, and I'll find you a good chair. #happy
+Quiz: What has pages but no words, and is read by everyone?
+* A blank book
+    Amsel: True, and rather sad. #sad
+* A calendar
+    Amsel: Yes. Its pages are days. We each read it once. #happy
+* The future
+    Amsel: Oh, very good. Unwritten, and yet we all turn it. #happy
+- Amsel: They are all right, of course. Riddles are generous like that. #happy
+~ Smarts += 1
+~ AmselReputation += 1
+~ amselevent += 1
+Amsel: Come back when the shelves are quiet. They talk more then. #neutral
+-> leave("Amsel") ->
+You read until the light goes gold. It is nice, being somewhere that shushes.
 -> resume
-=== visit_recroom ===
-Somebody in the rec room is losing at cards, loudly.
+
+= atlas
+-> enter("Amsel", "happy") ->
+Amsel: You again. The atlas of the sky has been asking for you. #happy
+>>> show: book
+A great book lies open, its stars inked in silver, joined by faint lines.
+Amsel: That one, low in the north, is the Lantern Star. #neutral
+Amsel: Sailors steer home by it. Remember that. Ask me why later. #neutral
+{ PLAYER == "Pimsy":
+    Pimsy: My dad calls it the Kettle. It's always on when you get home. #happy #happy
+- else:
+    Ozenne: Our family crest has it. Nobody ever told me what it meant. #surprised #happy
+}
+{ lumoevent > 0:
+    -> moth ->
+}
+>>> hide: book
+~ amselevent += 1
+~ AmselReputation += 1
+~ AmselComments3 = "Showed you the Lantern Star in the atlas of the sky."
+-> leave("Amsel") ->
+You leave with stars in your eyes and dust on your sleeves.
 -> resume
-=== visit_store ===
-The store sells quills, string, sweets and regret.
+
+= moth
+-> enter("Lumo", "surprised") ->
+Lumo: Oh! Sorry. I was... under the table. Looking for a moth. #surprised
+Lumo: She's called Duchess. She likes the star atlas. #happy
+~ lumoevent += 1
+~ LumoReputation += 1
+* Help Lumo look for the moth
+    You find Duchess on the spine of a book about comets.
+    Lumo: You found her! She never lets anyone find her. #happy
+    ~ LumoReputation += 1
+    ~ Luck += 1
+* Stay with the atlas
+    Lumo: I'll... leave you to it. The stars are very good company. #neutral
+    ~ Smarts += 1
+- -> leave("Lumo") ->
+->->
+
+= study
+You find a corner and study until the words stop wriggling.
+~ Smarts += 1
+{ Smarts >= 5:
+    -> enter("Amsel", "happy") ->
+    Amsel: You read like someone catching up with themselves. #happy
+    ~ AmselReputation += 1
+    -> leave("Amsel") ->
+}
+~ amselevent += 1
 -> resume
-=== visit_tower ===
-The tower garden glows under the moon.
+
+=== nessa_library ===
+A fortress of books has been built on the biggest table.
+-> enter("Nessa", "neutral") ->
+{ not (Acquaintances ? Nessa):
+    ~ meet(Nessa)
+}
+{ nessaevent:
+- 1: -> tables
+- 3: -> asleep
+- else: -> working
+}
+= tables
+{ PLAYER == "Pimsy":
+    -> tables_pimsy
+}
+-> tables_ozenne
+
+= tables_pimsy
+Nessa: You found me! I'm hunting wind tables. Gust ratios. #happy
+Nessa: Amsel filed them under Weather, Moods Of. Who does that? #angry
+* Climb the ladder to Weather
+    ~ Fitness += 1
+    You climb, sneeze, and come down with a fat grey book.
+* Ask the lamp to help
+    ~ Luck += 1
+    The lamp sighs and floats to a shelf. The book falls out by itself.
+- Nessa: That's the one! Pimsy, you're a marvel. #happy
+~ NessaReputation += 1
+-> tables_found
+
+= tables_ozenne
+Nessa: Oh. It's you. Come to finish the job? #angry
+Nessa: My glider's left wing still smells of your experiment. #angry
+* Apologise properly
+    Ozenne: I set fire to your wing. I was careless. I'm sorry. #sad #surprised
+    Nessa: You're... actually saying it. Out loud. #surprised
+    ~ NessaReputation += 2
+    ~ Charm += 1
+* Explain what went wrong
+    Ozenne: The flux was unstable. Technically, the kiln was at fault. #neutral #angry
+    Nessa: Technically, you can leave. #angry
+    ~ NessaReputation -= 1
+    ~ Smarts += 1
+* Help her find her book
+    You find the wind tables in a minute. She notices.
+    ~ NessaReputation += 1
+    ~ Smarts += 1
+- Nessa: Fine. Sit. Hold this. Don't touch anything flammable. #neutral
+-> tables_found
+
+= tables_found
+Nessa: Gust ratio, lift, wingspan... yes, yes, YES. #happy
+>>> sound: pageturn
+Nessa: I need to build this now. Workshop. Bye! #happy
+~ nessaevent += 1
+~ NessaComments3 = "Found the wind tables with you in the library."
+-> leave("Nessa") ->
+She is gone in a gust of her own, leaving the books to tidy themselves.
 -> resume
+
+= asleep
+Nessa is asleep on a blueprint, a pencil still in her fist.
+* Let her sleep and tidy up
+    You stack her books and put your coat over her shoulders.
+    ~ NessaReputation += 1
+* Wake her gently
+    Nessa: Mm? I'm awake. I'm extremely awake. #surprised
+- Nessa: What if it doesn't fly? On Lantern Night, in front of everyone? #sad
+{ PLAYER == "Pimsy":
+    -> asleep_reply_pimsy
+}
+-> asleep_reply_ozenne
+
+= asleep_reply_pimsy
+* Pimsy: Then we'll fish it out of the lake and try again.
+    Nessa: We? #surprised
+    ~ NessaReputation += 2
+    ~ Charm += 1
+    -> asleep_reply_end
+* Pimsy: It'll fly. You've checked it about a million times.
+    Nessa: One million and six. #happy
+    ~ NessaReputation += 1
+    ~ Smarts += 1
+    -> asleep_reply_end
+
+= asleep_reply_ozenne
+* Ozenne: Then it falls, and you build a better one. That is how it works.
+    Nessa: That's annoyingly wise. #happy
+    ~ NessaReputation += 1
+    ~ Smarts += 1
+    -> asleep_reply_end
+* Ozenne: I'll be there. I'll stand well back. But I'll be there.
+    Nessa: Ha! Good. Stand far back. Cheer loudly. #happy
+    ~ NessaReputation += 2
+    ~ Charm += 1
+    -> asleep_reply_end
+
+= asleep_reply_end
+Nessa: Thanks. Really. Now I know what the spring needs. #happy
+~ nessaevent += 1
+~ NessaComments3 = "Told you she's afraid the glider won't fly."
+-> leave("Nessa") ->
+The library lamps dim, one by one, as if they were pleased.
+-> resume
+
+= working
+Nessa: Can't talk! Numbers! Lovely numbers! #happy
+You fetch her three books and a biscuit. She eats the biscuit without looking.
+~ NessaReputation += 1
+~ nessaevent += 1
+-> leave("Nessa") ->
+-> resume
+
+// ---------------------------------------------------------------- Workshop
+
 === visit_workshop ===
 The workshop ticks, whirrs and occasionally sighs.
+>>> show: glider
+{ nessaevent:
+- 0: -> first
+- 2: -> test
+- 4: -> ready
+- else: -> tinker
+}
+= first
+A clockwork glider hangs from the rafters, wings like a dragonfly's.
+-> enter("Nessa", "surprised") ->
+~ meet(Nessa)
+Nessa: Don't touch that! Or that. Definitely not that. #surprised
+Nessa: Sorry. Hi. I'm Nessa. That's the Skylark. She's shy. #happy
+Pimsy: She's gorgeous! Does she fly? #happy #happy
+Nessa: She will. On Lantern Night. Probably. If the gear train stops jamming. #sad
+* Hand her the small brass spanner
+    You pick the one tool that looks as worried as she does.
+    Nessa: How did you know? That's exactly the one. #surprised
+    ~ Skills += 1
+    ~ NessaReputation += 2
+* Make the glider a promise
+    Pimsy: Listen, Skylark. You fly for her, and I'll bring you fish.
+    Nessa: She runs on springs. But I'll tell her. #happy
+    ~ Charm += 1
+    ~ NessaReputation += 1
+* Poke the big red lever
+    >>> sound: crash
+    The wings flap once, hard. Every tool on the wall falls off.
+    Nessa: ...Well. At least we know the wings work. #surprised
+    ~ Moxie += 1
+    ~ Luck += 1
+- Nessa: The lift's all wrong. I need Amsel's wind tables. #neutral
+Nessa: I'll be in the library tonight. You could... come. If you want. #happy
+~ nessaevent += 1
+~ NessaComments3 = "Met her in the workshop with the Skylark."
+-> leave("Nessa") ->
+>>> hide: glider
+You leave with oil on your nose and a new friend. Fair trade.
 -> resume
+
+= test
+-> enter("Nessa", "happy") ->
+Nessa: Perfect timing! Test flight. Stand there. No, there. Duck. #happy
+>>> sound: chime
+The Skylark lifts off the bench, circles once, and heads for the rafters.
+>>> sound: crash
+Then it meets the rafters. The rafters win.
+Nessa: It flew! It FLEW! For four seconds! #happy
+* Catch the falling wing
+    ~ Fitness += 1
+    ~ NessaReputation += 1
+    You dive and catch it an inch from the floor.
+* Check the spring
+    ~ Skills += 1
+    ~ Smarts += 1
+    The mainspring is wound too tight. You say so. She stares at you.
+- Nessa: The spring's too strong. I need the formula for a softer one. #neutral
+Nessa: Library again tonight. Honestly, I should just live there. #happy
+~ NessaReputation += 1
+~ nessaevent += 1
+-> leave("Nessa") ->
+>>> hide: glider
+-> resume
+
+= ready
+-> enter("Nessa", "happy") ->
+Nessa: She's ready. She's actually ready. Look at her. #happy
+The Skylark gleams, wings folded, like it knows a secret.
+Nessa: On Lantern Night she'll carry a lantern higher than anyone's. #happy
+Nessa: And someone has to launch her with me. Two hands. Yours? #neutral
+* Pimsy: Mine. Absolutely mine.
+    Nessa: Good. I was going to sulk if you said no. #happy
+    ~ NessaReputation += 2
+* Pimsy: I'll probably drop her in the lake.
+    Nessa: Then I'll dive in after both of you. #happy
+    ~ NessaReputation += 1
+    ~ Moxie += 1
+- ~ nessaevent += 1
+~ NessaComments3 = "Asked you to launch the Skylark with her on Lantern Night."
+-> leave("Nessa") ->
+>>> hide: glider
+-> resume
+
+= tinker
+-> enter("Nessa", "neutral") ->
+Nessa: Pass me the... yes. And the... no, the other... yes. #neutral
+You spend an hour being her extra hands. It is strangely peaceful.
+~ Skills += 1
+~ NessaReputation += 1
+~ nessaevent += 2
+-> leave("Nessa") ->
+>>> hide: glider
+-> resume
+
+// ---------------------------------------------------------------- Practice field
+
 === visit_field ===
-The practice field is all wind and whistles.
+The practice field is all wind, whistles and flying hoops.
+>>> show: ball
+{ quenbyevent:
+- 0: -> first
+- 1: -> drills
+- else: -> benched
+}
+= first
+Someone is sprinting laps, faster than anyone should before dinner.
+-> enter("Quenby", "neutral") ->
+~ meet(Quenby)
+Quenby: You're on my lane. Either run or move. #angry
+{ PLAYER == "Pimsy":
+    Pimsy: I can run! I ran from a crab once. A big one. #happy #surprised
+- else:
+    Ozenne: I was admiring the view. I'll walk, thank you. #neutral #angry
+}
+Quenby: One lap. If you keep up, you can stay. #neutral
+* Run like your life depends on it
+    >>> sound: footsteps
+    { Fitness >= 3:
+        You keep up. Barely. Your lungs file a complaint.
+        Quenby: Huh. Not bad. Not bad at all. #happy
+        ~ QuenbyReputation += 2
+    - else:
+        You keep up for half a lap, then lie down in the grass forever.
+        Quenby: Ha! Same time tomorrow. You'll be faster. #happy
+        ~ QuenbyReputation += 1
+    }
+    ~ Fitness += 1
+* Trip her with a joke instead
+    { PLAYER == "Pimsy":
+        Pimsy: Why did the ball quit the team? It kept getting kicked out.
+    - else:
+        Ozenne: Do you ever run towards anything, or only away?
+    }
+    Quenby laughs so hard she misses a step.
+    Quenby: Cheat. Fine. You're funny. You can stay. #happy
+    ~ Charm += 1
+    ~ QuenbyReputation += 1
+- Quenby: Skyball trials are on Lantern Night. I'm captain. I intend to stay captain. #neutral
+~ quenbyevent += 1
+~ QuenbyComments3 = "Raced you on the practice field."
+-> leave("Quenby") ->
+>>> hide: ball
 -> resume
+
+= drills
+-> enter("Quenby", "angry") ->
+Quenby is doing drills. Hard ones. She has been doing them for hours.
+Quenby: Again. Again. AGAIN. #angry
+* Tell her to rest
+    { PLAYER == "Pimsy":
+        Pimsy: Quenby, your legs are shaking. Sit down a minute!
+    - else:
+        Ozenne: You're shaking. Even I know that's bad form. Rest.
+    }
+    Quenby: Rest is for people who want to lose. #angry
+    ~ QuenbyReputation += 1
+    ~ Smarts += 1
+* Race her again
+    Quenby: That's the spirit! #happy
+    ~ Fitness += 1
+    ~ Moxie += 1
+- Quenby takes a running jump at the highest hoop.
+>>> sound: thud
+She lands wrong. Her ankle folds. She goes down hard.
+Quenby: I'm fine. I'm FINE. Ow. Not fine. #sad
+>>> sound: whistle
+Coach Ferrin comes thundering across the grass and scoops her up like a sack of flour.
+~ quenbyevent += 1
+~ QuenbyComments3 = "Hurt her ankle on the practice field. She's in the infirmary."
+-> leave("Quenby") ->
+>>> hide: ball
+You pick up her ball and carry it in. It feels heavier than it should.
+-> resume
+
+= benched
+The field is quiet without Quenby shouting on it.
+-> enter("Ferrin", "sad") ->
+~ meet(Ferrin)
+Ferrin: Sprout! Want to throw a few? I need the company. #neutral
+You throw hoops with Ferrin until the sun slides down the sky.
+Ferrin: She'll be back. That one bounces. Like a good ball. #happy
+~ Fitness += 1
+~ FerrinReputation += 1
+-> leave("Ferrin") ->
+>>> hide: ball
+-> resume
+
+// ---------------------------------------------------------------- Infirmary
+
+=== visit_infirmary ===
+The infirmary is white, quiet and faintly minty.
+{ quenbyevent >= 2:
+    -> quenby_infirmary
+}
+-> vells_infirmary
+
+=== vells_infirmary ===
+>>> show: tonic
+Rows of tonics glow on the shelves, green, gold and one alarming purple.
+-> enter("Vells", "neutral") ->
+{ not (Acquaintances ? Vells):
+    ~ meet(Vells)
+}
+Vells: You. Useful hands? Label these. Neatly. Or leave. #neutral
+* Label them neatly
+    ~ Skills += 1
+    ~ VellsReputation += 1
+    You label forty tonics. Vells checks three and grunts. High praise.
+* Ask what the purple one does
+    Vells: Makes you honest for an hour. Terrible at parties. #neutral
+    ~ Smarts += 1
+* Taste the gold one
+    >>> sound: pop
+    You hiccup a small cloud of sparks.
+    Vells: That's why we label them. #angry
+    ~ Moxie += 1
+    ~ Luck -= 1
+- ~ vellsevent += 1
+-> leave("Vells") ->
+>>> hide: tonic
+-> resume
+
+=== quenby_infirmary ===
+Quenby is in the bed by the window, glaring at her own foot.
+-> enter("Quenby", "sad") ->
+{ quenbyevent:
+- 2: -> bored
+- 3: -> scared
+- else: -> mending
+}
+= bored
+Quenby: Have you come to laugh? Go on. Get it out. #angry
+{ PLAYER == "Pimsy":
+    Pimsy: I brought you a pebble from the field. For luck. #happy #surprised
+- else:
+    Ozenne: I brought you a book. It's about sitting still. #neutral #surprised
+}
+Quenby: ...That's either really sweet or really rude. #surprised
+>>> show: tonic
+Quenby: They keep giving me these. Guess which is which, I dare you. #neutral
+* Sniff the green tonic
+    You sniff. Mint and regret. Definitely the bone-knitter.
+    Quenby: Right! How'd you know? #surprised
+    ~ Smarts += 1
+    ~ QuenbyReputation += 1
+* Pick one at random
+    { Luck >= 4:
+        You pick the sweet one. Quenby demands a share.
+        ~ QuenbyReputation += 2
+    - else:
+        You pick the bitter one. Both of you pull faces for a full minute.
+        ~ QuenbyReputation += 1
+    }
+- Quenby: Thanks for coming. Nobody else did. They're all training. #sad
+~ quenbyevent += 1
+-> leave("Quenby") ->
+>>> hide: tonic
+-> resume
+
+= scared
+Quenby: If I can't run the trials, they'll pick a new captain. #sad
+Quenby: Skyball's the only thing I'm good at. #sad
+{ PLAYER == "Pimsy":
+    -> scared_reply_pimsy
+}
+-> scared_reply_ozenne
+
+= scared_reply_pimsy
+* Pimsy: You're good at being brave. And at shouting. Both count.
+    Quenby: Ha. Ow. Don't make me laugh. #happy
+    ~ QuenbyReputation += 2
+    -> scared_reply_end
+* Pimsy: Then let someone else lead for once. It won't kill you.
+    Quenby: It might. #angry
+    ~ QuenbyReputation += 1
+    ~ Moxie += 1
+    -> scared_reply_end
+
+= scared_reply_ozenne
+* Ozenne: Being good at only one thing is a family trait of mine too.
+    Quenby: You? You're good at everything. #surprised
+    Ozenne: I'm good at looking it. That's a different skill. #sad
+    ~ QuenbyReputation += 2
+    -> scared_reply_end
+* Ozenne: Then coach from the bench. Make them win for you.
+    Quenby: ...That's actually clever. #happy
+    ~ QuenbyReputation += 1
+    ~ Smarts += 1
+    -> scared_reply_end
+
+= scared_reply_end
+Quenby: Come to Lantern Night? I'll be hopping. You can hold me up. #happy
+~ quenbyevent += 1
+~ QuenbyComments3 = "Asked you to hold her up on Lantern Night."
+-> leave("Quenby") ->
+-> resume
+
+= mending
+Quenby is doing sit-ups in bed. Of course she is.
+Quenby: Thirty-eight. Thirty-nine. Hi. Forty. #happy
+You count the rest for her. She does not let you stop at a round number.
+~ QuenbyReputation += 1
+~ Fitness += 1
+~ quenbyevent += 1
+-> leave("Quenby") ->
+-> resume
+
+// ---------------------------------------------------------------- Exercise room
+
+=== visit_exercise ===
+The exercise room smells of rope, sweat and enthusiasm.
+>>> sound: whistle
+-> enter("Ferrin", "happy") ->
+{ not (Acquaintances ? Ferrin):
+    ~ meet(Ferrin)
+}
+{ ferrinevent:
+- 0: -> first
+- else: -> again
+}
+= first
+Ferrin: A SPROUT! In MY gym! Splendid! #happy
+Ferrin: Twenty star-jumps. Then we'll see what you're made of. #happy
+* Do the star-jumps
+    ~ Fitness += 1
+    You do twenty. Ferrin counts twenty-five, proudly.
+* Ask to see the climbing bars
+    ~ Skills += 1
+    ~ Moxie += 1
+    You climb to the top. Getting down is a longer conversation.
+- Ferrin: Good! Spell defence tomorrow. Comets. Big ones. Bring your arms! #happy
+{ quenbyevent < 2:
+    -> enter("Quenby", "neutral") ->
+    { not (Acquaintances ? Quenby):
+        ~ meet(Quenby)
+    }
+    Quenby: Coach, stop shouting at the new ones. They scare. #neutral
+    Ferrin: I'm not shouting. This is my inside voice. #surprised
+    -> leave("Quenby") ->
+}
+~ ferrinevent += 1
+~ FerrinReputation += 1
+-> leave("Ferrin") ->
+-> resume
+
+= again
+Ferrin: Back for more! That's what I like! #happy
+>>> show: weights
+{ quenbyevent >= 2:
+    Ferrin: Quenby's off her feet. Wretched luck. Go and see her, eh? #sad
+}
+You lift, stretch and run until your legs go wobbly.
+~ Fitness += 1
+~ FerrinReputation += 1
+~ ferrinevent += 1
+{ ferrinevent == 3:
+    Ferrin: When I was a sprout, I was the slowest on the team. #neutral
+    Ferrin: Know what I did? Ran every morning. Still do. Never caught up. #happy
+    Ferrin: Doesn't matter. It's the running that counts. #happy
+    ~ FerrinComments3 = "Was once the slowest on his team. Still runs every morning."
+}
+>>> hide: weights
+-> leave("Ferrin") ->
+-> resume
+
+// ---------------------------------------------------------------- Rec room
+
+=== visit_recroom ===
+Somebody in the rec room is losing at cards, loudly.
+>>> show: cards
+{ tavishevent:
+- 0: -> first
+- 1: -> lesson
+- else: -> quiet
+}
+= first
+-> enter("Jory", "sad") ->
+{ not (Acquaintances ? Jory):
+    ~ meet(Jory)
+}
+Jory: He's taken all my biscuits. All of them. Even the emergency ones. #sad
+-> enter("Tavish", "happy") ->
+~ meet(Tavish)
+Tavish: Evening. Tavish. Cards, luck, charm. Mostly charm. #happy
+Tavish: Care to win the biscuits back for your friend? #happy
+{ PLAYER == "Pimsy":
+    -> first_bet_pimsy
+}
+-> first_bet_ozenne
+
+= first_bet_pimsy
+* Watch his hands
+    { Skills >= 2:
+        There. A card slides out of his cuff like a shy eel.
+        Pimsy: You've got a Pizza up your sleeve! #angry #surprised
+        Tavish: ...I've never been caught by a first-year. #surprised
+        ~ TavishReputation += 1
+        ~ JoryReputation += 2
+    - else:
+        You watch very hard. You see nothing. You lose a biscuit of your own.
+        ~ Skills += 1
+    }
+    -> first_bet_end
+* Bet your lucky sea glass
+    Jory: Pimsy, no! #surprised
+    { Luck >= 3:
+        You win. Tavish looks at the glass like it has betrayed him.
+        ~ Luck += 1
+        ~ JoryReputation += 1
+        ~ TavishReputation += 1
+    - else:
+        You lose, then win it back, then lose it, then Tavish hands it back.
+        Tavish: Keep it. I don't rob people on their first night. #neutral
+        ~ TavishReputation += 2
+    }
+    -> first_bet_end
+
+= first_bet_ozenne
+* Ozenne: I'll play. But I shuffle.
+    Tavish: Nobody shuffles my deck. #surprised
+    Ozenne: Then it isn't a game, is it? It's a recital. #neutral #surprised
+    Tavish laughs and hands the deck over. You deal. Jory wins everything.
+    ~ JoryReputation += 2
+    ~ TavishReputation += 1
+    ~ Smarts += 1
+    -> first_bet_end
+* Ozenne: No. I don't play with people who cheat.
+    Tavish: Cheat is such a loud word. I prefer "improvise". #happy
+    ~ Moxie += 1
+    ~ TavishReputation -= 1
+    -> first_bet_end
+
+= first_bet_end
+Jory: Biscuits! My sweet children! #happy
+~ tavishevent += 1
+~ joryevent += 1
+~ TavishComments3 = "Caught at cards in the rec room. Didn't seem to mind."
+-> leave("Tavish") ->
+-> leave("Jory") ->
+>>> hide: cards
+-> resume
+
+= lesson
+-> enter("Tavish", "neutral") ->
+Tavish: Back for a lesson? Fizzlepop. The only game worth cheating at. #happy
+>>> sound: shuffle
+Tavish: Water, fire, air, earth, pizza. Higher card takes the round. #neutral
+Tavish: Bombs beat nearly everything. Don't ask about the pizza. #neutral
+Tavish: Tie, and it's a showdown. The pot grows. Nerves break. #happy
+* Ask why water is special
+    Tavish: Water puts out a bomb. Little secret. Don't spread it. #surprised
+    ~ Smarts += 1
+    ~ TavishReputation += 1
+* Ask about the pizza
+    Tavish: I said don't ask. ...Someone's grandmother designed the deck. #sad
+    ~ Charm += 1
+    ~ TavishReputation += 1
+- { PLAYER == "Pimsy":
+    Tavish: One day, Saltmere, you and me. A proper game. #happy
+- else:
+    Tavish: You'd be good at this, Ashcombe. You've got the face for it. #happy
+}
+~ tavishevent += 1
+-> leave("Tavish") ->
+>>> hide: cards
+-> resume
+
+= quiet
+The rec room is nearly empty. Tavish is playing cards against himself.
+-> enter("Tavish", "sad") ->
+Tavish: I'm losing. It's humbling. Sit down before I lose more. #sad
+{ PLAYER == "Pimsy":
+    Tavish: What's Saltmere like? Honestly. #neutral
+    Pimsy: Fish. Wind. Mum singing badly. I miss it every minute. #sad #sad
+- else:
+    Tavish: Is it true your family has its own wing in the museum? #neutral
+    Ozenne: Two. One for the portraits, one for the disappointments. #neutral #surprised
+}
+Tavish: My folks run a gambling boat. I learned to count before I could walk. #neutral
+Tavish: Sometimes I wish I'd learned something that wasn't a trick. #sad
+* Tell him he can
+    Tavish: Maybe. You're oddly easy to be honest with. #happy
+    ~ TavishReputation += 2
+    ~ Charm += 1
+* Deal him a real hand
+    >>> sound: shuffle
+    You play a fair game. He loses, and laughs like he means it.
+    ~ TavishReputation += 1
+    ~ Luck += 1
+- ~ tavishevent += 1
+~ TavishComments3 = "Told you about his family's gambling boat."
+-> leave("Tavish") ->
+>>> hide: cards
+-> resume
+
+// ---------------------------------------------------------------- Kitchen
+
+=== visit_kitchen ===
+The kitchen is warm and smells of bread and mild disobedience.
+-> enter("Jory", "happy") ->
+{ not (Acquaintances ? Jory):
+    ~ meet(Jory)
+}
+{ joryevent < 3:
+    -> baking
+}
+-> crumbs
+= baking
+Jory: Moon sugar! You legend! Now we can make a Lantern Cake! #happy
+>>> show: cake
+Jory: Three eggs, a lot of butter, and one secret ingredient. Love. And salt. #happy
+* Crack the eggs
+    ~ Skills += 1
+    You crack three eggs. Two of them land in the bowl. Progress.
+* Stir and tell jokes
+    { PLAYER == "Pimsy":
+        Pimsy: What's a ghost's favourite pudding? Boo-berry pie!
+    - else:
+        Ozenne: I know one joke. It's about a tax inspector. It's long.
+    }
+    Jory laughs so hard he sits down in the flour.
+    ~ Charm += 1
+- Jory: Can I tell you something? I'm failing Alchemy. Properly failing. #sad
+Jory: Everyone thinks I'm the funny one. Funny ones aren't allowed to be scared. #sad
+* Offer to study with him
+    Jory: You'd do that? For me and my terrible brain? #surprised
+    ~ JoryReputation += 2
+    ~ Smarts += 1
+* Tell him funny ones are allowed everything
+    Jory: ...Put that on the cake. In icing. #happy
+    ~ JoryReputation += 2
+    ~ Charm += 1
+- The cake comes out golden and only slightly lopsided.
+~ joryevent += 1
+~ JoryComments3 = "Told you he's scared of failing Alchemy. Baked you a cake."
+>>> hide: cake
+-> leave("Jory") ->
+-> resume
+= crumbs
+Jory is licking a spoon with great dignity.
+Jory: The cake is gone. I don't want to talk about who ate it. It was me. #happy
+~ JoryReputation += 1
+-> leave("Jory") ->
+-> resume
+
+// ---------------------------------------------------------------- Store
+
+=== visit_store ===
+The school store sells quills, string, sweets and regret.
+>>> sound: bell
+-> enter("Elowen", "neutral") ->
+{ not (Acquaintances ? Elowen):
+    ~ meet(Elowen)
+}
+Elowen: Welcome to the store. Prices are fixed. I do not haggle. #neutral
+{ PLAYER == "Pimsy":
+    Pimsy: Not even a little? I'm very poor and very charming. #happy #neutral
+- else:
+    Ozenne: I wouldn't dream of it. Haggling is for people with hope. #neutral #neutral
+}
+* Buy moon sugar for Jory's cake
+    >>> show: sugar
+    Elowen: Moon sugar. Two coins. Don't let Jory eat it raw. #neutral
+    >>> hide: sugar
+    ~ storeevent += 1
+    ~ JoryReputation += 1
+* Buy a sky lantern for Lantern Night
+    >>> show: lantern
+    Elowen: Good choice. Write a wish on it. A sensible one. #happy
+    >>> hide: lantern
+    ~ storeevent += 1
+    ~ boughtLantern = 1
+* Just browse
+    You browse. Elowen watches you browse. It is a lot of pressure.
+    ~ Charm += 1
+- { storeevent > 0:
+    Elowen: The kitchen's open after dinner, if you're baking. Clean up after. #neutral
+}
+{ elowenevent < 3:
+    ~ elowenevent += 1
+}
+~ ElowenReputation += 1
+-> leave("Elowen") ->
+-> resume
+
+// ---------------------------------------------------------------- Staff office
+
+=== visit_office ===
+The staff office is full of paper, pipe smoke and strong opinions.
+>>> show: report
+-> enter("Osric", "neutral") ->
+{ not (Acquaintances ? Osric):
+    ~ meet(Osric)
+}
+Osric: Come in. Mind the raven. His name is Footnote. He bites. #neutral
+{ PLAYER == "Pimsy":
+    Pimsy: Headmaster, can I ask... am I doing all right? For a scholarship? #sad #neutral
+    Osric: A scholarship is not a debt, child. It is a guess we made about you. #neutral
+    Osric: So far, I'd say we guessed rather well. #happy
+- else:
+    Ozenne: Headmaster, about the prefect nomination. My mother wrote to you. #neutral #neutral
+    Osric: She did. Eleven pages. I read them all. Twice. #neutral
+    Osric: What I have not yet read is what you want, Ozenne. #neutral
+}
+* Thank him
+    Osric: Punctuality and gratitude. You'll go far. #happy
+    ~ OsricReputation += 1
+* Ask about the raven
+    Osric: Footnote has bitten four headmasters. I am the only survivor. #happy
+    ~ Charm += 1
+    ~ OsricReputation += 1
+* Ask about Lantern Night
+    Osric: The Lantern Sisters lit a thousand lights to bring the boats home. #neutral
+    Osric: We light them for whoever we'd like to see home safe. #happy
+    ~ Smarts += 1
+    ~ OsricReputation += 1
+- ~ osricevent += 1
+~ OsricComments3 = "Talked with you in the staff office. Footnote did not bite. Yet."
+>>> hide: report
+-> leave("Osric") ->
+-> resume
+
+// ---------------------------------------------------------------- Tower garden
+
+=== visit_tower ===
+The tower garden glows under the moon, every leaf edged in silver.
+>>> show: moonflower
+-> enter("Lumo", "surprised") ->
+{ not (Acquaintances ? Lumo):
+    ~ meet(Lumo)
+}
+{ lumoevent < 5:
+    -> first
+}
+-> again
+= first
+Lumo: Oh! You came. Nobody comes up here. Except moths. #surprised
+Lumo: The moonflowers open at ten. It's nearly... now. #happy
+>>> sound: sparkle
+One by one the flowers unfold, pale as paper lanterns.
+{ PLAYER == "Pimsy":
+    Pimsy: Barnacles. That's the prettiest thing I've ever seen. #surprised #happy
+- else:
+    Ozenne: We have a garden at home. It has never once done that. #surprised #happy
+}
+Lumo: They only do it for people who wait. #happy
+* Wait with Lumo in silence
+    You sit on the warm stones. Neither of you says anything. It is perfect.
+    ~ LumoReputation += 2
+* Ask Lumo about the stars
+    >>> show: telescope
+    Lumo: That's the Lantern Star. And that one's the Heron. And that's... a moth. #happy
+    ~ Smarts += 1
+    ~ LumoReputation += 1
+    >>> hide: telescope
+- Lumo: You can come back. If you want. The garden likes you. I... also do. #happy
+~ lumoevent = 5
+~ LumoComments3 = "Showed you the moonflowers opening in the tower garden."
+-> leave("Lumo") ->
+>>> hide: moonflower
+-> resume
+= again
+Lumo: You came back. The flowers said you would. #happy
+Lumo: On Lantern Night, would you... fly a lantern with me? From up here? #neutral
+* Say yes
+    Lumo: Oh. Oh, good. I'd practised being sad about it. #happy
+    ~ LumoReputation += 2
+* Say you'll think about it
+    Lumo: That's all right. Flowers take their time too. #neutral
+    ~ LumoReputation += 1
+- ~ lumoevent += 1
+~ LumoComments3 = "Asked you to fly a lantern with them from the tower."
+-> leave("Lumo") ->
+>>> hide: moonflower
+-> resume
+
+// ---------------------------------------------------------------- Courtyard
+
+=== visit_courtyard ===
+The fountain mutters to itself in the middle of the courtyard.
+>>> show: noticeboard
+{ elowenevent:
+- 0: -> posters
+- 1: -> truth
+- else: -> fountain
+}
+= posters
+-> enter("Elowen", "neutral") ->
+{ not (Acquaintances ? Elowen):
+    ~ meet(Elowen)
+}
+Elowen is pinning a notice to the board. Exactly level. She checks twice.
+Elowen: Prefect nominations close on Lantern Night. I assume you've heard. #neutral
+Ozenne: My mother made sure I heard. From three countries away. #neutral #neutral
+* Wish her luck
+    Ozenne: Good luck, Elowen. Honestly. #happy #surprised
+    Elowen: ...Thank you. I didn't expect that. #surprised
+    ~ ElowenReputation += 2
+* Point out her notice is crooked
+    Elowen: It is NOT. ...Oh. It is. #angry
+    ~ ElowenReputation -= 1
+    ~ Moxie += 1
+* Read the notice
+    ~ Smarts += 1
+    The prefect must show "wisdom, kindness, and punctuality". Elowen has underlined the last.
+- ~ elowenevent += 1
+-> leave("Elowen") ->
+>>> hide: noticeboard
+-> resume
+= truth
+-> enter("Elowen", "sad") ->
+Elowen is sitting on the fountain's edge, which she once fined Jory for.
+Elowen: My parents run a bakery. Nobody gave me a name to lean on. #sad
+Elowen: So I'm punctual. And I follow rules. It's all I've got. #sad
+* Ozenne: You've got more than that. You've got a spine.
+    Elowen: Coming from you, that's... strange. Nice strange. #happy
+    ~ ElowenReputation += 2
+* Ozenne: A name is mostly a weight, Elowen. You're lucky.
+    Elowen: You don't get to call me lucky. #angry
+    Ozenne: No. I suppose I don't. I'm sorry. #sad #sad
+    ~ ElowenReputation += 1
+- ~ elowenevent += 1
+~ ElowenComments3 = "Told you about her parents' bakery, on the fountain's edge."
+-> leave("Elowen") ->
+>>> hide: noticeboard
+-> resume
+= fountain
+-> enter("Tavish", "happy") ->
+{ not (Acquaintances ? Tavish):
+    ~ meet(Tavish)
+}
+Tavish is lying on the fountain's rim, flipping a coin that never lands.
+Tavish: Ashcombe. Bet you a secret the coin comes up moons. #happy
+* Take the bet
+    { Luck >= 3:
+        Moons. Tavish pays up with a secret. He is terrified of geese.
+        ~ Luck += 1
+    - else:
+        Stars. You pay up with a secret. You have never climbed a tree.
+        Tavish: Never? We'll fix that. #surprised
+    }
+    ~ TavishReputation += 1
+* Decline politely
+    Ozenne: I don't bet against people who practise. #neutral #happy
+    ~ Smarts += 1
+- ~ tavishevent += 1
+-> leave("Tavish") ->
+>>> hide: noticeboard
+-> resume
+
+// ---------------------------------------------------------------- Herb garden
+
 === visit_herbs ===
-The herb garden smells of mint and mischief.
+The herb garden smells of mint, thyme and mild mischief.
+>>> show: mandrake
+{ vellsevent < 2:
+    -> mandrakes
+}
+-> lumo_herbs
+= mandrakes
+-> enter("Vells", "neutral") ->
+{ not (Acquaintances ? Vells):
+    ~ meet(Vells)
+}
+Vells: Earmuffs. Now. Mandrakes are harvesting themselves today. #angry
+A mandrake rises from the soil, inhales, and considers screaming.
+* Pull it quickly
+    ~ Fitness += 1
+    ~ VellsReputation += 1
+    Out it comes with a squeak. Vells nods once. That's a whole speech, from her.
+* Sing to it
+    ~ Charm += 1
+    It stops, confused, and lets itself be lifted. Vells stares at you.
+    Vells: Where did you learn that? #surprised
+    Ozenne: Nanny. She said every root needs a lullaby. #neutral #surprised
+    ~ VellsReputation += 2
+- ~ vellsevent += 1
+~ VellsComments3 = "Harvested mandrakes with you. Said 'adequate'. Twice."
+-> leave("Vells") ->
+>>> hide: mandrake
 -> resume
+= lumo_herbs
+-> enter("Lumo", "happy") ->
+{ not (Acquaintances ? Lumo):
+    ~ meet(Lumo)
+}
+Lumo is kneeling in the thyme, whispering to a beetle.
+Lumo: He's lost. I'm giving directions. #happy
+* Kneel down and help
+    You point the beetle at the lavender. He seems grateful.
+    ~ LumoReputation += 2
+* Ask Lumo why they whisper
+    Lumo: Loud voices scare small things. I used to be a small thing. #sad
+    ~ LumoReputation += 1
+    ~ Smarts += 1
+- ~ lumoevent += 1
+-> leave("Lumo") ->
+>>> hide: mandrake
+-> resume
+
+// ---------------------------------------------------------------- Overlook
+
 === visit_overlook ===
-From the overlook the sea goes on forever.
+From the overlook the valley rolls out, green, then gold, then blue.
+-> enter("Tavish", "surprised") ->
+{ not (Acquaintances ? Tavish):
+    ~ meet(Tavish)
+}
+>>> show: sketchbook
+{ tavishevent < 3:
+    -> caught
+}
+-> drawing
+= caught
+Tavish is on the bench with a sketchbook. He snaps it shut.
+Tavish: I wasn't drawing. I was... counting trees. For a bet. #surprised
+* Ozenne: Show me.
+    Tavish: Absolutely not. ...Fine. Don't laugh. #sad
+    It's the valley. It's beautiful. You don't laugh.
+    ~ TavishReputation += 2
+* Ozenne: Your secret's safe. I have dozens of my own.
+    Tavish: Name one. #happy
+    Ozenne: I hate the colour of our family crest. Truly hate it. #neutral #happy
+    ~ TavishReputation += 1
+    ~ Charm += 1
+- ~ tavishevent += 1
+~ TavishComments2 = "Goes to the overlook in the afternoons to draw. Secretly."
+-> leave("Tavish") ->
+>>> hide: sketchbook
+-> resume
+= drawing
+Tavish: You came back. I drew the lake. And... you, a bit. In the corner. #neutral
+* Ozenne: I look very serious.
+    Tavish: You always look serious. It's the best thing about you. #happy
+    ~ TavishReputation += 2
+* Ozenne: You should show people these.
+    Tavish: Cards are safer. Nobody laughs at a winning hand. #sad
+    ~ TavishReputation += 1
+    ~ Moxie += 1
+- Tavish: Fly a lantern with me on Lantern Night? No tricks. I promise. #neutral
+~ tavishevent += 1
+-> leave("Tavish") ->
+>>> hide: sketchbook
 -> resume

@@ -116,33 +116,33 @@ AudioClipRef AudioDevice::Clip(std::string_view name) {
     return nullptr;
 }
 
-AudioSource::~AudioSource() { Stop(); }
+AudioPlayer::~AudioPlayer() { Stop(); }
 
-void AudioSource::SetClip(AudioClipRef clip) {
+void AudioPlayer::SetClip(AudioClipRef clip) {
     if (clip == clip_) return;
     Stop();
     clip_ = std::move(clip);
 }
 
-void AudioSource::SetVolume(float volume) {
+void AudioPlayer::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
     if (device_ && voice_ && device_->IsPlaying(voice_)) device_->SetVolume(voice_, volume_);
 }
 
-void AudioSource::Play() {
+void AudioPlayer::Play() {
     if (!device_ || !clip_) return;
     Stop();
     voice_ = device_->Start(clip_, volume_, loop_);
 }
 
-void AudioSource::Stop() {
+void AudioPlayer::Stop() {
     if (device_ && voice_) device_->Stop(voice_);
     voice_ = 0;
 }
 
-bool AudioSource::IsPlaying() const { return device_ && voice_ && device_->IsPlaying(voice_); }
+bool AudioPlayer::IsPlaying() const { return device_ && voice_ && device_->IsPlaying(voice_); }
 
-void AudioSource::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
+void AudioPlayer::PlayOneShot(const AudioClipRef& clip, float volumeScale) {
     if (!device_ || !clip) return;
     device_->PlayOneShot(clip, std::clamp(volume_ * volumeScale, 0.0f, 1.0f));
 }

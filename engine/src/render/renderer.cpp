@@ -48,17 +48,17 @@ bool Publish(const std::filesystem::path& tmp, const std::filesystem::path& file
 
 void SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 
-Texture::Texture(std::string name, SDL_Texture* handle, int width, int height)
-    : name_(std::move(name)), width_(width), height_(height) {
+Texture::Texture(std::string name, SDL_Texture* handle, int width, int height, std::weak_ptr<const void> owner)
+    : name_(std::move(name)), owner_(std::move(owner)), width_(width), height_(height) {
     Replace(handle);
 }
 
 Texture::~Texture() {
-    if (handle_) SDL_DestroyTexture(handle_);
+    if (handle_ && !owner_.expired()) SDL_DestroyTexture(handle_);
 }
 
 void Texture::Replace(SDL_Texture* handle) {
-    if (handle_ && handle_ != handle) SDL_DestroyTexture(handle_);
+    if (handle_ && handle_ != handle && !owner_.expired()) SDL_DestroyTexture(handle_);
     handle_ = handle;
     pixelWidth_ = pixelHeight_ = 0;
     if (handle_) {
@@ -107,6 +107,7 @@ Renderer::Renderer(const RendererOptions& options) : headless_(options.Headless)
 }
 
 Renderer::~Renderer() {
+    alive_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) {
         SDL_DestroyWindow(window_);
@@ -272,7 +273,7 @@ TextureRef Renderer::CreateTexture(SDL_Surface* surface, std::string name, int w
         log::Error("Cannot create a texture for {}: {}", name, SDL_GetError());
         return nullptr;
     }
-    return std::make_shared<Texture>(std::move(name), t, width, height);
+    return std::make_shared<Texture>(std::move(name), t, width, height, alive_);
 }
 
 bool SaveJpeg(SDL_Surface* surface, const std::filesystem::path& file, int quality) {

@@ -105,7 +105,7 @@ TEST_F(RecordedAudio, MissingClipWarnsOnceAndPlaysNothing) {
     EXPECT_EQ(device_->Clip("nothing"), nullptr);
     EXPECT_EQ(device_->Clip("nothing"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-    AudioSource source(device_.get());
+    AudioPlayer source(device_.get());
     source.SetClip(nullptr);
     source.Play();
     source.PlayOneShot(nullptr);
@@ -114,7 +114,7 @@ TEST_F(RecordedAudio, MissingClipWarnsOnceAndPlaysNothing) {
 }
 
 TEST_F(RecordedAudio, SourcePlaysUntilTheClipEnds) {
-    AudioSource source(device_.get());
+    AudioPlayer source(device_.get());
     source.SetClip(device_->Clip("click"));
     source.SetVolume(0.5f);
     EXPECT_FALSE(source.IsPlaying());
@@ -132,7 +132,7 @@ TEST_F(RecordedAudio, SourcePlaysUntilTheClipEnds) {
 }
 
 TEST_F(RecordedAudio, LoopingPlaysUntilStopped) {
-    AudioSource source(device_.get());
+    AudioPlayer source(device_.get());
     source.SetClip(device_->Clip("click"));
     source.SetLoop(true);
     source.Play();
@@ -146,7 +146,7 @@ TEST_F(RecordedAudio, LoopingPlaysUntilStopped) {
 }
 
 TEST_F(RecordedAudio, VolumeChangesApplyToThePlayingClip) {
-    AudioSource source(device_.get());
+    AudioPlayer source(device_.get());
     source.SetClip(device_->Clip("Theme"));
     source.SetLoop(true);
     source.Play();
@@ -160,7 +160,7 @@ TEST_F(RecordedAudio, VolumeChangesApplyToThePlayingClip) {
 }
 
 TEST_F(RecordedAudio, NewClipStopsTheOldOne) {
-    AudioSource source(device_.get());
+    AudioPlayer source(device_.get());
     source.SetClip(device_->Clip("Theme"));
     source.SetLoop(true);
     source.Play();
@@ -171,7 +171,7 @@ TEST_F(RecordedAudio, NewClipStopsTheOldOne) {
 }
 
 TEST_F(RecordedAudio, OneShotsOverlapAndScaleTheSourceVolume) {
-    AudioSource source(device_.get());
+    AudioPlayer source(device_.get());
     source.SetVolume(0.8f);
     source.SetClip(device_->Clip("Theme"));
     source.SetLoop(true);
@@ -188,7 +188,7 @@ TEST_F(RecordedAudio, OneShotsOverlapAndScaleTheSourceVolume) {
 
 TEST_F(RecordedAudio, OneMusicStreamAtATime) {
     WriteWav(dir_ / "audio/music/Other.wav", 2.0);
-    AudioSource a(device_.get()), b(device_.get());
+    AudioPlayer a(device_.get()), b(device_.get());
     a.SetClip(device_->Clip("Theme"));
     a.SetLoop(true);
     a.Play();
@@ -213,7 +213,7 @@ TEST(MixerAudio, PlaysStopsAndTracksVoices) {
     WriteWav(dir / "audio/sfx/beep.wav", 5.0);
     auto device = CreateMixerDevice(dir.Path());
     ASSERT_EQ(device->Recorded(), nullptr) << "the mixer opened the dummy output";
-    AudioSource source(device.get());
+    AudioPlayer source(device.get());
     source.SetClip(device->Clip("beep"));
     ASSERT_TRUE(source.Clip());
     EXPECT_NEAR(source.Clip()->Length, 5.0, 1e-6);

@@ -122,3 +122,23 @@ TEST(HeadlessDisplay, AnswersWithFixedValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
+    engine::Random a(7), b(7);
+    for (int i = 0; i < 200; ++i) {
+        float x = a.Range(2.0f, 5.0f);
+        EXPECT_EQ(x, b.Range(2.0f, 5.0f));
+        EXPECT_GE(x, 2.0f);
+        EXPECT_LE(x, 5.0f);
+        int n = a.RangeInt(0, 4);
+        b.RangeInt(0, 4);
+        EXPECT_GE(n, 0);
+        EXPECT_LT(n, 4);
+    }
+    EXPECT_EQ(a.Range(3.0f, 3.0f), 3.0f) << "equal bounds give that value";
+    EXPECT_EQ(a.RangeInt(5, 5), 5);
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using engine::GameObject;
 using engine::Handle;
 using engine::HeadlessRunner;
@@ -201,6 +203,69 @@ TEST_F(Lifecycle, FindFirstActiveSkipsInactiveAndDestroying) {
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->Number, 3);
     EXPECT_EQ(run.Scenes().FindAllActive<Inert>().size(), 1u);
+}
+
+TEST_F(Lifecycle, CreationStepThatHidesItsOwnObjectSkipsEnable) {
+    // The way an overlay hides itself when created and waits to be shown.
+    struct SelfHiding : engine::Component {
+        void OnCreate() override { Object().SetActive(false); }
+        void OnEnable() override { ++enables; }
+        void OnUpdate() override { ++updates; }
+        int enables = 0, updates = 0;
+    };
+    GameObject& o = scene.CreateObject("Overlay");
+    auto& c = o.AddComponent<SelfHiding>();
+    run.AdvanceFrames(2);
+    EXPECT_EQ(c.enables, 0);
+    EXPECT_EQ(c.updates, 0);
+    o.SetActive(true);
+    run.AdvanceFrames(1);
+    EXPECT_EQ(c.enables, 1);
+    EXPECT_EQ(c.updates, 1);
+}
+
+TEST_F(Lifecycle, ExceptionsInOtherStepsAreLoggedToo) {
+    struct Fragile : engine::Component {
+        void OnCreate() override { throw std::runtime_error("no create"); }
+        void OnStart() override { throw std::runtime_error("no start"); }
+        void OnUpdate() override { ++updates; }
+        int updates = 0;
+    };
+    auto& f = scene.CreateObject("F").AddComponent<Fragile>();
+    run.AdvanceFrames(2);
+    EXPECT_EQ(f.updates, 2) << "a failed step does not take the component out";
+    EXPECT_TRUE(run.Log().ContainsSubstring(LogLevel::Error, "OnCreate of "));
+    EXPECT_TRUE(run.Log().ContainsSubstring(LogLevel::Error, "failed: no start"));
+}
+
+TEST_F(Lifecycle, DestroyRequestedDuringDestructionIsCarriedOut) {
+    struct Chain : engine::Component {
+        Handle<GameObject> next;
+        void OnDestroy() override {
+            if (next) next->Destroy();
+        }
+    };
+    GameObject& a = scene.CreateObject("A");
+    GameObject& b = scene.CreateObject("B");
+    Handle<GameObject> hb(b);
+    a.AddComponent<Chain>().next = &b;
+    a.Destroy();
+    run.AdvanceFrames(1);
+    EXPECT_FALSE(hb);
+}
+
+TEST_F(Lifecycle, ComponentCanDestroyItsOwnObjectFromItsFrameStep) {
+    struct Suicidal : engine::Component {
+        void OnUpdate() override { Object().Destroy(); }
+    };
+    GameObject& o = scene.CreateObject("O");
+    o.AddComponent<Suicidal>();
+    Add(o.CreateChild("Child"), "child");
+    Handle<GameObject> h(o);
+    run.AdvanceFrames(1);
+    EXPECT_FALSE(h);
+    EXPECT_THAT(Journal(), ::testing::IsSupersetOf({"child.Disable", "child.Destroy"}));
+    run.AdvanceFrames(1);  // nothing left to step
 }
 
 TEST_F(Lifecycle, CurrentRuntimeIsTheLiveOne) {

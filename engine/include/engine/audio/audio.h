@@ -79,12 +79,12 @@ std::unique_ptr<AudioDevice> CreateRecorderDevice(std::filesystem::path assetRoo
 double ReadAudioLength(const std::filesystem::path& file);
 
 // Plays one clip at a time, plus any number of one-shots.
-class AudioSource {
+class AudioPlayer {
 public:
-    explicit AudioSource(AudioDevice* device = nullptr) : device_(device) {}
-    ~AudioSource();
-    AudioSource(const AudioSource&) = delete;
-    AudioSource& operator=(const AudioSource&) = delete;
+    explicit AudioPlayer(AudioDevice* device = nullptr) : device_(device) {}
+    ~AudioPlayer();
+    AudioPlayer(const AudioPlayer&) = delete;
+    AudioPlayer& operator=(const AudioPlayer&) = delete;
 
     void SetDevice(AudioDevice* device) { device_ = device; }
 

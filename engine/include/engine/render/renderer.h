@@ -79,6 +79,7 @@ private:
     void ApplyClip();
     void WritePendingCaptures();
 
+    std::shared_ptr<const void> alive_ = std::make_shared<char>(0);  // watched by its textures
     bool headless_ = false;
     bool vsync_ = false;
     int frameCount_ = 0;

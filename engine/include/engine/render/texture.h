@@ -4,6 +4,7 @@
 // (an SVG re-rasterised for a new display scale) without the users noticing.
 #include <memory>
 #include <string>
+#include <string>
 
 struct SDL_Texture;
 struct SDL_Surface;
@@ -12,7 +13,9 @@ namespace engine {
 
 class Texture {
 public:
-    Texture(std::string name, SDL_Texture* handle, int width, int height);
+    // owner: alive while the renderer that made the image is; once it is gone the
+    // image went with it and must not be destroyed again.
+    Texture(std::string name, SDL_Texture* handle, int width, int height, std::weak_ptr<const void> owner);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -32,6 +35,7 @@ public:
 
 private:
     std::string name_;
+    std::weak_ptr<const void> owner_;
     SDL_Texture* handle_ = nullptr;
     int width_ = 0;
     int height_ = 0;

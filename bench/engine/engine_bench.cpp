@@ -1,0 +1,103 @@
+// Per-frame cost of live components, and the cost of loading a large scene file.
+//   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOONHOLLOW_BENCH=ON
+//   cmake --build build --target engine_bench && build/bin/engine_bench
+#include "engine/fields.h"
+#include "engine/headless.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+// The trivial per-frame step the goal is stated for.
+class Ticker : public engine::Component {
+public:
+    float Speed = 1;
+    float Angle = 0;
+
+protected:
+    void OnUpdate() override { Angle += Speed; }
+};
+
+class Idle : public engine::Component {
+public:
+    int Value = 0;
+};
+
+const auto TICKER = engine::RegisterComponent<Ticker>("BenchTicker").Field("Speed", &Ticker::Speed);
+const auto IDLE = engine::RegisterComponent<Idle>("BenchIdle").Field("Value", &Idle::Value);
+
+void FrameStepPerComponent(benchmark::State& state) {
+    engine::log::SetConsoleEnabled(false);
+    const int count = int(state.range(0));
+    engine::HeadlessRunner run;
+    auto& scene = run.Scenes().CreateScene("Bench");
+    for (int i = 0; i < count; ++i) {
+        auto& o = scene.CreateObject("T" + std::to_string(i));
+        o.AddComponent<Ticker>();
+        o.AddComponent<Idle>();  // components without a frame step ride along for free
+    }
+    run.AdvanceFrames(2);  // past the start steps
+    for (auto _ : state) run.AdvanceFrames(1);
+    // Seconds of frame time per live component (printed with an SI prefix, "n" for ns).
+    state.counters["per_component"] = benchmark::Counter(
+        double(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(FrameStepPerComponent)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+std::filesystem::path WriteLargeScene(int objects) {
+    auto dir = std::filesystem::temp_directory_path() / ("moonhollow-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "scenes" / "templates");
+    std::ofstream(dir / "scenes" / "templates" / "Piece.json")
+        << R"({ "name": "Piece", "components": [ { "type": "BenchTicker", "Speed": 1 } ],
+               "children": [ { "name": "Label", "components": [ { "type": "BenchIdle", "Value": 1 } ] } ] })";
+    std::ofstream out(dir / "scenes" / "Large.json");
+    // A tenth of the objects come from a template, as repeated pieces do in real scenes.
+    out << "// generated for the benchmark\n{ \"objects\": [\n";
+    int written = 0, group = 0;
+    while (written < objects) {
+        out << (group ? ",\n" : "") << "{ \"name\": \"Group" << group << "\", \"position\": [" << group << ", 0], \"children\": [";
+        ++written;
+        for (int i = 0; i < 9 && written < objects; ++i) {
+            if (i) out << ",";
+            if (i == 0 && written + 2 <= objects) {
+                out << "{ \"template\": \"Piece\", \"name\": \"P\", \"set\": { \"BenchTicker.Speed\": 2 } }";
+                written += 2;
+            } else {
+                out << "{ \"name\": \"O" << i << "\", \"position\": [" << i << ", 1, 0], \"rotation\": 5, "
+                    << "\"components\": [ { \"type\": \"BenchTicker\", \"Speed\": " << i << " }, "
+                    << "{ \"type\": \"BenchIdle\", \"Value\": " << i << " } ] }";
+                ++written;
+            }
+        }
+        out << "] }";
+        ++group;
+    }
+    out << "\n] }\n";
+    return dir;
+}
+
+void LoadSceneOf1000Objects(benchmark::State& state) {
+    engine::log::SetConsoleEnabled(false);
+    auto dir = WriteLargeScene(int(state.range(0)));
+    engine::HeadlessRunner run({.AssetsRoot = dir});
+    std::size_t objects = 0;
+    for (auto _ : state) {
+        auto& scene = run.Scenes().LoadNow("Large");
+        state.PauseTiming();
+        objects = 0;
+        scene.ForEachObject([&](engine::GameObject&) { ++objects; });
+        run.Scenes().UnloadAsync(scene);
+        run.AdvanceFrames(1);
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = double(objects);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(LoadSceneOf1000Objects)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,74 @@
+#pragma once
+// The drawing side of a running game: one renderer with its picture and font
+// caches, installed on a Runtime. Once installed it draws every frame (in the
+// runtime's render phase): the sprites seen by the main camera, then the
+// interface layers by sort order. Components reach it with Graphics::For; where
+// none is installed (logic-only tests) they simply draw nothing.
+#include "engine/math.h"
+#include "engine/render/font.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_layout.h"
+#include "engine/render/texture_cache.h"
+#include "engine/render/texture_request.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Runtime;
+class Canvas;
+
+struct GraphicsOptions {
+    RendererOptions Window;
+    Color Background{0, 0, 0, 1};
+    // The font family used when a text names none.
+    std::string DefaultFont = "fonts/Default";
+};
+
+class Graphics {
+public:
+    Graphics(Runtime& runtime, GraphicsOptions options);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    // The graphics installed on a runtime, or null.
+    static Graphics* For(const Runtime& runtime);
+
+    Runtime& GetRuntime() const { return runtime_; }
+    Renderer& GetRenderer() { return *renderer_; }
+    TextureCache& Textures() { return *textures_; }
+    FontLibrary& Fonts() { return *fonts_; }
+    TextLayoutCache& Layouts() { return *layouts_; }
+    TextureLoader& Loader() { return *loader_; }
+
+    // Drawing surface size in pixels.
+    Vec2 ScreenSize() const;
+    // Converts an input position (window coordinates) to drawing pixels.
+    Vec2 InputToPixels(Vec2 windowPosition) const;
+
+    // Mouse wheel movement this frame (y up), fed by the window backend or by tests.
+    Vec2 ScrollDelta() const { return scroll_; }
+    void AddScroll(Vec2 delta) { pendingScroll_ = pendingScroll_ + delta; }
+
+    // Draws one frame now (the render hook calls this).
+    void DrawFrame();
+
+private:
+    void BeginFrame();
+
+    Runtime& runtime_;
+    GraphicsOptions options_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TextLayoutCache> layouts_;
+    std::unique_ptr<TextureLoader> loader_;
+    Vec2 scroll_{}, pendingScroll_{};
+    int beforeHook_ = 0;
+    int renderHook_ = 0;
+    int wheelWatch_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Drawing layers and groups.
+//
+// A Canvas is a layer of interface: its elements are drawn in hierarchy order,
+// layers by ascending SortOrder (ties: scene order, then hierarchy order; a
+// nested canvas is a layer of its own). Disabling the component hides the
+// layer. The root canvas scales its reference resolution to the screen: the
+// scale is a blend (in log space) of width and height ratios by MatchWidthOrHeight.
+//
+// A CanvasGroup fades everything under it (nested groups multiply) and can make
+// its elements unclickable (Interactable) or transparent to the pointer
+// (BlocksRaycasts off: the pointer reaches what lies beneath).
+//
+// A RectMask clips what is drawn under it to its rectangle (scroll views).
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/render/geometry.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    int SortOrder = 0;
+    float ReferenceWidth = 1920.0f;
+    float ReferenceHeight = 1080.0f;
+    float MatchWidthOrHeight = 0.5f;
+
+    // Device pixels per canvas unit (of the root canvas for a nested one).
+    float ScaleFactor() const;
+    // Size of the drawing surface in pixels.
+    Vec2 ScreenSize() const;
+    bool IsRootCanvas() const;
+    Canvas* ParentCanvas() const;
+    // Drawn now: enabled, active, and no canvas above it is switched off.
+    bool IsShown() const;
+};
+
+class CanvasGroup : public Component {
+public:
+    float Alpha = 1.0f;
+    bool Interactable = true;
+    bool BlocksRaycasts = true;
+};
+
+class RectMask : public Component {};
+
+// What the groups above an object say, multiplied and combined.
+struct GroupState {
+    float Alpha = 1.0f;
+    bool Interactable = true;
+    bool BlocksRaycasts = true;
+};
+GroupState GroupStateOf(const GameObject& object);
+
+}  // namespace engine

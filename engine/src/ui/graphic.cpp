@@ -1,0 +1,181 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/graphics.h"
+#include "engine/render/rich_text.h"
+#include "engine/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+RectTransform* Graphic::GetRect() const { return GetComponent<RectTransform>(); }
+
+Graphics* Graphic::Gfx() const { return Graphics::For(GetRuntime()); }
+
+Color Graphic::DrawColour(const UiDrawContext& ctx) const {
+    Color c = Multiply(Colour, TransitionTint);
+    c.A *= ctx.Alpha;
+    return c;
+}
+
+// --- Image -------------------------------------------------------------------
+
+TextureRef Image::Picture() {
+    if (loaded_ != Sprite) {
+        loaded_ = Sprite;
+        texture_ = nullptr;
+        if (!Sprite.empty())
+            if (Graphics* g = Gfx()) texture_ = g->Textures().Get(Sprite);
+    }
+    return texture_;
+}
+
+void Image::SetSprite(std::string path) {
+    Sprite = std::move(path);
+    Picture();
+}
+
+Vec2 Image::PreferredSize(float) {
+    TextureRef t = Picture();
+    return t ? Vec2{static_cast<float>(t->Width()), static_cast<float>(t->Height())} : Vec2{0, 0};
+}
+
+void Image::Draw(UiDrawContext& ctx) {
+    RectTransform* rt = GetRect();
+    if (!rt) return;
+    engine::Rect r = rt->ScreenRect();
+    Color c = DrawColour(ctx);
+    if (c.A <= 0.0f) return;
+    Renderer& out = ctx.Gfx.GetRenderer();
+    TextureRef t = Picture();
+    if (!t) {
+        // No picture named: a plain rectangle. A missing picture draws nothing.
+        if (Sprite.empty()) out.FillRect(r, c);
+        return;
+    }
+    if (Border.Any()) {
+        out.DrawNineSlice(*t, r, Border, BorderScale * ctx.Scale, c, FillCenter);
+        return;
+    }
+    if (PreserveAspect && t->Width() > 0 && t->Height() > 0) {
+        float aspect = static_cast<float>(t->Width()) / static_cast<float>(t->Height());
+        float w = r.W, h = r.H;
+        if (w / h > aspect) w = h * aspect;
+        else h = w / aspect;
+        r = {r.X + (r.W - w) * rt->Pivot.X, r.Y + (r.H - h) * (1.0f - rt->Pivot.Y), w, h};
+    }
+    out.DrawTexture(*t, r, c);
+}
+
+// --- RawImage ----------------------------------------------------------------
+
+const TextureRef& RawImage::Texture() {
+    if (loaded_ != TexturePath) {
+        loaded_ = TexturePath;
+        if (!TexturePath.empty())
+            if (Graphics* g = Gfx()) texture_ = g->Textures().Get(TexturePath);
+    }
+    return texture_;
+}
+
+void RawImage::SetTexture(TextureRef texture) {
+    texture_ = std::move(texture);
+    loaded_ = TexturePath;  // the texture given wins over the path until the path changes
+}
+
+Vec2 RawImage::PreferredSize(float) {
+    const TextureRef& t = Texture();
+    return t ? Vec2{static_cast<float>(t->Width()), static_cast<float>(t->Height())} : Vec2{0, 0};
+}
+
+void RawImage::Draw(UiDrawContext& ctx) {
+    RectTransform* rt = GetRect();
+    const TextureRef& t = Texture();
+    if (!rt || !t) return;
+    engine::Rect src{UvRect.X * t->PixelWidth(), (1.0f - UvRect.Y - UvRect.H) * t->PixelHeight(),
+                     UvRect.W * t->PixelWidth(), UvRect.H * t->PixelHeight()};
+    bool whole = UvRect == engine::Rect{0, 0, 1, 1};
+    ctx.Gfx.GetRenderer().DrawTexture(*t, rt->ScreenRect(), DrawColour(ctx), whole ? nullptr : &src);
+}
+
+// --- Text --------------------------------------------------------------------
+
+TextStyle Text::StyleAt(float scale) const {
+    TextStyle s;
+    s.Family = Font;
+    s.Size = std::max(1.0f, std::round(FontSize * scale));
+    s.Colour = Colour;
+    s.Bold = Bold;
+    s.Italic = Italic;
+    int a = std::clamp(static_cast<int>(Alignment), 0, 8);
+    s.Horizontal = static_cast<HorizontalAlign>(a % 3);
+    s.Vertical = static_cast<VerticalAlign>(a / 3);
+    s.Wrap = Wrap;
+    s.RichText = RichText;
+    s.LineSpacing = LineSpacing;
+    return s;
+}
+
+std::shared_ptr<const TextLayout> Text::LayoutAt(float scale, float boxW, float boxH) {
+    Graphics* g = Gfx();
+    if (!g) return nullptr;
+    auto layout = g->Layouts().Get(Content, StyleAt(scale), std::round(boxW), std::round(boxH));
+    if (layout != layout_) {
+        layout_ = layout;
+        texture_ = nullptr;
+    }
+    return layout_;
+}
+
+std::shared_ptr<const TextLayout> Text::Layout() {
+    RectTransform* rt = GetRect();
+    Canvas* canvas = rt ? rt->RootCanvas() : nullptr;
+    float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    engine::Rect r = rt ? rt->ScreenRect() : engine::Rect{};
+    return LayoutAt(scale, r.W, r.H);
+}
+
+int Text::CharacterCount() {
+    auto l = Layout();
+    return l ? l->CharCount : static_cast<int>(CountUtf8(RichText ? StripRichText(Content) : Content));
+}
+
+Vec2 Text::PreferredSize(float widthLimit) {
+    RectTransform* rt = GetRect();
+    Canvas* canvas = rt ? rt->RootCanvas() : nullptr;
+    float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    Graphics* g = Gfx();
+    if (!g) return {0, 0};
+    float limit = Wrap && widthLimit > 0 ? widthLimit * scale : 0.0f;
+    TextStyle style = StyleAt(scale);
+    style.Horizontal = HorizontalAlign::Left;
+    style.Vertical = VerticalAlign::Top;
+    auto layout = g->Layouts().Get(Content, style, std::round(limit), 0);
+    return {std::ceil(layout->Width) / scale + 1.0f / scale, std::ceil(layout->Height) / scale};
+}
+
+void Text::Draw(UiDrawContext& ctx) {
+    RectTransform* rt = GetRect();
+    if (!rt || Content.empty()) return;
+    engine::Rect r = rt->ScreenRect();
+    // Whole pixels keep glyphs crisp.
+    r.X = std::round(r.X);
+    r.Y = std::round(r.Y);
+    auto layout = LayoutAt(ctx.Scale, r.W, r.H);
+    if (!layout) return;
+    int visible = VisibleCharacters < 0 || VisibleCharacters >= layout->CharCount ? -1 : VisibleCharacters;
+    if (!texture_ || textureVisible_ != visible) {
+        texture_ = RasterizeText(ctx.Gfx.GetRenderer(), *layout, visible);
+        textureVisible_ = visible;
+    }
+    if (!texture_) return;
+    Color tint = TransitionTint;
+    tint.A *= ctx.Alpha;
+    ctx.Gfx.GetRenderer().DrawTexture(
+        *texture_, {r.X, r.Y, static_cast<float>(texture_->Width()), static_cast<float>(texture_->Height())}, tint);
+}
+
+}  // namespace engine
