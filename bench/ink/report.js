@@ -11,7 +11,8 @@ const [work, ...agreement] = process.argv.slice(2);
 const ours = JSON.parse(fs.readFileSync(path.join(work, 'ours.json'), 'utf8')).benchmarks;
 
 function oursFor(kind, name) {
-  const b = ours.find((x) => x.name === `${kind}/${name}` || x.run_name === `${kind}/${name}`);
+  // Names carry suffixes such as /iterations:1.
+  const b = ours.find((x) => x.name === `${kind}/${name}` || x.name.startsWith(`${kind}/${name}/`));
   if (!b) return null;
   const toSeconds = { ns: 1e-9, us: 1e-6, ms: 1e-3, s: 1 }[b.time_unit];
   return { ...b, seconds: b.real_time * toSeconds };

@@ -2,12 +2,9 @@
 // The travel confirmation of the maps. The operations that open and close the
 // confirmation screen, and their state, join this class with the screen openers.
 #include "engine/event.h"
+#include "engine/render/texture.h"
 
 #include <string>
-
-namespace engine {
-class Sprite;
-}
 
 namespace Larkspur::Moonhollow {
 
@@ -16,9 +13,9 @@ public:
     MapEvents() = delete;
 
     // The destination scene and its preview picture (may be none).
-    using MapEvent = void(const std::string& sceneName, const engine::Sprite* background);
+    using MapEvent = void(const std::string& sceneName, const engine::TextureRef& background);
 
-    static inline engine::OwnedEvent<MapEvents, const std::string&, const engine::Sprite*> OnShowConfirmation;
+    static inline engine::OwnedEvent<MapEvents, const std::string&, const engine::TextureRef&> OnShowConfirmation;
     static inline engine::OwnedEvent<MapEvents> OnHideConfirmation;
 
     // The confirmation screen (its opener and closer live with the screen openers).
@@ -29,10 +26,10 @@ public:
     static inline bool isLoading = false;
     // Destination and picture of the confirmation asked for last.
     static inline std::string _sceneName;
-    static inline const engine::Sprite* _background = nullptr;
+    static inline engine::TextureRef _background;
 
     // Remembers the destination and loads the confirmation screen, which is then shown.
-    static void OpenConfirmation(const std::string& sceneName, const engine::Sprite* background);
+    static void OpenConfirmation(const std::string& sceneName, const engine::TextureRef& background);
     static void ShowConfirmation();
     // Unloads the confirmation screen (calling the OnHideConfirmation handlers if it
     // was loaded) and hides the interface in every case.

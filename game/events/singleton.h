@@ -1,100 +1,102 @@
 #pragma once
-// One-instance components, reached anywhere through T::Instance().
+// Base of the one-instance components, reached anywhere through T::Instance().
 //
-// Derive as `class Game : public Singleton<Game>` and name the class once:
-//   static constexpr std::string_view QUALIFIED_NAME = "Larkspur.Moonhollow.Game";
-// Instance() finds the live instance, looks for one in the loaded scenes, or makes
-// an object named after the class with a new one. Once the application quits or
-// any instance of T is destroyed, T is shutting down for the rest of the run and
-// Instance() answers none with a warning.
+//   class SceneController : public Larkspur::Utils::Singleton<SceneController> { ... };
+//   SceneController* sc = SceneController::Instance();
+//
+// Instance() finds the live instance, else the first live, active T in the loaded
+// scenes, else makes an object named after T with a new T on it. Once the
+// application quits or any T is destroyed, Instance() is null (with a warning) for
+// the rest of the run: late callers during teardown must not revive it.
+// Duplicates are not policed: the T created last is the instance.
+//
+// Register a T's scene fields with the base's included:
+//   Singleton<T>::RegisterFields(engine::RegisterComponent<T>("T").Field(...));
 #include "engine/component.h"
 #include "engine/fields.h"
 #include "engine/handle.h"
-#include "engine/log.h"
-#include "engine/runtime.h"
 
 #include <string>
-#include <string_view>
+#include <typeinfo>
 
 namespace Larkspur::Utils {
 
 namespace detail {
-// Registers a per-type reset so a test can start a fresh run in the same process.
+// "Larkspur.Moonhollow.Game" and "Game" for Larkspur::Moonhollow::Game.
+std::string QualifiedTypeName(const std::type_info& type);
+std::string ShortTypeName(const std::type_info& type);
+void WarnAlreadyDestroyed(const std::type_info& type);
+void ReportSeverelyWrong(const std::type_info& type);
+// A new empty object at the root of the active scene; null when no game runs.
+engine::GameObject* CreateSingletonObject(const std::type_info& type);
+// The first live, active component that `matches` accepts, in the loaded scenes.
+engine::Component* FindFirstActive(bool (*matches)(const engine::Component&));
+void KeepAcrossUnloads(engine::GameObject& object);
+// Adds a type's reset to those ResetSingletonsForNewRun runs (once per type).
 void RegisterSingletonReset(void (*reset)());
 }  // namespace detail
 
-// Forgets every singleton's instance and shutting-down flag: a new run begins.
-// For tests, which start many runs in one process.
+// Forgets the class-wide state of every singleton type, as if a new run began.
+// Tests start many runs in one process; the game itself never calls this.
 void ResetSingletonsForNewRun();
 
 template <class T>
 class Singleton : public engine::Component {
 public:
-    static T* Instance();
-
-    // When true, the instance's object survives the unloading of its scene.
+    // Survive the unloading of the scene this instance was created in. Set in scene files.
     bool _persist = false;
 
+    static T* Instance() {
+        EnsureResettable();
+        if (_shuttingDown) {
+            detail::WarnAlreadyDestroyed(typeid(T));
+            return nullptr;
+        }
+        if (!_instance)
+            _instance = static_cast<T*>(detail::FindFirstActive([](const engine::Component& c) {
+                return dynamic_cast<const T*>(&c) != nullptr;
+            }));
+        if (!_instance) {
+            if (engine::GameObject* object = detail::CreateSingletonObject(typeid(T))) {
+                object->AddComponent<T>();  // its creation step stores it
+                _instance = object->GetComponent<T>();
+            }
+            if (!_instance) detail::ReportSeverelyWrong(typeid(T));
+        }
+        return _instance.Get();
+    }
+
+    template <class Builder>
+    static Builder& RegisterFields(Builder& builder) {
+        return builder.template Field<bool>("_persist", &Singleton::_persist);
+    }
+    template <class Builder>
+    static Builder RegisterFields(Builder&& builder) {
+        builder.template Field<bool>("_persist", &Singleton::_persist);
+        return builder;
+    }
+
 protected:
-    // The creation step; types that extend it call this first.
-    void OnCreate() override;
-    void OnDestroy() override { shuttingDown_ = true; }
-    void OnQuit() override { shuttingDown_ = true; }
+    // Derived types that extend the creation step run this first.
+    void OnCreate() override {
+        EnsureResettable();
+        _instance = static_cast<T*>(this);
+        if (_persist) detail::KeepAcrossUnloads(Object());
+    }
+    void OnQuit() final { _shuttingDown = true; }
+    void OnDestroy() final { _shuttingDown = true; }
 
 private:
-    static std::string_view ShortName() {
-        std::string_view q = T::QUALIFIED_NAME;
-        auto dot = q.rfind('.');
-        return dot == std::string_view::npos ? q : q.substr(dot + 1);
-    }
-    static void Reset() {
-        instance_ = nullptr;
-        shuttingDown_ = false;
-    }
-    static void EnsureRegistered() {
-        static const bool registered = (detail::RegisterSingletonReset(&Reset), true);
+    static void EnsureResettable() {
+        static const bool registered = (detail::RegisterSingletonReset([] {
+            _instance = nullptr;
+            _shuttingDown = false;
+        }), true);
         (void)registered;
     }
 
-    static inline engine::Handle<T> instance_;
-    static inline bool shuttingDown_ = false;
+    static inline engine::Handle<T> _instance;
+    static inline bool _shuttingDown = false;
 };
-
-template <class T>
-T* Singleton<T>::Instance() {
-    EnsureRegistered();
-    if (shuttingDown_) {
-        engine::log::Warning("[Singleton] Instance '{}' already destroyed. Returning null.", T::QUALIFIED_NAME);
-        return nullptr;
-    }
-    auto* runtime = engine::Runtime::Current();
-    if (!instance_ && runtime) instance_ = runtime->Scenes().template FindFirstActive<T>();
-    if (!instance_ && runtime) {
-        auto& object = runtime->CreateObject(std::string(ShortName()));
-        object.template AddComponent<T>();  // its creation step stores it
-        instance_ = object.template GetComponent<T>();
-    }
-    if (!instance_)
-        engine::log::Error(
-            "Something is severely wrong when trying to use {} as a singleton. Please check the class for what might be wrong.",
-            T::QUALIFIED_NAME);
-    return instance_.Get();
-}
-
-template <class T>
-void Singleton<T>::OnCreate() {
-    EnsureRegistered();
-    instance_ = static_cast<T*>(this);
-    if (_persist) GetRuntime().Scenes().KeepAcrossUnloads(Object());
-}
-
-// Registers a singleton component type for scene files, with its "_persist" field.
-template <class T>
-engine::ComponentTypeBuilder<T> RegisterSingleton(std::string name) {
-    auto builder = engine::RegisterComponent<T>(std::move(name));
-    builder.template Property<bool>(
-        "_persist", [](const T& c) { return c._persist; }, [](T& c, bool persist) { c._persist = persist; });
-    return builder;
-}
 
 }  // namespace Larkspur::Utils

@@ -6,7 +6,7 @@
 namespace Larkspur::LoadingScene {
 
 namespace {
-const auto REGISTERED = Utils::RegisterSingleton<LoadingScreen>("LoadingScreen")
+const auto REGISTERED = Utils::Singleton<LoadingScreen>::RegisterFields(engine::RegisterComponent<LoadingScreen>("LoadingScreen"))
                             .Field("loadingText", &LoadingScreen::loadingText);
 }
 

@@ -13,7 +13,6 @@ namespace Larkspur::LoadingScene {
 
 class LoadingScreen : public Utils::Singleton<LoadingScreen> {
 public:
-    static constexpr std::string_view QUALIFIED_NAME = "Larkspur.LoadingScene.LoadingScreen";
     static constexpr float MIN_TIME_TO_SHOW = 1.0f;
 
     engine::Handle<LoadingText> loadingText;

@@ -7,7 +7,7 @@ namespace Larkspur::Moonhollow {
 
 using SceneControl::SceneController;
 
-void MapEvents::OpenConfirmation(const std::string& sceneName, const engine::Sprite* background) {
+void MapEvents::OpenConfirmation(const std::string& sceneName, const engine::TextureRef& background) {
     isConfirmationOpen = true;
     _sceneName = sceneName;
     _background = background;

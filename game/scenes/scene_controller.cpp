@@ -19,7 +19,7 @@ using Events::UIEvents;
 namespace {
 
 const auto REGISTERED =
-    Utils::RegisterSingleton<SceneController>("SceneController")
+    Utils::Singleton<SceneController>::RegisterFields(engine::RegisterComponent<SceneController>("SceneController"))
         .Field("Fader", &SceneController::Fader)
         // The scene configuration asset, by path ("SceneConfig").
         .Property<std::string>(

@@ -6,6 +6,7 @@
 // game where it stands through three static events.
 #include "engine/event.h"
 #include "engine/handle.h"
+#include "engine/scene.h"
 #include "engine/task.h"
 #include "events/singleton.h"
 #include "scenes/scene_config.h"
@@ -34,7 +35,6 @@ public:
 
 class SceneController : public Utils::Singleton<SceneController>, public ISceneController {
 public:
-    static constexpr std::string_view QUALIFIED_NAME = "Larkspur.SceneControl.SceneController";
     static constexpr const char* TITLE_MUSIC = "MoonhollowTheme";
     static constexpr const char* TITLE_CONFIRMATION = "_TitleConfirmation";
     static constexpr const char* MAP_CONFIRMATION = "_MapConfirmation";

@@ -28,7 +28,7 @@ namespace Text = Utils::Text;
 
 namespace {
 
-const auto REGISTERED = Utils::RegisterSingleton<Game>("Game")
+const auto REGISTERED = Utils::Singleton<Game>::RegisterFields(engine::RegisterComponent<Game>("Game"))
                             .Field("_repeatChoice", &Game::repeatChoice)
                             .Field("_script", &Game::_script);
 

@@ -29,7 +29,6 @@ public:
 
 class Game : public Utils::Singleton<Game>, public IGame {
 public:
-    static constexpr std::string_view QUALIFIED_NAME = "Larkspur.Moonhollow.Game";
     static constexpr float FIRST_LINE_DELAY = 1.5f;
 
     // The current game state of the driver; none before a story is begun or loaded.

@@ -1127,6 +1127,7 @@ ROOMS = {
     "ClassroomNight": (classroom, {"night": True}, "classroom at night"),
     "Library": (library, {}, "library at night: tall shelves, reading lamp, ladder"),
     "Dormitory": (dormitory, {}, "dormitory at night: two canopy beds, trunk, lamp"),
+    "Bedroom": (dormitory, {"night": False}, "the dormitory in the morning light"),
     "Corridor": (corridor, {}, "corridor by day: a long arched hall with sconces"),
     "CorridorNight": (corridor, {"night": True}, "corridor at night"),
     "Courtyard": (courtyard, {}, "courtyard by day: fountain, cloisters, the towers behind"),

@@ -9,7 +9,7 @@ portraits crop the same drawing to head and shoulders over a soft backdrop.
 import math
 
 import palette as C
-from svg import Doc, P, blob, fmt, smooth_closed, rounded_star, star
+from svg import Doc, P, blob, fmt, rrect, smooth_closed, rounded_star, star
 
 MOODS = ("neutral", "happy", "sad", "angry", "surprised")
 
@@ -27,62 +27,74 @@ TONGUE = "#e46f7e"
 # ww: half-width at the bottom edge.
 CAST = {
     "Pimsy": dict(
+        look="protagonist; strawberry hair in two buns with star clips, freckles, gold tie",
         skin="#f6cfb0", hair="#d9774a", style="buns", eyes="#3f7f6e",
         robe="#2f3a6b", accent="#e2a23b", shirt=C.CREAM, neck="tie",
         s=0.93, sw=80, ww=104, freckles=True, lashes=True, backdrop="#f3b46a",
         pin="star"),
     "Ozenne": dict(
+        look="protagonist; tall, curly high puff with a teal band, gold earrings, teal scarf",
         skin="#8a5a3f", hair="#2a1c22", style="puff", eyes="#4a2e22",
         robe="#3b2c5e", accent="#3fa6a0", shirt=C.CREAM, neck="scarf",
         s=1.02, sw=84, ww=108, lashes=True, backdrop="#7cc6c0", earrings=C.GOLD,
         portrait_up=24),
     "Osric": dict(
+        look="teacher; the eldest: pointed starry hat, long white beard, star-strewn robe",
         skin="#f0c9ad", hair="#eceaf2", style="wizard", eyes="#4a5a8a",
         robe="#2c2f6e", accent=C.GOLD, teacher=True, robe_kind="stars",
         s=1.04, sw=98, ww=136, beard=True, old=True, backdrop="#8c8fd6",
         hat="#38358a"),
     "Vells": dict(
+        look="teacher; grey bun with pins, half-moon spectacles, tall collar, buttoned plum robe",
         skin="#efd2c0", hair="#b9b4c8", style="bun_high", eyes="#5a4a6a",
         robe="#4a2c48", accent="#c98fb0", teacher=True, robe_kind="collar",
         s=1.03, sw=86, ww=112, glasses="half", old=True, lashes=True,
         backdrop="#c79ac0"),
     "Ferrin": dict(
+        look="teacher, the coach; spiky copper hair and a short beard, broad, green track robe with white stripes, whistle",
         skin="#f3c8a4", hair="#c4532e", style="spiky", eyes="#4f6f3a",
-        robe="#33405a", accent="#6aa84f", shirt=C.CREAM, neck="tie",
-        s=0.97, sw=86, ww=106, freckles=True, backdrop="#9fcf7e"),
+        robe="#2f5a44", accent="#f4f2ea", teacher=True, robe_kind="coach",
+        s=1.03, sw=104, ww=126, freckles=True, old=True, short_beard=True, backdrop="#9fcf7e"),
     "Amsel": dict(
+        look="teacher; bald with side tufts, round glasses, moustache, waistcoat and bow tie, broad",
         skin="#b9825c", hair="#6d625e", style="bald", eyes="#3a2a24",
         robe="#5a3b2a", accent="#e0b25a", teacher=True, robe_kind="waistcoat",
         s=0.98, sw=104, ww=140, glasses="round", moustache=True, old=True,
         backdrop="#e8b877"),
     "Lumo": dict(
+        look="student; long silver-lilac hair with a moon clip, sleepy eyes, lilac scarf",
         skin="#f7e1d6", hair="#cfc4ee", style="long", eyes="#6a5aa8",
         robe="#2b2a55", accent="#a58be0", shirt=C.CREAM, neck="scarf",
         s=0.96, sw=78, ww=100, lashes=True, backdrop="#a99be6", pin="moon",
         sleepy=True),
     "Nessa": dict(
+        look="student; black bob with a berry headband, round glasses, berry tie",
         skin="#f0d2b4", hair="#2c2233", style="bob", eyes="#3a2a2a",
         robe="#3a2e4e", accent="#c0506a", shirt=C.CREAM, neck="tie",
         s=0.94, sw=78, ww=100, glasses="round", lashes=True,
         backdrop="#e48c9b"),
     "Jory": dict(
+        look="student; broad-shouldered, close crop with an orange sweatband, open collar, whistle",
         skin="#6b4530", hair="#1b1416", style="crop", eyes="#2a1a14",
-        robe="#2e3f5c", accent="#ef8a3a", shirt=C.CREAM, neck="open",
+        robe="#2e3f5c", accent="#ef8a3a", shirt=C.CREAM, neck="open", whistle=False,
         s=1.02, sw=100, ww=118, backdrop="#f0a860"),
     "Quenby": dict(
+        look="student; small, golden braid over the shoulder, mint scarf, heart pin",
         skin="#fbe0cc", hair="#eec56a", style="braid", eyes="#4a78a8",
         robe="#2f4a52", accent="#7cc4a2", shirt=C.CREAM, neck="scarf",
         s=0.92, sw=76, ww=98, lashes=True, blush=0.45, backdrop="#9ad8bd",
         pin="heart"),
     "Tavish": dict(
+        look="student; swept-up dark quiff, smug half-lidded look, cape with a popped red collar",
         skin="#e8c0a0", hair="#2b2030", style="quiff", eyes="#6a3a5a",
         robe="#2a2030", accent="#c23a4a", shirt=C.CREAM, neck="cape",
         s=1.01, sw=88, ww=110, smug=True, backdrop="#c9656f"),
     "Elowen": dict(
+        look="student; auburn waves under a wide straw hat with flowers, freckles, gardener's green robe with a gold tie",
         skin="#e9bf98", hair="#9a4a2e", style="gardener", eyes="#4f7a4a",
-        robe="#3f5f3f", accent="#e8c46a", teacher=True, robe_kind="apron",
-        s=1.0, sw=90, ww=120, freckles=True, old=True, lashes=True,
-        backdrop="#a9cf8e", hat="#d9b777"),
+        robe="#3f5f3f", accent="#e8c46a", shirt=C.CREAM, neck="tie",
+        s=0.95, sw=80, ww=104, freckles=True, lashes=True,
+        backdrop="#a9cf8e", hat="#d9b777", pin="sprig"),
 }
 
 PROTAGONISTS = ("Pimsy", "Ozenne")
@@ -162,6 +174,16 @@ def body(d, ch):
         d.circle(CX, SHOULDER_Y - 5, 7, fill=C.shade(C.BERRY, 0.2))
         # a pocket watch chain
         d.path(P("M", CX + 8, 610, "Q", CX + 40, 640, CX + 52, 612), stroke=C.GOLD, stroke_width=3, fill="none")
+    elif kind == "coach":
+        # a zipped track robe with two stripes down each side, and the whistle
+        d.path(P("M", CX, SHOULDER_Y - 18, "L", CX, H), stroke=C.shade(robe, 0.4), stroke_width=4, fill="none")
+        for sx in (-1, 1):
+            for off in (30, 44):
+                d.path(P("M", CX + sx * off, SHOULDER_Y - 10, "L", CX + sx * (off + 18), H), stroke=accent, stroke_width=6, fill="none")
+        d.path(P("M", CX - 40, SHOULDER_Y - 18, "L", CX, SHOULDER_Y + 14, "L", CX + 40, SHOULDER_Y - 18), stroke=C.shade(robe, -0.3), stroke_width=12, fill="none")
+        d.path(P("M", CX - 32, SHOULDER_Y - 12, "Q", CX - 10, 460, CX + 6, 470), stroke=C.RED, stroke_width=3, fill="none")
+        d.path(P("M", CX + 32, SHOULDER_Y - 12, "Q", CX + 14, 460, CX + 6, 470), stroke=C.RED, stroke_width=3, fill="none")
+        d.path(rrect(CX - 6, 466, 30, 16, 7), fill="#c9ced8", stroke="#8a8fa0", stroke_width=2)
     elif kind == "apron":
         d.path(P("M", CX - 50, 420, "L", CX + 50, 420, "L", CX + 70, H, "L", CX - 70, H, "Z"),
                fill=d.lin([(0, "#e9dcc0"), (1, "#cdb98f")], 0, 0, 1, 0, box=(CX - 70, 0, 140, 1)))
@@ -201,9 +223,7 @@ def body(d, ch):
         elif neck == "open":
             d.path(P("M", CX - 30, SHOULDER_Y - 18, "L", CX, SHOULDER_Y + 20, "L", CX + 30, SHOULDER_Y - 18),
                    stroke=C.WHITE, stroke_width=8, fill="none")
-            # a whistle on a cord
-            d.path(P("M", CX - 30, SHOULDER_Y - 12, "Q", CX, 430, CX + 30, SHOULDER_Y - 12), stroke=ch["accent"], stroke_width=3, fill="none")
-            d.rect(CX - 10, 414, 22, 12, rx=5, fill="#c9ced8")
+            d.path(P("M", CX - 8, SHOULDER_Y + 6, "L", CX, SHOULDER_Y + 30, "L", CX + 8, SHOULDER_Y + 6), stroke=ch["accent"], stroke_width=5, fill="none")
         elif neck == "cape":
             d.path(P("M", CX - 30, SHOULDER_Y - 18, "L", CX - 6, SHOULDER_Y + 8, "L", CX - 34, SHOULDER_Y + 12, "Z"), fill=C.WHITE)
             d.path(P("M", CX + 30, SHOULDER_Y - 18, "L", CX + 6, SHOULDER_Y + 8, "L", CX + 34, SHOULDER_Y + 12, "Z"), fill=C.WHITE)
@@ -217,6 +237,11 @@ def body(d, ch):
         from svg import heart
         d.path(heart(CX - 56, 430, 11), fill=C.RED)
 
+    if pin == "sprig":
+        d.path(P("M", CX - 60, 446, "Q", CX - 64, 420, CX - 52, 404), stroke=C.LEAF, stroke_width=4, fill="none")
+        d.ellipse(CX - 52, 406, 9, 5, fill=C.SAGE, transform=f"rotate(-50 {CX - 52} 406)")
+        d.ellipse(CX - 64, 426, 8, 4, fill=C.SAGE, transform=f"rotate(30 {CX - 64} 426)")
+        d.circle(CX - 50, 400, 5, fill=C.ROSE)
     sleeves(d, ch)
 
 
@@ -509,6 +534,13 @@ def style_wizard(d, ch, front):
     hat(d, ch)
 
 
+def short_beard(d, ch):
+    col = C.shade(ch["hair"], 0.1)
+    d.path(P("M", -66, 10, "C", -66, 70, -40, 100, 0, 102, "C", 40, 100, 66, 70, 66, 10,
+             "C", 56, 40, 40, 56, 22, 58, "Q", 0, 40, -22, 58, "C", -40, 56, -56, 40, -66, 10, "Z"), fill=col)
+    d.path(P("M", -26, 42, "Q", 0, 30, 26, 42, "Q", 14, 38, 0, 40, "Q", -14, 38, -26, 42, "Z"), fill=col)
+
+
 def moustache(d, ch, col):
     d.path(P("M", 0, 38, "C", -14, 30, -36, 32, -46, 50, "C", -32, 46, -16, 48, 0, 44,
              "C", 16, 48, 32, 46, 46, 50, "C", 36, 32, 14, 30, 0, 38, "Z"), fill=col)
@@ -692,6 +724,8 @@ def figure(d, name, mood):
                 moustache(d, ch, "#f4f2f8")
                 brows(d, ch, mood)
             else:
+                if ch.get("short_beard"):
+                    short_beard(d, ch)
                 mouth(d, ch, mood)
                 style(d, ch, True)
             glasses(d, ch)

@@ -3,8 +3,8 @@
 
     python3 tools/artgen/gen.py [--out ASSETS_DIR] [--only KIND ...]
 
-KIND is one of: characters, portraits, backgrounds, ui, cards, hexblast,
-decorations, misc.  Output is deterministic: running it twice gives the same
+KIND is one of: characters, portraits, backgrounds, ui (bubbles, buttons,
+hearts, icons, cards, the spell defence, decorations, crest, default screenshot).  Output is deterministic: running it twice gives the same
 bytes, so a diff shows exactly what a change to the generator did.
 """
 
@@ -17,6 +17,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import backgrounds  # noqa: E402
 import characters  # noqa: E402
+import props  # noqa: E402
+import ui  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 
@@ -49,10 +51,120 @@ def gen_backgrounds(out):
     write(out, "art/backgrounds/MapPlaces.json", json.dumps(places, indent=2) + "\n")
 
 
+def gen_ui(out):
+    pictures = ui.all_pictures()
+    pictures.update(props.all_props())
+    for rel, text in pictures.items():
+        write(out, rel + ".svg", text)
+    slices = {k: dict(zip(("left", "top", "right", "bottom"), v)) for k, v in sorted(ui.SLICES.items())}
+    write(out, "art/ui/Slices.json", json.dumps(slices, indent=2) + "\n")
+
+
+def gen_readme(out):
+    cast = "\n".join(f"| `{n}` | {c['look']} |" for n, c in characters.CAST.items())
+    rooms = "\n".join(f"| `{n}` | `art/backgrounds/{n}` | {desc} |" for n, (_, _, desc) in backgrounds.ROOMS.items())
+    names = sorted(ui.all_pictures())
+    prop_list = "\n".join(f"- `{n}`: {desc}" for n, (_, desc) in props.PROPS.items())
+    groups = {}
+    for n in names:
+        folder, _, leaf = n.rpartition("/")
+        groups.setdefault(folder, []).append(leaf)
+    ui_list = "\n".join((f"- `{folder}/`: " if folder else "- top level: ") + ", ".join(f"`{x}`" for x in items)
+                         for folder, items in groups.items())
+    write(out, "art/README.md", README.format(cast=cast, rooms=rooms, ui=ui_list, props=prop_list,
+                                              moods=", ".join(f"`{m}`" for m in characters.MOODS)))
+
+
+README = """# Moonhollow art
+
+Every picture is an SVG written by `tools/artgen/gen.py` (see
+`tools/artgen/README.md`); edit the generator, not the files. This README is
+written by it too. Paths are asset paths as the game loads them (`"A/B"` is
+`assets/A/B.svg`).
+
+The style: a cosy school of magic by night and day, soft gradients, rounded
+shapes, warm lamplight and one shared palette (`tools/artgen/palette.py`).
+The pictures use only what SDL_image's SVG renderer draws correctly: paths
+and shapes, transforms, user-space gradients and opacity (no text, clip
+paths, masks, filters, patterns or `<use>`).
+
+## Characters
+
+Moods, in lower case as the story's tags use them: {moods}.
+
+- Stage pictures: `art/characters/<Name>/<mood>`, 420 x 720 with a
+  transparent background, the figure cut at the thighs (the bottom edge is
+  the cut). Every mood of a character has the same body and outline; only the
+  face (eyes, brows, mouth, blush, a tear when sad) changes, so switching
+  expressions never jumps. Heights differ per character (the teachers and
+  Ozenne stand tallest).
+- Portraits: `Characters/<Name>/<mood>`, 256 x 256, head and shoulders over
+  a soft backdrop in the character's colour, all five moods (the journal asks
+  for neutral, happy and angry). `art/ui/PortraitFrame` is a rounded frame
+  that covers a portrait's square corners.
+
+Teachers, in robes and with older faces: Osric, Vells, Ferrin (the coach),
+Amsel. Classmates, in the school uniform: Lumo, Nessa, Jory, Quenby, Tavish,
+Elowen. This agrees with the `isTeacher` flags of `_CharacterRegistry`.
+
+| Name | Look |
+|---|---|
+{cast}
+
+## Backgrounds
+
+1920 x 1080. Name rooms after these (a scene may use any of them):
+
+| Name | Path | Picture |
+|---|---|---|
+{rooms}
+
+`art/backgrounds/MapPlaces.json` gives the centre of every drawn place on the
+`Interior` and `Exterior` maps (in picture pixels), keyed by the button names
+of the maps (`GoOutside` and `GoInside` are the ways between them), so the map
+scenes can put their buttons on the drawn rooms. The place backgrounds double
+as the travel confirmation's preview pictures.
+
+## Props
+
+`art/props/<name>`, 512 x 512 on transparent ground, named as the rooms'
+props in `assets/rooms.json` (the story shows and hides them by these names):
+
+{props}
+
+## Interface, cards, minigames, decorations
+
+Speech bubbles carry the picture names the bubble padding rules know:
+`Talker-Tiny` (small, pointer left), `Talker-Tiny-Left` (small, pointer
+bottom right), `Left` (large, pointer bottom left), `Large-Right` (large,
+pointer bottom right), `LargeBottom` (large, pointer below, right of centre).
+`art/ui/bubbles/` holds the characters' cream bubbles and
+`art/ui/bubbles/player/` the player's lilac ones under the same names;
+`Narrator`, `Narrator-Large` and `Interrupt` have no pointer.
+
+Stretchable pictures (bubbles, buttons, choices, panels, the mana bar) are
+drawn for 9-slice scaling; `art/ui/Slices.json` gives each one's borders
+(left, top, right, bottom, in picture pixels): corners and pointers lie inside
+them.
+
+Cards: `Cards/Back` and `Cards/{{0}}` for `1` Water, `2` Fire, `3` Air,
+`4` Earth, `5` Pizza and `bomb`; each face also shows its value as pips.
+Spell defence comets are named by the spell that destroys them and drawn in
+its colour (`Comet-Frigidia` is blue like `Spell-Frigidia`).
+
+`art/ui/Logo` is the school crest for the title screen; the title text itself
+is set in the display font (`assets/fonts/`). `DefaultScreenshot` stands in
+for a saved game's missing screenshot.
+
+{ui}
+"""
+
+
 KINDS = {
     "characters": gen_characters,
     "portraits": gen_portraits,
     "backgrounds": gen_backgrounds,
+    "ui": gen_ui,
 }
 
 
@@ -64,6 +176,7 @@ def main():
     for kind in args.only or KINDS:
         KINDS[kind](args.out)
         print(f"artgen: wrote {kind}")
+    gen_readme(args.out)
 
 
 if __name__ == "__main__":

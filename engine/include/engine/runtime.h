@@ -15,7 +15,6 @@
 #include "engine/assets.h"
 #include "engine/display.h"
 #include "engine/input.h"
-#include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/template.h"
 #include "engine/time.h"
@@ -60,7 +59,6 @@ public:
     Display& GetDisplay() { return *display_; }
     InputSource& GetInputSource() { return *inputSource_; }
     Assets& GetAssets() { return assets_; }
-    Random& GetRandom() { return random_; }
     const RuntimeOptions& Options() const { return options_; }
 
     // Runs one frame of `frameDuration` seconds.
@@ -104,15 +102,21 @@ private:
     Time time_;
     Input input_;
     Assets assets_;
-    Random random_;
     std::vector<InputEvent> events_;
     std::unique_ptr<detail::FrameLists> frame_;
     std::unique_ptr<detail::TaskScheduler> tasks_;
     std::unique_ptr<detail::Scheduler> scheduled_;
     std::unique_ptr<SceneManager> scenes_;
     std::map<std::string, Template, std::less<>> templates_;
-    struct Hook { FrameHookId Id; FramePhase Phase; std::function<void()> Fn; };
-    std::vector<Hook> hooks_;
+    struct Hook {
+        FrameHookId Id;
+        FramePhase Phase;
+        std::function<void()> Fn;
+        bool Removed = false;
+    };
+    void RunHooks(FramePhase phase);
+    // Shared so that a hook may add or remove hooks while it runs.
+    std::vector<std::shared_ptr<Hook>> hooks_;
     FrameHookId nextHookId_ = 1;
     bool quitRequested_ = false;
     bool shutDown_ = false;

@@ -56,8 +56,7 @@ void Runtime::Step(float frameDuration) {
     input_.BeginFrame(events_);
 
     scenes_->ProcessOperations();
-    for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].Phase == FramePhase::BeforeUpdate) hooks_[i].Fn();
+    RunHooks(FramePhase::BeforeUpdate);
 
     detail::Lifecycle::RunStarts(*this);
     detail::Lifecycle::RunUpdates(*this);
@@ -65,14 +64,7 @@ void Runtime::Step(float frameDuration) {
     tasks_->RunPass();
     detail::Lifecycle::RunLateUpdates(*this);
 
-    for (std::size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].Phase != FramePhase::Render) continue;
-        try {
-            hooks_[i].Fn();
-        } catch (const std::exception& e) {
-            log::Error("Drawing the frame failed: {}", e.what());
-        }
-    }
+    RunHooks(FramePhase::Render);
 
     detail::Lifecycle::RunDestructions(*this);
     detail::Lifecycle::Compact(*frame_);
@@ -97,14 +89,37 @@ void Runtime::Run() {
     Shutdown();
 }
 
+void Runtime::RunHooks(FramePhase phase) {
+    const std::size_t n = hooks_.size();  // hooks added now run from the next frame
+    bool removed = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::shared_ptr<Hook> hook = hooks_[i];
+        if (hook->Removed) {
+            removed = true;
+            continue;
+        }
+        if (hook->Phase != phase) continue;
+        try {
+            hook->Fn();
+        } catch (const std::exception& e) {
+            log::Error("A frame hook failed: {}", e.what());
+        } catch (...) {
+            log::Error("A frame hook failed with an unknown error.");
+        }
+    }
+    if (removed) std::erase_if(hooks_, [](const std::shared_ptr<Hook>& h) { return h->Removed; });
+}
+
 FrameHookId Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     FrameHookId id = nextHookId_++;
-    hooks_.push_back({id, phase, std::move(hook)});
+    hooks_.push_back(std::make_shared<Hook>(Hook{id, phase, std::move(hook)}));
     return id;
 }
 
 void Runtime::RemoveFrameHook(FrameHookId id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.Id == id; });
+    // Marked now, erased by the next pass: a hook may remove itself while it runs.
+    for (auto& h : hooks_)
+        if (h->Id == id) h->Removed = true;
 }
 
 GameObject& Runtime::CreateObject(std::string name) {

@@ -1,4 +1,5 @@
 #include "engine/headless.h"
+#include "engine/random.h"
 
 #include <gtest/gtest.h>
 
@@ -126,19 +127,23 @@ TEST(HeadlessDisplay, AnswersWithFixedValues) {
 namespace {
 
 TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
-    engine::Random a(7), b(7);
-    for (int i = 0; i < 200; ++i) {
-        float x = a.Range(2.0f, 5.0f);
-        EXPECT_EQ(x, b.Range(2.0f, 5.0f));
+    std::vector<float> first;
+    engine::random::Seed(7);
+    for (int i = 0; i < 100; ++i) first.push_back(engine::random::Range(2.0f, 5.0f));
+    engine::random::Seed(7);
+    for (int i = 0; i < 100; ++i) {
+        float x = engine::random::Range(5.0f, 2.0f);  // bounds in either order
+        EXPECT_EQ(x, first[std::size_t(i)]);
         EXPECT_GE(x, 2.0f);
         EXPECT_LE(x, 5.0f);
-        int n = a.RangeInt(0, 4);
-        b.RangeInt(0, 4);
+    }
+    for (int i = 0; i < 100; ++i) {
+        int n = engine::random::Range(0, 4);
         EXPECT_GE(n, 0);
         EXPECT_LT(n, 4);
     }
-    EXPECT_EQ(a.Range(3.0f, 3.0f), 3.0f) << "equal bounds give that value";
-    EXPECT_EQ(a.RangeInt(5, 5), 5);
+    EXPECT_EQ(engine::random::Range(3.0f, 3.0f), 3.0f);
+    EXPECT_EQ(engine::random::Range(5, 5), 5);
 }
 
 }  // namespace

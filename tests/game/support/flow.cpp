@@ -110,7 +110,7 @@ void Flow::Subscribe() {
     EntityEvents::OnHideAllActors.Add(me, HIDE_ALL_ACTORS, [this] { Note("HideAllActors"); });
     EntityEvents::OnShowProp.Add(me, SHOW_PROP, [this](const std::string& n) { Note("ShowProp|" + n); });
     EntityEvents::OnHideProp.Add(me, HIDE_PROP, [this](const std::string& n) { Note("HideProp|" + n); });
-    MapEvents::OnShowConfirmation.Add(me, MAP_SHOW, [this](const std::string& s, const engine::Sprite*) {
+    MapEvents::OnShowConfirmation.Add(me, MAP_SHOW, [this](const std::string& s, const engine::TextureRef&) {
         Note("MapConfirmation.Show|" + s);
     });
     MapEvents::OnHideConfirmation.Add(me, MAP_HIDE, [this] { Note("MapConfirmation.Hide"); });
