@@ -2,6 +2,7 @@ INCLUDE shared/state.ink
 INCLUDE shared/journal.ink
 INCLUDE shared/map.ink
 INCLUDE shared/visits.ink
+INCLUDE shared/epilogue.ink
 
 // Ozenne: second-year of the old Ashcombe family.
 VAR PLAYER = "Ozenne"
@@ -128,6 +129,23 @@ Quiz: Which treaty ended the Owl War?
     ~ Moxie += 1
 - >>> hide: scroll
 Osric: Free afternoon. Use it wisely. Or at least use it. #happy
+Osric: Ozenne. A moment, please. #neutral
+The others clatter out. Osric waits until the door has stopped swinging.
+Osric: Your mother has written to me. About the nomination. At length. #neutral
++ Ozenne: I'm sorry. She writes to everyone at length.
+    Osric: She wrote to me when you were born. Nine pages. All about the nose. #happy
+    ~ Charm += 1
+    ~ OsricReputation += 1
++ Ozenne: Whatever she said, I'm sure I'll live up to it.
+    Osric: That is what worries me. #sad
+    ~ Moxie += 1
++ Ozenne: Do I have to run?
+    Osric: Nobody has to do anything here, except arrive on time. #neutral
+    ~ Smarts += 1
+    ~ OsricReputation += 1
+- Osric: A second year has the run of the place. Courtyard, gardens, overlook. #neutral
+Osric: Everywhere except the workshop, in your case. Nessa was most firm. #happy
+Osric: Go and find out what you like, Ozenne. It may surprise you both. #happy
 -> leave("Osric") ->
 >>> sound: bell
 ~ clock("Afternoon")
@@ -210,6 +228,8 @@ You open your journal, as you have every night since you were seven.
 You write down the day. It is more interesting than usual.
 -> open_index ->
 So many names. Mother only ever asks about one, and it is yours.
+Elowen: Are you writing about me? You are. I can hear the pencil judging me. #angry
+You cover the page with your hand, which only makes it worse.
 -> close_index ->
 >>> hide: lantern
 ~ speaker = "Elowen"
@@ -248,6 +268,22 @@ Elowen: Do you actually want it? Head prefect? #sad
 === day2_morning ===
 >>> sound: owl
 The owl is back. It has not brought a letter. It has brought a mouse.
+-> enter("Elowen", "sad") ->
+Elowen is at the mirror, whispering to herself with her badge in her hand.
+Elowen: Fellow students. I believe in rules. No. I believe rules... no. #sad
+She sees you in the mirror and freezes.
++ Ozenne: Start with the school. Not the rules. People love the school.
+    Elowen: ...That's good. That's really good. Why are you helping me? #surprised
+    Ozenne: I have no idea. Don't tell my mother. #neutral #surprised
+    ~ ElowenReputation += 2
+    ~ Smarts += 1
++ Ozenne: You believe in rules? Nobody would have guessed.
+    Elowen: Oh, shut up. ...Was that a joke? Was I just part of a joke? #angry
+    ~ Moxie += 1
++ Pretend to be asleep
+    You close your eyes. She goes on practising, softer, almost fondly.
+    ~ ElowenReputation += 1
+- -> leave("Elowen") ->
 -> go("Classroom", 1) ->
 The lecture hall has become a laboratory. Somewhere, something hisses.
 >>> show: cauldron
@@ -364,6 +400,21 @@ The rest of the afternoon is free. Your arms are not.
 === day2_dinner ===
 -> go("DiningHall", 1) ->
 Dinner is stew. Half the hall is discussing the nomination, badly, behind napkins.
+{
+- quenbyevent >= 2:
+    -> enter("Quenby", "sad") ->
+    Quenby limps past and drops into the seat beside you with a grunt.
+    Quenby: Sprained. Don't say anything nice, I'll cry into the stew. #sad
+    Ozenne: I wasn't going to. I was going to steal your bread. #neutral #happy
+    Quenby: ...Thanks. That's weirdly helpful. #happy
+    -> leave("Quenby") ->
+- lumoevent >= 2:
+    -> enter("Lumo", "happy") ->
+    Lumo sits across from you with a moth on each shoulder, like epaulettes.
+    Lumo: Duchess brought a friend. He's called The Admiral. #happy
+    Ozenne: He has a very commanding wingspan. #neutral #happy
+    -> leave("Lumo") ->
+}
 { nessaevent == 2:
     -> enter("Nessa", "neutral") ->
     Nessa: Right. I need a flux formula for a spring. Yours were always best. #neutral
@@ -430,6 +481,17 @@ You fall asleep counting lanterns you haven't lit yet.
 === day3_morning ===
 >>> sound: owl
 Lantern Night. The whole tower smells of candle wax and nerves.
+-> enter("Elowen", "neutral") ->
+Elowen is dressed, badged and sitting on her made bed, staring at nothing.
+Elowen: Whatever Osric decides tonight. No hard feelings. I'm saying it now. #neutral
+Elowen: Because later I might not mean it. #sad
++ Ozenne: No hard feelings. I mean it now, and I'll mean it later.
+    Elowen: ...Right. Good. Thank you. #happy
+    ~ ElowenReputation += 1
++ Ozenne: Noted. I'll save my hard feelings for my mother.
+    Elowen: That's fair. She does sound like a lot. #surprised
+    ~ Moxie += 1
+- -> leave("Elowen") ->
 -> go("Classroom", 1) ->
 The lecture hall is dark, the curtains drawn, stars painted on the ceiling.
 >>> show: starchart
@@ -452,9 +514,22 @@ Quiz: Which star do sailors steer home by?
 - >>> hide: starchart
 Amsel: Think about who your lantern is for. Think about who it's from. #neutral
 -> leave("Amsel") ->
+{ joryevent >= 1:
+    -> jory_thanks ->
+}
 ~ clock("Afternoon")
 The last free afternoon. The store has opened, and Osric's door is ajar.
 -> open_map
+
+=== jory_thanks ===
+-> enter("Jory", "happy") ->
+Jory: Ozenne! Vells marked our test! I got a B! A B! B for BRILLIANT! #happy
+Ozenne: B for barely, I think. But well done, Jory. Truly. #happy #happy
+Jory: I'm voting for you. I know it's not a vote. I'm voting anyway. #happy
+~ JoryReputation += 1
+~ JoryComments3 = "Got a B in Alchemy with your help. Told everyone."
+-> leave("Jory") ->
+->->
 
 === day3_nomination ===
 -> go("DiningHall", 1) ->
@@ -515,7 +590,7 @@ Osric: Students. Before we light. Next year's head prefect is... #neutral
 Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 -> leave("Osric") ->
 { boughtLantern:
-    You unwrap the lantern you bought at the store. You have written a wish on it.
+    -> write_wish ->
 }
 -> choose_partner
 
@@ -570,6 +645,7 @@ Lumo: I wrote your name on mine. Just Ozenne. No family. Is that all right? #neu
     Lumo: That's all I am. Just. It's nice to have someone say it. #happy
     ~ LumoReputation += 1
 - The two lanterns rise together towards the Lantern Star.
+-> lantern_epilogue ->
 ~ ending = "lumo"
 For the first time in your life, you are exactly where you want to be.
 -> END
@@ -589,7 +665,8 @@ You let go together. The Skylark climbs, banks, and sails above every lantern.
 * Ozenne: I'm sorry about last year. I truly am.
     Nessa: I know. That's why you're standing here. #happy
     ~ NessaReputation += 1
-- ~ ending = "nessa"
+- -> lantern_epilogue ->
+~ ending = "nessa"
 High above, a clockwork bird carries both your lights further than the stars.
 -> END
 
@@ -608,6 +685,7 @@ Quenby: So. Your lantern. Who's it for? #neutral
     ~ QuenbyReputation += 1
 - >>> sound: cheer
 She throws the lantern like a winning shot, and it sails clean over the tents.
+-> lantern_epilogue ->
 ~ ending = "quenby"
 Next term you will learn to run. Badly. Happily. Next to her.
 -> END
@@ -624,6 +702,7 @@ Tavish: I drew this on the lantern. The valley. You, in the corner. #neutral
     ~ TavishReputation += 1
 - The lantern rises, and his drawing glows from the inside, like a secret let out.
 Tavish: My first honest bet. I bet you'll still like me tomorrow. #happy
+-> lantern_epilogue ->
 ~ ending = "tavish"
 You do. You will. You don't even need to shuffle.
 -> END
@@ -640,6 +719,7 @@ Elowen: Congratulations. Head prefect. You'll be good at it. I mean that. #neutr
 - -> leave("Elowen") ->
 You write ASHCOMBE on your lantern, and then, underneath, smaller, OZENNE.
 >>> sound: cheer
+-> lantern_epilogue ->
 ~ ending = "prefect"
 Mother will be pleased. So, to your surprise, are you.
 -> END
@@ -655,6 +735,7 @@ Elowen: My first act is... to break a rule. Fly your lantern with me? #happy
 - >>> sound: cheer
 The lantern climbs, and Elowen counts it all the way up. Out loud.
 ~ ElowenReputation += 1
+-> lantern_epilogue ->
 ~ ending = "elowen"
 You came here to beat her. You're leaving with a friend. Better trade.
 -> END
@@ -664,6 +745,7 @@ You walk to the edge of the grounds where nobody is watching.
 On your lantern you write one word. Not ASHCOMBE. Just OZENNE.
 >>> sound: chime
 It rises, slowly, then quickly, as if something heavy has finally been cut loose.
+-> lantern_epilogue ->
 ~ ending = "free"
 Tomorrow you'll write to Mother. Tonight, you're nobody's but your own.
 -> END
@@ -673,6 +755,7 @@ You light the lantern exactly as you were taught, and let it go exactly on time.
 It rises in a perfect line. It is a very correct lantern.
 >>> sound: owl
 Somewhere, an owl is already flying home with your report.
+-> lantern_epilogue ->
 ~ ending = "ashcombe"
 Next year, perhaps, you'll let something wobble.
 -> END

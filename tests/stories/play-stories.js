@@ -218,7 +218,9 @@ function playOnce(json, seed, label, problems, endings, seen) {
       }
       if (!castNames.has(speakerName)) { fail(`speaker "${speakerName}" is not in the registry`); continue; }
       const room = rooms.get(v('currentRoom'));
-      if (!room || !room.actors.includes(speakerName)) fail(`${speakerName} speaks in ${v('currentRoom')} but is not one of its actors`);
+      // With a journal page open the line comes as an interruption, without the actor.
+      const journalUp = v('JournalOpen') !== 0 || v('JournalDetailOpen') !== 0;
+      if (!journalUp && (!room || !room.actors.includes(speakerName))) fail(`${speakerName} speaks in ${v('currentRoom')} but is not one of its actors`);
       if (tags.length > 0 && !expressions.has(tags[0])) fail(`unknown expression "${tags[0]}" on "${line}"`);
       for (const t of tags) {
         if (t.includes('mood: ') && !expressions.has(t.split(':')[1].trim())) fail(`unknown mood in tag "${t}"`);
