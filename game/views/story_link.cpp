@@ -2,14 +2,10 @@
 
 #include "engine/runtime.h"
 
-#if __has_include("story/game.h")
 #include "story/game.h"
-#define MOONHOLLOW_HAS_STORY_DRIVER 1
-#endif
 
 namespace Larkspur::Moonhollow::StoryLink {
 
-#ifdef MOONHOLLOW_HAS_STORY_DRIVER
 namespace {
 // The live driver, without making one: views must not start a story driver of their own.
 Game* Driver() {
@@ -43,10 +39,5 @@ std::size_t ChoiceCount() {
     GameScript* script = LoadedScript();
     return script ? script->currentChoices().size() : 0;
 }
-#else
-std::string CurrentPlayer() { return {}; }
-bool MapOpen() { return false; }
-std::size_t ChoiceCount() { return 0; }
-#endif
 
 }  // namespace Larkspur::Moonhollow::StoryLink
