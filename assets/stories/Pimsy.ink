@@ -2,6 +2,7 @@ INCLUDE shared/state.ink
 INCLUDE shared/journal.ink
 INCLUDE shared/map.ink
 INCLUDE shared/visits.ink
+INCLUDE shared/epilogue.ink
 
 // Pimsy: first-year from the fishing town of Saltmere, on a scholarship.
 VAR PLAYER = "Pimsy"
@@ -140,6 +141,29 @@ Osric: Afternoons are yours on the first day. Explore. Get lost. Get found. #hap
 -> leave("Osric") ->
 >>> sound: bell
 The bell rings, and the whole hall stands at once like startled pigeons.
+-> enter("Jory", "happy") ->
+Jory: Right, new girl. Jory's Tour. Free of charge. Tips welcome. #happy
++ Pimsy: Where can first-years actually go?
+    Jory: Exercise room, any time. Coach Ferrin lives there. Possibly literally. #happy
+    Jory: Library in the day. At night only if someone lets you in. #neutral
+    Jory: Courtyard and the gardens are upper years. Elowen patrols. #angry
+    -> jory_tour
++ Pimsy: What's outside?
+    Jory: The practice field, if Quenby hasn't run it flat. #happy
+    Jory: And the workshop. That's Nessa's, when she's not in the library. #neutral
+    Jory: You can only nip out in the afternoons. Gate rules. #neutral
+    -> jory_tour
++ Pimsy: Where's the food?
+    Jory: A woman of taste! The kitchen. Locked, unless you bring ingredients. #happy
+    Jory: The store opens on day three. Moon sugar. Dreams. #happy
+    -> jory_tour
+
+= jory_tour
+Jory: Oh, and the tower garden. Nobody gets up there unless Lumo likes them. #neutral
+Jory: Lumo likes almost nobody. Lumo likes moths. #happy
+Pimsy: I like moths! #happy #surprised
+Jory: Then there's hope for you yet. Go on, explore! #happy
+-> leave("Jory") ->
 ~ clock("Afternoon")
 Free time! The school is yours until dinner.
 -> open_map
@@ -234,6 +258,7 @@ You light the little lamp and open your journal on the bed.
 You write it all down. Your hand aches. Your head is full.
 -> open_index ->
 So many names already. Mum will want to hear about all of them.
+Jory: Put me first! Alphabetical order is a lie! #happy
 -> close_index ->
 >>> hide: lantern
 ~ speaker = "Elowen"
@@ -420,6 +445,8 @@ The attic creaks. The stars are out, crowding the little window.
 }
 -> open_page("Tavish") ->
 You draw a small, rude picture of Tavish in your journal. It helps.
+Tavish: I'm much more handsome than that. #happy
+You didn't hear him come in. You didn't, because he isn't here. Cheek.
 -> close_page ->
 ~ speaker = "Elowen"
 ~ speakerMood = "neutral"
@@ -474,6 +501,21 @@ Quiz: Which star do sailors steer home by?
 }
 Amsel: Go. Make your lanterns. Choose who they're for. #neutral
 -> leave("Amsel") ->
+-> enter("Jory", "happy") ->
+Jory: Post for you! A parcel. It smells of... fish? Lovely fish. #happy
+You tear it open. Inside is a knitted lantern cover, lumpy and blue.
+And a note. "Light it for someone good. I lit mine for you. Mum."
+Pimsy: Oh, Mum. You can't even knit. #sad #sad
+Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad
++ Pimsy: It's the fish. Definitely the fish.
+    Jory: Definitely. Here, have my emergency biscuit. #happy
+    ~ JoryReputation += 1
++ Pimsy: I miss home, Jory. A lot.
+    Jory: I know. You talk in your sleep. Mostly about crabs. #happy
+    Jory: But you've got a home here too now. Across the hall. #happy
+    ~ JoryReputation += 2
+    ~ Charm += 1
+- -> leave("Jory") ->
 ~ clock("Afternoon")
 The last free afternoon before Lantern Night. The store has opened, at last.
 -> open_map
@@ -567,6 +609,7 @@ Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
 Elowen hands you her own lantern. She's written your name on it.
 -> leave("Elowen") ->
 The two of you let it go together, and it climbs and climbs.
+-> lantern_epilogue ->
 ~ ending = "detention"
 Not the night you planned. But, somehow, not a bad one.
 -> END
@@ -619,6 +662,7 @@ Lumo: I wrote your name on it. Is that all right? #neutral
     ~ LumoReputation += 1
 - You let go together. The two lanterns climb side by side towards the Lantern Star.
 Lumo: They're going the same way. I think that means something. #happy
+-> lantern_epilogue ->
 ~ ending = "lumo"
 Down below, the whole school cheers. Up here, it is very, very quiet. It is perfect.
 -> END
@@ -639,6 +683,7 @@ Nessa: She flew. She FLEW. Pimsy, she flew! #happy
     Nessa: One million and seven. I checked again at dinner. #happy
     ~ NessaReputation += 1
 - Nessa: Same time next year? I've got ideas. Terrible, wonderful ideas. #happy
+-> lantern_epilogue ->
 ~ ending = "nessa"
 Above you, a tiny clockwork bird carries your light higher than anyone's.
 -> END
@@ -657,6 +702,7 @@ Quenby: The team picked me as captain anyway. Coach from the bench, they said. #
 - >>> sound: cheer
 You light the lantern together and Quenby throws it like a winning shot.
 Quenby: Next term, I'm teaching you to actually run. #happy
+-> lantern_epilogue ->
 ~ ending = "quenby"
 It climbs over the field where she fell, and keeps on climbing.
 -> END
@@ -676,6 +722,7 @@ It climbs over the field where she fell, and keeps on climbing.
     ~ TavishReputation += 1
 - Tavish lights the lantern with a card trick. Of course he does.
 Tavish: My first honest bet. I bet this goes higher than anyone's. #happy
+-> lantern_epilogue ->
 ~ ending = "tavish"
 It does. Or it looks like it does, from where you're standing. Which is close to him.
 -> END
@@ -692,6 +739,7 @@ Jory: I wrote "PIMSY, BEST NEIGHBOUR" on it. In icing. It's sticky. #happy
     ~ JoryReputation += 1
 - >>> sound: cheer
 The lanterns go up, and Jory shouts something embarrassing after them.
+-> lantern_epilogue ->
 ~ ending = "jory"
 You came here knowing nobody. Look at you now.
 -> END
@@ -702,6 +750,7 @@ That way is Saltmere. Mum is probably standing at the window right now.
 You write HOME on your lantern in big loopy letters, just like hers.
 >>> sound: chime
 It climbs into the dark and turns west, as if it knows the way.
+-> lantern_epilogue ->
 ~ ending = "home"
 Next year you'll know more names. Tonight, one is enough.
 -> END

@@ -1,6 +1,7 @@
 #include "graphics/ambient_motion.h"
 
 #include "engine/fields.h"
+#include "engine/random.h"
 #include "engine/runtime.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ void BobUpAndDown::OnUpdate() {
     GetTransform().SetPosition(startPosition + engine::Vec3{0, 1, 0} * (Range * std::sin(t * Speed)));
 }
 
-void Cloud::OnStart() { Speed = GetRuntime().GetRandom().Range(minSpeed, maxSpeed); }
+void Cloud::OnStart() { Speed = engine::random::Range(minSpeed, maxSpeed); }
 
 void Cloud::OnUpdate() {
     auto& transform = GetTransform();

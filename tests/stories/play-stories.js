@@ -18,6 +18,14 @@ if (!assetsDir || !runsArg || storyFiles.length === 0) {
 const repoRoot = path.resolve(assetsDir, '..');
 const { Story } = require(path.join(repoRoot, 'node_modules', 'inkjs'));
 
+// Every knot entered, recorded where the runtime steps into a container.
+const entered = new Set();
+const visitContainer = Story.prototype.VisitContainer;
+Story.prototype.VisitContainer = function (container, atStart) {
+  if (atStart) entered.add(container.path.componentsString.split('.')[0]);
+  return visitContainer.call(this, container, atStart);
+};
+
 const readJson = (p) => JSON.parse(fs.readFileSync(p, 'utf8').replace(/^\uFEFF/, ''));
 const registry = readJson(path.join(assetsDir, '_CharacterRegistry.json')).characters;
 const roomsDoc = readJson(path.join(assetsDir, 'rooms.json'));
@@ -43,6 +51,7 @@ const INT_GLOBALS = ['showMap', 'showMapConfirmation', 'day', 'showSpeaker', 'Jo
   'JournalDetailOpen', 'Smarts', 'Charm', 'Fitness', 'Skills', 'Luck', 'Moxie'];
 const TEXT_GLOBALS = ['currentRoom', 'time', 'BackgroundMusicTrack', 'JournalCharacter',
   'speaker', 'speakerMood', 'PLAYER'];
+const functions = new Set(['room_music', 'meet', 'clock', 'part_of_day']);
 const TIMES = ['Morning', 'Afternoon', 'Dinnertime', 'Evening', 'Night'];
 
 // Which map places can be pressed, from the protagonist, day, time and counters.
@@ -125,7 +134,8 @@ function checkStory(file, runs) {
   if (problems.length) return { problems, endings: new Map(), words: 0 };
 
   const endings = new Map();
-  const seen = new Set();
+  entered.clear();
+  const seen = entered;
   for (let run = 0; run < runs && problems.length < 20; ++run) {
     playOnce(json, run, label, problems, endings, seen);
   }
@@ -151,7 +161,6 @@ function playOnce(json, seed, label, problems, endings, seen) {
     if (story.canContinue) {
       const line = story.Continue().trim();
       const tags = story.currentTags || [];
-      if (story.state.currentPathString) seen.add(story.state.currentPathString.split('.')[0]);
       if (!TIMES.includes(v('time'))) fail(`unknown time "${v('time')}"`);
       if (!music.has(v('BackgroundMusicTrack'))) fail(`unknown music "${v('BackgroundMusicTrack')}"`);
       const mapOpen = v('showMap') !== 0;
@@ -209,7 +218,9 @@ function playOnce(json, seed, label, problems, endings, seen) {
       }
       if (!castNames.has(speakerName)) { fail(`speaker "${speakerName}" is not in the registry`); continue; }
       const room = rooms.get(v('currentRoom'));
-      if (!room || !room.actors.includes(speakerName)) fail(`${speakerName} speaks in ${v('currentRoom')} but is not one of its actors`);
+      // With a journal page open the line comes as an interruption, without the actor.
+      const journalUp = v('JournalOpen') !== 0 || v('JournalDetailOpen') !== 0;
+      if (!journalUp && (!room || !room.actors.includes(speakerName))) fail(`${speakerName} speaks in ${v('currentRoom')} but is not one of its actors`);
       if (tags.length > 0 && !expressions.has(tags[0])) fail(`unknown expression "${tags[0]}" on "${line}"`);
       for (const t of tags) {
         if (t.includes('mood: ') && !expressions.has(t.split(':')[1].trim())) fail(`unknown mood in tag "${t}"`);
@@ -247,7 +258,10 @@ function playOnce(json, seed, label, problems, endings, seen) {
         fail('the map is open with no place to go');
         return;
       }
-      const place = places[Math.floor(random() * places.length)];
+      // Now and then press a closed place too: every passage must hold up
+      // even when reached in a state the map would not allow.
+      const pool = random() < 0.1 ? (onExterior ? EXTERIOR : INTERIOR) : places;
+      const place = pool[Math.floor(random() * pool.length)];
       story.variablesState.$('showMapConfirmation', 1);
       story.ChoosePathString(place + 'Map');
       continue;
@@ -267,6 +281,10 @@ for (const file of storyFiles) {
   for (const p of problems) console.log('PROBLEM ' + p);
   if (problems.length) { failed = true; continue; }
   const list = [...endings.entries()].map(([k, n]) => `${k} x${n}`).join(', ');
+  // Not a failure (random runs miss rare branches), but worth a look.
+  const knots = Object.keys(readJson(file).root.slice(-1)[0] || {}).filter((k) => k !== 'global decl');
+  const unreached = knots.filter((k) => !seen.has(k) && !functions.has(k));
+  if (unreached.length) console.log(`${path.basename(file)}: not reached in these runs: ${unreached.join(', ')}`);
   console.log(`${path.basename(file)}: ${runs} runs, endings: ${list}, knots reached: ${seen.size}`);
   if (endings.size === 0) { failed = true; console.log('PROBLEM no ending reached'); }
 }

@@ -116,6 +116,7 @@ TextStyle Text::StyleAt(float scale) const {
     s.Wrap = Wrap;
     s.RichText = RichText;
     s.LineSpacing = LineSpacing;
+    s.TagSizeScale = scale;
     return s;
 }
 

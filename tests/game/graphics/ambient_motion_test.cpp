@@ -3,6 +3,7 @@
 #include "../../support/scene_files.h"
 #include "../../support/temp_dir.h"
 #include "engine/headless.h"
+#include "engine/random.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ TEST_F(AmbientMotion, CloudSpeedIsDrawnBetweenTheBounds) {
         objects += std::string(i ? "," : "") + R"({"name": "C)" + std::to_string(i) +
                    R"(", "components": [{"type": "Cloud"}]})";
     Start(R"({"objects": [)" + objects + "]}");
-    run->GetRuntime().GetRandom().SetSeed(7);
+    engine::random::Seed(7);
     run->AdvanceFrames(1);
     std::set<float> speeds;
     for (int i = 0; i < 40; ++i) {

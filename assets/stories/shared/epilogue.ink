@@ -1,0 +1,56 @@
+// Lantern Night, around the edges: what became of everyone else's threads.
+// Told before each ending's last moment, so every choice gets its echo.
+
+=== lantern_epilogue ===
+All around you, the sky fills with little lights.
+{ nessaevent >= 5:
+    Over the lake, a clockwork glider carries a lantern higher than all the rest.
+- else:
+    { Acquaintances ? Nessa:
+        Nessa launches her glider alone. It flies a little crooked, but it flies.
+    }
+}
+{ quenbyevent >= 2:
+    By the tents, Quenby is hopping on one foot, bossing the whole team about.
+- else:
+    { Acquaintances ? Quenby:
+        Quenby's lantern goes up fast and straight, like everything she does.
+    }
+}
+{ joryevent >= 2:
+    Jory's lantern says I PASSED ALCHEMY (PROBABLY) in enormous letters.
+- else:
+    { Acquaintances ? Jory:
+        Jory's lantern is shaped like a biscuit. Of course it is.
+    }
+}
+{ lumoevent >= 5:
+    Up on the tower, the moonflowers are open, and they glow back at the sky.
+}
+{ Acquaintances ? Tavish:
+    { tavishevent >= 3:
+        Tavish lights his lantern without a single trick. You notice. So does he.
+    - else:
+        Tavish makes his lantern appear from behind somebody's ear. Applause.
+    }
+}
+{ Acquaintances ? Elowen:
+    { ElowenReputation >= 3:
+        Elowen catches your eye across the crowd and, for once, forgets to count.
+    - else:
+        Elowen is counting the lanterns. She will tell you the number tomorrow.
+    }
+}
+{ AmselReputation >= 2:
+    Master Amsel is on the library roof, naming each lantern as it passes.
+}
+{ VellsReputation >= 2:
+    Professor Vells launches hers with a very small, very controlled explosion.
+}
+{ FerrinReputation >= 2:
+    Coach Ferrin cheers every lantern as if it had scored a goal.
+}
+{ OsricReputation >= 2:
+    Headmaster Osric watches them all go, his raven asleep on his shoulder.
+}
+->->
