@@ -168,7 +168,7 @@ namespace {
 
 template <class T>
 void ControllerFields(engine::ComponentTypeBuilder<T> builder) {
-    builder.Field("clips", &T::clipNames)
+    builder.template Field<std::vector<std::string>>("clips", static_cast<std::vector<std::string> T::*>(&T::clipNames))
         .template Property<std::string>(
             "volumeKey", [](const T& c) { return std::string(Moonhollow::Data::Name(c.volumeKey)); },
             [](T& c, std::string name) {
