@@ -268,6 +268,22 @@ Elowen: Do you actually want it? Head prefect? #sad
 === day2_morning ===
 >>> sound: owl
 The owl is back. It has not brought a letter. It has brought a mouse.
+-> enter("Elowen", "sad") ->
+Elowen is at the mirror, whispering to herself with her badge in her hand.
+Elowen: Fellow students. I believe in rules. No. I believe rules... no. #sad
+She sees you in the mirror and freezes.
++ Ozenne: Start with the school. Not the rules. People love the school.
+    Elowen: ...That's good. That's really good. Why are you helping me? #surprised
+    Ozenne: I have no idea. Don't tell my mother. #neutral #surprised
+    ~ ElowenReputation += 2
+    ~ Smarts += 1
++ Ozenne: You believe in rules? Nobody would have guessed.
+    Elowen: Oh, shut up. ...Was that a joke? Was I just part of a joke? #angry
+    ~ Moxie += 1
++ Pretend to be asleep
+    You close your eyes. She goes on practising, softer, almost fondly.
+    ~ ElowenReputation += 1
+- -> leave("Elowen") ->
 -> go("Classroom", 1) ->
 The lecture hall has become a laboratory. Somewhere, something hisses.
 >>> show: cauldron
@@ -384,6 +400,21 @@ The rest of the afternoon is free. Your arms are not.
 === day2_dinner ===
 -> go("DiningHall", 1) ->
 Dinner is stew. Half the hall is discussing the nomination, badly, behind napkins.
+{
+- quenbyevent >= 2:
+    -> enter("Quenby", "sad") ->
+    Quenby limps past and drops into the seat beside you with a grunt.
+    Quenby: Sprained. Don't say anything nice, I'll cry into the stew. #sad
+    Ozenne: I wasn't going to. I was going to steal your bread. #neutral #happy
+    Quenby: ...Thanks. That's weirdly helpful. #happy
+    -> leave("Quenby") ->
+- lumoevent >= 2:
+    -> enter("Lumo", "happy") ->
+    Lumo sits across from you with a moth on each shoulder, like epaulettes.
+    Lumo: Duchess brought a friend. He's called The Admiral. #happy
+    Ozenne: He has a very commanding wingspan. #neutral #happy
+    -> leave("Lumo") ->
+}
 { nessaevent == 2:
     -> enter("Nessa", "neutral") ->
     Nessa: Right. I need a flux formula for a spring. Yours were always best. #neutral
@@ -450,6 +481,17 @@ You fall asleep counting lanterns you haven't lit yet.
 === day3_morning ===
 >>> sound: owl
 Lantern Night. The whole tower smells of candle wax and nerves.
+-> enter("Elowen", "neutral") ->
+Elowen is dressed, badged and sitting on her made bed, staring at nothing.
+Elowen: Whatever Osric decides tonight. No hard feelings. I'm saying it now. #neutral
+Elowen: Because later I might not mean it. #sad
++ Ozenne: No hard feelings. I mean it now, and I'll mean it later.
+    Elowen: ...Right. Good. Thank you. #happy
+    ~ ElowenReputation += 1
++ Ozenne: Noted. I'll save my hard feelings for my mother.
+    Elowen: That's fair. She does sound like a lot. #surprised
+    ~ Moxie += 1
+- -> leave("Elowen") ->
 -> go("Classroom", 1) ->
 The lecture hall is dark, the curtains drawn, stars painted on the ceiling.
 >>> show: starchart
@@ -548,7 +590,7 @@ Osric: Students. Before we light. Next year's head prefect is... #neutral
 Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 -> leave("Osric") ->
 { boughtLantern:
-    You unwrap the lantern you bought at the store. You have written a wish on it.
+    -> write_wish ->
 }
 -> choose_partner
 

@@ -400,6 +400,27 @@ Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
 === day2_dinner ===
 -> go("DiningHall", 1) ->
 Dinner is stew, and the stew is very good, and there is a lot of it.
+{
+- quenbyevent >= 2:
+    -> enter("Quenby", "sad") ->
+    Quenby hobbles past on a crutch, which she is using mostly to point at people.
+    Quenby: Don't look at me like that. It's a sprain. I'm still captain. #angry
+    Pimsy: You're the scariest person on one leg I've ever met. #happy #happy
+    Quenby: Good. Keep that in mind. #happy
+    -> leave("Quenby") ->
+- nessaevent >= 1:
+    -> enter("Nessa", "happy") ->
+    Nessa drops into the seat beside you with a spoon in one hand and a gear in the other.
+    Nessa: Don't mind me. I eat with my thinking hand. #happy
+    Nessa: Did you know stew is basically a fluid dynamics problem? #happy
+    Pimsy: I did not, and I'm happier for it. #happy #happy
+    -> leave("Nessa") ->
+- lumoevent >= 2:
+    -> enter("Lumo", "happy") ->
+    Lumo sits down across from you, without asking, and slides you their bread roll.
+    Lumo: You looked hungry. And... I wanted to sit here. #happy
+    -> leave("Lumo") ->
+}
 -> enter("Tavish", "happy") ->
 { not (Acquaintances ? Tavish):
     ~ meet(Tavish)
@@ -443,6 +464,18 @@ The attic creaks. The stars are out, crowding the little window.
 - else:
     Through the wall, Jory is snoring. It sounds like a walrus in love.
 }
+{
+- QuenbyReputation >= 4:
+    You think of Quenby, furious at her own ankle. You hope she's sleeping.
+- NessaReputation >= 4:
+    You think of the Skylark, and of Nessa checking it for the millionth time.
+- TavishReputation >= 4:
+    You think of Tavish's hands on the cards. Then you think of them not on the cards.
+- LumoReputation >= 4:
+    You think of a moth called Duchess, and of the person who named her.
+- else:
+    You think of Saltmere, and the harbour lights, and Dad's terrible jokes.
+}
 -> open_page("Tavish") ->
 You draw a small, rude picture of Tavish in your journal. It helps.
 Tavish: I'm much more handsome than that. #happy
@@ -470,6 +503,23 @@ Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy
 === day3_morning ===
 >>> sound: gulls
 Lantern Night! The whole school smells of candle wax and nerves.
+>>> sound: knock
+-> enter("Elowen", "neutral") ->
+Elowen: Morning. Lantern rules. Read them. There are only forty. #neutral
+Pimsy: Forty? For paper and a candle? #surprised #neutral
+Elowen: Rule nine. Do not set fire to Jory. It happened. Twice. #angry
+-> enter("Jory", "happy") ->
+Jory: Once was an accident! The other was a misunderstanding! #happy
+Elowen: Both were you. #neutral
++ Pimsy: I promise not to set fire to Jory.
+    Elowen: Thank you. You're the first to promise that in writing. #happy
+    ~ ElowenReputation += 1
++ Pimsy: No promises. He's very flammable.
+    Jory: I'm a delight, is what I am. #happy
+    ~ JoryReputation += 1
+    ~ Moxie += 1
+- -> leave("Jory") ->
+-> leave("Elowen") ->
 -> go("Classroom", 1) ->
 The lecture hall is dark, its curtains drawn. Stars are painted on the ceiling.
 >>> show: starchart
@@ -590,7 +640,7 @@ Osric: Think of someone you'd like to see home safe. Then let go. #neutral
     -> detention
 }
 { boughtLantern:
-    You unwrap the lantern you bought at the store. You've written a wish on it.
+    -> write_wish ->
 }
 -> choose_partner
 

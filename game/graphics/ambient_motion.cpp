@@ -32,7 +32,7 @@ void BobUpAndDown::OnUpdate() {
     GetTransform().SetPosition(startPosition + engine::Vec3{0, 1, 0} * (Range * std::sin(t * Speed)));
 }
 
-void Cloud::OnStart() { Speed = engine::random::Range(minSpeed, maxSpeed); }
+void Cloud::OnStart() { Speed = GetRuntime().GetRandom().Range(minSpeed, maxSpeed); }
 
 void Cloud::OnUpdate() {
     auto& transform = GetTransform();

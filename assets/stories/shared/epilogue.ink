@@ -54,3 +54,26 @@ All around you, the sky fills with little lights.
     Headmaster Osric watches them all go, his raven asleep on his shoulder.
 }
 ->->
+
+// The lantern from the store carries a wish the player writes on it.
+=== write_wish ===
+You unwrap the lantern you bought at the store. It wants a wish.
++ Write a wish for home
+    { PLAYER == "Pimsy":
+        You write SAFE HOME, DAD, and draw a very small boat.
+    - else:
+        You write a wish for your mother. That she might, one day, be happy.
+    }
+    ~ Charm += 1
++ Write a wish for a friend
+    You write a name, then cover it with your thumb, grinning.
+    ~ Luck += 1
++ Write a wish for yourself
+    { PLAYER == "Pimsy":
+        You write BE BRAVE, in Mum's loopy letters. Two out of three, at least.
+    - else:
+        You write WOBBLE MORE. Then you underline it, which rather defeats the point.
+    }
+    ~ Moxie += 1
+- The paper glows warm in your hands, impatient to go.
+->->

@@ -34,6 +34,7 @@ The library hushes you before you have said a word.
 { amselevent:
 - 0: -> first
 - 1: -> atlas
+- 2: -> sisters
 - else: -> study
 }
 = first
@@ -98,8 +99,29 @@ Lumo: She's called Duchess. She likes the star atlas. #happy
 - -> leave("Lumo") ->
 ->->
 
+= sisters
+-> enter("Amsel", "neutral") ->
+Amsel: You asked me, once, why the Lantern Star. Sit. It's a short story. #neutral
+Amsel: Ada and Morwen lit the lanterns. But Morwen's own boat was out there. #sad
+Amsel: She didn't light one for herself. She lit one for whoever was lost. #neutral
+Amsel: By morning every boat was home. Hers last. Steering by the one star left. #happy
++ Ask whether the story is true
+    Amsel: All the important parts. The rest I improved. Librarians do. #happy
+    ~ Smarts += 1
++ Ask who Amsel lights a lantern for
+    Amsel: Every year, for a reader who never returned a book. Forty years. #sad
+    Amsel: I do hope she's well. I'd like the book back. #happy
+    ~ Charm += 1
+    ~ AmselReputation += 1
+- ~ amselevent += 1
+~ AmselReputation += 1
+~ AmselComments3 = "Told you how the last boat came home by the Lantern Star."
+-> leave("Amsel") ->
+Outside, the real star is coming out, exactly where the story left it.
+-> resume
+
 = study
-You find a corner and study until the words stop wriggling.
+{~You find a corner and study until the words stop wriggling.|You read about comets until you are fairly sure you could be one.|A book about moths falls open on your lap. You take the hint.|You fall asleep on a treatise about soup. You wake up knowing soup.}
 ~ Smarts += 1
 { Smarts >= 5:
     -> enter("Amsel", "happy") ->
@@ -591,6 +613,9 @@ Ferrin: Back for more! That's what I like! #happy
 { quenbyevent >= 2:
     Ferrin: Quenby's off her feet. Wretched luck. Go and see her, eh? #sad
 }
+{ quenbyevent == 1:
+    -> spar ->
+}
 You lift, stretch and run until your legs go wobbly.
 ~ Fitness += 1
 ~ FerrinReputation += 1
@@ -605,6 +630,21 @@ You lift, stretch and run until your legs go wobbly.
 -> leave("Ferrin") ->
 -> resume
 
+= spar
+-> enter("Quenby", "happy") ->
+Quenby: You! Good. Hold the pad. I need to hit something that talks back. #happy
++ Hold the pad steady
+    Quenby hits it so hard you sit down. She helps you up, grinning.
+    ~ Fitness += 1
+    ~ QuenbyReputation += 1
++ Tell her she's overdoing it
+    Quenby: Trials are in two days. There's no such thing as overdoing it. #angry
+    Ferrin: There is, sprout. It's called overdoing it. #neutral
+    ~ QuenbyReputation += 1
+    ~ Smarts += 1
+- -> leave("Quenby") ->
+->->
+
 // ---------------------------------------------------------------- Rec room
 
 === visit_recroom ===
@@ -613,7 +653,8 @@ Somebody in the rec room is losing at cards, loudly.
 { tavishevent:
 - 0: -> first
 - 1: -> lesson
-- else: -> quiet
+- 2: -> quiet
+- else: -> bluff
 }
 = first
 -> enter("Jory", "sad") ->
@@ -707,6 +748,29 @@ Tavish: Tie, and it's a showdown. The pot grows. Nerves break. #happy
 >>> hide: cards
 -> resume
 
+= bluff
+-> enter("Tavish", "happy") ->
+Tavish: You again. Good. I'll teach you the only trick worth knowing. #happy
+Tavish: The bluff. Look bored when you're winning. Look thrilled when you're not. #neutral
+>>> sound: shuffle
++ Try looking bored
+    { PLAYER == "Pimsy":
+        You try. You look like a fish that has seen something upsetting.
+    - else:
+        You look bored. It is the face you wear at family dinners.
+        Tavish: Terrifying. Never make that face at me. #surprised
+    }
+    ~ Skills += 1
++ Try looking thrilled
+    You try. Tavish bursts out laughing and loses the hand on purpose.
+    ~ Charm += 1
+- Tavish: You've got it. Or it's got you. Hard to tell with bluffs. #happy
+~ TavishReputation += 1
+~ tavishevent += 1
+-> leave("Tavish") ->
+>>> hide: cards
+-> resume
+
 = quiet
 The rec room is nearly empty. Tavish is playing cards against himself.
 -> enter("Tavish", "sad") ->
@@ -781,7 +845,20 @@ Jory: Everyone thinks I'm the funny one. Funny ones aren't allowed to be scared.
 = crumbs
 Jory is licking a spoon with great dignity.
 Jory: The cake is gone. I don't want to talk about who ate it. It was me. #happy
-~ JoryReputation += 1
+Jory: I've been revising, though. Look. Flashcards. With drawings of Vells. #happy
++ Quiz him on his flashcards
+    Jory gets seven out of ten. He runs a lap of the kitchen to celebrate.
+    ~ Smarts += 1
+    ~ JoryReputation += 1
++ Critique the drawings of Vells
+    { PLAYER == "Pimsy":
+        Pimsy: Her eyebrows are bigger than that. Angrier. #happy #happy
+    - else:
+        Ozenne: The likeness is uncanny. I feel I've been marked. #neutral #happy
+    }
+    ~ Charm += 1
+- ~ JoryReputation += 1
+~ joryevent += 1
 -> leave("Jory") ->
 -> resume
 
@@ -834,6 +911,14 @@ The staff office is full of paper, pipe smoke and strong opinions.
 { not (Acquaintances ? Osric):
     ~ meet(Osric)
 }
+-> enter("Vells", "angry") ->
+-> enter("Ferrin", "happy") ->
+Vells: A thousand lanterns and not one fire bucket. Again. #angry
+Ferrin: The lake IS a fire bucket, Vells! A big one! #happy
+Vells: The lake is not portable, Ferrin. #angry
+Ferrin: Not with THAT attitude! #happy
+-> leave("Ferrin") ->
+-> leave("Vells") ->
 Osric: Come in. Mind the raven. His name is Footnote. He bites. #neutral
 { PLAYER == "Pimsy":
     Pimsy: Headmaster, can I ask... am I doing all right? For a scholarship? #sad #neutral
@@ -874,6 +959,9 @@ The tower garden glows under the moon, every leaf edged in silver.
 { lumoevent < 5:
     -> first
 }
+{ lumoevent >= 7:
+    -> star
+}
 -> again
 = first
 Lumo: Oh! You came. Nobody comes up here. Except moths. #surprised
@@ -901,6 +989,23 @@ Lumo: They only do it for people who wait. #happy
 -> leave("Lumo") ->
 >>> hide: moonflower
 -> resume
+= star
+Lumo: I did something. Don't be cross. I named a star after you. A small one. #surprised
+>>> show: telescope
+Lumo: There, by the Heron's foot. It flickers when it's thinking. Like you. #happy
++ Look through the telescope
+    It's tiny, and brave, and flickering. You decide it is the best star.
+    ~ LumoReputation += 1
++ Name one after Lumo in return
+    Lumo: You can't just... oh. You did. It's the quiet one. Of course. #happy
+    ~ LumoReputation += 2
+- >>> hide: telescope
+~ lumoevent += 1
+-> leave("Lumo") ->
+>>> hide: moonflower
+The flowers close, one by one, as if tucking themselves in.
+-> resume
+
 = again
 Lumo: You came back. The flowers said you would. #happy
 Lumo: On Lantern Night, would you... fly a lantern with me? From up here? #neutral

@@ -1,6 +1,8 @@
 #pragma once
-// The game's random numbers: one seedable source owned by the runtime, so tests can
-// fix the seed and replay the same draws.
+// The game's random numbers. The runtime owns the source (Runtime::GetRandom), so each
+// run, and each test's runner, has its own that can be seeded for repeatable draws.
+// The free functions below draw from the running instance's source (or, with no
+// runtime, from one kept for that case).
 #include <cstdint>
 #include <random>
 
@@ -21,5 +23,13 @@ public:
 private:
     std::mt19937_64 engine_;
 };
+
+namespace random {
+// The current runtime's source.
+Random& Source();
+inline float Range(float a, float b) { return Source().Range(a, b); }
+inline int Range(int minInclusive, int maxExclusive) { return Source().RangeInt(minInclusive, maxExclusive); }
+inline void Seed(std::uint64_t seed) { Source().SetSeed(seed); }
+}  // namespace random
 
 }  // namespace engine

@@ -20,3 +20,15 @@ int Random::RangeInt(int min, int max) {
 }
 
 }  // namespace engine
+
+#include "engine/runtime.h"
+
+namespace engine::random {
+
+Random& Source() {
+    if (Runtime* rt = Runtime::Current()) return rt->GetRandom();
+    static Random outsideAnyRun;
+    return outsideAnyRun;
+}
+
+}  // namespace engine::random

@@ -145,4 +145,12 @@ TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
     EXPECT_EQ(a.Value(), b.Value());
 }
 
+TEST(RandomTest, FreeFunctionsDrawFromTheCurrentRuntime) {
+    engine::HeadlessRunner run;
+    engine::random::Seed(11);
+    float first = engine::random::Range(0.0f, 1.0f);
+    run.GetRuntime().GetRandom().SetSeed(11);
+    EXPECT_EQ(run.GetRuntime().GetRandom().Range(0.0f, 1.0f), first);
+}
+
 }  // namespace

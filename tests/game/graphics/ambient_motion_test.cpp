@@ -145,7 +145,7 @@ TEST_F(AmbientMotion, CloudSpeedIsDrawnBetweenTheBounds) {
         objects += std::string(i ? "," : "") + R"({"name": "C)" + std::to_string(i) +
                    R"(", "components": [{"type": "Cloud"}]})";
     Start(R"({"objects": [)" + objects + "]}");
-    engine::random::Seed(7);
+    run->GetRuntime().GetRandom().SetSeed(7);
     run->AdvanceFrames(1);
     std::set<float> speeds;
     for (int i = 0; i < 40; ++i) {
