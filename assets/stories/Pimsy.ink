@@ -2,6 +2,7 @@ INCLUDE shared/state.ink
 INCLUDE shared/journal.ink
 INCLUDE shared/map.ink
 INCLUDE shared/visits.ink
+INCLUDE shared/epilogue.ink
 
 // Pimsy: first-year from the fishing town of Saltmere, on a scholarship.
 VAR PLAYER = "Pimsy"
@@ -31,12 +32,13 @@ A letter sits on your pillow, in Mum's big loopy writing.
 "Eat breakfast. Be brave. Don't bet your sea glass. Love, Mum."
 Pimsy: Breakfast, brave, sea glass. Two out of three, Mum. #happy
 >>> hide: letter
->>> sound: knock
+>>> sound: door
 The door bursts open before you can say come in.
 -> enter("Jory", "happy") ->
 ~ meet(Jory)
 Jory: Morning, neighbour! Jory. Across the hall. Walls are thin. #happy
 Jory: You snore like a foghorn. A lovely one. Very maritime. #happy
+A whistle hangs round his neck. He says it is for biscuit emergencies.
 * Pimsy: I do not! Foghorns are much more tuneful.
     Jory: Ha! I like you. You're loud back. #happy
     ~ Moxie += 1
@@ -52,6 +54,7 @@ Jory: You snore like a foghorn. A lovely one. Very maritime. #happy
 - >>> sound: knock
 -> enter("Elowen", "neutral") ->
 ~ meet(Elowen)
+She wears a straw hat with flowers on it, and somehow it looks strict.
 Elowen: Assembly in six minutes. Jory, there are crumbs on the stairs. #angry
 Jory: Allegedly. #surprised
 Elowen: You must be the scholarship girl. I'm Elowen, head prefect. #neutral
@@ -140,6 +143,29 @@ Osric: Afternoons are yours on the first day. Explore. Get lost. Get found. #hap
 -> leave("Osric") ->
 >>> sound: bell
 The bell rings, and the whole hall stands at once like startled pigeons.
+-> enter("Jory", "happy") ->
+Jory: Right, new girl. Jory's Tour. Free of charge. Tips welcome. #happy
++ Pimsy: Where can first-years actually go?
+    Jory: Exercise room, any time. Coach Ferrin lives there. Possibly literally. #happy
+    Jory: Library in the day. At night only if someone lets you in. #neutral
+    Jory: Courtyard and the gardens are upper years. Elowen patrols. #angry
+    -> jory_tour
++ Pimsy: What's outside?
+    Jory: The practice field, if Quenby hasn't run it flat. #happy
+    Jory: And the workshop. That's Nessa's, when she's not in the library. #neutral
+    Jory: You can only nip out in the afternoons. Gate rules. #neutral
+    -> jory_tour
++ Pimsy: Where's the food?
+    Jory: A woman of taste! The kitchen. Locked, unless you bring ingredients. #happy
+    Jory: The store opens on day three. Moon sugar. Dreams. #happy
+    -> jory_tour
+
+= jory_tour
+Jory: Oh, and the tower garden. Nobody gets up there unless Lumo likes them. #neutral
+Jory: Lumo likes almost nobody. Lumo likes moths. #happy
+Pimsy: I like moths! #happy #surprised
+Jory: Then there's hope for you yet. Go on, explore! #happy
+-> leave("Jory") ->
 ~ clock("Afternoon")
 Free time! The school is yours until dinner.
 -> open_map
@@ -234,6 +260,7 @@ You light the little lamp and open your journal on the bed.
 You write it all down. Your hand aches. Your head is full.
 -> open_index ->
 So many names already. Mum will want to hear about all of them.
+Jory: Put me first! Alphabetical order is a lie! #happy
 -> close_index ->
 >>> hide: lantern
 ~ speaker = "Elowen"
@@ -375,6 +402,27 @@ Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
 === day2_dinner ===
 -> go("DiningHall", 1) ->
 Dinner is stew, and the stew is very good, and there is a lot of it.
+{
+- quenbyevent >= 2:
+    -> enter("Quenby", "sad") ->
+    Quenby hobbles past on a crutch, which she is using mostly to point at people.
+    Quenby: Don't look at me like that. It's a sprain. I'm still captain. #angry
+    Pimsy: You're the scariest person on one leg I've ever met. #happy #happy
+    Quenby: Good. Keep that in mind. #happy
+    -> leave("Quenby") ->
+- nessaevent >= 1:
+    -> enter("Nessa", "happy") ->
+    Nessa drops into the seat beside you with a spoon in one hand and a gear in the other.
+    Nessa: Don't mind me. I eat with my thinking hand. #happy
+    Nessa: Did you know stew is basically a fluid dynamics problem? #happy
+    Pimsy: I did not, and I'm happier for it. #happy #happy
+    -> leave("Nessa") ->
+- lumoevent >= 2:
+    -> enter("Lumo", "happy") ->
+    Lumo sits down across from you, without asking, and slides you their bread roll.
+    Lumo: You looked hungry. And... I wanted to sit here. #happy
+    -> leave("Lumo") ->
+}
 -> enter("Tavish", "happy") ->
 { not (Acquaintances ? Tavish):
     ~ meet(Tavish)
@@ -418,8 +466,22 @@ The attic creaks. The stars are out, crowding the little window.
 - else:
     Through the wall, Jory is snoring. It sounds like a walrus in love.
 }
+{
+- QuenbyReputation >= 4:
+    You think of Quenby, furious at her own ankle. You hope she's sleeping.
+- NessaReputation >= 4:
+    You think of the Skylark, and of Nessa checking it for the millionth time.
+- TavishReputation >= 4:
+    You think of Tavish's hands on the cards. Then you think of them not on the cards.
+- LumoReputation >= 4:
+    You think of a moth called Duchess, and of the person who named her.
+- else:
+    You think of Saltmere, and the harbour lights, and Dad's terrible jokes.
+}
 -> open_page("Tavish") ->
 You draw a small, rude picture of Tavish in your journal. It helps.
+Tavish: I'm much more handsome than that. #happy
+You didn't hear him come in. You didn't, because he isn't here. Cheek.
 -> close_page ->
 ~ speaker = "Elowen"
 ~ speakerMood = "neutral"
@@ -443,6 +505,23 @@ Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy
 === day3_morning ===
 >>> sound: gulls
 Lantern Night! The whole school smells of candle wax and nerves.
+>>> sound: knock
+-> enter("Elowen", "neutral") ->
+Elowen: Morning. Lantern rules. Read them. There are only forty. #neutral
+Pimsy: Forty? For paper and a candle? #surprised #neutral
+Elowen: Rule nine. Do not set fire to Jory. It happened. Twice. #angry
+-> enter("Jory", "happy") ->
+Jory: Once was an accident! The other was a misunderstanding! #happy
+Elowen: Both were you. #neutral
++ Pimsy: I promise not to set fire to Jory.
+    Elowen: Thank you. You're the first to promise that in writing. #happy
+    ~ ElowenReputation += 1
++ Pimsy: No promises. He's very flammable.
+    Jory: I'm a delight, is what I am. #happy
+    ~ JoryReputation += 1
+    ~ Moxie += 1
+- -> leave("Jory") ->
+-> leave("Elowen") ->
 -> go("Classroom", 1) ->
 The lecture hall is dark, its curtains drawn. Stars are painted on the ceiling.
 >>> show: starchart
@@ -474,6 +553,21 @@ Quiz: Which star do sailors steer home by?
 }
 Amsel: Go. Make your lanterns. Choose who they're for. #neutral
 -> leave("Amsel") ->
+-> enter("Jory", "happy") ->
+Jory: Post for you! A parcel. It smells of... fish? Lovely fish. #happy
+You tear it open. Inside is a knitted lantern cover, lumpy and blue.
+And a note. "Light it for someone good. I lit mine for you. Mum."
+Pimsy: Oh, Mum. You can't even knit. #sad #sad
+Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad
++ Pimsy: It's the fish. Definitely the fish.
+    Jory: Definitely. Here, have my emergency biscuit. #happy
+    ~ JoryReputation += 1
++ Pimsy: I miss home, Jory. A lot.
+    Jory: I know. You talk in your sleep. Mostly about crabs. #happy
+    Jory: But you've got a home here too now. Across the hall. #happy
+    ~ JoryReputation += 2
+    ~ Charm += 1
+- -> leave("Jory") ->
 ~ clock("Afternoon")
 The last free afternoon before Lantern Night. The store has opened, at last.
 -> open_map
@@ -503,6 +597,7 @@ Tavish: Last chance to run, Saltmere. #happy
 - Tavish deals. The room goes so quiet you can hear the fire think.
 >>> playminigame: fizzlepop
 The last card lands face up on the table.
+>>> sound: cheer
 The room erupts. Jory is standing on a chair. Nobody knows why.
 -> enter("Tavish", "surprised") ->
 Tavish: Well. That's that. So, tell them how it went. #surprised
@@ -548,7 +643,7 @@ Osric: Think of someone you'd like to see home safe. Then let go. #neutral
     -> detention
 }
 { boughtLantern:
-    You unwrap the lantern you bought at the store. You've written a wish on it.
+    -> write_wish ->
 }
 -> choose_partner
 
@@ -567,6 +662,7 @@ Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
 Elowen hands you her own lantern. She's written your name on it.
 -> leave("Elowen") ->
 The two of you let it go together, and it climbs and climbs.
+-> lantern_epilogue("Elowen") ->
 ~ ending = "detention"
 Not the night you planned. But, somehow, not a bad one.
 -> END
@@ -619,6 +715,7 @@ Lumo: I wrote your name on it. Is that all right? #neutral
     ~ LumoReputation += 1
 - You let go together. The two lanterns climb side by side towards the Lantern Star.
 Lumo: They're going the same way. I think that means something. #happy
+-> lantern_epilogue("Lumo") ->
 ~ ending = "lumo"
 Down below, the whole school cheers. Up here, it is very, very quiet. It is perfect.
 -> END
@@ -639,6 +736,7 @@ Nessa: She flew. She FLEW. Pimsy, she flew! #happy
     Nessa: One million and seven. I checked again at dinner. #happy
     ~ NessaReputation += 1
 - Nessa: Same time next year? I've got ideas. Terrible, wonderful ideas. #happy
+-> lantern_epilogue("Nessa") ->
 ~ ending = "nessa"
 Above you, a tiny clockwork bird carries your light higher than anyone's.
 -> END
@@ -657,8 +755,9 @@ Quenby: The team picked me as captain anyway. Coach from the bench, they said. #
 - >>> sound: cheer
 You light the lantern together and Quenby throws it like a winning shot.
 Quenby: Next term, I'm teaching you to actually run. #happy
+-> lantern_epilogue("Quenby") ->
 ~ ending = "quenby"
-It climbs over the field where she fell, and keeps on climbing.
+Your lantern climbs over the field where she fell, and keeps on climbing.
 -> END
 
 === tavish_ending ===
@@ -675,7 +774,8 @@ It climbs over the field where she fell, and keeps on climbing.
     Tavish: I'll never cheat you. Everyone else, maybe. #happy
     ~ TavishReputation += 1
 - Tavish lights the lantern with a card trick. Of course he does.
-Tavish: My first honest bet. I bet this goes higher than anyone's. #happy
+-> lantern_epilogue("Tavish") ->
+Tavish: My first honest bet. I bet ours goes higher than anyone's. #happy
 ~ ending = "tavish"
 It does. Or it looks like it does, from where you're standing. Which is close to him.
 -> END
@@ -692,6 +792,7 @@ Jory: I wrote "PIMSY, BEST NEIGHBOUR" on it. In icing. It's sticky. #happy
     ~ JoryReputation += 1
 - >>> sound: cheer
 The lanterns go up, and Jory shouts something embarrassing after them.
+-> lantern_epilogue("Jory") ->
 ~ ending = "jory"
 You came here knowing nobody. Look at you now.
 -> END
@@ -702,6 +803,7 @@ That way is Saltmere. Mum is probably standing at the window right now.
 You write HOME on your lantern in big loopy letters, just like hers.
 >>> sound: chime
 It climbs into the dark and turns west, as if it knows the way.
+-> lantern_epilogue("") ->
 ~ ending = "home"
 Next year you'll know more names. Tonight, one is enough.
 -> END

@@ -34,6 +34,7 @@ The library hushes you before you have said a word.
 { amselevent:
 - 0: -> first
 - 1: -> atlas
+- 2: -> sisters
 - else: -> study
 }
 = first
@@ -43,11 +44,11 @@ A lamp drifts over to light your way, then waits, politely.
 Amsel: Ah. A new reader. The shelves have been expecting you. #neutral
 Amsel: Answer me a small riddle, and I'll find you a good chair. #happy
 Quiz: What has pages but no words, and is read by everyone?
-* A blank book
++ A blank book
     Amsel: True, and rather sad. #sad
-* A calendar
++ A calendar
     Amsel: Yes. Its pages are days. We each read it once. #happy
-* The future
++ The future
     Amsel: Oh, very good. Unwritten, and yet we all turn it. #happy
 - Amsel: They are all right, of course. Riddles are generous like that. #happy
 ~ Smarts += 1
@@ -87,19 +88,40 @@ Lumo: Oh! Sorry. I was... under the table. Looking for a moth. #surprised
 Lumo: She's called Duchess. She likes the star atlas. #happy
 ~ lumoevent += 1
 ~ LumoReputation += 1
-* Help Lumo look for the moth
++ Help Lumo look for the moth
     You find Duchess on the spine of a book about comets.
     Lumo: You found her! She never lets anyone find her. #happy
     ~ LumoReputation += 1
     ~ Luck += 1
-* Stay with the atlas
++ Stay with the atlas
     Lumo: I'll... leave you to it. The stars are very good company. #neutral
     ~ Smarts += 1
 - -> leave("Lumo") ->
 ->->
 
+= sisters
+-> enter("Amsel", "neutral") ->
+Amsel: You asked me, once, why the Lantern Star. Sit. It's a short story. #neutral
+Amsel: Ada and Morwen lit the lanterns. But Morwen's own boat was out there. #sad
+Amsel: She didn't light one for herself. She lit one for whoever was lost. #neutral
+Amsel: By morning every boat was home. Hers last. Steering by the one star left. #happy
++ Ask whether the story is true
+    Amsel: All the important parts. The rest I improved. Librarians do. #happy
+    ~ Smarts += 1
++ Ask who Amsel lights a lantern for
+    Amsel: Every year, for a reader who never returned a book. Forty years. #sad
+    Amsel: I do hope she's well. I'd like the book back. #happy
+    ~ Charm += 1
+    ~ AmselReputation += 1
+- ~ amselevent += 1
+~ AmselReputation += 1
+~ AmselComments3 = "Told you how the last boat came home by the Lantern Star."
+-> leave("Amsel") ->
+Outside, the real star is coming out, exactly where the story left it.
+-> resume
+
 = study
-You find a corner and study until the words stop wriggling.
+{~You find a corner and study until the words stop wriggling.|You read about comets until you are fairly sure you could be one.|A book about moths falls open on your lap. You take the hint.|You fall asleep on a treatise about soup. You wake up knowing soup.}
 ~ Smarts += 1
 { Smarts >= 5:
     -> enter("Amsel", "happy") ->
@@ -130,10 +152,10 @@ A fortress of books has been built on the biggest table.
 = tables_pimsy
 Nessa: You found me! I'm hunting wind tables. Gust ratios. #happy
 Nessa: Amsel filed them under Weather, Moods Of. Who does that? #angry
-* Climb the ladder to Weather
++ Climb the ladder to Weather
     ~ Fitness += 1
     You climb, sneeze, and come down with a fat grey book.
-* Ask the lamp to help
++ Ask the lamp to help
     ~ Luck += 1
     The lamp sighs and floats to a shelf. The book falls out by itself.
 - Nessa: That's the one! Pimsy, you're a marvel. #happy
@@ -143,17 +165,17 @@ Nessa: Amsel filed them under Weather, Moods Of. Who does that? #angry
 = tables_ozenne
 Nessa: Oh. It's you. Come to finish the job? #angry
 Nessa: My glider's left wing still smells of your experiment. #angry
-* Apologise properly
++ Apologise properly
     Ozenne: I set fire to your wing. I was careless. I'm sorry. #sad #surprised
     Nessa: You're... actually saying it. Out loud. #surprised
     ~ NessaReputation += 2
     ~ Charm += 1
-* Explain what went wrong
++ Explain what went wrong
     Ozenne: The flux was unstable. Technically, the kiln was at fault. #neutral #angry
     Nessa: Technically, you can leave. #angry
     ~ NessaReputation -= 1
     ~ Smarts += 1
-* Help her find her book
++ Help her find her book
     You find the wind tables in a minute. She notices.
     ~ NessaReputation += 1
     ~ Smarts += 1
@@ -172,10 +194,10 @@ She is gone in a gust of her own, leaving the books to tidy themselves.
 
 = asleep
 Nessa is asleep on a blueprint, a pencil still in her fist.
-* Let her sleep and tidy up
++ Let her sleep and tidy up
     You stack her books and put your coat over her shoulders.
     ~ NessaReputation += 1
-* Wake her gently
++ Wake her gently
     Nessa: Mm? I'm awake. I'm extremely awake. #surprised
 - Nessa: What if it doesn't fly? On Lantern Night, in front of everyone? #sad
 { PLAYER == "Pimsy":
@@ -184,24 +206,24 @@ Nessa is asleep on a blueprint, a pencil still in her fist.
 -> asleep_reply_ozenne
 
 = asleep_reply_pimsy
-* Pimsy: Then we'll fish it out of the lake and try again.
++ Pimsy: Then we'll fish it out of the lake and try again.
     Nessa: We? #surprised
     ~ NessaReputation += 2
     ~ Charm += 1
     -> asleep_reply_end
-* Pimsy: It'll fly. You've checked it about a million times.
++ Pimsy: It'll fly. You've checked it about a million times.
     Nessa: One million and six. #happy
     ~ NessaReputation += 1
     ~ Smarts += 1
     -> asleep_reply_end
 
 = asleep_reply_ozenne
-* Ozenne: Then it falls, and you build a better one. That is how it works.
++ Ozenne: Then it falls, and you build a better one. That is how it works.
     Nessa: That's annoyingly wise. #happy
     ~ NessaReputation += 1
     ~ Smarts += 1
     -> asleep_reply_end
-* Ozenne: I'll be there. I'll stand well back. But I'll be there.
++ Ozenne: I'll be there. I'll stand well back. But I'll be there.
     Nessa: Ha! Good. Stand far back. Cheer loudly. #happy
     ~ NessaReputation += 2
     ~ Charm += 1
@@ -228,12 +250,25 @@ You fetch her three books and a biscuit. She eats the biscuit without looking.
 === visit_workshop ===
 The workshop ticks, whirrs and occasionally sighs.
 >>> show: glider
+{ PLAYER == "Ozenne":
+    -> banned
+}
 { nessaevent:
 - 0: -> first
 - 2: -> test
 - 4: -> ready
 - else: -> tinker
 }
+= banned
+-> enter("Nessa", "angry") ->
+Nessa: No. Out. You are banned from my workshop. For life. #angry
+Ozenne: I was only going to look. From a safe distance. #sad #angry
+Nessa: Look from a safer one. The lake, perhaps. #angry
+-> leave("Nessa") ->
+>>> hide: glider
+You walk back across the grass with as much dignity as you can carry.
+-> resume
+
 = first
 A clockwork glider hangs from the rafters, wings like a dragonfly's.
 -> enter("Nessa", "surprised") ->
@@ -242,17 +277,17 @@ Nessa: Don't touch that! Or that. Definitely not that. #surprised
 Nessa: Sorry. Hi. I'm Nessa. That's the Skylark. She's shy. #happy
 Pimsy: She's gorgeous! Does she fly? #happy #happy
 Nessa: She will. On Lantern Night. Probably. If the gear train stops jamming. #sad
-* Hand her the small brass spanner
++ Hand her the small brass spanner
     You pick the one tool that looks as worried as she does.
     Nessa: How did you know? That's exactly the one. #surprised
     ~ Skills += 1
     ~ NessaReputation += 2
-* Make the glider a promise
++ Make the glider a promise
     Pimsy: Listen, Skylark. You fly for her, and I'll bring you fish.
     Nessa: She runs on springs. But I'll tell her. #happy
     ~ Charm += 1
     ~ NessaReputation += 1
-* Poke the big red lever
++ Poke the big red lever
     >>> sound: crash
     The wings flap once, hard. Every tool on the wall falls off.
     Nessa: ...Well. At least we know the wings work. #surprised
@@ -275,11 +310,11 @@ The Skylark lifts off the bench, circles once, and heads for the rafters.
 >>> sound: crash
 Then it meets the rafters. The rafters win.
 Nessa: It flew! It FLEW! For four seconds! #happy
-* Catch the falling wing
++ Catch the falling wing
     ~ Fitness += 1
     ~ NessaReputation += 1
     You dive and catch it an inch from the floor.
-* Check the spring
++ Check the spring
     ~ Skills += 1
     ~ Smarts += 1
     The mainspring is wound too tight. You say so. She stares at you.
@@ -297,10 +332,10 @@ Nessa: She's ready. She's actually ready. Look at her. #happy
 The Skylark gleams, wings folded, like it knows a secret.
 Nessa: On Lantern Night she'll carry a lantern higher than anyone's. #happy
 Nessa: And someone has to launch her with me. Two hands. Yours? #neutral
-* Pimsy: Mine. Absolutely mine.
++ Pimsy: Mine. Absolutely mine.
     Nessa: Good. I was going to sulk if you said no. #happy
     ~ NessaReputation += 2
-* Pimsy: I'll probably drop her in the lake.
++ Pimsy: I'll probably drop her in the lake.
     Nessa: Then I'll dive in after both of you. #happy
     ~ NessaReputation += 1
     ~ Moxie += 1
@@ -334,15 +369,19 @@ The practice field is all wind, whistles and flying hoops.
 = first
 Someone is sprinting laps, faster than anyone should before dinner.
 -> enter("Quenby", "neutral") ->
-~ meet(Quenby)
-Quenby: You're on my lane. Either run or move. #angry
-{ PLAYER == "Pimsy":
-    Pimsy: I can run! I ran from a crab once. A big one. #happy #surprised
+{ Acquaintances ? Quenby:
+    Quenby: You came! Right. Time to see if you can actually run. #happy
 - else:
-    Ozenne: I was admiring the view. I'll walk, thank you. #neutral #angry
+    ~ meet(Quenby)
+    Quenby: You're on my lane. Either run or move. #angry
+    { PLAYER == "Pimsy":
+        Pimsy: I can run! I ran from a crab once. A big one. #happy #surprised
+    - else:
+        Ozenne: I was admiring the view. I'll walk, thank you. #neutral #angry
+    }
 }
 Quenby: One lap. If you keep up, you can stay. #neutral
-* Run like your life depends on it
++ Run like your life depends on it
     >>> sound: footsteps
     { Fitness >= 3:
         You keep up. Barely. Your lungs file a complaint.
@@ -354,7 +393,7 @@ Quenby: One lap. If you keep up, you can stay. #neutral
         ~ QuenbyReputation += 1
     }
     ~ Fitness += 1
-* Trip her with a joke instead
++ Trip her with a joke instead
     { PLAYER == "Pimsy":
         Pimsy: Why did the ball quit the team? It kept getting kicked out.
     - else:
@@ -375,7 +414,7 @@ Quenby: One lap. If you keep up, you can stay. #neutral
 -> enter("Quenby", "angry") ->
 Quenby is doing drills. Hard ones. She has been doing them for hours.
 Quenby: Again. Again. AGAIN. #angry
-* Tell her to rest
++ Tell her to rest
     { PLAYER == "Pimsy":
         Pimsy: Quenby, your legs are shaking. Sit down a minute!
     - else:
@@ -384,7 +423,7 @@ Quenby: Again. Again. AGAIN. #angry
     Quenby: Rest is for people who want to lose. #angry
     ~ QuenbyReputation += 1
     ~ Smarts += 1
-* Race her again
++ Race her again
     Quenby: That's the spirit! #happy
     ~ Fitness += 1
     ~ Moxie += 1
@@ -430,15 +469,19 @@ Rows of tonics glow on the shelves, green, gold and one alarming purple.
 { not (Acquaintances ? Vells):
     ~ meet(Vells)
 }
-Vells: You. Useful hands? Label these. Neatly. Or leave. #neutral
-* Label them neatly
+{ vellsevent > 0:
+    Vells: Back. Good. The tonics have been asking for you. Label. #neutral
+- else:
+    Vells: You. Useful hands? Label these. Neatly. Or leave. #neutral
+}
++ Label them neatly
     ~ Skills += 1
     ~ VellsReputation += 1
     You label forty tonics. Vells checks three and grunts. High praise.
-* Ask what the purple one does
++ Ask what the purple one does
     Vells: Makes you honest for an hour. Terrible at parties. #neutral
     ~ Smarts += 1
-* Taste the gold one
++ Taste the gold one
     >>> sound: pop
     You hiccup a small cloud of sparks.
     Vells: That's why we label them. #angry
@@ -467,12 +510,12 @@ Quenby: Have you come to laugh? Go on. Get it out. #angry
 Quenby: ...That's either really sweet or really rude. #surprised
 >>> show: tonic
 Quenby: They keep giving me these. Guess which is which, I dare you. #neutral
-* Sniff the green tonic
++ Sniff the green tonic
     You sniff. Mint and regret. Definitely the bone-knitter.
     Quenby: Right! How'd you know? #surprised
     ~ Smarts += 1
     ~ QuenbyReputation += 1
-* Pick one at random
++ Pick one at random
     { Luck >= 4:
         You pick the sweet one. Quenby demands a share.
         ~ QuenbyReputation += 2
@@ -495,23 +538,23 @@ Quenby: Skyball's the only thing I'm good at. #sad
 -> scared_reply_ozenne
 
 = scared_reply_pimsy
-* Pimsy: You're good at being brave. And at shouting. Both count.
++ Pimsy: You're good at being brave. And at shouting. Both count.
     Quenby: Ha. Ow. Don't make me laugh. #happy
     ~ QuenbyReputation += 2
     -> scared_reply_end
-* Pimsy: Then let someone else lead for once. It won't kill you.
++ Pimsy: Then let someone else lead for once. It won't kill you.
     Quenby: It might. #angry
     ~ QuenbyReputation += 1
     ~ Moxie += 1
     -> scared_reply_end
 
 = scared_reply_ozenne
-* Ozenne: Being good at only one thing is a family trait of mine too.
++ Ozenne: Being good at only one thing is a family trait of mine too.
     Quenby: You? You're good at everything. #surprised
     Ozenne: I'm good at looking it. That's a different skill. #sad
     ~ QuenbyReputation += 2
     -> scared_reply_end
-* Ozenne: Then coach from the bench. Make them win for you.
++ Ozenne: Then coach from the bench. Make them win for you.
     Quenby: ...That's actually clever. #happy
     ~ QuenbyReputation += 1
     ~ Smarts += 1
@@ -550,10 +593,10 @@ The exercise room smells of rope, sweat and enthusiasm.
 = first
 Ferrin: A SPROUT! In MY gym! Splendid! #happy
 Ferrin: Twenty star-jumps. Then we'll see what you're made of. #happy
-* Do the star-jumps
++ Do the star-jumps
     ~ Fitness += 1
     You do twenty. Ferrin counts twenty-five, proudly.
-* Ask to see the climbing bars
++ Ask to see the climbing bars
     ~ Skills += 1
     ~ Moxie += 1
     You climb to the top. Getting down is a longer conversation.
@@ -578,6 +621,9 @@ Ferrin: Back for more! That's what I like! #happy
 { quenbyevent >= 2:
     Ferrin: Quenby's off her feet. Wretched luck. Go and see her, eh? #sad
 }
+{ quenbyevent == 1:
+    -> spar ->
+}
 You lift, stretch and run until your legs go wobbly.
 ~ Fitness += 1
 ~ FerrinReputation += 1
@@ -592,6 +638,21 @@ You lift, stretch and run until your legs go wobbly.
 -> leave("Ferrin") ->
 -> resume
 
+= spar
+-> enter("Quenby", "happy") ->
+Quenby: You! Good. Hold the pad. I need to hit something that talks back. #happy
++ Hold the pad steady
+    Quenby hits it so hard you sit down. She helps you up, grinning.
+    ~ Fitness += 1
+    ~ QuenbyReputation += 1
++ Tell her she's overdoing it
+    Quenby: Trials are in two days. There's no such thing as overdoing it. #angry
+    Ferrin: There is, sprout. It's called overdoing it. #neutral
+    ~ QuenbyReputation += 1
+    ~ Smarts += 1
+- -> leave("Quenby") ->
+->->
+
 // ---------------------------------------------------------------- Rec room
 
 === visit_recroom ===
@@ -600,7 +661,8 @@ Somebody in the rec room is losing at cards, loudly.
 { tavishevent:
 - 0: -> first
 - 1: -> lesson
-- else: -> quiet
+- 2: -> quiet
+- else: -> bluff
 }
 = first
 -> enter("Jory", "sad") ->
@@ -609,8 +671,12 @@ Somebody in the rec room is losing at cards, loudly.
 }
 Jory: He's taken all my biscuits. All of them. Even the emergency ones. #sad
 -> enter("Tavish", "happy") ->
-~ meet(Tavish)
-Tavish: Evening. Tavish. Cards, luck, charm. Mostly charm. #happy
+{ Acquaintances ? Tavish:
+    Tavish: You again. Cards, luck, charm. Mostly charm. #happy
+- else:
+    ~ meet(Tavish)
+    Tavish: Evening. Tavish. Cards, luck, charm. Mostly charm. #happy
+}
 Tavish: Care to win the biscuits back for your friend? #happy
 { PLAYER == "Pimsy":
     -> first_bet_pimsy
@@ -618,7 +684,7 @@ Tavish: Care to win the biscuits back for your friend? #happy
 -> first_bet_ozenne
 
 = first_bet_pimsy
-* Watch his hands
++ Watch his hands
     { Skills >= 2:
         There. A card slides out of his cuff like a shy eel.
         Pimsy: You've got a Pizza up your sleeve! #angry #surprised
@@ -630,7 +696,7 @@ Tavish: Care to win the biscuits back for your friend? #happy
         ~ Skills += 1
     }
     -> first_bet_end
-* Bet your lucky sea glass
++ Bet your lucky sea glass
     Jory: Pimsy, no! #surprised
     { Luck >= 3:
         You win. Tavish looks at the glass like it has betrayed him.
@@ -645,7 +711,7 @@ Tavish: Care to win the biscuits back for your friend? #happy
     -> first_bet_end
 
 = first_bet_ozenne
-* Ozenne: I'll play. But I shuffle.
++ Ozenne: I'll play. But I shuffle.
     Tavish: Nobody shuffles my deck. #surprised
     Ozenne: Then it isn't a game, is it? It's a recital. #neutral #surprised
     Tavish laughs and hands the deck over. You deal. Jory wins everything.
@@ -653,7 +719,7 @@ Tavish: Care to win the biscuits back for your friend? #happy
     ~ TavishReputation += 1
     ~ Smarts += 1
     -> first_bet_end
-* Ozenne: No. I don't play with people who cheat.
++ Ozenne: No. I don't play with people who cheat.
     Tavish: Cheat is such a loud word. I prefer "improvise". #happy
     ~ Moxie += 1
     ~ TavishReputation -= 1
@@ -676,11 +742,11 @@ Tavish: Back for a lesson? Fizzlepop. The only game worth cheating at. #happy
 Tavish: Water, fire, air, earth, pizza. Higher card takes the round. #neutral
 Tavish: Bombs beat nearly everything. Don't ask about the pizza. #neutral
 Tavish: Tie, and it's a showdown. The pot grows. Nerves break. #happy
-* Ask why water is special
++ Ask why water is special
     Tavish: Water puts out a bomb. Little secret. Don't spread it. #surprised
     ~ Smarts += 1
     ~ TavishReputation += 1
-* Ask about the pizza
++ Ask about the pizza
     Tavish: I said don't ask. ...Someone's grandmother designed the deck. #sad
     ~ Charm += 1
     ~ TavishReputation += 1
@@ -689,6 +755,29 @@ Tavish: Tie, and it's a showdown. The pot grows. Nerves break. #happy
 - else:
     Tavish: You'd be good at this, Ashcombe. You've got the face for it. #happy
 }
+~ tavishevent += 1
+-> leave("Tavish") ->
+>>> hide: cards
+-> resume
+
+= bluff
+-> enter("Tavish", "happy") ->
+Tavish: You again. Good. I'll teach you the only trick worth knowing. #happy
+Tavish: The bluff. Look bored when you're winning. Look thrilled when you're not. #neutral
+>>> sound: shuffle
++ Try looking bored
+    { PLAYER == "Pimsy":
+        You try. You look like a fish that has seen something upsetting.
+    - else:
+        You look bored. It is the face you wear at family dinners.
+        Tavish: Terrifying. Never make that face at me. #surprised
+    }
+    ~ Skills += 1
++ Try looking thrilled
+    You try. Tavish bursts out laughing and loses the hand on purpose.
+    ~ Charm += 1
+- Tavish: You've got it. Or it's got you. Hard to tell with bluffs. #happy
+~ TavishReputation += 1
 ~ tavishevent += 1
 -> leave("Tavish") ->
 >>> hide: cards
@@ -707,11 +796,11 @@ Tavish: I'm losing. It's humbling. Sit down before I lose more. #sad
 }
 Tavish: My folks run a gambling boat. I learned to count before I could walk. #neutral
 Tavish: Sometimes I wish I'd learned something that wasn't a trick. #sad
-* Tell him he can
++ Tell him he can
     Tavish: Maybe. You're oddly easy to be honest with. #happy
     ~ TavishReputation += 2
     ~ Charm += 1
-* Deal him a real hand
++ Deal him a real hand
     >>> sound: shuffle
     You play a fair game. He loses, and laughs like he means it.
     ~ TavishReputation += 1
@@ -738,10 +827,10 @@ The kitchen is warm and smells of bread and mild disobedience.
 Jory: Moon sugar! You legend! Now we can make a Lantern Cake! #happy
 >>> show: cake
 Jory: Three eggs, a lot of butter, and one secret ingredient. Love. And salt. #happy
-* Crack the eggs
++ Crack the eggs
     ~ Skills += 1
     You crack three eggs. Two of them land in the bowl. Progress.
-* Stir and tell jokes
++ Stir and tell jokes
     { PLAYER == "Pimsy":
         Pimsy: What's a ghost's favourite pudding? Boo-berry pie!
     - else:
@@ -751,11 +840,11 @@ Jory: Three eggs, a lot of butter, and one secret ingredient. Love. And salt. #h
     ~ Charm += 1
 - Jory: Can I tell you something? I'm failing Alchemy. Properly failing. #sad
 Jory: Everyone thinks I'm the funny one. Funny ones aren't allowed to be scared. #sad
-* Offer to study with him
++ Offer to study with him
     Jory: You'd do that? For me and my terrible brain? #surprised
     ~ JoryReputation += 2
     ~ Smarts += 1
-* Tell him funny ones are allowed everything
++ Tell him funny ones are allowed everything
     Jory: ...Put that on the cake. In icing. #happy
     ~ JoryReputation += 2
     ~ Charm += 1
@@ -768,7 +857,20 @@ Jory: Everyone thinks I'm the funny one. Funny ones aren't allowed to be scared.
 = crumbs
 Jory is licking a spoon with great dignity.
 Jory: The cake is gone. I don't want to talk about who ate it. It was me. #happy
-~ JoryReputation += 1
+Jory: I've been revising, though. Look. Flashcards. With drawings of Vells. #happy
++ Quiz him on his flashcards
+    Jory gets seven out of ten. He runs a lap of the kitchen to celebrate.
+    ~ Smarts += 1
+    ~ JoryReputation += 1
++ Critique the drawings of Vells
+    { PLAYER == "Pimsy":
+        Pimsy: Her eyebrows are bigger than that. Angrier. #happy #happy
+    - else:
+        Ozenne: The likeness is uncanny. I feel I've been marked. #neutral #happy
+    }
+    ~ Charm += 1
+- ~ JoryReputation += 1
+~ joryevent += 1
 -> leave("Jory") ->
 -> resume
 
@@ -787,19 +889,19 @@ Elowen: Welcome to the store. Prices are fixed. I do not haggle. #neutral
 - else:
     Ozenne: I wouldn't dream of it. Haggling is for people with hope. #neutral #neutral
 }
-* Buy moon sugar for Jory's cake
++ Buy moon sugar for Jory's cake
     >>> show: sugar
     Elowen: Moon sugar. Two coins. Don't let Jory eat it raw. #neutral
     >>> hide: sugar
     ~ storeevent += 1
     ~ JoryReputation += 1
-* Buy a sky lantern for Lantern Night
++ Buy a sky lantern for Lantern Night
     >>> show: lantern
     Elowen: Good choice. Write a wish on it. A sensible one. #happy
     >>> hide: lantern
     ~ storeevent += 1
     ~ boughtLantern = 1
-* Just browse
++ Just browse
     You browse. Elowen watches you browse. It is a lot of pressure.
     ~ Charm += 1
 - { storeevent > 0:
@@ -821,6 +923,14 @@ The staff office is full of paper, pipe smoke and strong opinions.
 { not (Acquaintances ? Osric):
     ~ meet(Osric)
 }
+-> enter("Vells", "angry") ->
+-> enter("Ferrin", "happy") ->
+Vells: A thousand lanterns and not one fire bucket. Again. #angry
+Ferrin: The lake IS a fire bucket, Vells! A big one! #happy
+Vells: The lake is not portable, Ferrin. #angry
+Ferrin: Not with THAT attitude! #happy
+-> leave("Ferrin") ->
+-> leave("Vells") ->
 Osric: Come in. Mind the raven. His name is Footnote. He bites. #neutral
 { PLAYER == "Pimsy":
     Pimsy: Headmaster, can I ask... am I doing all right? For a scholarship? #sad #neutral
@@ -831,14 +941,14 @@ Osric: Come in. Mind the raven. His name is Footnote. He bites. #neutral
     Osric: She did. Eleven pages. I read them all. Twice. #neutral
     Osric: What I have not yet read is what you want, Ozenne. #neutral
 }
-* Thank him
++ Thank him
     Osric: Punctuality and gratitude. You'll go far. #happy
     ~ OsricReputation += 1
-* Ask about the raven
++ Ask about the raven
     Osric: Footnote has bitten four headmasters. I am the only survivor. #happy
     ~ Charm += 1
     ~ OsricReputation += 1
-* Ask about Lantern Night
++ Ask about Lantern Night
     Osric: The Lantern Sisters lit a thousand lights to bring the boats home. #neutral
     Osric: We light them for whoever we'd like to see home safe. #happy
     ~ Smarts += 1
@@ -861,6 +971,9 @@ The tower garden glows under the moon, every leaf edged in silver.
 { lumoevent < 5:
     -> first
 }
+{ lumoevent >= 7:
+    -> star
+}
 -> again
 = first
 Lumo: Oh! You came. Nobody comes up here. Except moths. #surprised
@@ -873,10 +986,10 @@ One by one the flowers unfold, pale as paper lanterns.
     Ozenne: We have a garden at home. It has never once done that. #surprised #happy
 }
 Lumo: They only do it for people who wait. #happy
-* Wait with Lumo in silence
++ Wait with Lumo in silence
     You sit on the warm stones. Neither of you says anything. It is perfect.
     ~ LumoReputation += 2
-* Ask Lumo about the stars
++ Ask Lumo about the stars
     >>> show: telescope
     Lumo: That's the Lantern Star. And that one's the Heron. And that's... a moth. #happy
     ~ Smarts += 1
@@ -888,13 +1001,30 @@ Lumo: They only do it for people who wait. #happy
 -> leave("Lumo") ->
 >>> hide: moonflower
 -> resume
+= star
+Lumo: I did something. Don't be cross. I named a star after you. A small one. #surprised
+>>> show: telescope
+Lumo: There, by the Heron's foot. It flickers when it's thinking. Like you. #happy
++ Look through the telescope
+    It's tiny, and brave, and flickering. You decide it is the best star.
+    ~ LumoReputation += 1
++ Name one after Lumo in return
+    Lumo: You can't just... oh. You did. It's the quiet one. Of course. #happy
+    ~ LumoReputation += 2
+- >>> hide: telescope
+~ lumoevent += 1
+-> leave("Lumo") ->
+>>> hide: moonflower
+The flowers close, one by one, as if tucking themselves in.
+-> resume
+
 = again
 Lumo: You came back. The flowers said you would. #happy
 Lumo: On Lantern Night, would you... fly a lantern with me? From up here? #neutral
-* Say yes
++ Say yes
     Lumo: Oh. Oh, good. I'd practised being sad about it. #happy
     ~ LumoReputation += 2
-* Say you'll think about it
++ Say you'll think about it
     Lumo: That's all right. Flowers take their time too. #neutral
     ~ LumoReputation += 1
 - ~ lumoevent += 1
@@ -906,6 +1036,9 @@ Lumo: On Lantern Night, would you... fly a lantern with me? From up here? #neutr
 // ---------------------------------------------------------------- Courtyard
 
 === visit_courtyard ===
+{ PLAYER == "Pimsy":
+    -> first_years
+}
 The fountain mutters to itself in the middle of the courtyard.
 >>> show: noticeboard
 { elowenevent:
@@ -921,15 +1054,15 @@ The fountain mutters to itself in the middle of the courtyard.
 Elowen is pinning a notice to the board. Exactly level. She checks twice.
 Elowen: Prefect nominations close on Lantern Night. I assume you've heard. #neutral
 Ozenne: My mother made sure I heard. From three countries away. #neutral #neutral
-* Wish her luck
++ Wish her luck
     Ozenne: Good luck, Elowen. Honestly. #happy #surprised
     Elowen: ...Thank you. I didn't expect that. #surprised
     ~ ElowenReputation += 2
-* Point out her notice is crooked
++ Point out her notice is crooked
     Elowen: It is NOT. ...Oh. It is. #angry
     ~ ElowenReputation -= 1
     ~ Moxie += 1
-* Read the notice
++ Read the notice
     ~ Smarts += 1
     The prefect must show "wisdom, kindness, and punctuality". Elowen has underlined the last.
 - ~ elowenevent += 1
@@ -941,10 +1074,10 @@ Ozenne: My mother made sure I heard. From three countries away. #neutral #neutra
 Elowen is sitting on the fountain's edge, which she once fined Jory for.
 Elowen: My parents run a bakery. Nobody gave me a name to lean on. #sad
 Elowen: So I'm punctual. And I follow rules. It's all I've got. #sad
-* Ozenne: You've got more than that. You've got a spine.
++ Ozenne: You've got more than that. You've got a spine.
     Elowen: Coming from you, that's... strange. Nice strange. #happy
     ~ ElowenReputation += 2
-* Ozenne: A name is mostly a weight, Elowen. You're lucky.
++ Ozenne: A name is mostly a weight, Elowen. You're lucky.
     Elowen: You don't get to call me lucky. #angry
     Ozenne: No. I suppose I don't. I'm sorry. #sad #sad
     ~ ElowenReputation += 1
@@ -960,7 +1093,7 @@ Elowen: So I'm punctual. And I follow rules. It's all I've got. #sad
 }
 Tavish is lying on the fountain's rim, flipping a coin that never lands.
 Tavish: Ashcombe. Bet you a secret the coin comes up moons. #happy
-* Take the bet
++ Take the bet
     { Luck >= 3:
         Moons. Tavish pays up with a secret. He is terrified of geese.
         ~ Luck += 1
@@ -969,7 +1102,7 @@ Tavish: Ashcombe. Bet you a secret the coin comes up moons. #happy
         Tavish: Never? We'll fix that. #surprised
     }
     ~ TavishReputation += 1
-* Decline politely
++ Decline politely
     Ozenne: I don't bet against people who practise. #neutral #happy
     ~ Smarts += 1
 - ~ tavishevent += 1
@@ -979,7 +1112,19 @@ Tavish: Ashcombe. Bet you a secret the coin comes up moons. #happy
 
 // ---------------------------------------------------------------- Herb garden
 
+= first_years
+You have barely arrived when somebody spots you.
+-> enter("Elowen", "neutral") ->
+Elowen: The courtyard is for upper years, Pimsy. Rules. #neutral
+Pimsy: But the fountain looks so friendly! #sad #neutral
+-> leave("Elowen") ->
+You trudge back, muttering about first-years and their rights.
+-> resume
+
 === visit_herbs ===
+{ PLAYER == "Pimsy":
+    -> first_years
+}
 The herb garden smells of mint, thyme and mild mischief.
 >>> show: mandrake
 { vellsevent < 2:
@@ -993,11 +1138,12 @@ The herb garden smells of mint, thyme and mild mischief.
 }
 Vells: Earmuffs. Now. Mandrakes are harvesting themselves today. #angry
 A mandrake rises from the soil, inhales, and considers screaming.
-* Pull it quickly
++ Pull it quickly
     ~ Fitness += 1
     ~ VellsReputation += 1
-    Out it comes with a squeak. Vells nods once. That's a whole speech, from her.
-* Sing to it
+    Out it comes with a squeak and a splash of mud.
+    Vells nods once. From her, that is a whole speech.
++ Sing to it
     ~ Charm += 1
     It stops, confused, and lets itself be lifted. Vells stares at you.
     Vells: Where did you learn that? #surprised
@@ -1015,10 +1161,10 @@ A mandrake rises from the soil, inhales, and considers screaming.
 }
 Lumo is kneeling in the thyme, whispering to a beetle.
 Lumo: He's lost. I'm giving directions. #happy
-* Kneel down and help
++ Kneel down and help
     You point the beetle at the lavender. He seems grateful.
     ~ LumoReputation += 2
-* Ask Lumo why they whisper
++ Ask Lumo why they whisper
     Lumo: Loud voices scare small things. I used to be a small thing. #sad
     ~ LumoReputation += 1
     ~ Smarts += 1
@@ -1029,7 +1175,19 @@ Lumo: He's lost. I'm giving directions. #happy
 
 // ---------------------------------------------------------------- Overlook
 
+= first_years
+You have barely arrived when somebody spots you.
+-> enter("Vells", "neutral") ->
+Vells: First-year? Not among my mandrakes. They bite. So do I. #angry
+Pimsy: Fair. Very fair. Going now. #surprised #angry
+-> leave("Vells") ->
+You trudge back, muttering about first-years and their rights.
+-> resume
+
 === visit_overlook ===
+{ PLAYER == "Pimsy":
+    -> first_years
+}
 From the overlook the valley rolls out, green, then gold, then blue.
 -> enter("Tavish", "surprised") ->
 { not (Acquaintances ? Tavish):
@@ -1043,11 +1201,11 @@ From the overlook the valley rolls out, green, then gold, then blue.
 = caught
 Tavish is on the bench with a sketchbook. He snaps it shut.
 Tavish: I wasn't drawing. I was... counting trees. For a bet. #surprised
-* Ozenne: Show me.
++ Ozenne: Show me.
     Tavish: Absolutely not. ...Fine. Don't laugh. #sad
     It's the valley. It's beautiful. You don't laugh.
     ~ TavishReputation += 2
-* Ozenne: Your secret's safe. I have dozens of my own.
++ Ozenne: Your secret's safe. I have dozens of my own.
     Tavish: Name one. #happy
     Ozenne: I hate the colour of our family crest. Truly hate it. #neutral #happy
     ~ TavishReputation += 1
@@ -1059,10 +1217,10 @@ Tavish: I wasn't drawing. I was... counting trees. For a bet. #surprised
 -> resume
 = drawing
 Tavish: You came back. I drew the lake. And... you, a bit. In the corner. #neutral
-* Ozenne: I look very serious.
++ Ozenne: I look very serious.
     Tavish: You always look serious. It's the best thing about you. #happy
     ~ TavishReputation += 2
-* Ozenne: You should show people these.
++ Ozenne: You should show people these.
     Tavish: Cards are safer. Nobody laughs at a winning hand. #sad
     ~ TavishReputation += 1
     ~ Moxie += 1
@@ -1070,4 +1228,13 @@ Tavish: You came back. I drew the lake. And... you, a bit. In the corner. #neutr
 ~ tavishevent += 1
 -> leave("Tavish") ->
 >>> hide: sketchbook
+-> resume
+
+= first_years
+You have barely arrived when somebody spots you.
+-> enter("Tavish", "neutral") ->
+Tavish: Saltmere? This is my spot. Nobody comes here. Go on, shoo. #surprised
+Pimsy: Fine. But I saw that sketchbook. #happy #surprised
+-> leave("Tavish") ->
+You trudge back, muttering about first-years and their rights.
 -> resume

@@ -15,6 +15,7 @@
 #include "engine/assets.h"
 #include "engine/display.h"
 #include "engine/input.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/template.h"
 #include "engine/time.h"
@@ -59,6 +60,8 @@ public:
     Display& GetDisplay() { return *display_; }
     InputSource& GetInputSource() { return *inputSource_; }
     Assets& GetAssets() { return assets_; }
+    // The game's random numbers; tests seed it for repeatable draws.
+    Random& GetRandom() { return random_; }
     const RuntimeOptions& Options() const { return options_; }
 
     // Runs one frame of `frameDuration` seconds.
@@ -102,6 +105,7 @@ private:
     Time time_;
     Input input_;
     Assets assets_;
+    Random random_;
     std::vector<InputEvent> events_;
     std::unique_ptr<detail::FrameLists> frame_;
     std::unique_ptr<detail::TaskScheduler> tasks_;

@@ -84,6 +84,7 @@ struct TaskRecord {
     enum class Wait : std::uint8_t { None, Frame, Time, Operation, Task, Condition };
 
     TaskScheduler* scheduler = nullptr;
+    std::weak_ptr<TaskRecord> self;
     Component* owner = nullptr;
     std::weak_ptr<const char> ownerToken;
     Task::Handle root;

@@ -110,9 +110,18 @@ const std::vector<std::string>& SceneManager::BuildList() const {
 void SceneManager::RefreshBuildList() { buildListRead_ = false; }
 
 int SceneManager::BuildIndexOf(std::string_view name) const {
-    auto& list = BuildList();
-    auto it = std::find(list.begin(), list.end(), name);
-    return it == list.end() ? -1 : int(it - list.begin());
+    auto find = [&] {
+        auto& list = BuildList();
+        auto it = std::find(list.begin(), list.end(), name);
+        return it == list.end() ? -1 : int(it - list.begin());
+    };
+    int index = find();
+    if (index < 0) {
+        // Scene files may have been added since the list was read (tools, tests).
+        buildListRead_ = false;
+        index = find();
+    }
+    return index;
 }
 
 bool SceneManager::CanLoad(std::string_view name) const {

@@ -91,10 +91,7 @@ void TaskHandle::Awaiter::await_suspend(Task::Handle h) noexcept {
     r.leaf = h;
     r.wait = detail::TaskRecord::Wait::Task;
     r.other = target;
-    if (auto t = target.lock()) {
-        for (auto& self : r.scheduler->records)
-            if (self.get() == &r) t->waiters.push_back(self);
-    }
+    if (auto t = target.lock()) t->waiters.push_back(r.self);
 }
 
 bool SceneOperation::Awaiter::await_ready() const noexcept { return !state || state->done; }
@@ -121,6 +118,7 @@ TaskHandle TaskScheduler::Start(Component& owner, Task task) {
     }
     auto r = std::make_shared<TaskRecord>();
     r->scheduler = this;
+    r->self = r;
     r->owner = &owner;
     r->ownerToken = owner.LifetimeToken();
     r->root = task.Release();

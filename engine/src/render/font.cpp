@@ -142,7 +142,10 @@ Font* FontLibrary::Open(const std::filesystem::path& regular, int pixelSize, Fon
     TTF_Font* font = nullptr;
     if (style != FontStyle::Regular) {
         std::error_code ec;
-        auto stem = regular.parent_path() / regular.stem();
+        // "Name-Regular.ttf" has its faces at "Name-Bold.ttf", ...
+        std::string base = regular.stem().string();
+        if (base.size() > 8 && base.substr(base.size() - 8) == "-Regular") base.resize(base.size() - 8);
+        auto stem = regular.parent_path() / base;
         for (auto suffix : STYLE_SUFFIXES[static_cast<int>(style)]) {
             auto f = stem;
             f += suffix;

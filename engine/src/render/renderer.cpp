@@ -238,18 +238,20 @@ void Renderer::ApplyClip() {
 }
 
 void Renderer::RequestCapture(std::filesystem::path file, CaptureDone done) {
-    captures_.push_back({std::move(file), std::move(done)});
+    captures_.push_back([file = std::move(file), done = std::move(done)](SDL_Surface* pixels) {
+        bool ok = pixels && SaveJpeg(pixels, file);
+        if (done) done(ok);
+    });
 }
+
+void Renderer::RequestFrame(FrameReader read) { captures_.push_back(std::move(read)); }
 
 void Renderer::WritePendingCaptures() {
     if (captures_.empty()) return;
     auto pending = std::move(captures_);
     captures_.clear();
     SurfacePtr pixels = ReadPixels();
-    for (auto& c : pending) {
-        bool ok = pixels && SaveJpeg(pixels.get(), c.File);
-        if (c.Done) c.Done(ok);
-    }
+    for (auto& read : pending) read(pixels.get());
 }
 
 SurfacePtr Renderer::ReadPixels() const {

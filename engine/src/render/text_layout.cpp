@@ -110,7 +110,7 @@ TextLayout LayOutText(FontLibrary& fonts, std::string_view text, const TextStyle
     Font* baseFace = fonts.Get(style.Family, static_cast<int>(std::lround(style.Size)),
                                MakeFontStyle(style.Bold, style.Italic));
     for (auto& span : spans) {
-        float size = span.Size.value_or(style.Size);
+        float size = span.Size ? *span.Size * style.TagSizeScale : style.Size;
         Font* face = fonts.Get(style.Family, static_cast<int>(std::lround(size)),
                                MakeFontStyle(style.Bold || span.Bold, style.Italic || span.Italic));
         Color colour = span.Colour.value_or(style.Colour);

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace engine {
 
@@ -25,30 +26,54 @@ void LayoutNode(GameObject& o, const Canvas& canvas, bool isRoot) {
     for (size_t i = 0; i < o.ChildCount(); ++i) LayoutNode(o.Child(i), canvas, false);
 }
 
-void DrawNode(GameObject& o, Graphics& gfx, float scale, float alpha, bool isRoot) {
+// What a component is to the drawing walk, found once per C++ type: a
+// dynamic_cast per component per frame costs more than the drawing around it.
+enum Kind : unsigned { NONE = 0, GRAPHIC = 1, CANVAS = 2, GROUP = 4, MASK = 8 };
+
+unsigned KindOf(Component& c) {
+    static std::vector<std::pair<const std::type_info*, unsigned>> known;
+    const std::type_info* type = &typeid(c);
+    for (auto& [t, k] : known)
+        if (t == type) return k;
+    unsigned k = (dynamic_cast<Graphic*>(&c) ? GRAPHIC : 0) | (dynamic_cast<Canvas*>(&c) ? CANVAS : 0) |
+                 (dynamic_cast<CanvasGroup*>(&c) ? GROUP : 0) | (dynamic_cast<RectMask*>(&c) ? MASK : 0);
+    known.emplace_back(type, k);
+    return k;
+}
+
+struct Walk {
+    Graphics& Gfx;
+    float Scale;
+    float ScreenH;
+    Rect ToScreen(const Rect& r) const { return {r.X * Scale, ScreenH - (r.Y + r.H) * Scale, r.W * Scale, r.H * Scale}; }
+};
+
+void DrawNode(GameObject& o, const Walk& walk, const Rect& parentRect, float alpha, bool isRoot) {
     if (!o.ActiveInHierarchy()) return;
-    bool clipped = false;
-    for (size_t i = 0; i < o.ComponentCount(); ++i) {
+    unsigned kinds = 0;
+    size_t n = o.ComponentCount();
+    for (size_t i = 0; i < n; ++i) {
         Component& c = o.ComponentAt(i);
-        if (!isRoot && dynamic_cast<Canvas*>(&c)) return;  // drawn as its own layer
-        if (auto* g = dynamic_cast<CanvasGroup*>(&c); g && g->Enabled()) alpha *= std::clamp(g->Alpha, 0.0f, 1.0f);
+        unsigned k = KindOf(c);
+        if (!isRoot && (k & CANVAS)) return;  // drawn as its own layer
+        if ((k & GROUP) && c.Enabled()) alpha *= std::clamp(static_cast<CanvasGroup&>(c).Alpha, 0.0f, 1.0f);
+        if (c.Enabled()) kinds |= k;
     }
     if (alpha <= 0.0f) return;
-    for (size_t i = 0; i < o.ComponentCount(); ++i) {
-        Component& c = o.ComponentAt(i);
-        if (!c.Enabled()) continue;
-        if (dynamic_cast<RectMask*>(&c) && !clipped) {
-            if (auto* rt = o.GetComponent<RectTransform>()) {
-                gfx.GetRenderer().PushClip(rt->ScreenRect());
-                clipped = true;
-            }
+    auto* rt = o.GetComponent<RectTransform>();
+    Rect rect = rt ? (isRoot ? rt->CanvasRect() : rt->CanvasRectWithin(parentRect)) : parentRect;
+    Rect screen = walk.ToScreen(rect);
+    bool clipped = (kinds & MASK) && rt;
+    if (clipped) walk.Gfx.GetRenderer().PushClip(screen);
+    if (kinds & GRAPHIC) {
+        UiDrawContext ctx{walk.Gfx, walk.Scale, alpha, screen};
+        for (size_t i = 0; i < n; ++i) {
+            Component& c = o.ComponentAt(i);
+            if ((KindOf(c) & GRAPHIC) && c.Enabled()) static_cast<Graphic&>(c).Draw(ctx);
         }
     }
-    UiDrawContext ctx{gfx, scale, alpha};
-    for (size_t i = 0; i < o.ComponentCount(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(&o.ComponentAt(i)); g && g->Enabled()) g->Draw(ctx);
-    for (size_t i = 0; i < o.ChildCount(); ++i) DrawNode(o.Child(i), gfx, scale, alpha, false);
-    if (clipped) gfx.GetRenderer().PopClip();
+    for (size_t i = 0; i < o.ChildCount(); ++i) DrawNode(o.Child(i), walk, rect, alpha, false);
+    if (clipped) walk.Gfx.GetRenderer().PopClip();
 }
 
 // The groups above a nested canvas still fade it.
@@ -73,7 +98,10 @@ void ApplyLayouts(Canvas& canvas) { LayoutNode(canvas.Object(), canvas, true); }
 void DrawInterface(Graphics& gfx) {
     auto canvases = ShownCanvases(gfx.GetRuntime());
     for (Canvas* c : canvases) ApplyLayouts(*c);
-    for (Canvas* c : canvases) DrawNode(c->Object(), gfx, c->ScaleFactor(), AlphaAbove(c->Object()), true);
+    for (Canvas* c : canvases) {
+        Walk walk{gfx, c->ScaleFactor(), gfx.ScreenSize().Y};
+        DrawNode(c->Object(), walk, {}, AlphaAbove(c->Object()), true);
+    }
 }
 
 }  // namespace engine

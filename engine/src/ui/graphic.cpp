@@ -46,7 +46,7 @@ Vec2 Image::PreferredSize(float) {
 void Image::Draw(UiDrawContext& ctx) {
     RectTransform* rt = GetRect();
     if (!rt) return;
-    engine::Rect r = rt->ScreenRect();
+    engine::Rect r = ctx.Screen;
     Color c = DrawColour(ctx);
     if (c.A <= 0.0f) return;
     Renderer& out = ctx.Gfx.GetRenderer();
@@ -98,7 +98,7 @@ void RawImage::Draw(UiDrawContext& ctx) {
     engine::Rect src{UvRect.X * t->PixelWidth(), (1.0f - UvRect.Y - UvRect.H) * t->PixelHeight(),
                      UvRect.W * t->PixelWidth(), UvRect.H * t->PixelHeight()};
     bool whole = UvRect == engine::Rect{0, 0, 1, 1};
-    ctx.Gfx.GetRenderer().DrawTexture(*t, rt->ScreenRect(), DrawColour(ctx), whole ? nullptr : &src);
+    ctx.Gfx.GetRenderer().DrawTexture(*t, ctx.Screen, DrawColour(ctx), whole ? nullptr : &src);
 }
 
 // --- Text --------------------------------------------------------------------
@@ -116,13 +116,23 @@ TextStyle Text::StyleAt(float scale) const {
     s.Wrap = Wrap;
     s.RichText = RichText;
     s.LineSpacing = LineSpacing;
+    s.TagSizeScale = scale;
     return s;
 }
 
 std::shared_ptr<const TextLayout> Text::LayoutAt(float scale, float boxW, float boxH) {
+    boxW = std::round(boxW);
+    boxH = std::round(boxH);
+    TextStyle style = StyleAt(scale);
+    // Most frames nothing changed: no need to look the layout up again.
+    if (layout_ && laidOutText_ == Content && laidOutStyle_ == style && laidOutBox_ == Vec2{boxW, boxH})
+        return layout_;
     Graphics* g = Gfx();
     if (!g) return nullptr;
-    auto layout = g->Layouts().Get(Content, StyleAt(scale), std::round(boxW), std::round(boxH));
+    auto layout = g->Layouts().Get(Content, style, boxW, boxH);
+    laidOutText_ = Content;
+    laidOutStyle_ = style;
+    laidOutBox_ = {boxW, boxH};
     if (layout != layout_) {
         layout_ = layout;
         texture_ = nullptr;
@@ -158,9 +168,8 @@ Vec2 Text::PreferredSize(float widthLimit) {
 }
 
 void Text::Draw(UiDrawContext& ctx) {
-    RectTransform* rt = GetRect();
-    if (!rt || Content.empty()) return;
-    engine::Rect r = rt->ScreenRect();
+    if (Content.empty()) return;
+    engine::Rect r = ctx.Screen;
     // Whole pixels keep glyphs crisp.
     r.X = std::round(r.X);
     r.Y = std::round(r.Y);

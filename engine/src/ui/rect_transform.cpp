@@ -44,7 +44,10 @@ Rect RectTransform::ParentRect() const {
 Rect RectTransform::CanvasRect() const {
     // A root canvas covers the screen whatever its own values say.
     if (auto* c = GetComponent<Canvas>(); c && !c->ParentCanvas()) return ScreenArea(c);
-    Rect p = ParentRect();
+    return CanvasRectWithin(ParentRect());
+}
+
+Rect RectTransform::CanvasRectWithin(const Rect& p) const {
     float ax0 = p.X + p.W * AnchorMin.X, ax1 = p.X + p.W * AnchorMax.X;
     float ay0 = p.Y + p.H * AnchorMin.Y, ay1 = p.Y + p.H * AnchorMax.Y;
     float w = (ax1 - ax0) + SizeDelta.X, h = (ay1 - ay0) + SizeDelta.Y;

@@ -127,23 +127,30 @@ TEST(HeadlessDisplay, AnswersWithFixedValues) {
 namespace {
 
 TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
-    std::vector<float> first;
-    engine::random::Seed(7);
-    for (int i = 0; i < 100; ++i) first.push_back(engine::random::Range(2.0f, 5.0f));
-    engine::random::Seed(7);
-    for (int i = 0; i < 100; ++i) {
-        float x = engine::random::Range(5.0f, 2.0f);  // bounds in either order
-        EXPECT_EQ(x, first[std::size_t(i)]);
+    engine::Random a(7), b(7);
+    for (int i = 0; i < 200; ++i) {
+        float x = a.Range(2.0f, 5.0f);
+        EXPECT_EQ(x, b.Range(5.0f, 2.0f)) << "bounds in either order";
         EXPECT_GE(x, 2.0f);
         EXPECT_LE(x, 5.0f);
-    }
-    for (int i = 0; i < 100; ++i) {
-        int n = engine::random::Range(0, 4);
+        int n = a.RangeInt(0, 4);
+        EXPECT_EQ(n, b.RangeInt(0, 4));
         EXPECT_GE(n, 0);
         EXPECT_LT(n, 4);
     }
-    EXPECT_EQ(engine::random::Range(3.0f, 3.0f), 3.0f);
-    EXPECT_EQ(engine::random::Range(5, 5), 5);
+    EXPECT_EQ(a.Range(3.0f, 3.0f), 3.0f);
+    EXPECT_EQ(a.RangeInt(5, 5), 5);
+    a.SetSeed(9);
+    b.SetSeed(9);
+    EXPECT_EQ(a.Value(), b.Value());
+}
+
+TEST(RandomTest, FreeFunctionsDrawFromTheCurrentRuntime) {
+    engine::HeadlessRunner run;
+    engine::random::Seed(11);
+    float first = engine::random::Range(0.0f, 1.0f);
+    run.GetRuntime().GetRandom().SetSeed(11);
+    EXPECT_EQ(run.GetRuntime().GetRandom().Range(0.0f, 1.0f), first);
 }
 
 }  // namespace

@@ -98,6 +98,49 @@ TEST_F(Scenes, HeldBackLoadDoesNotCompleteUntilAllowed) {
     EXPECT_TRUE(Manager().IsLoaded("Room"));
 }
 
+// Holds a load back until it has been covered for more than a second, and a task
+// that waits for the load; the way a loading overlay and a scene switch meet.
+class Cover : public engine::Component {
+public:
+    SceneOperation op;
+    float shown = 0;
+    std::int64_t resumedFrame = -1;
+    std::int64_t allowedFrame = -1;
+
+    engine::Task Switch(std::string name) {
+        op = GetRuntime().Scenes().LoadAsync(name);
+        op.SetAllowSceneActivation(false);
+        co_await op;
+        resumedFrame = GetTime().FrameCount();
+    }
+
+protected:
+    void OnUpdate() override {
+        if (!op || op.IsDone()) return;
+        shown += GetTime().DeltaTime();
+        if (shown > 1.0f && !op.AllowSceneActivation()) {
+            op.SetAllowSceneActivation(true);
+            allowedFrame = GetTime().FrameCount();
+        }
+    }
+};
+
+TEST_F(Scenes, TaskWaitingForAHeldBackLoadResumesOnlyAfterActivation) {
+    Scene("Room", SIMPLE);
+    auto& cover = Manager().CreateScene("Start").CreateObject("Cover").AddComponent<Cover>();
+    cover.StartTask(cover.Switch("Room"));
+    Run().AdvanceSeconds(1.0);
+    EXPECT_FALSE(cover.op.IsDone());
+    EXPECT_EQ(cover.resumedFrame, -1);
+    Run().AdvanceFrames(3);
+    EXPECT_TRUE(cover.op.IsDone());
+    EXPECT_TRUE(Manager().IsLoaded("Room"));
+    // Allowed once more than 1.0 s was shown; done in the next frame's scene step, where the
+    // waiting task goes on.
+    EXPECT_GE(cover.allowedFrame, 60);
+    EXPECT_EQ(cover.resumedFrame, cover.allowedFrame + 1);
+}
+
 TEST_F(Scenes, UnloadTearsDownAndHandsActiveToAnother) {
     Scene("A", SIMPLE);
     Scene("B", R"({ "objects": [ { "name": "B" } ] })");
@@ -140,6 +183,14 @@ TEST_F(Scenes, BuildListIsEverySceneFileSortedOrTheListFile) {
     EXPECT_EQ(Manager().NameAtBuildIndex(7), "");
     EXPECT_FALSE(Manager().CanLoad("Missing")) << "listed but without a file";
     EXPECT_EQ(Manager().LoadNow("Start").BuildIndex(), 1);
+}
+
+TEST_F(Scenes, SceneFilesAddedLaterCanBeLoaded) {
+    Scene("A", SIMPLE);
+    EXPECT_FALSE(Manager().CanLoad("B"));
+    Scene("B", SIMPLE);
+    EXPECT_TRUE(Manager().CanLoad("B"));
+    EXPECT_EQ(Manager().BuildIndexOf("B"), 1);
 }
 
 TEST_F(Scenes, TimeSinceSceneLoadRestartsWhenTheActiveSceneChanges) {

@@ -15,6 +15,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -69,6 +70,9 @@ public:
     // EndFrame, before it is shown). The file is written whole or not at all.
     using CaptureDone = std::function<void(bool ok)>;
     void RequestCapture(std::filesystem::path file, CaptureDone done = {});
+    // The same, handing the finished frame's pixels to a function.
+    using FrameReader = std::function<void(SDL_Surface* pixels)>;
+    void RequestFrame(FrameReader read);
     // The pixels drawn so far in this frame (or the last frame, between frames).
     SurfacePtr ReadPixels() const;
 
@@ -87,11 +91,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SurfacePtr target_;  // headless drawing surface
     std::vector<Rect> clips_;
-    struct PendingCapture {
-        std::filesystem::path File;
-        CaptureDone Done;
-    };
-    std::vector<PendingCapture> captures_;
+    std::vector<FrameReader> captures_;
 };
 
 // Writes an image atomically (temporary file, then rename). False with a logged

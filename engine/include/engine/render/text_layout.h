@@ -31,6 +31,7 @@ struct TextStyle {
     bool Wrap = true;
     bool RichText = true;
     float LineSpacing = 1.0f;  // times each line's natural height
+    float TagSizeScale = 1.0f;  // pixels per unit of a <size=N> tag (the element's scale)
 
     bool operator==(const TextStyle&) const = default;
 };

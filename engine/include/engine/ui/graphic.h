@@ -20,6 +20,7 @@ struct UiDrawContext {
     Graphics& Gfx;
     float Scale;  // pixels per canvas unit
     float Alpha;  // the groups' opacity
+    Rect Screen;  // the element's rectangle in pixels
 };
 
 class Graphic : public Component {
@@ -123,6 +124,9 @@ private:
     std::shared_ptr<const TextLayout> LayoutAt(float scale, float boxW, float boxH);
 
     std::shared_ptr<const TextLayout> layout_;
+    std::string laidOutText_;
+    TextStyle laidOutStyle_;
+    Vec2 laidOutBox_{};
     TextureRef texture_;
     int textureVisible_ = -2;
 };

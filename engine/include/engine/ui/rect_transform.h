@@ -22,6 +22,8 @@ public:
 
     // The rectangle in canvas units (X, Y of the bottom-left corner, W, H).
     Rect CanvasRect() const;
+    // The same, given the parent's rectangle (a walk down the tree passes it on).
+    Rect CanvasRectWithin(const Rect& parent) const;
     // The same in device pixels, origin top left, y down.
     Rect ScreenRect() const;
     // The size the rectangle has now.

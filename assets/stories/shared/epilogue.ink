@@ -1,0 +1,80 @@
+// Lantern Night, around the edges: what became of everyone else's threads.
+// Told before each ending's last moment, so every choice gets its echo;
+// the one the player flies a lantern with has had their moment already.
+
+=== lantern_epilogue(partner) ===
+All around you, the sky fills with little lights.
+{
+- partner == "Nessa":
+- nessaevent >= 5:
+    Over the lake, a clockwork glider carries a lantern higher than all the rest.
+- Acquaintances ? Nessa:
+    Nessa launches her glider alone. It flies a little crooked, but it flies.
+}
+{
+- partner == "Quenby":
+- quenbyevent >= 2:
+    By the tents, Quenby is hopping on one foot, bossing the whole team about.
+- Acquaintances ? Quenby:
+    Quenby's lantern goes up fast and straight, like everything she does.
+}
+{
+- partner == "Jory":
+- joryevent >= 2:
+    Jory's lantern says I PASSED ALCHEMY (PROBABLY) in enormous letters.
+- Acquaintances ? Jory:
+    Jory's lantern is shaped like a biscuit. Of course it is.
+}
+{ partner != "Lumo" && lumoevent >= 5:
+    Up on the tower, the moonflowers are open, and they glow back at the sky.
+}
+{
+- partner == "Tavish":
+- tavishevent >= 3:
+    Tavish lights his lantern without a single trick. You notice. So does he.
+- Acquaintances ? Tavish:
+    Tavish makes his lantern appear from behind somebody's ear. Applause.
+}
+{
+- partner == "Elowen":
+- ElowenReputation >= 3:
+    Elowen catches your eye across the crowd and, for once, forgets to count.
+- Acquaintances ? Elowen:
+    Elowen is counting the lanterns. She will tell you the number tomorrow.
+}
+{ AmselReputation >= 2:
+    Master Amsel is on the library roof, naming each lantern as it passes.
+}
+{ VellsReputation >= 2:
+    Professor Vells launches hers with a very small, very controlled explosion.
+}
+{ FerrinReputation >= 2:
+    Coach Ferrin cheers every lantern as if it had scored a goal.
+}
+{ OsricReputation >= 2:
+    Headmaster Osric watches them all go, his raven asleep on his shoulder.
+}
+->->
+
+// The lantern from the store carries a wish the player writes on it.
+=== write_wish ===
+You unwrap the lantern you bought at the store. It wants a wish.
++ Write a wish for home
+    { PLAYER == "Pimsy":
+        You write SAFE HOME, DAD, and draw a very small boat.
+    - else:
+        You write a wish for your mother. That she might, one day, be happy.
+    }
+    ~ Charm += 1
++ Write a wish for a friend
+    You write a name, then cover it with your thumb, grinning.
+    ~ Luck += 1
++ Write a wish for yourself
+    { PLAYER == "Pimsy":
+        You write BE BRAVE, in Mum's loopy letters. Two out of three, at least.
+    - else:
+        You write WOBBLE MORE. Then you underline it, which rather defeats the point.
+    }
+    ~ Moxie += 1
+- The paper glows warm in your hands, impatient to go.
+->->

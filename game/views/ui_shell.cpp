@@ -1,0 +1,125 @@
+#include "views/ui_shell.h"
+
+#include "engine/fields.h"
+#include "engine/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "events/menu_events.h"
+#include "events/ui_events.h"
+
+#include <fmt/format.h>
+
+namespace Larkspur::Moonhollow {
+
+using Events::MenuEvents;
+using Events::UIEvents;
+
+namespace {
+const auto UI_TYPE = Utils::Singleton<UI>::RegisterFields(engine::RegisterComponent<UI>("UI"));
+const auto VIEW_TEXT = engine::RegisterComponent<ViewText>("ViewText");
+const auto SIDEBAR = engine::RegisterComponent<SidebarView>("SidebarView");
+const auto BLOCKER = engine::RegisterComponent<SidebarClickBlocker>("SidebarClickBlocker");
+const auto SKILL_UP = engine::RegisterComponent<SkillUpView>("SkillUpView");
+}  // namespace
+
+// UI
+
+void UI::OnEnable() {
+    UIEvents::OnHide.Add(this, &UI::Hide);
+    UIEvents::OnShow.Add(this, &UI::Show);
+}
+
+void UI::OnDisable() {
+    UIEvents::OnHide.Remove(this, &UI::Hide);
+    UIEvents::OnShow.Remove(this, &UI::Show);
+}
+
+void UI::OnStart() {
+    HideCanvas();
+    UIEvents::HideSkipButton();
+}
+
+void UI::Show() { ShowCanvas(); }
+
+void UI::Hide() {
+    HideCanvas();
+    UIEvents::HideSkipButton();
+}
+
+void UI::ShowCanvas() {
+    if (auto* group = GetComponent<engine::CanvasGroup>()) {
+        group->Alpha = 1;
+        group->Interactable = true;
+        group->BlocksRaycasts = true;
+    }
+}
+
+void UI::HideCanvas() {
+    if (auto* group = GetComponent<engine::CanvasGroup>()) {
+        group->Alpha = 0;
+        group->Interactable = false;
+        group->BlocksRaycasts = false;
+    }
+}
+
+// ViewText
+
+void ViewText::OnUpdate() { ApplyStoredFontSize(Object()); }
+
+// SidebarView
+
+void SidebarView::OnEnable() {
+    UIEvents::OnShowSidebar.Add(this, &SidebarView::Show);
+    MenuEvents::OnGotoTitle.Add(this, &SidebarView::Hide);
+}
+
+void SidebarView::OnDisable() {
+    UIEvents::OnShowSidebar.Remove(this, &SidebarView::Show);
+    MenuEvents::OnGotoTitle.Remove(this, &SidebarView::Hide);
+}
+
+void SidebarView::OnStart() { Hide(); }
+
+// SidebarClickBlocker
+
+void SidebarClickBlocker::OnEnable() {
+    MenuEvents::OnExpand.Add(this, &SidebarClickBlocker::Show);
+    MenuEvents::OnCollapse.Add(this, &SidebarClickBlocker::Hide);
+    MenuEvents::OnRefresh.Add(this, &SidebarClickBlocker::Hide);
+}
+
+void SidebarClickBlocker::OnDisable() {
+    MenuEvents::OnExpand.Remove(this, &SidebarClickBlocker::Show);
+    MenuEvents::OnCollapse.Remove(this, &SidebarClickBlocker::Hide);
+    MenuEvents::OnRefresh.Remove(this, &SidebarClickBlocker::Hide);
+}
+
+// SkillUpView
+
+void SkillUpView::OnCreate() {
+    Hide();
+    skillUpText = GetComponent<engine::Text>();
+    canvas = GetComponent<engine::CanvasGroup>();
+}
+
+void SkillUpView::OnEnable() { UIEvents::OnSkillUp.Add(this, &SkillUpView::ShowSkillUp); }
+
+void SkillUpView::OnDisable() { UIEvents::OnSkillUp.Remove(this, &SkillUpView::ShowSkillUp); }
+
+void SkillUpView::ShowSkillUp(const std::string& skillName, int skillValue) {
+    if (skillUpText) skillUpText->SetText(fmt::format("{} {:+}", skillName, skillValue));
+    Show();
+    StartTask(FadeOut(FADETIME));
+}
+
+engine::Task SkillUpView::FadeOut(float delay) {
+    float fade = 0;
+    while (fade < 1) {
+        if (canvas) canvas->Alpha = 1 - fade;
+        co_await engine::NextFrame();
+        fade += GetTime().DeltaTime() / delay;
+    }
+    Hide();
+}
+
+}  // namespace Larkspur::Moonhollow

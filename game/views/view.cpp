@@ -1,0 +1,96 @@
+#include "views/view.h"
+
+#include "engine/easing.h"
+#include "engine/fields.h"
+#include "engine/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "settings/display_preferences.h"
+#include "views/ui_animation.h"
+
+#include <cmath>
+
+namespace Larkspur::Moonhollow {
+
+namespace {
+const auto REGISTERED = engine::RegisterComponent<View>("View");
+
+template <class T, class Fn>
+void ForEachActive(engine::GameObject& object, Fn&& fn) {
+    if (!object.ActiveInHierarchy()) return;
+    for (T* c : object.GetComponents<T>()) fn(*c);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) ForEachActive<T>(object.Child(i), fn);
+}
+}  // namespace
+
+engine::CanvasGroup* View::Group() const { return GetComponent<engine::CanvasGroup>(); }
+
+void View::Show() {
+    if (auto* layer = GetComponent<engine::Canvas>()) {
+        layer->SetEnabled(true);
+    } else if (auto* group = Group()) {
+        group->Alpha = 1;
+        group->Interactable = true;
+        group->BlocksRaycasts = true;
+    } else {
+        Object().SetActive(true);
+    }
+}
+
+void View::Hide() {
+    if (auto* layer = GetComponent<engine::Canvas>()) {
+        layer->SetEnabled(false);
+    } else if (auto* group = Group()) {
+        group->Alpha = 0;
+        group->Interactable = false;
+        group->BlocksRaycasts = false;
+    } else {
+        Object().SetActive(false);
+    }
+}
+
+void View::FadeIn(std::function<void()> callback) {
+    if (auto* group = Group()) group->Alpha = 0;
+    StartTask(Fade(1, std::move(callback)));
+}
+
+void View::FadeOut(std::function<void()> callback) {
+    if (auto* group = Group()) group->Alpha = 1;
+    StartTask(Fade(0, std::move(callback)));
+}
+
+engine::Task View::Fade(float finalAlpha, std::function<void()> callback) {
+    engine::Handle<engine::CanvasGroup> group(Group());
+    if (!group) {  // nothing to fade: a view closing itself must still close
+        if (callback) callback();
+        co_return;
+    }
+    isFading = true;
+    const float speed = std::fabs(group->Alpha - finalAlpha) / fadeDuration;
+    while (group) {
+        if (engine::Approximately(group->Alpha, finalAlpha)) {
+            isFading = false;
+            if (callback) callback();
+            co_return;
+        }
+        group->Alpha = engine::MoveTowards(group->Alpha, finalAlpha, speed * GetTime().DeltaTime());
+        co_await engine::NextFrame();
+    }
+}
+
+void View::TweenIn() {
+    ForEachActive<UIAnimation>(Object(), [](UIAnimation& a) { a.TweenIn(); });
+}
+
+void View::TweenOut() {
+    ForEachActive<UIAnimation>(Object(), [](UIAnimation& a) { a.TweenOut(); });
+}
+
+void View::UpdateFontSize() { ApplyStoredFontSize(Object()); }
+
+void ApplyStoredFontSize(engine::GameObject& root) {
+    const float size = float(Settings::DisplayPreferences::FontSize());
+    ForEachActive<engine::Text>(root, [size](engine::Text& t) { t.FontSize = size; });
+}
+
+}  // namespace Larkspur::Moonhollow

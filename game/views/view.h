@@ -1,0 +1,48 @@
+#pragma once
+// The base of every on-screen view: show and hide, 0.5 s fades of its group,
+// slides of its animated children, and the stored font size on its texts.
+#include "engine/component.h"
+#include "engine/task.h"
+
+#include <functional>
+
+namespace engine {
+class CanvasGroup;
+}
+
+namespace Larkspur::Moonhollow {
+
+class View : public engine::Component {
+public:
+    // Draw orders that put a view's own layer above or below the conversation.
+    static constexpr int ABOVE_CONVERSATION = 15;
+    static constexpr int BELOW_CONVERSATION = 8;
+    static constexpr float fadeDuration = 0.5f;
+
+    bool isFading = false;
+
+    // Its own drawing layer if it has one; else the object if it has no group;
+    // else the group's opacity, interactivity and input blocking.
+    virtual void Show();
+    virtual void Hide();
+
+    // Jump to the opposite opacity, then fade over the full 0.5 s.
+    void FadeIn(std::function<void()> callback = {});
+    void FadeOut(std::function<void()> callback = {});
+    // Moves the group's opacity to finalAlpha at a speed that takes 0.5 s for a full fade.
+    engine::Task Fade(float finalAlpha, std::function<void()> callback);
+
+    // Starts a slide in / out on every idle animation on the object and its active descendants.
+    void TweenIn();
+    void TweenOut();
+    // Every text on the object and its active descendants at the stored font size.
+    void UpdateFontSize();
+
+protected:
+    engine::CanvasGroup* Group() const;
+};
+
+// Sets every text under `root` (active ones) to the stored font size.
+void ApplyStoredFontSize(engine::GameObject& root);
+
+}  // namespace Larkspur::Moonhollow

@@ -1,0 +1,126 @@
+// moonhollow-shot SCENE OUT.png [WIDTHxHEIGHT] [--frames N] [--window]
+//
+// Loads a scene, runs a few frames and writes what was drawn to a PNG. Headless
+// by default (software drawing, no display needed); --window opens a real window
+// instead and keeps running until it is closed or N frames have passed, so the
+// scene can be tried with the mouse, keyboard and touch.
+#include "engine/audio/audio_source.h"
+#include "engine/graphics.h"
+#include "engine/log.h"
+#include "engine/platform/sdl_display.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/runtime.h"
+#include "engine/scene_shot.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <cstring>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: moonhollow-shot SCENE OUT.png [WIDTHxHEIGHT] [--frames N] [--window]\n");
+    return 2;
+}
+
+bool ParseSize(std::string_view s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string_view::npos) return false;
+    auto a = std::from_chars(s.data(), s.data() + x, w);
+    auto b = std::from_chars(s.data() + x + 1, s.data() + s.size(), h);
+    return a.ec == std::errc() && b.ec == std::errc() && a.ptr == s.data() + x && b.ptr == s.data() + s.size() &&
+           w > 0 && h > 0 && w <= 8192 && h <= 8192;
+}
+
+// assets/ beside the working directory, or two levels above the tool (build/bin).
+std::filesystem::path FindAssets(const char* argv0) {
+    std::error_code ec;
+    if (std::filesystem::is_directory("assets", ec)) return "assets";
+    auto exe = std::filesystem::weakly_canonical(std::filesystem::path(argv0), ec);
+    for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+        if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
+    return "assets";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string scene, out;
+    int width = 1920, height = 1080, frames = 5;
+    bool window = false, sized = false, framesGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        if (a == "--window") window = true;
+        else if (a == "--frames" && i + 1 < argc) {
+            auto r = std::from_chars(argv[i + 1], argv[i + 1] + std::strlen(argv[i + 1]), frames);
+            if (r.ec != std::errc() || frames < 1) return Usage();
+            framesGiven = true;
+            ++i;
+        } else if (scene.empty()) scene = a;
+        else if (out.empty()) out = a;
+        else if (!sized && ParseSize(a, width, height)) sized = true;
+        else return Usage();
+    }
+    if (scene.empty() || out.empty()) return Usage();
+    if (window && !framesGiven) frames = 0;  // a window runs until it is closed unless told otherwise
+
+    std::filesystem::path assets = FindAssets(argv[0]);
+    if (!window) {
+        engine::SceneShotOptions shot;
+        shot.AssetsRoot = assets;
+        shot.Scene = scene;
+        shot.Width = width;
+        shot.Height = height;
+        shot.Frames = frames;
+        engine::SurfacePtr pixels = engine::TakeSceneShot(shot);
+        return pixels && engine::SavePng(pixels.get(), out) ? 0 : 1;
+    }
+
+    // A real window: the desktop display and input.
+    engine::RuntimeOptions options;
+    options.AssetsRoot = assets;
+    engine::Runtime runtime(options, std::make_unique<engine::SdlDisplay>(), std::make_unique<engine::SdlInput>());
+    engine::GraphicsOptions g;
+    g.Window.Width = width;
+    g.Window.Height = height;
+    g.Window.Title = "Moonhollow: " + scene;
+    g.DefaultFont = "fonts/Andika-Regular";
+    std::unique_ptr<engine::Graphics> graphics;
+    try {
+        graphics = std::make_unique<engine::Graphics>(runtime, g);
+    } catch (const std::exception& e) {
+        engine::log::Error("{}", e.what());
+        return 1;
+    }
+    engine::AudioSystem audio(runtime, engine::CreateMixerDevice(assets));
+    try {
+        runtime.Scenes().LoadNow(scene);
+    } catch (const std::exception& e) {
+        engine::log::Error("Cannot load the scene {}: {}", scene, e.what());
+        return 1;
+    }
+    if (frames == 0) {
+        runtime.Run();  // until the window is closed
+        runtime.Shutdown();
+        return 0;
+    }
+    bool written = false;
+    for (int frame = 0; frame < frames && !runtime.QuitRequested(); ++frame) {
+        // The last frame is the one kept, read before it is shown.
+        if (frame == frames - 1)
+            graphics->GetRenderer().RequestFrame([&](SDL_Surface* pixels) { written = pixels && engine::SavePng(pixels, out); });
+        runtime.Step(1.0f / 60.0f);
+        SDL_Delay(16);
+    }
+    runtime.Shutdown();
+    if (!written) {
+        engine::log::Error("No screenshot written to {}", out);
+        return 1;
+    }
+    return 0;
+}
