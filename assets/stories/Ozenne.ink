@@ -3,6 +3,7 @@ INCLUDE shared/journal.ink
 INCLUDE shared/map.ink
 INCLUDE shared/visits.ink
 INCLUDE shared/epilogue.ink
+INCLUDE shared/scenes.ink
 
 // Ozenne: second-year of the old Ashcombe family.
 VAR PLAYER = "Ozenne"
@@ -285,6 +286,7 @@ She sees you in the mirror and freezes.
     You close your eyes. She goes on practising, softer, almost fondly.
     ~ ElowenReputation += 1
 - -> leave("Elowen") ->
+-> breakfast_raven ->
 -> go("Classroom", 1) ->
 The lecture hall has become a laboratory. Somewhere, something hisses.
 >>> show: cauldron
@@ -474,6 +476,13 @@ The tower room is cold. The owl is waiting, with another letter.
 - else:
     Elowen is already asleep, badge on the pillow beside her like a pet.
 }
+{ TavishReputation >= 2:
+    Something taps the window. A paper dart, folded from a page of a sketchbook.
+    Unfolded, it is a drawing of the owl, looking exactly as smug as it does.
+    Underneath, in a careful hand, it says NO TRICKS. JUST AN OWL.
+    ~ TavishReputation += 1
+    ~ TavishComments3 = "Sent a drawing of your owl up to the tower window."
+}
 You fall asleep counting lanterns you haven't lit yet.
 -> next_day ->
 -> day3_morning
@@ -519,7 +528,16 @@ Amsel: Think about who your lantern is for. Think about who it's from. #neutral
 { joryevent >= 1:
     -> jory_thanks ->
 }
-~ clock("Afternoon")
+>>> sound: owl
+Outside the lecture hall, the owl is waiting. A third letter. The shortest yet.
+"I shall watch the lanterns from the carriage on the hill. Mother."
++ Ozenne: She came. Of course she came.
+    You fold the letter very small, until it is almost nothing.
+    ~ Moxie += 1
++ Ozenne: Then she'll see something worth watching.
+    You put the letter in your pocket, next to your heart, which is unhelpfully loud.
+    ~ Charm += 1
+- ~ clock("Afternoon")
 The last free afternoon. The store has opened, and Osric's door is ajar.
 -> open_map
 
@@ -649,7 +667,7 @@ Lumo: I wrote your name on mine. Just Ozenne. No family. Is that all right? #neu
     Lumo: That's all I am. Just. It's nice to have someone say it. #happy
     ~ LumoReputation += 1
 - The two lanterns rise together towards the Lantern Star.
--> lantern_epilogue ->
+-> lantern_epilogue("Lumo") ->
 ~ ending = "lumo"
 For the first time in your life, you are exactly where you want to be.
 -> END
@@ -669,7 +687,7 @@ You let go together. The Skylark climbs, banks, and sails above every lantern.
 * Ozenne: I'm sorry about last year. I truly am.
     Nessa: I know. That's why you're standing here. #happy
     ~ NessaReputation += 1
-- -> lantern_epilogue ->
+- -> lantern_epilogue("Nessa") ->
 ~ ending = "nessa"
 High above, a clockwork bird carries both your lights further than the stars.
 -> END
@@ -689,7 +707,7 @@ Quenby: So. Your lantern. Who's it for? #neutral
     ~ QuenbyReputation += 1
 - >>> sound: cheer
 She throws the lantern like a winning shot, and it sails clean over the tents.
--> lantern_epilogue ->
+-> lantern_epilogue("Quenby") ->
 ~ ending = "quenby"
 Next term you will learn to run. Badly. Happily. Next to her.
 -> END
@@ -705,8 +723,8 @@ Tavish: I drew this on the lantern. The valley. You, in the corner. #neutral
     Tavish: I'm showing you. That's a start. #happy
     ~ TavishReputation += 1
 - The lantern rises, and his drawing glows from the inside, like a secret let out.
+-> lantern_epilogue("Tavish") ->
 Tavish: My first honest bet. I bet you'll still like me tomorrow. #happy
--> lantern_epilogue ->
 ~ ending = "tavish"
 You do. You will. You don't even need to shuffle.
 -> END
@@ -723,7 +741,7 @@ Elowen: Congratulations. Head prefect. You'll be good at it. I mean that. #neutr
 - -> leave("Elowen") ->
 You write ASHCOMBE on your lantern, and then, underneath, smaller, OZENNE.
 >>> sound: cheer
--> lantern_epilogue ->
+-> lantern_epilogue("Elowen") ->
 ~ ending = "prefect"
 Mother will be pleased. So, to your surprise, are you.
 -> END
@@ -739,7 +757,7 @@ Elowen: My first act is... to break a rule. Fly your lantern with me? #happy
 - >>> sound: cheer
 The lantern climbs, and Elowen counts it all the way up. Out loud.
 ~ ElowenReputation += 1
--> lantern_epilogue ->
+-> lantern_epilogue("Elowen") ->
 ~ ending = "elowen"
 You came here to beat her. You're leaving with a friend. Better trade.
 -> END
@@ -749,7 +767,8 @@ You walk to the edge of the grounds where nobody is watching.
 On your lantern you write one word. Not ASHCOMBE. Just OZENNE.
 >>> sound: chime
 It rises, slowly, then quickly, as if something heavy has finally been cut loose.
--> lantern_epilogue ->
+On the hill, a carriage lamp flickers. It might be a wave. It might not. You wave anyway.
+-> lantern_epilogue("") ->
 ~ ending = "free"
 Tomorrow you'll write to Mother. Tonight, you're nobody's but your own.
 -> END
@@ -759,7 +778,7 @@ You light the lantern exactly as you were taught, and let it go exactly on time.
 It rises in a perfect line. It is a very correct lantern.
 >>> sound: owl
 Somewhere, an owl is already flying home with your report.
--> lantern_epilogue ->
+-> lantern_epilogue("") ->
 ~ ending = "ashcombe"
 Next year, perhaps, you'll let something wobble.
 -> END

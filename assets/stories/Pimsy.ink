@@ -3,6 +3,7 @@ INCLUDE shared/journal.ink
 INCLUDE shared/map.ink
 INCLUDE shared/visits.ink
 INCLUDE shared/epilogue.ink
+INCLUDE shared/scenes.ink
 
 // Pimsy: first-year from the fishing town of Saltmere, on a scholarship.
 VAR PLAYER = "Pimsy"
@@ -305,6 +306,7 @@ Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
     Jory: There was reading? ...There was reading. #surprised
     ~ Smarts += 1
 - -> leave("Jory") ->
+-> breakfast_raven ->
 -> day2_class
 
 === day2_class ===
@@ -662,7 +664,7 @@ Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
 Elowen hands you her own lantern. She's written your name on it.
 -> leave("Elowen") ->
 The two of you let it go together, and it climbs and climbs.
--> lantern_epilogue ->
+-> lantern_epilogue("Elowen") ->
 ~ ending = "detention"
 Not the night you planned. But, somehow, not a bad one.
 -> END
@@ -715,7 +717,7 @@ Lumo: I wrote your name on it. Is that all right? #neutral
     ~ LumoReputation += 1
 - You let go together. The two lanterns climb side by side towards the Lantern Star.
 Lumo: They're going the same way. I think that means something. #happy
--> lantern_epilogue ->
+-> lantern_epilogue("Lumo") ->
 ~ ending = "lumo"
 Down below, the whole school cheers. Up here, it is very, very quiet. It is perfect.
 -> END
@@ -736,7 +738,7 @@ Nessa: She flew. She FLEW. Pimsy, she flew! #happy
     Nessa: One million and seven. I checked again at dinner. #happy
     ~ NessaReputation += 1
 - Nessa: Same time next year? I've got ideas. Terrible, wonderful ideas. #happy
--> lantern_epilogue ->
+-> lantern_epilogue("Nessa") ->
 ~ ending = "nessa"
 Above you, a tiny clockwork bird carries your light higher than anyone's.
 -> END
@@ -755,9 +757,9 @@ Quenby: The team picked me as captain anyway. Coach from the bench, they said. #
 - >>> sound: cheer
 You light the lantern together and Quenby throws it like a winning shot.
 Quenby: Next term, I'm teaching you to actually run. #happy
--> lantern_epilogue ->
+-> lantern_epilogue("Quenby") ->
 ~ ending = "quenby"
-It climbs over the field where she fell, and keeps on climbing.
+Your lantern climbs over the field where she fell, and keeps on climbing.
 -> END
 
 === tavish_ending ===
@@ -774,8 +776,8 @@ It climbs over the field where she fell, and keeps on climbing.
     Tavish: I'll never cheat you. Everyone else, maybe. #happy
     ~ TavishReputation += 1
 - Tavish lights the lantern with a card trick. Of course he does.
-Tavish: My first honest bet. I bet this goes higher than anyone's. #happy
--> lantern_epilogue ->
+-> lantern_epilogue("Tavish") ->
+Tavish: My first honest bet. I bet ours goes higher than anyone's. #happy
 ~ ending = "tavish"
 It does. Or it looks like it does, from where you're standing. Which is close to him.
 -> END
@@ -792,7 +794,7 @@ Jory: I wrote "PIMSY, BEST NEIGHBOUR" on it. In icing. It's sticky. #happy
     ~ JoryReputation += 1
 - >>> sound: cheer
 The lanterns go up, and Jory shouts something embarrassing after them.
--> lantern_epilogue ->
+-> lantern_epilogue("Jory") ->
 ~ ending = "jory"
 You came here knowing nobody. Look at you now.
 -> END
@@ -803,7 +805,7 @@ That way is Saltmere. Mum is probably standing at the window right now.
 You write HOME on your lantern in big loopy letters, just like hers.
 >>> sound: chime
 It climbs into the dark and turns west, as if it knows the way.
--> lantern_epilogue ->
+-> lantern_epilogue("") ->
 ~ ending = "home"
 Next year you'll know more names. Tonight, one is enough.
 -> END
