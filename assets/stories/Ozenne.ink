@@ -35,6 +35,7 @@ Ozenne: Three instructions. She's mellowing. #neutral
 -> enter("Elowen", "neutral") ->
 ~ meet(Elowen)
 Across the room, your roommate is ironing her prefect badge. Again.
+Her flowered straw hat hangs on its own peg, the brim perfectly level.
 Elowen: Morning. Your owl ate my toast. #angry
 * Ozenne: My apologies. He has my mother's appetite for other people's things.
     Elowen: ...That was nearly a joke. Careful. #surprised
@@ -430,6 +431,7 @@ Dinner is stew. Half the hall is discussing the nomination, badly, behind napkin
 Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happy
 * Ozenne: You may try. Others have failed. Generations of them.
     Tavish tells a story about a goose, a bishop and a borrowed rowing boat.
+    >>> sound: laugh
     You laugh. Out loud. In public. Your mother, somewhere, feels a chill.
     Tavish: That's one biscuit. I'll frame it. #happy
     ~ TavishReputation += 2
@@ -553,12 +555,14 @@ Every face turns to you, the way they did three nights ago. It feels different n
     }
 * Ozenne: I withdraw. Elowen wants it more, and she'd be better.
     ~ nomination = "withdraw"
+    >>> sound: gasp
     The hall gasps. Elowen stares at you like you've grown a second head.
     ~ ElowenReputation += 3
     ~ Charm += 1
 * Ozenne: Honestly? My mother wants this. I haven't decided what I want.
     ~ nomination = "truth"
     Silence. Then, from the back, Jory starts clapping. Then everyone does.
+    >>> sound: applause
     ~ Moxie += 2
     ~ JoryReputation += 1
 - Osric: Thank you both. I will decide by the first lantern. #happy
@@ -645,7 +649,7 @@ Lumo: I wrote your name on mine. Just Ozenne. No family. Is that all right? #neu
     Lumo: That's all I am. Just. It's nice to have someone say it. #happy
     ~ LumoReputation += 1
 - The two lanterns rise together towards the Lantern Star.
--> lantern_epilogue ->
+-> lantern_epilogue("Lumo") ->
 ~ ending = "lumo"
 For the first time in your life, you are exactly where you want to be.
 -> END
@@ -665,7 +669,7 @@ You let go together. The Skylark climbs, banks, and sails above every lantern.
 * Ozenne: I'm sorry about last year. I truly am.
     Nessa: I know. That's why you're standing here. #happy
     ~ NessaReputation += 1
-- -> lantern_epilogue ->
+- -> lantern_epilogue("Nessa") ->
 ~ ending = "nessa"
 High above, a clockwork bird carries both your lights further than the stars.
 -> END
@@ -685,7 +689,7 @@ Quenby: So. Your lantern. Who's it for? #neutral
     ~ QuenbyReputation += 1
 - >>> sound: cheer
 She throws the lantern like a winning shot, and it sails clean over the tents.
--> lantern_epilogue ->
+-> lantern_epilogue("Quenby") ->
 ~ ending = "quenby"
 Next term you will learn to run. Badly. Happily. Next to her.
 -> END
@@ -701,8 +705,8 @@ Tavish: I drew this on the lantern. The valley. You, in the corner. #neutral
     Tavish: I'm showing you. That's a start. #happy
     ~ TavishReputation += 1
 - The lantern rises, and his drawing glows from the inside, like a secret let out.
+-> lantern_epilogue("Tavish") ->
 Tavish: My first honest bet. I bet you'll still like me tomorrow. #happy
--> lantern_epilogue ->
 ~ ending = "tavish"
 You do. You will. You don't even need to shuffle.
 -> END
@@ -719,7 +723,7 @@ Elowen: Congratulations. Head prefect. You'll be good at it. I mean that. #neutr
 - -> leave("Elowen") ->
 You write ASHCOMBE on your lantern, and then, underneath, smaller, OZENNE.
 >>> sound: cheer
--> lantern_epilogue ->
+-> lantern_epilogue("Elowen") ->
 ~ ending = "prefect"
 Mother will be pleased. So, to your surprise, are you.
 -> END
@@ -735,7 +739,7 @@ Elowen: My first act is... to break a rule. Fly your lantern with me? #happy
 - >>> sound: cheer
 The lantern climbs, and Elowen counts it all the way up. Out loud.
 ~ ElowenReputation += 1
--> lantern_epilogue ->
+-> lantern_epilogue("Elowen") ->
 ~ ending = "elowen"
 You came here to beat her. You're leaving with a friend. Better trade.
 -> END
@@ -745,7 +749,7 @@ You walk to the edge of the grounds where nobody is watching.
 On your lantern you write one word. Not ASHCOMBE. Just OZENNE.
 >>> sound: chime
 It rises, slowly, then quickly, as if something heavy has finally been cut loose.
--> lantern_epilogue ->
+-> lantern_epilogue("") ->
 ~ ending = "free"
 Tomorrow you'll write to Mother. Tonight, you're nobody's but your own.
 -> END
@@ -755,7 +759,7 @@ You light the lantern exactly as you were taught, and let it go exactly on time.
 It rises in a perfect line. It is a very correct lantern.
 >>> sound: owl
 Somewhere, an owl is already flying home with your report.
--> lantern_epilogue ->
+-> lantern_epilogue("") ->
 ~ ending = "ashcombe"
 Next year, perhaps, you'll let something wobble.
 -> END

@@ -32,12 +32,13 @@ A letter sits on your pillow, in Mum's big loopy writing.
 "Eat breakfast. Be brave. Don't bet your sea glass. Love, Mum."
 Pimsy: Breakfast, brave, sea glass. Two out of three, Mum. #happy
 >>> hide: letter
->>> sound: knock
+>>> sound: door
 The door bursts open before you can say come in.
 -> enter("Jory", "happy") ->
 ~ meet(Jory)
 Jory: Morning, neighbour! Jory. Across the hall. Walls are thin. #happy
 Jory: You snore like a foghorn. A lovely one. Very maritime. #happy
+A whistle hangs round his neck. He says it is for biscuit emergencies.
 * Pimsy: I do not! Foghorns are much more tuneful.
     Jory: Ha! I like you. You're loud back. #happy
     ~ Moxie += 1
@@ -53,6 +54,7 @@ Jory: You snore like a foghorn. A lovely one. Very maritime. #happy
 - >>> sound: knock
 -> enter("Elowen", "neutral") ->
 ~ meet(Elowen)
+She wears a straw hat with flowers on it, and somehow it looks strict.
 Elowen: Assembly in six minutes. Jory, there are crumbs on the stairs. #angry
 Jory: Allegedly. #surprised
 Elowen: You must be the scholarship girl. I'm Elowen, head prefect. #neutral
@@ -595,6 +597,7 @@ Tavish: Last chance to run, Saltmere. #happy
 - Tavish deals. The room goes so quiet you can hear the fire think.
 >>> playminigame: fizzlepop
 The last card lands face up on the table.
+>>> sound: cheer
 The room erupts. Jory is standing on a chair. Nobody knows why.
 -> enter("Tavish", "surprised") ->
 Tavish: Well. That's that. So, tell them how it went. #surprised
@@ -659,7 +662,7 @@ Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
 Elowen hands you her own lantern. She's written your name on it.
 -> leave("Elowen") ->
 The two of you let it go together, and it climbs and climbs.
--> lantern_epilogue ->
+-> lantern_epilogue("Elowen") ->
 ~ ending = "detention"
 Not the night you planned. But, somehow, not a bad one.
 -> END
@@ -712,7 +715,7 @@ Lumo: I wrote your name on it. Is that all right? #neutral
     ~ LumoReputation += 1
 - You let go together. The two lanterns climb side by side towards the Lantern Star.
 Lumo: They're going the same way. I think that means something. #happy
--> lantern_epilogue ->
+-> lantern_epilogue("Lumo") ->
 ~ ending = "lumo"
 Down below, the whole school cheers. Up here, it is very, very quiet. It is perfect.
 -> END
@@ -733,7 +736,7 @@ Nessa: She flew. She FLEW. Pimsy, she flew! #happy
     Nessa: One million and seven. I checked again at dinner. #happy
     ~ NessaReputation += 1
 - Nessa: Same time next year? I've got ideas. Terrible, wonderful ideas. #happy
--> lantern_epilogue ->
+-> lantern_epilogue("Nessa") ->
 ~ ending = "nessa"
 Above you, a tiny clockwork bird carries your light higher than anyone's.
 -> END
@@ -752,9 +755,9 @@ Quenby: The team picked me as captain anyway. Coach from the bench, they said. #
 - >>> sound: cheer
 You light the lantern together and Quenby throws it like a winning shot.
 Quenby: Next term, I'm teaching you to actually run. #happy
--> lantern_epilogue ->
+-> lantern_epilogue("Quenby") ->
 ~ ending = "quenby"
-It climbs over the field where she fell, and keeps on climbing.
+Your lantern climbs over the field where she fell, and keeps on climbing.
 -> END
 
 === tavish_ending ===
@@ -771,8 +774,8 @@ It climbs over the field where she fell, and keeps on climbing.
     Tavish: I'll never cheat you. Everyone else, maybe. #happy
     ~ TavishReputation += 1
 - Tavish lights the lantern with a card trick. Of course he does.
-Tavish: My first honest bet. I bet this goes higher than anyone's. #happy
--> lantern_epilogue ->
+-> lantern_epilogue("Tavish") ->
+Tavish: My first honest bet. I bet ours goes higher than anyone's. #happy
 ~ ending = "tavish"
 It does. Or it looks like it does, from where you're standing. Which is close to him.
 -> END
@@ -789,7 +792,7 @@ Jory: I wrote "PIMSY, BEST NEIGHBOUR" on it. In icing. It's sticky. #happy
     ~ JoryReputation += 1
 - >>> sound: cheer
 The lanterns go up, and Jory shouts something embarrassing after them.
--> lantern_epilogue ->
+-> lantern_epilogue("Jory") ->
 ~ ending = "jory"
 You came here knowing nobody. Look at you now.
 -> END
@@ -800,7 +803,7 @@ That way is Saltmere. Mum is probably standing at the window right now.
 You write HOME on your lantern in big loopy letters, just like hers.
 >>> sound: chime
 It climbs into the dark and turns west, as if it knows the way.
--> lantern_epilogue ->
+-> lantern_epilogue("") ->
 ~ ending = "home"
 Next year you'll know more names. Tonight, one is enough.
 -> END

@@ -17,6 +17,23 @@ public:
 
     static inline engine::OwnedEvent<MapEvents, const std::string&, const engine::TextureRef&> OnShowConfirmation;
     static inline engine::OwnedEvent<MapEvents> OnHideConfirmation;
+
+    // The confirmation screen (its opener and closer live with the screen openers).
+    static constexpr const char* CONFIRMATION = "_MapConfirmation";
+    // A confirmation was asked for and not yet closed; cleared by the map locations.
+    static inline bool isConfirmationOpen = false;
+    // A switch between the interior and the exterior map is under way.
+    static inline bool isLoading = false;
+    // Destination and picture of the confirmation asked for last.
+    static inline std::string _sceneName;
+    static inline engine::TextureRef _background;
+
+    // Remembers the destination and loads the confirmation screen, which is then shown.
+    static void OpenConfirmation(const std::string& sceneName, const engine::TextureRef& background);
+    static void ShowConfirmation();
+    // Unloads the confirmation screen (calling the OnHideConfirmation handlers if it
+    // was loaded) and hides the interface in every case.
+    static void HideConfirmation();
 };
 
 }  // namespace Larkspur::Moonhollow

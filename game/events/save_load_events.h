@@ -21,6 +21,11 @@ public:
     static void Load(const State::SaveGameIndexEntry& index) { OnLoad.Raise(index); }
     static void Delete(const State::SaveGameIndexEntry& index) { OnDelete.Raise(index); }
     static void ResetSaveLoadUI() { OnRefresh.Raise(); }
+
+    // The load screen (its openers live with the other screen openers).
+    static constexpr const char* SCENE = "_Load";
+    static void ShowLoadScreen();
+    static void HideLoadScreen();
 };
 
 }  // namespace Larkspur::Events

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace Larkspur::Utils::detail {
 
@@ -78,4 +79,21 @@ engine::Component* FindFirstActive(bool (*matches)(const engine::Component&)) {
 
 void KeepAcrossUnloads(engine::GameObject& object) { object.GetRuntime().Scenes().KeepAcrossUnloads(object); }
 
+namespace {
+std::vector<void (*)()>& Resets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+}  // namespace
+
+void RegisterSingletonReset(void (*reset)()) { Resets().push_back(reset); }
+
 }  // namespace Larkspur::Utils::detail
+
+namespace Larkspur::Utils {
+
+void ResetSingletonsForNewRun() {
+    for (auto reset : detail::Resets()) reset();
+}
+
+}  // namespace Larkspur::Utils

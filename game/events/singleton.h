@@ -32,7 +32,13 @@ engine::GameObject* CreateSingletonObject(const std::type_info& type);
 // The first live, active component that `matches` accepts, in the loaded scenes.
 engine::Component* FindFirstActive(bool (*matches)(const engine::Component&));
 void KeepAcrossUnloads(engine::GameObject& object);
+// Adds a type's reset to those ResetSingletonsForNewRun runs (once per type).
+void RegisterSingletonReset(void (*reset)());
 }  // namespace detail
+
+// Forgets the class-wide state of every singleton type, as if a new run began.
+// Tests start many runs in one process; the game itself never calls this.
+void ResetSingletonsForNewRun();
 
 template <class T>
 class Singleton : public engine::Component {
@@ -41,6 +47,7 @@ public:
     bool _persist = false;
 
     static T* Instance() {
+        EnsureResettable();
         if (_shuttingDown) {
             detail::WarnAlreadyDestroyed(typeid(T));
             return nullptr;
@@ -72,6 +79,7 @@ public:
 protected:
     // Derived types that extend the creation step run this first.
     void OnCreate() override {
+        EnsureResettable();
         _instance = static_cast<T*>(this);
         if (_persist) detail::KeepAcrossUnloads(Object());
     }
@@ -79,6 +87,14 @@ protected:
     void OnDestroy() final { _shuttingDown = true; }
 
 private:
+    static void EnsureResettable() {
+        static const bool registered = (detail::RegisterSingletonReset([] {
+            _instance = nullptr;
+            _shuttingDown = false;
+        }), true);
+        (void)registered;
+    }
+
     static inline engine::Handle<T> _instance;
     static inline bool _shuttingDown = false;
 };

@@ -1,7 +1,6 @@
 #include "graphics/ambient_motion.h"
 
 #include "engine/fields.h"
-#include "engine/random.h"
 #include "engine/runtime.h"
 
 #include <cmath>

@@ -23,3 +23,13 @@ public:
 };
 
 }  // namespace Larkspur::Utils
+
+namespace Larkspur::Utils {
+
+// A story value of the wrong type where the game needs a number.
+class InvalidCastError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace Larkspur::Utils

@@ -9,6 +9,7 @@
 #include "events/conversation_events.h"
 #include "events/talker_events.h"
 #include "events/ui_events.h"
+#include "scenes/scene_controller.h"
 #include "views/text_typer.h"
 
 namespace Larkspur::Moonhollow {
@@ -158,8 +159,6 @@ void InterruptView::OnDisable() { UIEvents::OnHide.Remove(this, &InterruptView::
 
 // SpeechGroupView
 
-void SpeechGroupView::OnStart() { AssignLayout(); }
-
 void SpeechGroupView::Show() { View::Show(); }
 
 void SpeechGroupView::Hide() {
@@ -225,8 +224,15 @@ void SpeechGroupView::SetTalkerPadding(engine::Image* image, engine::LayoutGroup
 
 // NPCSpeechView
 
-void NPCSpeechView::OnEnable() { UIEvents::OnHide.Add(this, &NPCSpeechView::Hide); }
-void NPCSpeechView::OnDisable() { UIEvents::OnHide.Remove(this, &NPCSpeechView::Hide); }
+void NPCSpeechView::OnEnable() {
+    UIEvents::OnHide.Add(this, &NPCSpeechView::Hide);
+    SceneControl::SceneController::BeforeSceneLoad.Add(this, &NPCSpeechView::Hide);
+}
+
+void NPCSpeechView::OnDisable() {
+    UIEvents::OnHide.Remove(this, &NPCSpeechView::Hide);
+    SceneControl::SceneController::BeforeSceneLoad.Remove(this, &NPCSpeechView::Hide);
+}
 
 void NPCSpeechView::Show() { SpeechGroupView::Show(); }
 

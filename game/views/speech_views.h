@@ -110,9 +110,6 @@ public:
     SpeechView* ChooseTalker(const std::string& line) const;
     // Length as the line's UTF-16 code units.
     static std::size_t LineLength(const std::string& line);
-
-protected:
-    void OnStart() override;
 };
 
 // The bubbles of one character on stage; it tells the conversation when it speaks.

@@ -20,6 +20,9 @@ const { Story } = require(path.join(repoRoot, 'node_modules', 'inkjs'));
 
 // Every knot entered, recorded where the runtime steps into a container.
 const entered = new Set();
+// Actors and props each room was seen to use, to spot stale entries in rooms.json.
+const used = new Map();
+const use = (room, what) => { if (!used.has(room)) used.set(room, new Set()); used.get(room).add(what.toLowerCase()); };
 const visitContainer = Story.prototype.VisitContainer;
 Story.prototype.VisitContainer = function (container, atStart) {
   if (atStart) entered.add(container.path.componentsString.split('.')[0]);
@@ -32,6 +35,16 @@ const roomsDoc = readJson(path.join(assetsDir, 'rooms.json'));
 const cues = readJson(path.join(assetsDir, 'stories', 'cues.json'));
 
 const castNames = new Set(registry.map((c) => c.charName));
+
+// Once the game ships audio, every cue the stories use must have its clip.
+function missingClips(dir, names, ext) {
+  if (!fs.existsSync(dir)) return [];
+  const have = new Set(fs.readdirSync(dir).map((f) => f.replace(/\.[^.]+$/, "").toLowerCase()));
+  return names.filter((n) => !have.has(n.toLowerCase())).map((n) => `${ext} "${n}" has no clip in ${dir}`);
+}
+const clipProblems = missingClips(path.join(assetsDir, "audio", "sfx"), cues.sounds, "sound")
+  .concat(missingClips(path.join(assetsDir, "audio", "music"), cues.music, "music track"));
+for (const p of clipProblems) console.log("PROBLEM " + p);
 const rooms = new Map(roomsDoc.rooms.map((r) => [r.scene, r]));
 const sounds = new Set(cues.sounds.map((s) => s.toLowerCase()));
 const music = new Set(cues.music);
@@ -131,6 +144,19 @@ function checkStory(file, runs) {
   for (const r of rooms.keys()) {
     if (typeof pv(r + 'Name') !== 'string' || pv(r + 'Name') === '') problems.push(`${label}: room ${r} has no display name ${r}Name`);
   }
+  // Every piece of text in the story, reached by these runs or not, must fit.
+  const walk = (node) => {
+    if (typeof node === "string") {
+      if (node.startsWith("^")) {
+        const text = node.substring(1).trim();
+        const sep = text.indexOf(": ");
+        const speech = sep < 0 ? text : text.substring(sep + 1).trim();
+        if (speech.length > LINE_LIMIT) problems.push(`${label}: text longer than ${LINE_LIMIT} characters: "${text}"`);
+      }
+    } else if (Array.isArray(node)) node.forEach(walk);
+    else if (node && typeof node === "object") Object.keys(node).forEach((k) => { if (k !== "global decl") walk(node[k]); });
+  };
+  walk(compiled.root);
   if (problems.length) return { problems, endings: new Map(), words: 0 };
 
   const endings = new Map();
@@ -185,8 +211,10 @@ function playOnce(json, seed, label, problems, endings, seen) {
         } else if (kw === 'sound:') {
           if (!sounds.has(arg)) fail(`unknown sound "${arg}"`);
         } else if (kw === 'show:' || kw === 'hide:') {
+          use(v('currentRoom'), 'prop:' + arg);
           if (!room || !room.props.map((p) => p.toLowerCase()).includes(arg)) fail(`prop "${arg}" is not in room ${v('currentRoom')}`);
         } else if (kw === 'showactor:' || kw === 'hideactor:') {
+          use(v('currentRoom'), 'actor:' + arg);
           if (!room || !room.actors.map((p) => p.toLowerCase()).includes(arg)) fail(`actor "${arg}" is not in room ${v('currentRoom')}`);
           if (kw === 'showactor:' && v('speaker').toLowerCase() !== arg) fail(`showactor "${arg}" while speaker is "${v('speaker')}"`);
           if (kw === 'showactor:' && !expressions.has(v('speakerMood'))) fail(`unknown speakerMood "${v('speakerMood')}"`);
@@ -220,6 +248,7 @@ function playOnce(json, seed, label, problems, endings, seen) {
       const room = rooms.get(v('currentRoom'));
       // With a journal page open the line comes as an interruption, without the actor.
       const journalUp = v('JournalOpen') !== 0 || v('JournalDetailOpen') !== 0;
+      if (!journalUp) use(v('currentRoom'), 'actor:' + speakerName);
       if (!journalUp && (!room || !room.actors.includes(speakerName))) fail(`${speakerName} speaks in ${v('currentRoom')} but is not one of its actors`);
       if (tags.length > 0 && !expressions.has(tags[0])) fail(`unknown expression "${tags[0]}" on "${line}"`);
       for (const t of tags) {
@@ -288,4 +317,11 @@ for (const file of storyFiles) {
   console.log(`${path.basename(file)}: ${runs} runs, endings: ${list}, knots reached: ${seen.size}`);
   if (endings.size === 0) { failed = true; console.log('PROBLEM no ending reached'); }
 }
-process.exit(failed ? 1 : 0);
+if (!failed) {
+  for (const r of rooms.values()) {
+    const u = used.get(r.scene) || new Set();
+    const stale = r.actors.filter((a) => !u.has('actor:' + a.toLowerCase())).concat(r.props.filter((p) => !u.has('prop:' + p.toLowerCase())));
+    if (stale.length) console.log(`rooms.json: ${r.scene} lists ${stale.join(', ')} but these runs never used them there`);
+  }
+}
+process.exit(failed || clipProblems.length ? 1 : 0);

@@ -1,45 +1,46 @@
 // Lantern Night, around the edges: what became of everyone else's threads.
-// Told before each ending's last moment, so every choice gets its echo.
+// Told before each ending's last moment, so every choice gets its echo;
+// the one the player flies a lantern with has had their moment already.
 
-=== lantern_epilogue ===
+=== lantern_epilogue(partner) ===
 All around you, the sky fills with little lights.
-{ nessaevent >= 5:
+{
+- partner == "Nessa":
+- nessaevent >= 5:
     Over the lake, a clockwork glider carries a lantern higher than all the rest.
-- else:
-    { Acquaintances ? Nessa:
-        Nessa launches her glider alone. It flies a little crooked, but it flies.
-    }
+- Acquaintances ? Nessa:
+    Nessa launches her glider alone. It flies a little crooked, but it flies.
 }
-{ quenbyevent >= 2:
+{
+- partner == "Quenby":
+- quenbyevent >= 2:
     By the tents, Quenby is hopping on one foot, bossing the whole team about.
-- else:
-    { Acquaintances ? Quenby:
-        Quenby's lantern goes up fast and straight, like everything she does.
-    }
+- Acquaintances ? Quenby:
+    Quenby's lantern goes up fast and straight, like everything she does.
 }
-{ joryevent >= 2:
+{
+- partner == "Jory":
+- joryevent >= 2:
     Jory's lantern says I PASSED ALCHEMY (PROBABLY) in enormous letters.
-- else:
-    { Acquaintances ? Jory:
-        Jory's lantern is shaped like a biscuit. Of course it is.
-    }
+- Acquaintances ? Jory:
+    Jory's lantern is shaped like a biscuit. Of course it is.
 }
-{ lumoevent >= 5:
+{ partner != "Lumo" && lumoevent >= 5:
     Up on the tower, the moonflowers are open, and they glow back at the sky.
 }
-{ Acquaintances ? Tavish:
-    { tavishevent >= 3:
-        Tavish lights his lantern without a single trick. You notice. So does he.
-    - else:
-        Tavish makes his lantern appear from behind somebody's ear. Applause.
-    }
+{
+- partner == "Tavish":
+- tavishevent >= 3:
+    Tavish lights his lantern without a single trick. You notice. So does he.
+- Acquaintances ? Tavish:
+    Tavish makes his lantern appear from behind somebody's ear. Applause.
 }
-{ Acquaintances ? Elowen:
-    { ElowenReputation >= 3:
-        Elowen catches your eye across the crowd and, for once, forgets to count.
-    - else:
-        Elowen is counting the lanterns. She will tell you the number tomorrow.
-    }
+{
+- partner == "Elowen":
+- ElowenReputation >= 3:
+    Elowen catches your eye across the crowd and, for once, forgets to count.
+- Acquaintances ? Elowen:
+    Elowen is counting the lanterns. She will tell you the number tomorrow.
 }
 { AmselReputation >= 2:
     Master Amsel is on the library roof, naming each lantern as it passes.

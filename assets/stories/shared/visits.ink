@@ -369,12 +369,16 @@ The practice field is all wind, whistles and flying hoops.
 = first
 Someone is sprinting laps, faster than anyone should before dinner.
 -> enter("Quenby", "neutral") ->
-~ meet(Quenby)
-Quenby: You're on my lane. Either run or move. #angry
-{ PLAYER == "Pimsy":
-    Pimsy: I can run! I ran from a crab once. A big one. #happy #surprised
+{ Acquaintances ? Quenby:
+    Quenby: You came! Right. Time to see if you can actually run. #happy
 - else:
-    Ozenne: I was admiring the view. I'll walk, thank you. #neutral #angry
+    ~ meet(Quenby)
+    Quenby: You're on my lane. Either run or move. #angry
+    { PLAYER == "Pimsy":
+        Pimsy: I can run! I ran from a crab once. A big one. #happy #surprised
+    - else:
+        Ozenne: I was admiring the view. I'll walk, thank you. #neutral #angry
+    }
 }
 Quenby: One lap. If you keep up, you can stay. #neutral
 + Run like your life depends on it
@@ -465,7 +469,11 @@ Rows of tonics glow on the shelves, green, gold and one alarming purple.
 { not (Acquaintances ? Vells):
     ~ meet(Vells)
 }
-Vells: You. Useful hands? Label these. Neatly. Or leave. #neutral
+{ vellsevent > 0:
+    Vells: Back. Good. The tonics have been asking for you. Label. #neutral
+- else:
+    Vells: You. Useful hands? Label these. Neatly. Or leave. #neutral
+}
 + Label them neatly
     ~ Skills += 1
     ~ VellsReputation += 1
@@ -663,8 +671,12 @@ Somebody in the rec room is losing at cards, loudly.
 }
 Jory: He's taken all my biscuits. All of them. Even the emergency ones. #sad
 -> enter("Tavish", "happy") ->
-~ meet(Tavish)
-Tavish: Evening. Tavish. Cards, luck, charm. Mostly charm. #happy
+{ Acquaintances ? Tavish:
+    Tavish: You again. Cards, luck, charm. Mostly charm. #happy
+- else:
+    ~ meet(Tavish)
+    Tavish: Evening. Tavish. Cards, luck, charm. Mostly charm. #happy
+}
 Tavish: Care to win the biscuits back for your friend? #happy
 { PLAYER == "Pimsy":
     -> first_bet_pimsy
@@ -1129,7 +1141,8 @@ A mandrake rises from the soil, inhales, and considers screaming.
 + Pull it quickly
     ~ Fitness += 1
     ~ VellsReputation += 1
-    Out it comes with a squeak. Vells nods once. That's a whole speech, from her.
+    Out it comes with a squeak and a splash of mud.
+    Vells nods once. From her, that is a whole speech.
 + Sing to it
     ~ Charm += 1
     It stops, confused, and lets itself be lifted. Vells stares at you.

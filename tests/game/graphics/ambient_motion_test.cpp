@@ -3,7 +3,6 @@
 #include "../../support/scene_files.h"
 #include "../../support/temp_dir.h"
 #include "engine/headless.h"
-#include "engine/random.h"
 
 #include <gtest/gtest.h>
 

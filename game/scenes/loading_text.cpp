@@ -1,0 +1,39 @@
+#include "scenes/loading_text.h"
+
+#include "engine/fields.h"
+
+namespace Larkspur::LoadingScene {
+
+namespace {
+const auto REGISTERED = engine::RegisterComponent<LoadingText>("LoadingText").Field("Label", &LoadingText::Label);
+}
+
+void LoadingText::Reset() {
+    counter_ = 0;
+    shownText_ = Label;
+}
+
+void LoadingText::StartTyping() {
+    // A call already scheduled but not yet run counts as typing: no second cycle.
+    if (typing_ || typeCall_) return;
+    typeCall_ = ScheduleRepeating([this] { Type(); }, 0.0f, INTERVAL);
+}
+
+void LoadingText::Type() {
+    if (counter_ == 3) {
+        Reset();
+        return;
+    }
+    typing_ = true;
+    shownText_ += ".";
+    ++counter_;
+}
+
+void LoadingText::StopTyping() {
+    Reset();
+    typing_ = false;
+    if (typeCall_) CancelScheduled(typeCall_);
+    typeCall_ = 0;
+}
+
+}  // namespace Larkspur::LoadingScene

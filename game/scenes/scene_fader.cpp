@@ -1,0 +1,52 @@
+#include "scenes/scene_fader.h"
+
+#include "engine/fields.h"
+#include "engine/log.h"
+#include "engine/time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Larkspur::SceneControl {
+
+namespace {
+
+const auto REGISTERED = engine::RegisterComponent<SceneFader>("SceneFader").Field("fadeDuration", &SceneFader::fadeDuration);
+
+bool Approximately(float a, float b) {
+    float tolerance = std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
+                               8.0f * std::numeric_limits<float>::denorm_min());
+    return std::fabs(a - b) < tolerance;
+}
+
+float MoveTowards(float current, float target, float maxDelta) {
+    if (std::fabs(target - current) <= maxDelta) return target;
+    return current + std::copysign(maxDelta, target - current);
+}
+
+}  // namespace
+
+void SceneFader::OnCreate() { faderGroup_ = Group{1.0f, false}; }
+
+engine::Task SceneFader::Fade(float finalAlpha) {
+    if (!faderGroup_) {
+        engine::log::Warning("The scene fader was asked to fade before its creation step ran.");
+        faderGroup_ = Group{};
+    }
+    isFading_ = true;
+    faderGroup_->BlocksRaycasts = true;
+    float speed = std::fabs(faderGroup_->Alpha - finalAlpha) / fadeDuration;
+    for (;;) {
+        if (Approximately(faderGroup_->Alpha, finalAlpha)) {
+            faderGroup_->Alpha = finalAlpha;  // no float dust left on the overlay
+            faderGroup_->BlocksRaycasts = false;
+            isFading_ = false;
+            co_return;
+        }
+        faderGroup_->Alpha = MoveTowards(faderGroup_->Alpha, finalAlpha, speed * GetTime().DeltaTime());
+        co_await engine::NextFrame();
+    }
+}
+
+}  // namespace Larkspur::SceneControl

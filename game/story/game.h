@@ -1,0 +1,106 @@
+#pragma once
+// The story driver: steps the story on request and turns every line into the
+// events the views show, carries out directives, and begins, restarts, skips,
+// pauses, saves and loads the story.
+#include "data/enums.h"
+#include "engine/component.h"
+#include "events/singleton.h"
+#include "story/game_script.h"
+#include "story/game_state.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Larkspur::Moonhollow {
+
+class IGame {
+public:
+    virtual ~IGame() = default;
+    virtual void LoadStory(Data::Protagonist player) = 0;
+    virtual std::string Save() = 0;
+    virtual void Load(const std::string& saveJson) = 0;
+    virtual void BeginOrRestart() = 0;
+    virtual void ChangeScene(const std::string& sceneName, bool showLoadingScreen) = 0;
+    virtual void ChooseChoiceIndex(int index) = 0;
+    virtual void SkipToNextChoice() = 0;
+};
+
+class Game : public Utils::Singleton<Game>, public IGame {
+public:
+    static constexpr float FIRST_LINE_DELAY = 1.5f;
+
+    // The current game state of the driver; none before a story is begun or loaded.
+    static State::GameState* State();
+
+    // Configuration: when false, the line a story produces for a chosen option is stepped over.
+    bool repeatChoice = false;
+
+    // The story script component (wired with the scene, set again by BeginStory).
+    engine::Handle<GameScript> _script;
+    GameScript* script() const { return _script.Get(); }
+    std::string Player() const;
+
+    bool paused() const { return paused_; }
+    bool isSkipping() const { return isSkipping_; }
+    bool isQuiz() const { return isQuiz_; }
+    bool isFinished() const { return isFinished_; }
+    bool storyStarted() const { return storyStarted_; }
+
+    void LoadStory(Data::Protagonist player) override;
+    std::string Save() override;
+    // A text that is no saved state is logged and changes nothing.
+    void Load(const std::string& saveJson) override;
+    void BeginOrRestart() override;
+    void ChangeScene(const std::string& sceneName, bool showLoadingScreen) override;
+    void ChooseChoiceIndex(int choiceIndex) override;
+    void SkipToNextChoice() override;
+
+    void HideMap();
+    void Pause();
+    void UnPause();
+    bool IsJournalOpen() const;
+    bool IsJournalDetailOpen() const;
+    std::string GetJournalDetailCharacter() const;
+    static int GetReputation(const std::string& actorName);
+    int GetStat(Data::Attribute stat) const;
+    int GetEvent(const std::string& characterName) const;
+
+    void AdvanceStory();
+    void ShowStory();
+    void HideStory();
+    void ShowSpeech();
+    void ShowSpeech(const std::string& speaker, const std::string& speech, const std::vector<std::string>& tags);
+    void HandleDirective(const std::string& content);
+    void ShowMinigame(const std::string& gameName);
+    void ShowChoices();
+    void ShowQuiz(const std::string& line, const std::vector<ink::Choice>& choices);
+    void BeginStory(GameScript* script);
+    void RestartStory();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+private:
+    engine::Task BeginFirstScene();
+    engine::Task RestartTask();
+    engine::Task LoadGame(std::string room);
+    void PlayBackgroundMusic();
+    // Script with a loaded story, or null.
+    GameScript* LoadedScript() const;
+
+    // Where to go next after a scene change or a directive that hands over.
+    std::string CurrentRoom() const;
+
+    std::unique_ptr<State::GameState> state_;
+    bool isQuiz_ = false;
+    bool isFinished_ = false;
+    bool isSkipping_ = false;
+    bool paused_ = false;
+    bool storyStarted_ = false;
+};
+
+}  // namespace Larkspur::Moonhollow

@@ -1,0 +1,175 @@
+#include "views/conversation.h"
+
+#include "engine/fields.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
+#include "engine/ui/selectable.h"
+#include "events/audio_events.h"
+#include "events/conversation_events.h"
+#include "events/story_events.h"
+#include "events/ui_events.h"
+#include "story/parser.h"
+#include "views/speech_views.h"
+#include "views/story_link.h"
+
+namespace Larkspur::Moonhollow {
+
+using Events::AudioEvents;
+using Events::ConversationEvents;
+using Events::StoryEvents;
+using Events::UIEvents;
+
+namespace {
+const auto CONVERSATION = engine::RegisterComponent<Conversation>("Conversation")
+                              .Field("NarratorSpeechView", &Conversation::NarratorSpeechView)
+                              .Field("PlayerSpeechView", &Conversation::PlayerSpeechView)
+                              .Field("InterruptView", &Conversation::InterruptView);
+const auto SKIP = engine::RegisterComponent<Skip>("Skip");
+const auto AREA = engine::RegisterComponent<ContinueArea>("ContinueArea");
+}  // namespace
+
+void Conversation::OnEnable() {
+    UIEvents::OnHide.Add(this, &Conversation::Hide);
+    UIEvents::OnShow.Add(this, &Conversation::Show);
+    ConversationEvents::OnShowChoices.Add(this, &Conversation::ShowChoices);
+    ConversationEvents::OnInterrupt.Add(this, &Conversation::ShowInterruptSpeech);
+    ConversationEvents::OnPlayerSpeech.Add(this, &Conversation::ShowPlayerSpeech);
+    ConversationEvents::OnNPCSpeech.Add(this, &Conversation::ShowNPCSpeech);
+    ConversationEvents::OnNarratorSpeech.Add(this, &Conversation::ShowNarratorSpeech);
+    ConversationEvents::OnContinue.Add(this, &Conversation::Continue);
+    ConversationEvents::OnSetNPCSpeech.Add(this, &Conversation::SetNPCSpeech);
+}
+
+void Conversation::OnDisable() {
+    UIEvents::OnHide.Remove(this, &Conversation::Hide);
+    UIEvents::OnShow.Remove(this, &Conversation::Show);
+    ConversationEvents::OnShowChoices.Remove(this, &Conversation::ShowChoices);
+    ConversationEvents::OnInterrupt.Remove(this, &Conversation::ShowInterruptSpeech);
+    ConversationEvents::OnPlayerSpeech.Remove(this, &Conversation::ShowPlayerSpeech);
+    ConversationEvents::OnNPCSpeech.Remove(this, &Conversation::ShowNPCSpeech);
+    ConversationEvents::OnNarratorSpeech.Remove(this, &Conversation::ShowNarratorSpeech);
+    ConversationEvents::OnContinue.Remove(this, &Conversation::Continue);
+    ConversationEvents::OnSetNPCSpeech.Remove(this, &Conversation::SetNPCSpeech);
+}
+
+void Conversation::OnUpdate() {
+    if (canContinue) timer += GetTime().DeltaTime();
+}
+
+void Conversation::Continue() {
+    if (timer < INPUT_DEBOUNCE) return;
+    if (IsTyping()) {
+        FinishTyping();  // the timer runs on: the next input may advance
+        return;
+    }
+    if (!canContinue) {
+        engine::log::Warning("Can't continue the game.");
+        return;
+    }
+    timer = 0;
+    StoryEvents::Continue();
+}
+
+bool Conversation::IsTyping() const {
+    return (PlayerSpeechView && PlayerSpeechView->IsTyping()) ||
+           (NarratorSpeechView && NarratorSpeechView->IsTyping()) ||
+           (InterruptView && InterruptView->IsTyping()) || (NPCSpeechView && NPCSpeechView->IsTyping());
+}
+
+void Conversation::FinishTyping() {
+    if (PlayerSpeechView && PlayerSpeechView->IsTyping())
+        PlayerSpeechView->FinishTyping();
+    else if (InterruptView && InterruptView->IsTyping())
+        InterruptView->FinishTyping();
+    else if (NarratorSpeechView && NarratorSpeechView->IsTyping())
+        NarratorSpeechView->FinishTyping();
+    else if (NPCSpeechView && NPCSpeechView->IsTyping())
+        NPCSpeechView->FinishTyping();
+}
+
+void Conversation::HideAll() {
+    if (!PlayerSpeechView || !NarratorSpeechView || !InterruptView) {
+        engine::log::Error("Requires ChoiceView and SpeechViews.");
+        return;
+    }
+    PlayerSpeechView->Hide();
+    NarratorSpeechView->Hide();
+    InterruptView->Hide();
+    canContinue = false;
+}
+
+void Conversation::LineShown() {
+    canContinue = true;
+    timer = 0;
+}
+
+void Conversation::ShowChoices(const std::vector<ink::Choice>&) { HideAll(); }
+
+void Conversation::ShowInterruptSpeech(const std::string& line) {
+    HideAll();
+    if (InterruptView) InterruptView->Show(line);
+    LineShown();
+}
+
+void Conversation::ShowPlayerSpeech(const std::string& speakerName, const std::string& line,
+                                    const std::vector<std::string>& tags) {
+    HideAll();
+    if (PlayerSpeechView) {
+        if (!speakerName.empty())
+            PlayerSpeechView->ShowWithTalker(speakerName, line, tags);
+        else
+            PlayerSpeechView->ShowWithoutTalker(line);
+    }
+    LineShown();
+}
+
+void Conversation::ShowNPCSpeech(const std::string&, const std::string&, const std::vector<std::string>& tags) {
+    HideAll();
+    ShowPlayerWithMood(tags);
+    LineShown();
+}
+
+void Conversation::ShowPlayerWithMood(const std::vector<std::string>& tags) {
+    if (!PlayerSpeechView) return;
+    const std::string mood = Utils::Parser::GetPlayerMood(tags);
+    if (mood.empty())
+        PlayerSpeechView->Hide();
+    else
+        PlayerSpeechView->ShowReaction(StoryLink::CurrentPlayer(), mood);
+}
+
+void Conversation::ShowNarratorSpeech(const std::string& line, const std::vector<std::string>&) {
+    HideAll();
+    if (NarratorSpeechView) NarratorSpeechView->Show(line);
+    LineShown();
+}
+
+void Conversation::SetNPCSpeech(Moonhollow::NPCSpeechView* view) { NPCSpeechView = view; }
+
+// Skip
+
+void Skip::OnEnable() {
+    UIEvents::OnShowSkipButton.Add(this, &Skip::Show);
+    UIEvents::OnHideSkipButton.Add(this, &Skip::Hide);
+    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Add(this, &Skip::OnClick);
+}
+
+void Skip::OnDisable() {
+    UIEvents::OnShowSkipButton.Remove(this, &Skip::Show);
+    UIEvents::OnHideSkipButton.Remove(this, &Skip::Hide);
+    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Remove(this, &Skip::OnClick);
+}
+
+void Skip::OnClick() {
+    AudioEvents::Click();
+    StoryEvents::Skip();
+}
+
+// ContinueArea
+
+void ContinueArea::OnPointerClick(engine::PointerEventData& e) {
+    e.Used = true;
+    ConversationEvents::Continue();
+}
+
+}  // namespace Larkspur::Moonhollow

@@ -1,0 +1,501 @@
+// The story driver on the fixture story "driver": each test jumps to the knot
+// that exercises one rule and asks the story to continue.
+#include "support/flow.h"
+
+#include "events/map_events.h"
+#include "scenes/screen_openers.h"
+#include "events/story_events.h"
+#include "story/errors.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace moonhollow_test {
+namespace {
+
+using Larkspur::Events::StoryEvents;
+using Larkspur::Moonhollow::Game;
+using Larkspur::Moonhollow::MapEvents;
+using Larkspur::Moonhollow::MapStatus;
+using Larkspur::Moonhollow::Data::Attribute;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// What the driver tells the views.
+const std::initializer_list<std::string_view> SPEECH = {"Narrator|", "Player|", "NPC|", "Interrupt|", "Choices|", "Quiz|"};
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        flow.Boot();
+        flow.LoadStory("driver");
+        game().BeginOrRestart();
+        flow.Settle();
+        flow.Seconds(Game::FIRST_LINE_DELAY + 0.1);
+        ASSERT_EQ(flow.Count("Narrator|Ready.|"), 1);
+        flow.ClearRecords();
+    }
+    Game& game() { return flow.Driver(); }
+    Larkspur::State::GameState& state() { return *Game::State(); }
+    void Jump(const char* knot) {
+        flow.Script().ChoosePathString(knot);
+        flow.ClearRecords();
+    }
+    void Continue() { StoryEvents::Continue(); }
+
+    Flow flow;
+};
+
+TEST_F(GameTest, DirectivesRunInOneGoUpToTheNextShownLine) {
+    Jump("three_directives");
+    Continue();  // no frame passes: it all happens inside this request
+    EXPECT_THAT(flow.Only({"Sound|", "ShowProp|", "HideActor|", "NPC|", "Music|"}),
+                ElementsAre("Sound|bell", "ShowProp|lamp", "HideActor|osric", "NPC|Done.|Osric|neutral",
+                            "Music|MorningTheme", "Music|MorningTheme", "Music|MorningTheme", "Music|MorningTheme"));
+}
+
+TEST_F(GameTest, UnknownDirectivesAreSteppedOver) {
+    Jump("unknown_directive");
+    Continue();
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Still here.|Nessa|happy"));
+}
+
+TEST_F(GameTest, EachKindOfLineRaisesItsEvent) {
+    Jump("kinds");
+    for (int i = 0; i < 5; ++i) Continue();
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Plain narration.|calm", "Narrator|Said plainly.|",
+                                               "Player|Ozenne|Me, myself.|proud,stern,mood: smug",
+                                               "NPC|Padded out.|Osric|stern", "NPC|Who am I?|narrator|"));
+    // With the map closed each shown line brings the sidebar and the skip button.
+    EXPECT_EQ(flow.Count("UI.ShowSidebar"), 5);
+    EXPECT_EQ(flow.Count("UI.ShowSkipButton"), 5);
+    EXPECT_EQ(flow.Count("UI.Show"), 5);
+}
+
+TEST_F(GameTest, QuizGetsTheChoicesAndHoldsTheInterfaceUntilASpokenLine) {
+    Jump("quiz");
+    Continue();
+    EXPECT_TRUE(game().isQuiz());
+    flow.Settle();
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Quiz|Which herb cures a cough?|Mint.;Nettle."));
+    EXPECT_TRUE(flow.IsLoaded("_Quiz"));
+
+    flow.ClearRecords();
+    Continue();  // the answers are up: no regular choice list, no hiding
+    EXPECT_THAT(flow.Only(SPEECH), IsEmpty());
+    EXPECT_EQ(flow.Count("UI.Hide"), 0);
+
+    StoryEvents::Choose(0);
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Right!|Nessa|happy")) << "the option's own line is stepped over";
+    EXPECT_EQ(flow.Count("UI.Hide"), 0) << "still a quiz when that advance began";
+    EXPECT_FALSE(game().isQuiz());
+    flow.ClearRecords();
+    Continue();
+    EXPECT_EQ(flow.Count("UI.Hide"), 1);
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Next question.|Nessa|neutral"));
+}
+
+TEST_F(GameTest, QuizPromptFollowedByALineOffersTheChoicesAfterIt) {
+    Jump("quiz_then_line");
+    Continue();
+    flow.Settle();
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Quiz|Pick a colour.|Red.;Blue."));
+}
+
+TEST_F(GameTest, ChoicesAreOfferedAndTheChosenOptionsLineIsSteppedOver) {
+    Jump("choices");
+    Continue();
+    Continue();
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Pick one.|Osric|neutral", "Choices|Pimsy: The first.;Pimsy: The second."));
+    flow.ClearRecords();
+    StoryEvents::Choose(1);
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Second, then.|Osric|happy"));
+}
+
+TEST_F(GameTest, RepeatChoiceShowsTheChosenOptionsLine) {
+    game().repeatChoice = true;
+    Jump("choices");
+    Continue();
+    Continue();
+    flow.ClearRecords();
+    StoryEvents::Choose(0);
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Player|Pimsy|The first.|"));
+}
+
+TEST_F(GameTest, ChangeSceneGoesToTheRoomOfTheStoryAndShowsTheNextLineAfterTheLoad) {
+    struct Case {
+        const char* knot;
+        const char* room;
+        bool loadingScreen;
+        const char* line;
+    };
+    for (auto c : {Case{"scene_plain", "Classroom", false, "NPC|Welcome to class.|Osric|neutral"},
+                   Case{"scene_loading", "Library", true, "NPC|Quiet, please.|Vells|stern"}}) {
+        SCOPED_TRACE(c.knot);
+        Jump(c.knot);
+        Continue();
+        EXPECT_THAT(flow.Only(SPEECH), IsEmpty()) << "the line waits for the new scene";
+        flow.Settle();
+        EXPECT_EQ(flow.ActiveScene(), c.room);
+        EXPECT_EQ(state().CurrentScene->Name, c.room);
+        EXPECT_EQ(flow.Count("BeforeSceneUnload"), c.loadingScreen ? 1 : 0);
+        EXPECT_THAT(flow.Only({"AfterSceneLoad", "NPC|"}), ElementsAre("AfterSceneLoad", c.line));
+    }
+}
+
+TEST_F(GameTest, ChangeSceneToTheActiveRoomSwitchesNothingAndTheNextRequestStepsOn) {
+    Jump("scene_same_room");
+    Continue();
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Bedroom");
+    EXPECT_THAT(flow.Only(SPEECH), IsEmpty());
+    EXPECT_EQ(flow.Count("AfterSceneLoad"), 0);
+    Continue();
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Shown on the next request.|"));
+}
+
+TEST_F(GameTest, ShowActorShowsTheStorysSpeakerWhateverTheArgument) {
+    Jump("show_actor");
+    Continue();
+    EXPECT_THAT(flow.Only({"ShowActor|", "NPC|"}), ElementsAre("ShowActor|Osric|stern", "NPC|Hm.|Osric|stern"));
+}
+
+TEST_F(GameTest, SpeakerFlagShowsAndHidesTheSpeakingCharacter) {
+    Jump("speaker_flag");
+    Continue();
+    Continue();
+    EXPECT_THAT(flow.Only({"ShowActor|", "HideActor|", "NPC|", "Narrator|"}),
+                ElementsAre("ShowActor|Nessa|happy", "NPC|Hello!|Nessa|happy", "HideActor|Nessa", "Narrator|Nessa left.|"));
+}
+
+TEST_F(GameTest, MinigameDirectiveSwitchesWithoutTheLoadingScreenAndWaits) {
+    Jump("minigame");
+    Continue();
+    EXPECT_EQ(flow.Count("UI.HideSidebar"), 1);
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Fizzlepop");
+    EXPECT_EQ(flow.Count("BeforeSceneUnload"), 0);
+    EXPECT_THAT(flow.Only(SPEECH), IsEmpty()) << "the story waits for the minigame";
+    // The minigame's end asks the story to go on.
+    Continue();
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Well played.|Vells|impressed"));
+}
+
+TEST_F(GameTest, MinigameThatDoesNotExistOnlyHidesTheSidebar) {
+    Jump("minigame_unknown");
+    Continue();
+    flow.Settle();
+    EXPECT_EQ(flow.Count("UI.HideSidebar"), 1);
+    EXPECT_EQ(flow.ActiveScene(), "Bedroom");
+    EXPECT_THAT(flow.Only(SPEECH), IsEmpty());
+    Continue();
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Nobody plays chess here.|"));
+}
+
+TEST_F(GameTest, ShowJournalPausesTheStoryUntilUnpaused) {
+    Jump("journal");
+    Continue();
+    EXPECT_TRUE(game().paused());
+    flow.Settle();
+    EXPECT_TRUE(flow.IsLoaded("_CharacterSheet"));
+    flow.ClearRecords();
+    Continue();
+    flow.Release(engine::Key::Space);
+    EXPECT_THAT(flow.Only(SPEECH), IsEmpty());
+    EXPECT_EQ(flow.Count("Conversation.Continue"), 0) << "keys are not read while paused";
+    StoryEvents::UnPause();
+    EXPECT_FALSE(game().paused());
+    EXPECT_EQ(flow.Count("UI.Show"), 1);
+    Continue();
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Back already?|Osric|neutral"));
+}
+
+TEST_F(GameTest, JournalVariablesOpenAndCloseTheJournalAndInterruptCharacters) {
+    Jump("journal_vars");
+    Continue();
+    flow.Settle();
+    EXPECT_TRUE(flow.IsLoaded("_NPCIndex"));
+    EXPECT_TRUE(game().IsJournalOpen());
+    Continue();
+    flow.Settle();
+    EXPECT_TRUE(flow.IsLoaded("Osric"));
+    EXPECT_EQ(game().GetJournalDetailCharacter(), "Osric");
+    Continue();
+    flow.Settle();
+    EXPECT_FALSE(flow.IsLoaded("Osric"));
+    EXPECT_FALSE(flow.IsLoaded("_NPCIndex"));
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Interrupt|You may read about me.", "Player|Pimsy|Reading.|curious",
+                                               "NPC|Done reading?|Osric|neutral"));
+    // Any value but 0 opens the journal; only 1 counts as open when asked.
+    flow.Script().SetIntVar("JournalOpen", 2);
+    flow.Settle();
+    EXPECT_TRUE(flow.IsLoaded("_NPCIndex"));
+    EXPECT_FALSE(game().IsJournalOpen());
+}
+
+TEST_F(GameTest, StatChangesRaiseSkillUpWithTheDifference) {
+    Jump("stats");
+    Continue();
+    Continue();
+    EXPECT_THAT(flow.Only({"SkillUp|"}), ElementsAre("SkillUp|Smarts|2", "SkillUp|Smarts|-1"));
+    EXPECT_EQ(state().Stats[Attribute::Smarts], 4);
+    EXPECT_EQ(game().GetStat(Attribute::Smarts), 4);
+}
+
+TEST_F(GameTest, TheMapMirrorsIntoTheStateAndTheStoryWaitsForIt) {
+    Jump("map_open");
+    Continue();
+    EXPECT_EQ(state().Map, MapStatus::Open);
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Exterior");
+    EXPECT_THAT(flow.Only(SPEECH), IsEmpty()) << "lines are passed over while the map is open";
+    Continue();
+    EXPECT_EQ(flow.Count("Sound|wind"), 1) << "directives still run";
+    EXPECT_THAT(flow.Only(SPEECH), IsEmpty());
+    Continue();
+    EXPECT_FALSE(game().isFinished()) << "with the map open the story waits for the map";
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Exterior");
+
+    // A place on the map sends the story to its confirmation.
+    MapEvents::OpenConfirmation("Library", nullptr);
+    flow.Settle();
+    StoryEvents::ChoosePath("map_confirm");
+    flow.ClearRecords();
+    Continue();
+    EXPECT_EQ(state().Map, MapStatus::Confirmation);
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Choices|Yes;No")) << "the confirmation's choices stand in for the line";
+
+    StoryEvents::Choose(0);
+    EXPECT_EQ(flow.Count("MapConfirmation.Hide"), 1) << "a choice taken on the confirmation closes it first";
+    EXPECT_EQ(state().Map, MapStatus::Closed);
+    flow.Settle();
+    EXPECT_FALSE(flow.IsLoaded("_MapConfirmation"));
+    EXPECT_EQ(flow.ActiveScene(), "Library");
+    EXPECT_THAT(flow.Only({"NPC|"}), ElementsAre("NPC|Shh!|Vells|stern"));
+}
+
+TEST_F(GameTest, MapConfirmationFlagsFollowTheirOwnRules) {
+    auto& script = flow.Script();
+    script.SetIntVar("showMap", 1);
+    EXPECT_EQ(state().Map, MapStatus::Open);
+    script.SetShowMapConfirmation();
+    EXPECT_EQ(state().Map, MapStatus::Confirmation);
+    flow.ClearRecords();
+    script.SetHideMapConfirmation();
+    EXPECT_EQ(state().Map, MapStatus::Confirmation) << "closing the confirmation leaves the status";
+    EXPECT_EQ(flow.Count("UI.Hide"), 1) << "and asks for the confirmation screen to close";
+    game().HideMap();
+    EXPECT_EQ(state().Map, MapStatus::Closed);
+    EXPECT_FALSE(script.IsMap());
+    EXPECT_FALSE(script.IsMapConfirmation());
+}
+
+TEST_F(GameTest, KeysBecomeOneContinueRequestPerFrame) {
+    struct Case {
+        std::vector<engine::Key> keys;
+        int requests;
+    };
+    for (const auto& c : {Case{{engine::Key::Space}, 1}, Case{{engine::Key::Return}, 1}, Case{{engine::Key::KeypadEnter}, 1},
+                          Case{{engine::Key::Space, engine::Key::Return, engine::Key::KeypadEnter}, 1},
+                          Case{{engine::Key::Escape}, 0}}) {
+        flow.ClearRecords();
+        for (auto k : c.keys) flow.Run().Input().Release(k);
+        flow.Frames(1);
+        EXPECT_EQ(flow.Count("Conversation.Continue"), c.requests);
+    }
+}
+
+TEST_F(GameTest, SkipShowsEveryLineUpToTheNextChoice) {
+    Jump("skip_to_choice");
+    StoryEvents::Skip();
+    EXPECT_FALSE(game().isSkipping());
+    EXPECT_THAT(flow.Only({"Narrator|", "NPC|", "Sound|", "Conversation.Continue"}),
+                ElementsAre("Conversation.Continue", "Narrator|First line.|", "Conversation.Continue", "Sound|swoosh",
+                            "Conversation.Continue", "NPC|Second line.|Osric|neutral", "Conversation.Continue"));
+    flow.Settle();
+    EXPECT_THAT(flow.Only({"Quiz|", "Choices|"}), ElementsAre("Quiz|Pop quiz!|Onward.;Backward."));
+}
+
+TEST_F(GameTest, ContinueDuringASkipChangesNothing) {
+    // A request to continue that arrives while skipping (the conversation's
+    // answer to each skipped line) must not step the story a second time.
+    flow.ForwardContinueToStory();
+    Jump("skip_to_choice");
+    StoryEvents::Skip();
+    EXPECT_EQ(flow.Count("Narrator|First line.|"), 1);
+    EXPECT_EQ(flow.Count("NPC|Second line.|Osric|neutral"), 1);
+    flow.Settle();
+    EXPECT_EQ(flow.Count("Quiz|Pop quiz!|Onward.;Backward."), 1);
+}
+
+TEST_F(GameTest, SkipStopsAtASceneChangeAndCarriesItOut) {
+    Jump("skip_over_scene");
+    StoryEvents::Skip();
+    EXPECT_FALSE(game().isSkipping());
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Before the change.|"));
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Classroom");
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Before the change.|", "NPC|After the change.|Osric|neutral"));
+}
+
+TEST_F(GameTest, SkipToTheEndGoesToGameOverWithoutFinishing) {
+    Jump("skip_to_end");
+    StoryEvents::Skip();
+    EXPECT_FALSE(game().isFinished());
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "_GameOver");
+}
+
+TEST_F(GameTest, SkipOverTheJournalPausesButLoadsNoJournalScene) {
+    Jump("skip_journal");
+    StoryEvents::Skip();
+    flow.Settle();
+    EXPECT_TRUE(game().paused());
+    EXPECT_FALSE(flow.IsLoaded("_CharacterSheet"));
+    EXPECT_FALSE(flow.IsLoaded("_NPCIndex"));
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Opening the journal.|", "Interrupt|The index would open here.",
+                                               "Choices|Close it."));
+    // Outside a skip the journal opens again as usual.
+    Larkspur::Events::JournalEvents::ShowJournal();
+    flow.Settle();
+    EXPECT_TRUE(flow.IsLoaded("_CharacterSheet"));
+}
+
+TEST_F(GameTest, SkipOverAMinigameStartsItsSwitchAndGoesOnToTheChoice) {
+    Jump("skip_minigame");
+    StoryEvents::Skip();
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|A duel starts.|", "Narrator|After the duel.|", "Choices|Good game."));
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Fizzlepop");
+}
+
+TEST_F(GameTest, SkipThatOpensTheMapHidesTheStoryAndStaysOut) {
+    Jump("skip_map");
+    StoryEvents::Skip();
+    EXPECT_EQ(state().Map, MapStatus::Open);
+    EXPECT_THAT(flow.Only({"HideAllActors"}), ElementsAre("HideAllActors"));
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Bedroom") << "no game over while the map is open";
+}
+
+TEST_F(GameTest, RestartGoesBackToTheStartAndTheRoomTheObserversReport) {
+    Jump("stats");
+    Continue();
+    Jump("scene_plain");
+    Continue();
+    flow.Settle();
+    ASSERT_EQ(flow.ActiveScene(), "Classroom");
+    ASSERT_EQ(state().Stats[Attribute::Smarts], 5);
+    auto* stateBefore = Game::State();
+    flow.ClearRecords();
+    game().BeginOrRestart();
+    // The state object stays and is not imported again; resetting the story sets
+    // its variables back, and the observers report that like any other change.
+    EXPECT_EQ(Game::State(), stateBefore);
+    EXPECT_EQ(state().CurrentScene->Name, "Bedroom");
+    EXPECT_THAT(flow.Only({"SkillUp|"}), ElementsAre("SkillUp|Smarts|-2"));
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Bedroom");
+    EXPECT_EQ(flow.Count("BeforeSceneUnload"), 1) << "the restart switches behind the loading screen";
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Ready.|"));
+    // The restart event does the same; in the room it is already in, the switch is refused.
+    flow.ClearRecords();
+    StoryEvents::Restart();
+    flow.Settle();
+    EXPECT_TRUE(flow.Log().Contains(engine::LogLevel::Info, "This is the active scene; can't switch scenes."));
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Ready.|"));
+}
+
+TEST_F(GameTest, SaveThenLoadPutsThePlayerBackInTheSavedRoomAndLine) {
+    Jump("scene_plain");
+    Continue();
+    flow.Settle();
+    ASSERT_EQ(flow.ActiveScene(), "Classroom");
+    std::string saved = game().Save();
+    ASSERT_FALSE(saved.empty());
+
+    Jump("scene_loading");
+    Continue();
+    flow.Settle();
+    ASSERT_EQ(flow.ActiveScene(), "Library");
+
+    flow.ClearRecords();
+    game().LoadStory(Larkspur::Moonhollow::Data::Protagonist::Pimsy);
+    game().Load(saved);
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Classroom");
+    EXPECT_EQ(state().CurrentScene->Name, "Classroom");
+    EXPECT_THAT(flow.Only({"BeforeScene", "AfterScene", "NPC|", "UI.ShowSidebar", "Music|", "HideActor|"}),
+                ElementsAre("BeforeSceneUnload", "BeforeSceneLoad", "AfterSceneLoad", "UI.ShowSidebar",
+                            "NPC|Welcome to class.|Osric|neutral", "UI.ShowSidebar", "Music|MorningTheme",
+                            "HideActor|"));
+}
+
+TEST_F(GameTest, ASaveThatIsNotAStateIsRefusedAndNothingChanges) {
+    auto* before = Game::State();
+    game().Load("certainly not a saved game");
+    EXPECT_TRUE(flow.Log().ContainsSubstring(engine::LogLevel::Error, "Can't load the saved game"));
+    EXPECT_EQ(Game::State(), before);
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Bedroom");
+}
+
+TEST(GameBegin, SwitchesToTheStoryRoomThenShowsTheFirstLineAfterADelay) {
+    Flow fresh;
+    fresh.Boot();
+    fresh.LoadStory("driver");
+    fresh.ClearRecords();
+    fresh.Driver().BeginOrRestart();
+    fresh.Settle();
+    EXPECT_EQ(fresh.ActiveScene(), "Bedroom");
+    EXPECT_THAT(fresh.Only({"UI.ShowSidebar", "BeforeScene", "AfterScene", "active", "HideAllActors"}),
+                ElementsAre("UI.ShowSidebar", "BeforeSceneUnload", "HideAllActors", "active Start",
+                            "active Bedroom", "BeforeSceneLoad", "AfterSceneLoad", "HideAllActors"));
+    fresh.ClearRecords();
+    fresh.Seconds(Game::FIRST_LINE_DELAY - 0.1);
+    EXPECT_THAT(fresh.Only(SPEECH), IsEmpty());
+    fresh.Seconds(0.2);
+    EXPECT_THAT(fresh.Only({"Music|", "Narrator|"}), ElementsAre("Music|MorningTheme", "Narrator|Ready.|", "Music|MorningTheme"));
+    ASSERT_TRUE(Game::State());
+    EXPECT_EQ(Game::State()->CurrentScene->Name, "Bedroom");
+    EXPECT_EQ(Game::State()->CurrentScene->DisplayName, "Your Bedroom");
+    EXPECT_TRUE(fresh.Driver().storyStarted());
+}
+
+TEST(GameEnd, AStoryThatEndsAtOnceGoesToGameOverUnlessTheMapIsOpen) {
+    for (bool mapOpen : {false, true}) {
+        SCOPED_TRACE(mapOpen ? "map open" : "map closed");
+        Flow flow;
+        flow.Boot();
+        flow.LoadStory("empty");
+        flow.Driver().BeginOrRestart();
+        flow.Settle();
+        if (mapOpen) flow.Script().SetIntVar("showMap", 1);
+        flow.Seconds(Game::FIRST_LINE_DELAY + 0.1);
+        EXPECT_EQ(flow.Driver().isFinished(), !mapOpen);
+        flow.Settle();
+        EXPECT_EQ(flow.ActiveScene(), mapOpen ? "Bedroom" : "_GameOver");
+        if (!mapOpen) {
+            // Finished: keys are no longer read.
+            flow.ClearRecords();
+            flow.Release(engine::Key::Space);
+            EXPECT_EQ(flow.Count("Conversation.Continue"), 0);
+        }
+    }
+}
+
+TEST(GameWithoutStory, KeysAndRequestsDoNothing) {
+    Flow flow;
+    flow.Boot();
+    flow.ClearRecords();
+    flow.Release(engine::Key::Space);
+    EXPECT_EQ(flow.Count("Conversation.Continue"), 0);
+    StoryEvents::Continue();
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Title");
+    EXPECT_FALSE(flow.Driver().isFinished());
+}
+
+}  // namespace
+}  // namespace moonhollow_test
