@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "story/game.h"
 
 #include <nlohmann/json.hpp>
 
@@ -62,6 +63,14 @@ std::vector<Character> Met(bool teachers) {
 }
 
 }  // namespace
+
+int Character::Reputation() const { return Game::GetReputation(charName); }
+
+bool Character::HasMet() const {
+    auto* game = Game::Instance();
+    auto* script = game ? game->script() : nullptr;
+    return script && script->IsLoaded() && script->HasMet(charName);
+}
 
 std::string Character::ReputationModifier(int reputation) {
     if (reputation < 0) return "angry";
@@ -124,3 +133,7 @@ std::vector<Character> CharacterRegistry::Parse(const std::string& jsonText, std
 }
 
 }  // namespace Larkspur::Moonhollow::Data
+
+namespace Larkspur::Moonhollow {
+int Game::GetRespect() { return Data::CharacterRegistry::GetRespect(); }
+}  // namespace Larkspur::Moonhollow
