@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -56,6 +57,7 @@ public:
     void DrawFrame();
 
 private:
+    friend void DrawInterface(Graphics& gfx);
     void BeginFrame();
 
     Runtime& runtime_;
@@ -69,6 +71,7 @@ private:
     int beforeHook_ = 0;
     int renderHook_ = 0;
     int wheelWatch_ = 0;
+    std::vector<Canvas*> shownCanvases_;  // the interface walk's list, kept between frames
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <system_error>
@@ -54,10 +56,18 @@ Texture::Texture(std::string name, SDL_Texture* handle, int width, int height, s
 }
 
 Texture::~Texture() {
+    DropComposed();
     if (handle_ && !owner_.expired()) SDL_DestroyTexture(handle_);
 }
 
+void Texture::DropComposed() {
+    if (!owner_.expired())
+        for (auto& c : composed_) SDL_DestroyTexture(c.Image);
+    composed_.clear();
+}
+
 void Texture::Replace(SDL_Texture* handle) {
+    DropComposed();
     if (handle_ && handle_ != handle && !owner_.expired()) SDL_DestroyTexture(handle_);
     handle_ = handle;
     pixelWidth_ = pixelHeight_ = 0;
@@ -104,6 +114,11 @@ Renderer::Renderer(const RendererOptions& options) : headless_(options.Headless)
         if (SDL_GetRendererInfo(renderer_, &info) == 0) log::Info("Renderer: {}", info.name);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+                    (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    composeSlices_ = options.NineSlices == NineSliceDrawing::Composed ||
+                     (options.NineSlices == NineSliceDrawing::Auto && software);
 }
 
 Renderer::~Renderer() {
@@ -168,6 +183,37 @@ void Renderer::DrawTexture(const Texture& texture, const Rect& dst, Color tint, 
         SDL_RenderCopyF(renderer_, texture.Handle(), src ? &s : nullptr, &d);
 }
 
+// Piece edges of a nine-slice in whole pixels: the destination's on the drawing
+// surface, the source's in the device image. Neighbouring pieces share edges,
+// so they meet without seams.
+struct Renderer::SliceEdges {
+    int DstX[4], DstY[4];
+    int SrcX[4], SrcY[4];
+};
+
+namespace {
+
+// Copies the nine pieces, shifted by (-originX, -originY).
+void CopyPieces(SDL_Renderer* r, SDL_Texture* t, const int* dstX, const int* dstY, const int* srcX,
+                const int* srcY, int originX, int originY, bool fillCenter) {
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1 && !fillCenter) continue;
+            SDL_Rect s{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+            SDL_Rect d{dstX[col] - originX, dstY[row] - originY, dstX[col + 1] - dstX[col],
+                       dstY[row + 1] - dstY[row]};
+            if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+            SDL_RenderCopy(r, t, &s, &d);
+        }
+    }
+}
+
+// More sizes of one picture than this at once (a bubble growing with its
+// text) reuse the least recently drawn.
+constexpr size_t MAX_COMPOSED_PER_PICTURE = 16;
+
+}  // namespace
+
 void Renderer::DrawNineSlice(const Texture& texture, const Rect& dst, const Borders& borders, float borderScale,
                              Color tint, bool fillCenter) {
     if (!texture.Handle() || dst.Empty() || tint.A <= 0.0f) return;
@@ -175,14 +221,18 @@ void Renderer::DrawNineSlice(const Texture& texture, const Rect& dst, const Bord
         DrawTexture(texture, dst, tint);
         return;
     }
-    Modulate(texture.Handle(), tint);
     // Source edges in device-image pixels (an SVG may be rasterised larger than authored).
     float sx = static_cast<float>(texture.PixelWidth()) / static_cast<float>(texture.Width());
     float sy = static_cast<float>(texture.PixelHeight()) / static_cast<float>(texture.Height());
-    float srcX[4] = {0, borders.Left * sx, texture.PixelWidth() - borders.Right * sx,
-                     static_cast<float>(texture.PixelWidth())};
-    float srcY[4] = {0, borders.Top * sy, texture.PixelHeight() - borders.Bottom * sy,
-                     static_cast<float>(texture.PixelHeight())};
+    auto round = [](float v) { return static_cast<int>(std::lround(v)); };
+    SliceEdges e{};
+    e.SrcX[0] = e.SrcY[0] = 0;
+    e.SrcX[1] = round(borders.Left * sx);
+    e.SrcX[2] = round(texture.PixelWidth() - borders.Right * sx);
+    e.SrcX[3] = texture.PixelWidth();
+    e.SrcY[1] = round(borders.Top * sy);
+    e.SrcY[2] = round(texture.PixelHeight() - borders.Bottom * sy);
+    e.SrcY[3] = texture.PixelHeight();
     // Destination borders shrink in proportion when the rectangle is smaller than both together.
     float l = borders.Left * borderScale, r = borders.Right * borderScale;
     float t = borders.Top * borderScale, b = borders.Bottom * borderScale;
@@ -196,17 +246,104 @@ void Renderer::DrawNineSlice(const Texture& texture, const Rect& dst, const Bord
         t *= k;
         b *= k;
     }
-    float dstX[4] = {dst.X, dst.X + l, dst.Right() - r, dst.Right()};
-    float dstY[4] = {dst.Y, dst.Y + t, dst.Bottom() - b, dst.Bottom()};
+    e.DstX[0] = round(dst.X);
+    e.DstX[1] = round(dst.X + l);
+    e.DstX[2] = round(dst.Right() - r);
+    e.DstX[3] = round(dst.Right());
+    e.DstY[0] = round(dst.Y);
+    e.DstY[1] = round(dst.Y + t);
+    e.DstY[2] = round(dst.Bottom() - b);
+    e.DstY[3] = round(dst.Bottom());
+    if (e.DstX[3] <= e.DstX[0] || e.DstY[3] <= e.DstY[0]) return;
+
+    if (!composeSlices_) {
+        DrawSliceGeometry(texture, e, tint, fillCenter);
+        return;
+    }
+    if (SDL_Texture* composed = ComposedSlices(texture, e, fillCenter)) {
+        Modulate(composed, tint);
+        SDL_Rect d{e.DstX[0], e.DstY[0], e.DstX[3] - e.DstX[0], e.DstY[3] - e.DstY[0]};
+        SDL_RenderCopy(renderer_, composed, nullptr, &d);
+        return;
+    }
+    Modulate(texture.Handle(), tint);
+    CopyPieces(renderer_, texture.Handle(), e.DstX, e.DstY, e.SrcX, e.SrcY, 0, 0, fillCenter);
+}
+
+void Renderer::DrawSliceGeometry(const Texture& texture, const SliceEdges& e, Color tint, bool fillCenter) {
+    // A 4x4 grid of vertices, two triangles per piece: one call for the whole picture.
+    SDL_Color c{ColorByte(tint.R), ColorByte(tint.G), ColorByte(tint.B), ColorByte(tint.A)};
+    float pw = static_cast<float>(texture.PixelWidth()), ph = static_cast<float>(texture.PixelHeight());
+    SDL_Vertex v[16];
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            v[row * 4 + col] = {{static_cast<float>(e.DstX[col]), static_cast<float>(e.DstY[row])},
+                                c,
+                                {static_cast<float>(e.SrcX[col]) / pw, static_cast<float>(e.SrcY[row]) / ph}};
+    int indices[54];
+    int n = 0;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !fillCenter) continue;
-            SDL_Rect s = Snap({srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]});
-            SDL_Rect d = Snap({dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]});
-            if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
-            SDL_RenderCopy(renderer_, texture.Handle(), &s, &d);
+            if (e.DstX[col + 1] <= e.DstX[col] || e.DstY[row + 1] <= e.DstY[row]) continue;
+            int tl = row * 4 + col, tr = tl + 1, bl = tl + 4, br = tl + 5;
+            for (int i : {tl, tr, br, tl, br, bl}) indices[n++] = i;
         }
     }
+    if (n > 0) SDL_RenderGeometry(renderer_, texture.Handle(), v, 16, indices, n);
+}
+
+SDL_Texture* Renderer::ComposedSlices(const Texture& texture, const SliceEdges& e, bool fillCenter) {
+    // The result depends only on the pieces' sizes, not on where it is drawn.
+    std::array<int, 11> key{e.DstX[1] - e.DstX[0], e.DstX[2] - e.DstX[0], e.DstX[3] - e.DstX[0],
+                            e.DstY[1] - e.DstY[0], e.DstY[2] - e.DstY[0], e.DstY[3] - e.DstY[0],
+                            e.SrcX[1],             e.SrcX[2],             e.SrcY[1],
+                            e.SrcY[2],             fillCenter ? 1 : 0};
+    auto& cache = texture.composed_;
+    for (auto& c : cache)
+        if (c.Key == key) {
+            c.LastUsed = frameCount_;
+            return c.Image;
+        }
+    int w = key[2], h = key[5];
+    SDL_Texture* image = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!image) return nullptr;
+    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(image, SDL_ScaleModeNearest);  // always drawn at its own size
+
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    Uint8 dr = 0, dg = 0, db = 0, da = 0;
+    SDL_GetRenderDrawColor(renderer_, &dr, &dg, &db, &da);
+    bool ok = SDL_SetRenderTarget(renderer_, image) == 0;
+    if (ok) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        // The pieces replace what is under them, so the result holds the picture's own
+        // pixels; blending and tint happen once, when it is drawn.
+        SDL_Texture* src = texture.Handle();
+        SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(src, 255, 255, 255);
+        SDL_SetTextureAlphaMod(src, 255);
+        CopyPieces(renderer_, src, e.DstX, e.DstY, e.SrcX, e.SrcY, e.DstX[0], e.DstY[0], fillCenter);
+        SDL_SetTextureBlendMode(src, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+    SDL_SetRenderDrawColor(renderer_, dr, dg, db, da);
+    ApplyClip();
+    if (!ok) {
+        SDL_DestroyTexture(image);
+        return nullptr;
+    }
+
+    if (cache.size() < MAX_COMPOSED_PER_PICTURE) {
+        cache.push_back({key, image, frameCount_});
+        return image;
+    }
+    auto oldest = std::min_element(cache.begin(), cache.end(),
+                                   [](const auto& a, const auto& b) { return a.LastUsed < b.LastUsed; });
+    SDL_DestroyTexture(oldest->Image);
+    *oldest = {key, image, frameCount_};
+    return image;
 }
 
 void Renderer::FillRect(const Rect& rect, Color color) {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
@@ -14,31 +15,35 @@ namespace engine {
 
 namespace {
 
-void LayoutNode(GameObject& o, const Canvas& canvas, bool isRoot) {
-    if (!o.ActiveInHierarchy()) return;
-    if (!isRoot && o.GetComponent<Canvas>()) return;  // a nested canvas is a layer of its own
-    for (size_t i = 0; i < o.ComponentCount(); ++i) {
-        Component& c = o.ComponentAt(i);
-        if (!c.Enabled()) continue;
-        if (auto* f = dynamic_cast<ContentSizeFitter*>(&c)) f->Apply();
-        else if (auto* g = dynamic_cast<LayoutGroup*>(&c)) g->Apply();
-    }
-    for (size_t i = 0; i < o.ChildCount(); ++i) LayoutNode(o.Child(i), canvas, false);
-}
-
-// What a component is to the drawing walk, found once per C++ type: a
-// dynamic_cast per component per frame costs more than the drawing around it.
-enum Kind : unsigned { NONE = 0, GRAPHIC = 1, CANVAS = 2, GROUP = 4, MASK = 8 };
+// What a component is to the layout and drawing walks, found once per C++
+// type: a dynamic_cast per component per frame costs more than the drawing
+// around it.
+constexpr unsigned GRAPHIC = 1, CANVAS = 2, GROUP = 4, MASK = 8, FITTER = 16, LAYOUT = 32;
 
 unsigned KindOf(Component& c) {
     static std::vector<std::pair<const std::type_info*, unsigned>> known;
     const std::type_info* type = &typeid(c);
     for (auto& [t, k] : known)
         if (t == type) return k;
-    unsigned k = (dynamic_cast<Graphic*>(&c) ? GRAPHIC : 0) | (dynamic_cast<Canvas*>(&c) ? CANVAS : 0) |
-                 (dynamic_cast<CanvasGroup*>(&c) ? GROUP : 0) | (dynamic_cast<RectMask*>(&c) ? MASK : 0);
+    unsigned k = (dynamic_cast<Graphic*>(&c) ? GRAPHIC : 0u) | (dynamic_cast<Canvas*>(&c) ? CANVAS : 0u) |
+                 (dynamic_cast<CanvasGroup*>(&c) ? GROUP : 0u) | (dynamic_cast<RectMask*>(&c) ? MASK : 0u) |
+                 (dynamic_cast<ContentSizeFitter*>(&c) ? FITTER : 0u) |
+                 (dynamic_cast<LayoutGroup*>(&c) ? LAYOUT : 0u);
     known.emplace_back(type, k);
     return k;
+}
+
+void LayoutNode(GameObject& o, bool isRoot) {
+    if (!o.ActiveInHierarchy()) return;
+    for (size_t i = 0; i < o.ComponentCount(); ++i) {
+        Component& c = o.ComponentAt(i);
+        unsigned k = KindOf(c);
+        if (!isRoot && (k & CANVAS)) return;  // a nested canvas is a layer of its own
+        if (!c.Enabled()) continue;
+        if (k & FITTER) static_cast<ContentSizeFitter&>(c).Apply();
+        else if (k & LAYOUT) static_cast<LayoutGroup&>(c).Apply();
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i) LayoutNode(o.Child(i), false);
 }
 
 struct Walk {
@@ -84,19 +89,34 @@ float AlphaAbove(const GameObject& o) {
 
 }  // namespace
 
+void ShownCanvases(const Runtime& runtime, std::vector<Canvas*>& out) {
+    out.clear();
+    const_cast<Runtime&>(runtime).Scenes().ForEachScene([&out](Scene& scene) {
+        scene.ForEachObject([&out](GameObject& o) {
+            if (!o.ActiveInHierarchy() || o.IsDestroying()) return;
+            for (size_t i = 0; i < o.ComponentCount(); ++i) {
+                Component& c = o.ComponentAt(i);
+                if ((KindOf(c) & CANVAS) && !c.IsDestroying() && static_cast<Canvas&>(c).IsShown())
+                    out.push_back(static_cast<Canvas*>(&c));
+            }
+        });
+    });
+    // Stable insertion sort: a handful of layers, and no scratch memory as std::stable_sort would take.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->SortOrder < out[j - 1]->SortOrder; --j) std::swap(out[j], out[j - 1]);
+}
+
 std::vector<Canvas*> ShownCanvases(const Runtime& runtime) {
-    auto all = const_cast<Runtime&>(runtime).Scenes().FindAllActive<Canvas>();
     std::vector<Canvas*> shown;
-    for (Canvas* c : all)
-        if (c->IsShown()) shown.push_back(c);
-    std::stable_sort(shown.begin(), shown.end(), [](Canvas* a, Canvas* b) { return a->SortOrder < b->SortOrder; });
+    ShownCanvases(runtime, shown);
     return shown;
 }
 
-void ApplyLayouts(Canvas& canvas) { LayoutNode(canvas.Object(), canvas, true); }
+void ApplyLayouts(Canvas& canvas) { LayoutNode(canvas.Object(), true); }
 
 void DrawInterface(Graphics& gfx) {
-    auto canvases = ShownCanvases(gfx.GetRuntime());
+    auto& canvases = gfx.shownCanvases_;  // kept between frames so drawing allocates nothing
+    ShownCanvases(gfx.GetRuntime(), canvases);
     for (Canvas* c : canvases) ApplyLayouts(*c);
     for (Canvas* c : canvases) {
         Walk walk{gfx, c->ScaleFactor(), gfx.ScreenSize().Y};

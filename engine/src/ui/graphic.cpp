@@ -105,6 +105,11 @@ void RawImage::Draw(UiDrawContext& ctx) {
 
 TextStyle Text::StyleAt(float scale) const {
     TextStyle s;
+    FillStyle(scale, s);
+    return s;
+}
+
+void Text::FillStyle(float scale, TextStyle& s) const {
     s.Family = Font;
     s.Size = std::max(1.0f, std::round(FontSize * scale));
     s.Colour = Colour;
@@ -117,21 +122,20 @@ TextStyle Text::StyleAt(float scale) const {
     s.RichText = RichText;
     s.LineSpacing = LineSpacing;
     s.TagSizeScale = scale;
-    return s;
 }
 
 std::shared_ptr<const TextLayout> Text::LayoutAt(float scale, float boxW, float boxH) {
     boxW = std::round(boxW);
     boxH = std::round(boxH);
-    TextStyle style = StyleAt(scale);
+    FillStyle(scale, wantedStyle_);
     // Most frames nothing changed: no need to look the layout up again.
-    if (layout_ && laidOutText_ == Content && laidOutStyle_ == style && laidOutBox_ == Vec2{boxW, boxH})
+    if (layout_ && laidOutText_ == Content && laidOutStyle_ == wantedStyle_ && laidOutBox_ == Vec2{boxW, boxH})
         return layout_;
     Graphics* g = Gfx();
     if (!g) return nullptr;
-    auto layout = g->Layouts().Get(Content, style, boxW, boxH);
+    auto layout = g->Layouts().Get(Content, wantedStyle_, boxW, boxH);
     laidOutText_ = Content;
-    laidOutStyle_ = style;
+    laidOutStyle_ = wantedStyle_;
     laidOutBox_ = {boxW, boxH};
     if (layout != layout_) {
         layout_ = layout;

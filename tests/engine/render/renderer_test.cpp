@@ -114,6 +114,105 @@ TEST_F(HeadlessRenderer, NineSliceWithoutCentre) {
     EXPECT_TRUE(test::Near(PixelAt(f.get(), 24, 19), Rgba{0, 0, 0, 255}));
 }
 
+// A framed picture as a texture of this renderer: `frame` one pixel wide around `inside`.
+TextureRef FramedTexture(Renderer& renderer, int w, int h, uint32_t inside, uint32_t frame) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(s.get(), nullptr, frame);
+    SDL_Rect in{1, 1, w - 2, h - 2};
+    SDL_FillRect(s.get(), &in, inside);
+    return renderer.CreateTexture(s.get(), "framed");
+}
+
+// Nine-slices are drawn as one composed picture on the software renderer and as
+// one geometry call on a graphics card; both must look like the pieces drawn one by one.
+struct SliceCase {
+    const char* Name;
+    Rect Dst;
+    float BorderScale;
+    Color Tint;
+    bool FillCenter;
+};
+
+class NineSliceDrawingTest : public testing::TestWithParam<SliceCase> {};
+
+SurfacePtr DrawSlice(NineSliceDrawing how, const SliceCase& c) {
+    RendererOptions o;
+    o.Headless = true;
+    o.Width = 64;
+    o.Height = 48;
+    o.NineSlices = how;
+    Renderer r(o);
+    auto t = FramedTexture(r, 6, 6, 0xff00ff00, 0xffff0000);
+    r.BeginFrame(Color{0, 0, 1, 1});
+    r.DrawNineSlice(*t, c.Dst, Borders{2, 2, 2, 2}, c.BorderScale, c.Tint, c.FillCenter);
+    return r.ReadPixels();
+}
+
+TEST_P(NineSliceDrawingTest, ComposedAndGeometryDrawTheSamePicture) {
+    const SliceCase& c = GetParam();
+    auto composed = DrawSlice(NineSliceDrawing::Composed, c);
+    auto geometry = DrawSlice(NineSliceDrawing::Geometry, c);
+    ASSERT_TRUE(composed && geometry);
+    int off = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) off += !test::Near(PixelAt(composed.get(), x, y), PixelAt(geometry.get(), x, y), 8);
+    EXPECT_EQ(off, 0) << c.Name;
+    // Both show the tinted frame at the top-left corner, the tinted inside or the
+    // background in the middle, and the background outside.
+    int cx = static_cast<int>(c.Dst.X + 0.5f), cy = static_cast<int>(c.Dst.Y + 0.5f);
+    int mx = static_cast<int>(c.Dst.X + c.Dst.W / 2), my = static_cast<int>(c.Dst.Y + c.Dst.H / 2);
+    auto blend = [&](Rgba over) {
+        float a = c.Tint.A;
+        return Rgba{static_cast<int>(over.R * c.Tint.R * a + 0.5f), static_cast<int>(over.G * c.Tint.G * a + 0.5f),
+                    static_cast<int>(over.B * c.Tint.B * a + 255 * (1 - a) + 0.5f), 255};
+    };
+    for (auto* f : {composed.get(), geometry.get()}) {
+        EXPECT_TRUE(test::Near(PixelAt(f, cx, cy), blend({255, 0, 0, 255}), 6)) << c.Name;
+        Rgba middle = c.FillCenter ? blend({0, 255, 0, 255}) : Rgba{0, 0, 255, 255};
+        EXPECT_TRUE(test::Near(PixelAt(f, mx, my), middle, 6)) << c.Name;
+        EXPECT_TRUE(test::Near(PixelAt(f, cx - 1, cy), Rgba{0, 0, 255, 255})) << c.Name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NineSliceDrawingTest,
+    testing::Values(SliceCase{"Plain", {4, 4, 40, 30}, 2.0f, WHITE, true},
+                    SliceCase{"FractionalPlace", {4.4f, 3.6f, 37.3f, 21.7f}, 1.5f, WHITE, true},
+                    SliceCase{"Tinted", {8, 6, 30, 20}, 2.0f, Color{1, 1, 1, 0.5f}, true},
+                    SliceCase{"ColouredWithoutCentre", {4, 4, 40, 30}, 2.0f, Color{0.5f, 1, 1, 1}, false},
+                    SliceCase{"SmallerThanItsBorders", {10, 10, 5, 5}, 2.0f, WHITE, true}),
+    [](const testing::TestParamInfo<SliceCase>& i) { return std::string(i.param.Name); });
+
+TEST_F(HeadlessRenderer, NineSliceFollowsItsPictureAtEverySize) {
+    auto t = FramedTexture(renderer_, 6, 6, 0xff00ff00, 0xffff0000);
+    // More sizes than are kept composed at once, then the first again.
+    for (int w : {10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 10}) {
+        renderer_.BeginFrame(BLACK);
+        renderer_.DrawNineSlice(*t, {4, 4, static_cast<float>(w), 20}, Borders{2, 2, 2, 2}, 1.0f);
+        auto f = Frame();
+        EXPECT_EQ(PixelAt(f.get(), 4 + w - 1, 10).R, 255) << "right edge at width " << w;
+        EXPECT_TRUE(test::Near(PixelAt(f.get(), 4 + w, 10), Rgba{0, 0, 0, 255})) << "beyond width " << w;
+        EXPECT_GT(PixelAt(f.get(), 4 + w / 2, 10).G, 200) << "inside at width " << w;
+        renderer_.EndFrame();
+    }
+}
+
+TEST_F(HeadlessRenderer, NineSliceShowsAReplacedPicture) {
+    auto t = FramedTexture(renderer_, 6, 6, 0xff00ff00, 0xffff0000);
+    renderer_.BeginFrame(BLACK);
+    renderer_.DrawNineSlice(*t, {4, 4, 40, 30}, Borders{2, 2, 2, 2}, 1.0f);
+    EXPECT_GT(PixelAt(Frame().get(), 24, 19).G, 200);
+    // The same picture made again in other colours (as an SVG is for a new display scale).
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 6, 6, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(s.get(), nullptr, 0xffffffff);
+    t->Replace(SDL_CreateTextureFromSurface(renderer_.Sdl(), s.get()));
+    renderer_.BeginFrame(BLACK);
+    renderer_.DrawNineSlice(*t, {4, 4, 40, 30}, Borders{2, 2, 2, 2}, 1.0f);
+    auto f = Frame();
+    EXPECT_TRUE(test::Near(PixelAt(f.get(), 24, 19), Rgba{255, 255, 255, 255}));
+    EXPECT_TRUE(test::Near(PixelAt(f.get(), 4, 4), Rgba{255, 255, 255, 255}));
+}
+
 TEST_F(HeadlessRenderer, CaptureWritesTheDrawnFrameAsJpeg) {
     bool reported = false, okay = false;
     renderer_.BeginFrame(Color{1, 0, 0, 1});

@@ -19,6 +19,11 @@ struct SDL_Surface;
 
 namespace engine {
 
+// How a nine-slice reaches the renderer. Auto: composed pictures on a software
+// renderer, where every copy carries a fixed cost and render targets are plain
+// memory; one geometry call (batched by SDL) on a graphics card.
+enum class NineSliceDrawing { Auto, Composed, Geometry };
+
 struct RendererOptions {
     std::string Title = "Moonhollow";
     int Width = 1280;   // window size in points, or the headless surface in pixels
@@ -26,6 +31,7 @@ struct RendererOptions {
     bool Headless = false;
     bool VSync = true;
     bool FullScreen = false;
+    NineSliceDrawing NineSlices = NineSliceDrawing::Auto;
 };
 
 class Renderer {
@@ -80,12 +86,16 @@ public:
     TextureRef CreateTexture(SDL_Surface* surface, std::string name, int width = 0, int height = 0) const;
 
 private:
+    struct SliceEdges;
+    void DrawSliceGeometry(const Texture& texture, const SliceEdges& e, Color tint, bool fillCenter);
+    SDL_Texture* ComposedSlices(const Texture& texture, const SliceEdges& e, bool fillCenter);
     void ApplyClip();
     void WritePendingCaptures();
 
     std::shared_ptr<const void> alive_ = std::make_shared<char>(0);  // watched by its textures
     bool headless_ = false;
     bool vsync_ = false;
+    bool composeSlices_ = false;
     int frameCount_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -2,9 +2,10 @@
 // A picture on the graphics device. Shared by reference: a cache hands the same
 // Texture to every user of a path, and may swap the device image underneath
 // (an SVG re-rasterised for a new display scale) without the users noticing.
+#include <array>
 #include <memory>
 #include <string>
-#include <string>
+#include <vector>
 
 struct SDL_Texture;
 struct SDL_Surface;
@@ -34,6 +35,17 @@ public:
     void Replace(SDL_Texture* handle);
 
 private:
+    friend class Renderer;
+    // A nine-slice of this picture drawn once at one size and kept (software
+    // drawing, where one copy is far cheaper than nine). It belongs to this
+    // device image and goes when the image is replaced or destroyed.
+    struct ComposedSlice {
+        std::array<int, 11> Key{};  // piece edges in the result and in this image, centre filled
+        SDL_Texture* Image = nullptr;
+        int LastUsed = 0;  // frame number, to pick the one to reuse when there are many
+    };
+    void DropComposed();
+
     std::string name_;
     std::weak_ptr<const void> owner_;
     SDL_Texture* handle_ = nullptr;
@@ -41,6 +53,7 @@ private:
     int height_ = 0;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
+    mutable std::vector<ComposedSlice> composed_;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

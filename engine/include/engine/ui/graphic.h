@@ -121,11 +121,14 @@ public:
 
 private:
     TextStyle StyleAt(float scale) const;
+    // Fills `s` in place: assigning into a style kept between frames reuses its memory.
+    void FillStyle(float scale, TextStyle& s) const;
     std::shared_ptr<const TextLayout> LayoutAt(float scale, float boxW, float boxH);
 
     std::shared_ptr<const TextLayout> layout_;
     std::string laidOutText_;
     TextStyle laidOutStyle_;
+    TextStyle wantedStyle_;  // scratch for the per-frame comparison
     Vec2 laidOutBox_{};
     TextureRef texture_;
     int textureVisible_ = -2;
