@@ -992,6 +992,9 @@ Elowen: Welcome to the store. Prices are fixed. I do not haggle. #neutral
 { elowenevent < 3:
     ~ elowenevent += 1
 }
+{ ElowenComments3 == "":
+    ~ ElowenComments3 = "Sold you something at the store. Refused, firmly, to haggle."
+}
 ~ ElowenReputation += 1
 -> leave("Elowen") ->
 -> resume
