@@ -3,6 +3,7 @@ INCLUDE shared/journal.ink
 INCLUDE shared/map.ink
 INCLUDE shared/visits.ink
 INCLUDE shared/epilogue.ink
+INCLUDE shared/scenes.ink
 
 // Ozenne: second-year of the old Ashcombe family.
 VAR PLAYER = "Ozenne"
@@ -285,6 +286,7 @@ She sees you in the mirror and freezes.
     You close your eyes. She goes on practising, softer, almost fondly.
     ~ ElowenReputation += 1
 - -> leave("Elowen") ->
+-> breakfast_raven ->
 -> go("Classroom", 1) ->
 The lecture hall has become a laboratory. Somewhere, something hisses.
 >>> show: cauldron
@@ -474,6 +476,13 @@ The tower room is cold. The owl is waiting, with another letter.
 - else:
     Elowen is already asleep, badge on the pillow beside her like a pet.
 }
+{ TavishReputation >= 2:
+    Something taps the window. A paper dart, folded from a page of a sketchbook.
+    Unfolded, it is a drawing of the owl, looking exactly as smug as it does.
+    Underneath, in a careful hand, it says NO TRICKS. JUST AN OWL.
+    ~ TavishReputation += 1
+    ~ TavishComments3 = "Sent a drawing of your owl up to the tower window."
+}
 You fall asleep counting lanterns you haven't lit yet.
 -> next_day ->
 -> day3_morning
@@ -519,7 +528,16 @@ Amsel: Think about who your lantern is for. Think about who it's from. #neutral
 { joryevent >= 1:
     -> jory_thanks ->
 }
-~ clock("Afternoon")
+>>> sound: owl
+Outside the lecture hall, the owl is waiting. A third letter. The shortest yet.
+"I shall watch the lanterns from the carriage on the hill. Mother."
++ Ozenne: She came. Of course she came.
+    You fold the letter very small, until it is almost nothing.
+    ~ Moxie += 1
++ Ozenne: Then she'll see something worth watching.
+    You put the letter in your pocket, next to your heart, which is unhelpfully loud.
+    ~ Charm += 1
+- ~ clock("Afternoon")
 The last free afternoon. The store has opened, and Osric's door is ajar.
 -> open_map
 
@@ -749,6 +767,7 @@ You walk to the edge of the grounds where nobody is watching.
 On your lantern you write one word. Not ASHCOMBE. Just OZENNE.
 >>> sound: chime
 It rises, slowly, then quickly, as if something heavy has finally been cut loose.
+On the hill, a carriage lamp flickers. It might be a wave. It might not. You wave anyway.
 -> lantern_epilogue("") ->
 ~ ending = "free"
 Tomorrow you'll write to Mother. Tonight, you're nobody's but your own.

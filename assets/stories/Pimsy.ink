@@ -3,6 +3,7 @@ INCLUDE shared/journal.ink
 INCLUDE shared/map.ink
 INCLUDE shared/visits.ink
 INCLUDE shared/epilogue.ink
+INCLUDE shared/scenes.ink
 
 // Pimsy: first-year from the fishing town of Saltmere, on a scholarship.
 VAR PLAYER = "Pimsy"
@@ -305,6 +306,7 @@ Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
     Jory: There was reading? ...There was reading. #surprised
     ~ Smarts += 1
 - -> leave("Jory") ->
+-> breakfast_raven ->
 -> day2_class
 
 === day2_class ===

@@ -1,8 +1,10 @@
 #include "runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace ink {
 
@@ -69,23 +71,77 @@ const char* TypeName(ValueType t) {
     }
 }
 
+// True when s holds no control character (tab and newline included) and no two spaces in a
+// row: then cleaning leaves its inside as it is.
+bool IsPlainText(const char* p, size_t n) {
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t LOW7 = 0x7F7F7F7F7F7F7F7Full, ONES = 0x0101010101010101ull;
+        bool prevSpace = false;   // the previous word ended in a space
+        for (; i + 8 <= n; i += 8) {
+            uint64_t x;
+            std::memcpy(&x, p + i, 8);
+            // Exact per-byte flags in each byte's top bit.
+            const uint64_t control = ~(((x & LOW7) + ONES * 0x60) | x | LOW7);   // bytes below 0x20
+            const uint64_t t = x ^ (ONES * 0x20);
+            const uint64_t space = ~(((t & LOW7) + LOW7) | t | LOW7);           // bytes equal to ' '
+            if (control || (space & (space << 8)) || (prevSpace && (space & 0x80))) return false;
+            prevSpace = (space >> 63) != 0;
+        }
+        if (prevSpace && i < n && p[i] == ' ') return false;
+    }
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(p[i]);
+        if (c < ' ' || (c == ' ' && i + 1 < n && p[i + 1] == ' ')) return false;
+    }
+    return true;
+}
+
 // Collapses runs of inline white space to one space and drops it at line starts and ends.
 // Works over pieces, keeping its place in TextCleanState, so a line can be extended cheaply.
 void AppendClean(std::string& out, TextCleanState& st, std::string_view piece) {
-    size_t need = out.size() + piece.size() + 1;
-    if (out.capacity() < need) out.reserve(need * 2);
-    for (char c : piece) {
+    const char* p = piece.data();
+    const size_t n = piece.size();
+    if (n == 0) return;
+    // Common case: words with single spaces, maybe one space at the end.
+    if (p[0] != ' ' && static_cast<unsigned char>(p[0]) >= ' ' && IsPlainText(p, n)) {
+        if (st.wsStart != -1) {
+            if (st.wsStart > 0 && st.wsStart != st.startOfLine) out += ' ';
+            st.wsStart = -1;
+        }
+        const bool trailingSpace = p[n - 1] == ' ';
+        out.append(p, trailingSpace ? n - 1 : n);
+        if (trailingSpace) st.wsStart = st.pos + static_cast<long>(n) - 1;
+        st.pos += static_cast<long>(n);
+        st.length = out.size();
+        return;
+    }
+    // Every character is written at most once, plus one space for a run carried over.
+    const size_t base = out.size();
+    out.resize(base + n + 1);
+    char* const begin = out.data();
+    char* w = begin + base;
+    // Locals, as writes through w may alias st.
+    long wsStart = st.wsStart, startOfLine = st.startOfLine;
+    const long pos = st.pos;
+    for (size_t i = 0; i < n; ++i) {
+        const char c = p[i];
         if (c == ' ' || c == '\t') {
-            if (st.wsStart == -1) st.wsStart = st.pos;
-            ++st.pos;
+            if (wsStart == -1) wsStart = pos + static_cast<long>(i);
             continue;
         }
-        if (c != '\n' && st.wsStart > 0 && st.wsStart != st.startOfLine) out += ' ';
-        st.wsStart = -1;
-        if (c == '\n') st.startOfLine = st.pos + 1;
-        out += c;
-        ++st.pos;
+        if (wsStart != -1) {
+            if (c != '\n' && wsStart > 0 && wsStart != startOfLine) *w++ = ' ';
+            wsStart = -1;
+        }
+        if (c == '\n') startOfLine = pos + static_cast<long>(i) + 1;
+        *w++ = c;
     }
+    st.wsStart = wsStart;
+    st.startOfLine = startOfLine;
+    st.pos = pos + static_cast<long>(n);
+    out.resize(static_cast<size_t>(w - begin));
+    st.length = out.size();
 }
 
 std::string CleanOutputWhitespace(std::string_view str) {
@@ -266,6 +322,7 @@ void StoryImpl::ContinueInternal() {
     }
     flow_.didSafeExit = false;
     flow_.output.clear();
+    flow_.openStrings = 0;
     OutputTouched(0);
     if (++continueDepth_ == 1) batchingObservers_ = true;
     bool endsInNewline = false;
@@ -307,8 +364,6 @@ void StoryImpl::ContinueInternal() {
 }
 
 namespace {
-enum class NewlineChange { NoChange, ExtendedBeyondNewline, NewlineRemoved };
-
 NewlineChange CalculateNewlineChange(const std::string& prevText, const std::string& currText, size_t prevTags, size_t currTags) {
     bool newlineStillExists = currText.size() >= prevText.size() && !prevText.empty() && currText[prevText.size() - 1] == '\n';
     if (prevTags == currTags && prevText.size() == currText.size() && newlineStillExists) return NewlineChange::NoChange;
@@ -325,7 +380,7 @@ bool StoryImpl::ContinueSingleStep() {
     if (!CanContinue() && CurFrame().type != FrameType::FunctionEvaluationFromGame) TryFollowDefaultInvisibleChoice();
     if (!InStringEvaluation()) {
         if (snapshot_) {
-            NewlineChange change = CalculateNewlineChange(snapText_, CurrentText(), snapTagCount_, CurrentTags().size());
+            NewlineChange change = LookaheadChange();
             if (change == NewlineChange::ExtendedBeyondNewline || sawLookaheadUnsafeFunctionAfterNewline_) {
                 RestoreSnapshot();
                 return true;
@@ -343,18 +398,47 @@ bool StoryImpl::ContinueSingleStep() {
     return false;
 }
 
+// How the output changed since the snapshot taken at a newline. While the output up to the
+// snapshot is untouched, its text still ends in that newline, and the line is extended exactly
+// when new text outside tags holds anything but spaces and tabs: no need to build the text.
+NewlineChange StoryImpl::LookaheadChange() {
+    if (snapTouchedFrom_ < snapText_.upTo)
+        return CalculateNewlineChange(snapText_.text, CurrentText(), snapTagCount_, CurrentTags().size());
+    if (snapText_.text.empty() || snapText_.text.back() != '\n') return NewlineChange::NewlineRemoved;
+    const size_t tags = CurrentTags().size();
+    if (tags > snapTagCount_) return NewlineChange::ExtendedBeyondNewline;
+    const auto& out = flow_.output;
+    bool inTag = snapText_.clean.inTag;
+    for (size_t i = snapText_.upTo; i < out.size(); ++i) {
+        const OutItem& o = out[i];
+        if (o.kind == OutItem::BeginTag) inTag = true;
+        else if (o.kind == OutItem::EndTag) inTag = false;
+        else if (o.kind == OutItem::Text && !inTag)
+            for (char c : o.text)
+                if (c != ' ' && c != '\t') return NewlineChange::ExtendedBeyondNewline;
+    }
+    return NewlineChange::NoChange;
+}
+
 void StoryImpl::TakeSnapshot() {
-    snapshot_ = std::make_unique<Flow>(flow_);
-    snapText_ = CurrentText();
+    if (spareFlow_) {
+        *spareFlow_ = flow_;   // reuses the buffers of the last snapshot
+        snapshot_ = std::move(spareFlow_);
+    } else {
+        snapshot_ = std::make_unique<Flow>(flow_);
+    }
+    CurrentText();
+    snapText_ = text_;
     snapTagCount_ = CurrentTags().size();
+    snapTouchedFrom_ = SIZE_MAX;
     undo_.clear();
     snapshotVisitedIds_ = counters_.visitedIds.size();
     snapshotTurnIds_ = counters_.turnIds.size();
 }
 
 void StoryImpl::RestoreSnapshot() {
-    flow_ = std::move(*snapshot_);
-    snapshot_.reset();
+    std::swap(flow_, *snapshot_);
+    spareFlow_ = std::move(snapshot_);
     for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
         switch (it->kind) {
             case UndoEntry::Global: counters_.globals[it->index] = std::move(it->oldValue); break;
@@ -365,12 +449,16 @@ void StoryImpl::RestoreSnapshot() {
     undo_.clear();
     counters_.visitedIds.resize(snapshotVisitedIds_);
     counters_.turnIds.resize(snapshotTurnIds_);
-    OutputTouched(0);
+    // The text goes back to what it was for the restored output, without rebuilding it.
+    std::swap(text_, snapText_);
+    outputTouchedFrom_ = SIZE_MAX;
+    textDirty_ = false;
+    tagsDirty_ = true;
     choicesDirty_ = true;
 }
 
 void StoryImpl::DiscardSnapshot() {
-    snapshot_.reset();
+    if (snapshot_) spareFlow_ = std::move(snapshot_);
     undo_.clear();
 }
 
@@ -892,6 +980,7 @@ void StoryImpl::EndStringEvaluation() {
         if (out[j].kind == OutItem::Text) text.append(out[j].text);
         else if (out[j].kind == OutItem::LegacyTag) retained.push_back(out[j]);
     }
+    if (i >= 0) --flow_.openStrings;
     out.resize(std::max(i, 0));
     OutputTouched(std::max(i, 0));
     for (OutItem& r : retained) out.push_back(std::move(r));
@@ -1060,6 +1149,7 @@ void StoryImpl::PushOutputIndividual(OutItem item) {
         }
     }
     if (include) {
+        if (item.kind == OutItem::BeginString) ++flow_.openStrings;
         out.push_back(std::move(item));
         OutputDirty();
     }
@@ -1115,12 +1205,7 @@ bool StoryImpl::OutputContainsContent() const {
     return false;
 }
 
-bool StoryImpl::InStringEvaluation() const {
-    const auto& out = flow_.output;
-    for (int i = static_cast<int>(out.size()) - 1; i >= 0; --i)
-        if (out[i].kind == OutItem::BeginString) return true;
-    return false;
-}
+bool StoryImpl::InStringEvaluation() const { return flow_.openStrings > 0; }
 
 void StoryImpl::TrimWhitespaceFromFunctionEnd() {
     auto& out = flow_.output;
@@ -1138,20 +1223,25 @@ void StoryImpl::TrimWhitespaceFromFunctionEnd() {
 
 void StoryImpl::ComputeText() {
     const auto& out = flow_.output;
-    // Usually the output only grew since the last time: carry on from there.
-    if (outputTouchedFrom_ < textUpTo_ || textUpTo_ > out.size()) {
-        currentText_.clear();
-        cleanState_ = TextCleanState();
-        textUpTo_ = 0;
+    TextBuild& t = text_;
+    // Usually the output only grew since the last time: carry on from there, or from the
+    // first item that changed.
+    size_t from = std::min(t.upTo, outputTouchedFrom_);
+    if (from > out.size() || from > t.marks.size()) from = 0;
+    if (from < t.upTo) {
+        t.clean = from < t.marks.size() ? t.marks[from] : TextCleanState();
+        t.text.resize(t.clean.length);
     }
-    for (size_t i = textUpTo_; i < out.size(); ++i) {
+    t.marks.resize(from);
+    for (size_t i = from; i < out.size(); ++i) {
+        t.marks.push_back(t.clean);
         const OutItem& o = out[i];
         if (o.kind == OutItem::Text) {
-            if (!cleanState_.inTag) AppendClean(currentText_, cleanState_, o.text);
-        } else if (o.kind == OutItem::BeginTag) cleanState_.inTag = true;
-        else if (o.kind == OutItem::EndTag) cleanState_.inTag = false;
+            if (!t.clean.inTag) AppendClean(t.text, t.clean, o.text);
+        } else if (o.kind == OutItem::BeginTag) t.clean.inTag = true;
+        else if (o.kind == OutItem::EndTag) t.clean.inTag = false;
     }
-    textUpTo_ = out.size();
+    t.upTo = out.size();
     outputTouchedFrom_ = SIZE_MAX;
     textDirty_ = false;
 }
@@ -1185,7 +1275,7 @@ void StoryImpl::ComputeTags() {
 
 const std::string& StoryImpl::CurrentText() {
     if (textDirty_) ComputeText();
-    return currentText_;
+    return text_.text;
 }
 
 const std::vector<std::string>& StoryImpl::CurrentTags() {
@@ -1755,7 +1845,9 @@ Value StoryImpl::EvaluateFunction(std::string_view name, std::vector<Value> args
     Container* fn = id >= 0 ? story_->root->Named(id) : nullptr;
     if (!fn) throw StoryError("Function doesn't exist: '" + std::string(name) + "'");
     std::vector<OutItem> outputBefore = flow_.output;
+    const int openStringsBefore = flow_.openStrings;
     flow_.output.clear();
+    flow_.openStrings = 0;
     OutputTouched(0);
     PushFrame(FrameType::FunctionEvaluationFromGame, static_cast<int>(flow_.evalStack.size()), 0);
     SetCurrentPointer({fn, 0});
@@ -1768,10 +1860,12 @@ Value StoryImpl::EvaluateFunction(std::string_view name, std::vector<Value> args
         while (CanPop() && CurFrame().type != FrameType::FunctionEvaluationFromGame) CurThread().frames.pop_back();
         if (CanPop()) CurThread().frames.pop_back();
         flow_.output = std::move(outputBefore);
+        flow_.openStrings = openStringsBefore;
         OutputTouched(0);
         throw;
     }
     flow_.output = std::move(outputBefore);
+    flow_.openStrings = openStringsBefore;
     OutputTouched(0);
     if (CurFrame().type != FrameType::FunctionEvaluationFromGame) throw StoryError("Expected external function evaluation to be complete.");
     int height = CurFrame().evalStackHeightWhenPushed;
