@@ -585,6 +585,7 @@ Every face turns to you, the way they did three nights ago. It feels different n
     ~ JoryReputation += 1
 - Osric: Thank you both. I will decide by the first lantern. #happy
 -> leave("Osric") ->
+-> lantern_making ->
 ~ clock("Evening")
 There is one hour left before the lanterns, and the school is yours.
 -> open_map
@@ -617,6 +618,27 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 -> choose_partner
 
 === choose_partner ===
+{ lanternFor:
+- "Lumo":   { LumoReputation >= 2 && lumoevent >= 4:
+                -> lumo_ending
+            }
+- "Nessa":  { NessaReputation >= 2 && nessaevent >= 3:
+                -> nessa_ending
+            }
+- "Quenby": { QuenbyReputation >= 2 && quenbyevent >= 2:
+                -> quenby_ending
+            }
+- "Tavish": { TavishReputation >= 2 && tavishevent >= 2:
+                -> tavish_ending
+            }
+- "Elowen": { ElowenReputation >= 2:
+                -> elowen_ending
+            }
+- "home":   { nomination != "won":
+                -> ashcombe_ending
+            }
+- "self":   -> free_ending
+}
 ~ temp best = ""
 ~ temp bestRep = 3
 { LumoReputation > bestRep && lumoevent >= 5:
@@ -748,8 +770,17 @@ Mother will be pleased. So, to your surprise, are you.
 
 === elowen_ending ===
 -> enter("Elowen", "happy") ->
-Elowen: Head prefect. Me. Because of you. I don't know what to say. #happy
-Elowen: My first act is... to break a rule. Fly your lantern with me? #happy
+{ nomination:
+- "won":
+    Elowen: You wrote my name? On your lantern? You won, and you wrote MY name? #surprised
+    Elowen: Then I'll break a rule for you. Fly it with me? #happy
+- "withdraw":
+    Elowen: Head prefect. Me. Because of you. I don't know what to say. #happy
+    Elowen: My first act is... to break a rule. Fly your lantern with me? #happy
+- else:
+    Elowen: Head prefect. Me. I keep checking the word. It's still there. #happy
+    Elowen: My first act is... to break a rule. Fly your lantern with me? #happy
+}
 * Ozenne: That's not a rule, Elowen.
     Elowen: It is in my head. Come on. #happy
 * Ozenne: I'd be honoured.

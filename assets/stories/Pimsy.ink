@@ -626,6 +626,7 @@ Jory: Best match ever! I wept! I ate four biscuits! #happy
 -> leave("Jory") ->
 -> leave("Tavish") ->
 >>> hide: cards
+-> lantern_making ->
 ~ clock("Evening")
 Dinner was eaten standing up, and the evening is nearly gone. One hour to the lanterns.
 -> open_map
@@ -671,6 +672,24 @@ Not the night you planned. But, somehow, not a bad one.
 
 // Who Pimsy flies her lantern with: the warmest bond wins.
 === choose_partner ===
+{ lanternFor:
+- "Lumo":   { LumoReputation >= 2 && lumoevent >= 4:
+                -> lumo_ending
+            }
+- "Nessa":  { NessaReputation >= 2 && nessaevent >= 3:
+                -> nessa_ending
+            }
+- "Quenby": { QuenbyReputation >= 2 && quenbyevent >= 2:
+                -> quenby_ending
+            }
+- "Tavish": { TavishReputation >= 2:
+                -> tavish_ending
+            }
+- "Jory":   { JoryReputation >= 1:
+                -> jory_ending
+            }
+- "home":   -> home_ending
+}
 ~ temp best = "Jory"
 ~ temp bestRep = 3
 { LumoReputation > bestRep && lumoevent >= 5:
