@@ -698,7 +698,7 @@ Value StoryImpl::Pop() {
 bool StoryImpl::PerformLogic(const Node& n) {
     switch (n.op) {
         case Op::Divert: {
-            const DivertInfo& d = story_->DivertOf(n);
+            const DivertInfo d = story_->DivertOf(n);
             if (d.conditional) {
                 Value cond = Pop();
                 if (!cond.AsBool()) return true;
@@ -716,8 +716,8 @@ bool StoryImpl::PerformLogic(const Node& n) {
                         Error(msg);
                     }
                     flow_.diverted = PointerAtPath(target->TargetPath());
-                    if (n.flags == 1) { pushes = true; pushType = FrameType::Function; }
-                    if (n.flags == 2) { pushes = true; pushType = FrameType::Tunnel; }
+                    if ((n.flags & DIVERT_PUSH) == DIVERT_PUSH_FUNCTION) { pushes = true; pushType = FrameType::Function; }
+                    if ((n.flags & DIVERT_PUSH) == DIVERT_PUSH_TUNNEL) { pushes = true; pushType = FrameType::Tunnel; }
                     break;
                 }
                 case DivertKind::External: CallExternal(d); return true;
