@@ -617,6 +617,11 @@ Ferrin: Twenty star-jumps. Then we'll see what you're made of. #happy
 
 = again
 Ferrin: Back for more! That's what I like! #happy
+{ ferrinevent % 3:
+- 1: -> again_rope ->
+- 2: -> again_orbs ->
+- else: -> again_shout ->
+}
 >>> show: weights
 { quenbyevent >= 2:
     Ferrin: Quenby's off her feet. Wretched luck. Go and see her, eh? #sad
@@ -637,6 +642,48 @@ You lift, stretch and run until your legs go wobbly.
 >>> hide: weights
 -> leave("Ferrin") ->
 -> resume
+
+= again_rope
+Ferrin: Rope climb! To the top, ring the bell, come down. Not in that order. #happy
++ Climb fast
+    { Fitness >= 4:
+        >>> sound: bell
+        You ring the bell. Ferrin punches the air like you've won a war.
+    - else:
+        You get halfway and discuss your life choices with the rope.
+    }
+    ~ Fitness += 1
++ Climb clever, feet first
+    You lock your feet the way sailors do and walk up the rope. Ferrin gapes.
+    ~ Skills += 1
+    ~ FerrinReputation += 1
+- ->->
+
+= again_orbs
+Ferrin: Practice orbs! Soft ones! Mostly! Catch! #happy
+>>> sound: pop
++ Catch them all
+    You catch four. The fifth catches you, on the nose. It is mostly soft.
+    ~ Fitness += 1
++ Dodge them all
+    You dodge so well Ferrin accuses you of being a cat.
+    ~ Luck += 1
+- ->->
+
+= again_shout
+Ferrin: Today's lesson: SHOUTING! A good shout scares off half a comet! #happy
++ Shout as loud as you can
+    { PLAYER == "Pimsy":
+        You do a Saltmere fish-market bellow. A window rattles somewhere.
+    - else:
+        You shout. It comes out as a firm remark. Ferrin is moved anyway.
+    }
+    ~ Moxie += 1
++ Ask what scares off the other half
+    Ferrin: Aim, sprout! Aim scares off the other half! #happy
+    ~ Smarts += 1
+- ~ FerrinReputation += 1
+->->
 
 = spar
 -> enter("Quenby", "happy") ->
@@ -662,7 +709,8 @@ Somebody in the rec room is losing at cards, loudly.
 - 0: -> first
 - 1: -> lesson
 - 2: -> quiet
-- else: -> bluff
+- 3: -> bluff
+- else: -> regulars
 }
 = first
 -> enter("Jory", "sad") ->
@@ -781,6 +829,40 @@ Tavish: The bluff. Look bored when you're winning. Look thrilled when you're not
 ~ tavishevent += 1
 -> leave("Tavish") ->
 >>> hide: cards
+-> resume
+
+= regulars
+-> enter("Jory", "happy") ->
+-> enter("Tavish", "happy") ->
+Jory and Tavish are at the card table, arguing about whether pizza beats earth.
+Jory: It's PIZZA. Pizza beats everything. Pizza is joy. #happy
+Tavish: The card says five. Earth says four. Maths beats joy, Jory. #neutral
++ Side with Jory
+    { PLAYER == "Pimsy":
+        Pimsy: Pizza's got cheese. Earth's got worms. Case closed. #happy #surprised
+    - else:
+        Ozenne: I rule in favour of joy. The court is adjourned. #neutral #surprised
+    }
+    Jory: JUSTICE! #happy
+    ~ JoryReputation += 1
++ Side with Tavish
+    Tavish: Finally, someone with standards. #happy
+    Jory: Traitor. Delicious, delicious traitor. #sad
+    ~ TavishReputation += 1
++ Deal yourself in and beat them both
+    >>> sound: shuffle
+    { Luck + Skills >= 6:
+        You win three hands running. They stare at you in horrified respect.
+        ~ Luck += 1
+    - else:
+        You lose three hands running, magnificently. They cheer you anyway.
+        ~ Charm += 1
+    }
+- ~ tavishevent += 1
+-> leave("Tavish") ->
+-> leave("Jory") ->
+>>> hide: cards
+The fire pops. Someone starts a song. Nobody knows all the words.
 -> resume
 
 = quiet
@@ -909,6 +991,9 @@ Elowen: Welcome to the store. Prices are fixed. I do not haggle. #neutral
 }
 { elowenevent < 3:
     ~ elowenevent += 1
+}
+{ ElowenComments3 == "":
+    ~ ElowenComments3 = "Sold you something at the store. Refused, firmly, to haggle."
 }
 ~ ElowenReputation += 1
 -> leave("Elowen") ->
