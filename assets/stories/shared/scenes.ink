@@ -13,7 +13,7 @@ It is a raven. It looks at your toast. It looks at you. It takes the toast.
     Ozenne: Excuse me. That was buttered. By me. #surprised
 }
 -> enter("Osric", "surprised") ->
-Osric: Footnote! Manners! He only steals from people he likes. #surprised
+Osric: Footnote! Manners! He only steals from people he likes. #surprised #mood: surprised
 Osric: He has bitten four headmasters. He has never once bitten a student. #neutral
 + Offer the raven the rest of the toast
     Footnote accepts it with enormous dignity and bows. Probably.
