@@ -214,6 +214,16 @@ TEST_F(SceneControllerTest, UIScenesLoadOnceAndCallbacksRunOnlyWhenSomethingHapp
     EXPECT_FALSE(flow.IsLoaded("_Settings"));
 }
 
+TEST_F(SceneControllerTest, ScreenClosedWhileItIsStillLoadingClosesOnceItIsIn) {
+    int hidden = 0;
+    flow.Controller().LoadUIScene("_Settings", nullptr);
+    flow.Controller().HideUIScreen("_Settings", [&] { ++hidden; });
+    EXPECT_EQ(hidden, 0);
+    flow.Settle();
+    EXPECT_FALSE(flow.IsLoaded("_Settings"));
+    EXPECT_EQ(hidden, 1);
+}
+
 TEST_F(SceneControllerTest, SceneConfigNamesTheJournalSections) {
     using Larkspur::Moonhollow::JournalSections;
     const auto& config = flow.Controller().config;
