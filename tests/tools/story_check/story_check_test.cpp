@@ -2,6 +2,8 @@
 // that keeps them all, and the tool's exit codes.
 #include "story_check.h"
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -23,8 +25,28 @@ std::string ReadFixture(const std::string& name) {
     return text.str();
 }
 
+// The game's registry and clips, and one room of our own: a study with Osric
+// and a lamp on its stage.
+class FixtureAssets {
+public:
+    FixtureAssets() {
+        std::filesystem::path real = MOONHOLLOW_ASSETS_DIR;
+        std::filesystem::copy_file(real / "_CharacterRegistry.json", dir_ / "_CharacterRegistry.json");
+        std::filesystem::create_directory_symlink(real / "audio", dir_ / "audio");
+        std::filesystem::create_directories(dir_ / "scenes");
+        std::ofstream(dir_ / "scenes" / "Study.json") << R"({ "objects": [
+            { "name": "Osric", "components": [ { "type": "Actor", "Character": "Osric" } ] },
+            { "name": "Lamp", "components": [ { "type": "Prop", "model": "Lamp" } ] } ] })";
+    }
+    std::string Root() const { return dir_.Path().string(); }
+
+private:
+    moonhollow_test::TempDir dir_;
+};
+
 std::vector<std::string> ProblemsOf(const std::string& fixture) {
-    CheckOutcome outcome = CheckStory(ReadFixture(fixture), MOONHOLLOW_ASSETS_DIR);
+    FixtureAssets assets;
+    CheckOutcome outcome = CheckStory(ReadFixture(fixture), assets.Root());
     EXPECT_EQ(outcome.Unreadable, "") << fixture;
     std::vector<std::string> lines;
     for (const auto& p : outcome.Problems.Problems()) lines.push_back(Report::Format(p));
@@ -79,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"runtime_error", "story: runtime error: RUNTIME ERROR: (0.12): Attempted to divide by zero"},
         Broken{"dead_end", "hallway: dead end: the story stops here with no choice, no map and no END"},
         Broken{"unreached", "lonely: knot never reached"},
+        Broken{"bad_stage", "story: no prop \"cake\" in the room \"Study\""},
+        Broken{"bad_stage", "story: \"showSpeaker\" brings on \"Vells\", who has no actor in the room \"Study\""},
+        Broken{"bad_stage", "story: no actor \"vells\" in the room \"Study\""},
+        Broken{"bad_stage", "story: a line is spoken by \"Vells\", who has no actor in the room \"Study\""},
         Broken{"long_line",
                "story: a line of 183 characters is longer than the biggest speech bubble shows (160): "
                "\"This is a very long speech that goes ...\""}),
@@ -104,8 +130,9 @@ int RunTool(const std::string& args) {
 }
 
 TEST(StoryCheckTool, ExitCodes) {
+    FixtureAssets fixtureAssets;
     std::string fixtures = STORY_CHECK_FIXTURES;
-    std::string assets = std::string(" --assets \"") + MOONHOLLOW_ASSETS_DIR + "\"";
+    std::string assets = " --assets \"" + fixtureAssets.Root() + "\"";
     EXPECT_EQ(RunTool("\"" + fixtures + "/good.json\"" + assets), 0);
     EXPECT_EQ(RunTool("\"" + fixtures + "/bad_music.json\"" + assets), 1);
     EXPECT_EQ(RunTool("\"" + fixtures + "/no-such-story.json\"" + assets), 2);

@@ -5,6 +5,7 @@ INCLUDE include/cast.ink
 INCLUDE include/map.ink
 >>> changescene: 1
 >>> sound: bell
+>>> show: lamp
 Osric: Welcome to the library. #happy
 * [Look around]
   Pimsy: It smells of old paper. #happy

@@ -1,5 +1,5 @@
 // What every fixture story declares, flags and cast list aside.
-VAR currentRoom = "Library"
+VAR currentRoom = "Study"
 VAR time = "Morning"
 VAR day = 1
 VAR JournalCharacter = ""
