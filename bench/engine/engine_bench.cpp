@@ -35,7 +35,7 @@ void FrameStepPerComponent(benchmark::State& state) {
     engine::HeadlessRunner run;
     auto& scene = run.Scenes().CreateScene("Bench");
     for (int i = 0; i < count; ++i) {
-        auto& o = scene.CreateObject("T" + std::to_string(i));
+        auto& o = scene.CreateObject(fmt::format("T{}", i));
         o.AddComponent<Ticker>();
         o.AddComponent<Idle>();  // components without a frame step ride along for free
     }

@@ -121,11 +121,14 @@ PreferenceStore::~PreferenceStore() {
 
 namespace {
 std::unique_ptr<PreferenceStore>& CurrentSlot() {
-    // The log must outlive the store, which may report a failed save at exit;
-    // touching it first makes it be destroyed after this slot.
-    log::RemoveSink(0);
-    static std::unique_ptr<PreferenceStore> slot;
-    return slot;
+    struct Slot {
+        // The log must outlive the store, which may report a failed save at exit:
+        // touching it before this slot is built makes it be destroyed after it.
+        Slot() { log::RemoveSink(0); }
+        std::unique_ptr<PreferenceStore> store;
+    };
+    static Slot slot;
+    return slot.store;
 }
 }  // namespace
 

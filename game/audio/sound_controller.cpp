@@ -5,6 +5,7 @@
 #include "engine/prefs.h"
 #include "engine/runtime.h"
 #include "events/audio_events.h"
+#include "scenes/scene_controller.h"
 #include "story/text.h"
 
 #include <algorithm>
@@ -108,6 +109,9 @@ void BackgroundMusicController::OnEnable() {
     AudioEvents::OnPlayMusic.Add(this, &BackgroundMusicController::PlayMusic);
     AudioEvents::OnResume.Add(this, &BackgroundMusicController::Resume);
     AudioEvents::OnSilence.Add(this, &BackgroundMusicController::Silence);
+    // Muted while the old scene goes, back once the new one is in.
+    SceneControl::SceneController::BeforeSceneUnload.Add(this, &BackgroundMusicController::Silence);
+    SceneControl::SceneController::AfterSceneLoad.Add(this, &BackgroundMusicController::Resume);
 }
 
 void BackgroundMusicController::OnDisable() {
@@ -115,6 +119,8 @@ void BackgroundMusicController::OnDisable() {
     AudioEvents::OnPlayMusic.Remove(this, &BackgroundMusicController::PlayMusic);
     AudioEvents::OnResume.Remove(this, &BackgroundMusicController::Resume);
     AudioEvents::OnSilence.Remove(this, &BackgroundMusicController::Silence);
+    SceneControl::SceneController::BeforeSceneUnload.Remove(this, &BackgroundMusicController::Silence);
+    SceneControl::SceneController::AfterSceneLoad.Remove(this, &BackgroundMusicController::Resume);
 }
 
 void BackgroundMusicController::PlayMusic(const std::string& clipName) {

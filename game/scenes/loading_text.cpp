@@ -8,9 +8,19 @@ namespace {
 const auto REGISTERED = engine::RegisterComponent<LoadingText>("LoadingText").Field("Label", &LoadingText::Label);
 }
 
+void LoadingText::OnCreate() {
+    textComponent = GetComponent<engine::Text>();
+    Reset();
+}
+
+void LoadingText::Show(std::string text) {
+    shownText_ = std::move(text);
+    if (textComponent) textComponent->Content = shownText_;
+}
+
 void LoadingText::Reset() {
     counter_ = 0;
-    shownText_ = Label;
+    Show(Label);
 }
 
 void LoadingText::StartTyping() {
@@ -25,7 +35,7 @@ void LoadingText::Type() {
         return;
     }
     typing_ = true;
-    shownText_ += ".";
+    Show(shownText_ + ".");
     ++counter_;
 }
 

@@ -2,6 +2,8 @@
 // A label that cycles its word through zero to three trailing dots, one change
 // every 0.3 s. Used by the loading screen and the saving indicator.
 #include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/ui/graphic.h"
 
 #include <string>
 
@@ -18,15 +20,18 @@ public:
     void Reset();
     void Type();
 
-    // What the label shows now.
+    // What the label shows now (also written to the text on its object, if any).
     const std::string& ShownText() const { return shownText_; }
     bool typing() const { return typing_; }
     int counter() const { return counter_; }
 
 protected:
-    void OnCreate() override { Reset(); }
+    void OnCreate() override;
 
 private:
+    void Show(std::string text);
+
+    engine::Handle<engine::Text> textComponent;
     std::string shownText_;
     bool typing_ = false;
     int counter_ = 0;

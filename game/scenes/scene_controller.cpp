@@ -116,7 +116,19 @@ void SceneController::LoadUIScene(const std::string& sceneName, Callback callbac
 }
 
 void SceneController::HideUIScreen(const std::string& sceneName, Callback callback) {
-    if (!Scenes().IsLoaded(sceneName)) return;
+    if (Scenes().IsLoaded(sceneName)) {
+        Scenes().UnloadAsync(sceneName);
+        if (callback) callback();
+    } else if (Scenes().IsLoading(sceneName)) {
+        // Closed before it finished opening: close it as soon as it is in, or it
+        // would stay up after being closed.
+        StartTask(HideWhenLoaded(sceneName, std::move(callback)));
+    }
+}
+
+engine::Task SceneController::HideWhenLoaded(std::string sceneName, Callback callback) {
+    co_await AwaitLoad(sceneName);
+    if (!Scenes().IsLoaded(sceneName)) co_return;
     Scenes().UnloadAsync(sceneName);
     if (callback) callback();
 }

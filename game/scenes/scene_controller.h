@@ -89,6 +89,7 @@ private:
     engine::Task FadeIn();
     // Waits until a load of `sceneName` that is under way has ended.
     engine::Task AwaitLoad(std::string sceneName);
+    engine::Task HideWhenLoaded(std::string sceneName, Callback callback);
 
     engine::SceneManager& Scenes() const;
 

@@ -27,12 +27,20 @@ float MoveTowards(float current, float target, float maxDelta) {
 
 }  // namespace
 
-void SceneFader::OnCreate() { faderGroup_ = Group{1.0f, false}; }
+void SceneFader::TakeGroup() {
+    auto* group = GetComponent<engine::CanvasGroup>();
+    faderGroup_ = group ? group : &Object().AddComponent<engine::CanvasGroup>();
+}
+
+void SceneFader::OnCreate() {
+    TakeGroup();
+    faderGroup_->Alpha = 1.0f;  // the game starts behind the overlay; the first fade-in reveals it
+}
 
 engine::Task SceneFader::Fade(float finalAlpha) {
     if (!faderGroup_) {
         engine::log::Warning("The scene fader was asked to fade before its creation step ran.");
-        faderGroup_ = Group{};
+        TakeGroup();
     }
     isFading_ = true;
     faderGroup_->BlocksRaycasts = true;

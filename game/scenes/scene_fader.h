@@ -3,20 +3,14 @@
 // starts opaque, so the first fade-in reveals the game, and swallows pointer
 // input while a fade runs.
 #include "engine/component.h"
+#include "engine/handle.h"
 #include "engine/task.h"
-
-#include <optional>
+#include "engine/ui/canvas.h"
 
 namespace Larkspur::SceneControl {
 
 class SceneFader : public engine::Component {
 public:
-    // The overlay's opacity (0 clear, 1 opaque) and whether it blocks pointer input.
-    struct Group {
-        float Alpha = 1.0f;
-        bool BlocksRaycasts = false;
-    };
-
     float fadeDuration = 1.0f;
 
     engine::Task FadeOut() { return Fade(1.0f); }
@@ -26,14 +20,18 @@ public:
 
     bool isFading() const { return isFading_; }
     void SetIsFading(bool fading) { isFading_ = fading; }
-    // None before the creation step has run.
-    const std::optional<Group>& faderGroup() const { return faderGroup_; }
+    // The overlay's group (opacity 0 clear, 1 opaque; pointer blocking); none
+    // before the creation step has run.
+    engine::CanvasGroup* faderGroup() const { return faderGroup_.Get(); }
 
 protected:
     void OnCreate() override;
 
 private:
-    std::optional<Group> faderGroup_;
+    // The group on this object; one is added when the object has none.
+    void TakeGroup();
+
+    engine::Handle<engine::CanvasGroup> faderGroup_;
     bool isFading_ = false;
 };
 

@@ -64,6 +64,8 @@ public:
     bool IsJournalDetailOpen() const;
     std::string GetJournalDetailCharacter() const;
     static int GetReputation(const std::string& actorName);
+    // The player's overall standing among the characters met (defined with the cast registry).
+    static int GetRespect();
     int GetStat(Data::Attribute stat) const;
     int GetEvent(const std::string& characterName) const;
 

@@ -99,7 +99,8 @@ void SpeechView::Hide() {
 
 void SpeechView::OnUpdate() {
     UpdateFontSize();
-    if (!startedBlinking && !IsTyping()) {
+    // Not before the first step either: the line has not begun to appear yet.
+    if (!startedBlinking && !(typer && typer->IsBusy())) {
         startedBlinking = true;
         ShowContinueIndicator();
     }

@@ -38,6 +38,8 @@ public:
     // Shows the whole line at once.
     void Continue();
     bool IsTyping() const { return typing; }
+    // Typing, or started and waiting for its first step.
+    bool IsBusy() const { return typing || schedule_ != 0; }
     // What has been typed so far (the whole line once typing ended or was finished).
     const std::string& ShownText() const { return shown_; }
     void StartTyping();

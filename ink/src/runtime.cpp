@@ -1,8 +1,10 @@
 #include "runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace ink {
 
@@ -69,23 +71,77 @@ const char* TypeName(ValueType t) {
     }
 }
 
+// True when s holds no control character (tab and newline included) and no two spaces in a
+// row: then cleaning leaves its inside as it is.
+bool IsPlainText(const char* p, size_t n) {
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t LOW7 = 0x7F7F7F7F7F7F7F7Full, ONES = 0x0101010101010101ull;
+        bool prevSpace = false;   // the previous word ended in a space
+        for (; i + 8 <= n; i += 8) {
+            uint64_t x;
+            std::memcpy(&x, p + i, 8);
+            // Exact per-byte flags in each byte's top bit.
+            const uint64_t control = ~(((x & LOW7) + ONES * 0x60) | x | LOW7);   // bytes below 0x20
+            const uint64_t t = x ^ (ONES * 0x20);
+            const uint64_t space = ~(((t & LOW7) + LOW7) | t | LOW7);           // bytes equal to ' '
+            if (control || (space & (space << 8)) || (prevSpace && (space & 0x80))) return false;
+            prevSpace = (space >> 63) != 0;
+        }
+        if (prevSpace && i < n && p[i] == ' ') return false;
+    }
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(p[i]);
+        if (c < ' ' || (c == ' ' && i + 1 < n && p[i + 1] == ' ')) return false;
+    }
+    return true;
+}
+
 // Collapses runs of inline white space to one space and drops it at line starts and ends.
 // Works over pieces, keeping its place in TextCleanState, so a line can be extended cheaply.
 void AppendClean(std::string& out, TextCleanState& st, std::string_view piece) {
-    size_t need = out.size() + piece.size() + 1;
-    if (out.capacity() < need) out.reserve(need * 2);
-    for (char c : piece) {
+    const char* p = piece.data();
+    const size_t n = piece.size();
+    if (n == 0) return;
+    // Common case: words with single spaces, maybe one space at the end.
+    if (p[0] != ' ' && static_cast<unsigned char>(p[0]) >= ' ' && IsPlainText(p, n)) {
+        if (st.wsStart != -1) {
+            if (st.wsStart > 0 && st.wsStart != st.startOfLine) out += ' ';
+            st.wsStart = -1;
+        }
+        const bool trailingSpace = p[n - 1] == ' ';
+        out.append(p, trailingSpace ? n - 1 : n);
+        if (trailingSpace) st.wsStart = st.pos + static_cast<long>(n) - 1;
+        st.pos += static_cast<long>(n);
+        st.length = out.size();
+        return;
+    }
+    // Every character is written at most once, plus one space for a run carried over.
+    const size_t base = out.size();
+    out.resize(base + n + 1);
+    char* const begin = out.data();
+    char* w = begin + base;
+    // Locals, as writes through w may alias st.
+    long wsStart = st.wsStart, startOfLine = st.startOfLine;
+    const long pos = st.pos;
+    for (size_t i = 0; i < n; ++i) {
+        const char c = p[i];
         if (c == ' ' || c == '\t') {
-            if (st.wsStart == -1) st.wsStart = st.pos;
-            ++st.pos;
+            if (wsStart == -1) wsStart = pos + static_cast<long>(i);
             continue;
         }
-        if (c != '\n' && st.wsStart > 0 && st.wsStart != st.startOfLine) out += ' ';
-        st.wsStart = -1;
-        if (c == '\n') st.startOfLine = st.pos + 1;
-        out += c;
-        ++st.pos;
+        if (wsStart != -1) {
+            if (c != '\n' && wsStart > 0 && wsStart != startOfLine) *w++ = ' ';
+            wsStart = -1;
+        }
+        if (c == '\n') startOfLine = pos + static_cast<long>(i) + 1;
+        *w++ = c;
     }
+    st.wsStart = wsStart;
+    st.startOfLine = startOfLine;
+    st.pos = pos + static_cast<long>(n);
+    out.resize(static_cast<size_t>(w - begin));
+    st.length = out.size();
 }
 
 std::string CleanOutputWhitespace(std::string_view str) {
@@ -134,7 +190,7 @@ StoryImpl::StoryImpl(std::string_view json) : story_(LoadCompiled(json)) {
             const Container* c = todo.back();
             todo.pop_back();
             for (const Node& n : c->content) {
-                if (n.op == Op::SubContainer) todo.push_back(n.c);
+                if (n.op == Op::SubContainer) todo.push_back(s.ContainerOf(n));
                 if (n.op == Op::VarAssign && (n.flags & ASSIGN_GLOBAL) && globalOfName_[n.a] < 0) {
                     globalOfName_[n.a] = static_cast<int>(globalNameIds_.size());
                     globalNameIds_.push_back(n.a);
@@ -266,6 +322,7 @@ void StoryImpl::ContinueInternal() {
     }
     flow_.didSafeExit = false;
     flow_.output.clear();
+    flow_.openStrings = 0;
     OutputTouched(0);
     if (++continueDepth_ == 1) batchingObservers_ = true;
     bool endsInNewline = false;
@@ -307,8 +364,6 @@ void StoryImpl::ContinueInternal() {
 }
 
 namespace {
-enum class NewlineChange { NoChange, ExtendedBeyondNewline, NewlineRemoved };
-
 NewlineChange CalculateNewlineChange(const std::string& prevText, const std::string& currText, size_t prevTags, size_t currTags) {
     bool newlineStillExists = currText.size() >= prevText.size() && !prevText.empty() && currText[prevText.size() - 1] == '\n';
     if (prevTags == currTags && prevText.size() == currText.size() && newlineStillExists) return NewlineChange::NoChange;
@@ -325,7 +380,7 @@ bool StoryImpl::ContinueSingleStep() {
     if (!CanContinue() && CurFrame().type != FrameType::FunctionEvaluationFromGame) TryFollowDefaultInvisibleChoice();
     if (!InStringEvaluation()) {
         if (snapshot_) {
-            NewlineChange change = CalculateNewlineChange(snapText_, CurrentText(), snapTagCount_, CurrentTags().size());
+            NewlineChange change = LookaheadChange();
             if (change == NewlineChange::ExtendedBeyondNewline || sawLookaheadUnsafeFunctionAfterNewline_) {
                 RestoreSnapshot();
                 return true;
@@ -343,18 +398,47 @@ bool StoryImpl::ContinueSingleStep() {
     return false;
 }
 
+// How the output changed since the snapshot taken at a newline. While the output up to the
+// snapshot is untouched, its text still ends in that newline, and the line is extended exactly
+// when new text outside tags holds anything but spaces and tabs: no need to build the text.
+NewlineChange StoryImpl::LookaheadChange() {
+    if (snapTouchedFrom_ < snapText_.upTo)
+        return CalculateNewlineChange(snapText_.text, CurrentText(), snapTagCount_, CurrentTags().size());
+    if (snapText_.text.empty() || snapText_.text.back() != '\n') return NewlineChange::NewlineRemoved;
+    const size_t tags = CurrentTags().size();
+    if (tags > snapTagCount_) return NewlineChange::ExtendedBeyondNewline;
+    const auto& out = flow_.output;
+    bool inTag = snapText_.clean.inTag;
+    for (size_t i = snapText_.upTo; i < out.size(); ++i) {
+        const OutItem& o = out[i];
+        if (o.kind == OutItem::BeginTag) inTag = true;
+        else if (o.kind == OutItem::EndTag) inTag = false;
+        else if (o.kind == OutItem::Text && !inTag)
+            for (char c : o.text)
+                if (c != ' ' && c != '\t') return NewlineChange::ExtendedBeyondNewline;
+    }
+    return NewlineChange::NoChange;
+}
+
 void StoryImpl::TakeSnapshot() {
-    snapshot_ = std::make_unique<Flow>(flow_);
-    snapText_ = CurrentText();
+    if (spareFlow_) {
+        *spareFlow_ = flow_;   // reuses the buffers of the last snapshot
+        snapshot_ = std::move(spareFlow_);
+    } else {
+        snapshot_ = std::make_unique<Flow>(flow_);
+    }
+    CurrentText();
+    snapText_ = text_;
     snapTagCount_ = CurrentTags().size();
+    snapTouchedFrom_ = SIZE_MAX;
     undo_.clear();
     snapshotVisitedIds_ = counters_.visitedIds.size();
     snapshotTurnIds_ = counters_.turnIds.size();
 }
 
 void StoryImpl::RestoreSnapshot() {
-    flow_ = std::move(*snapshot_);
-    snapshot_.reset();
+    std::swap(flow_, *snapshot_);
+    spareFlow_ = std::move(snapshot_);
     for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
         switch (it->kind) {
             case UndoEntry::Global: counters_.globals[it->index] = std::move(it->oldValue); break;
@@ -365,12 +449,16 @@ void StoryImpl::RestoreSnapshot() {
     undo_.clear();
     counters_.visitedIds.resize(snapshotVisitedIds_);
     counters_.turnIds.resize(snapshotTurnIds_);
-    OutputTouched(0);
+    // The text goes back to what it was for the restored output, without rebuilding it.
+    std::swap(text_, snapText_);
+    outputTouchedFrom_ = SIZE_MAX;
+    textDirty_ = false;
+    tagsDirty_ = true;
     choicesDirty_ = true;
 }
 
 void StoryImpl::DiscardSnapshot() {
-    snapshot_.reset();
+    if (snapshot_) spareFlow_ = std::move(snapshot_);
     undo_.clear();
 }
 
@@ -378,23 +466,23 @@ void StoryImpl::DiscardSnapshot() {
 
 namespace {
 // The container a pointer designates, if it designates one.
-Container* DesignatedContainer(const Pointer& p) {
+Container* DesignatedContainer(const Compiled& story, const Pointer& p) {
     if (p.index < 0 || p.container->content.empty()) return p.container;
     if (p.index >= static_cast<int>(p.container->content.size())) return nullptr;
     const Node& n = p.container->content[p.index];
-    return n.op == Op::SubContainer ? n.c : nullptr;
+    return n.op == Op::SubContainer ? story.ContainerOf(n) : nullptr;
 }
 }  // namespace
 
 void StoryImpl::Step() {
     Pointer pointer = CurrentPointer();
     if (pointer.IsNull()) return;
-    Container* enter = DesignatedContainer(pointer);
+    Container* enter = DesignatedContainer(*story_, pointer);
     while (enter) {
         VisitContainer(enter, true);
         if (enter->content.empty()) break;
         pointer = {enter, 0};
-        enter = DesignatedContainer(pointer);
+        enter = DesignatedContainer(*story_, pointer);
     }
     SetCurrentPointer(pointer);
 
@@ -416,8 +504,8 @@ void StoryImpl::Step() {
         bool eval = CurFrame().inExpressionEvaluation;
         switch (node->op) {
             case Op::Text:
-                if (eval) Push(ValueAccess::StaticString(node->s));
-                else PushOutputText(*node->s, nullptr);
+                if (eval) Push(Value::String(std::string(story_->TextOf(*node))));
+                else PushOutputText(story_->TextOf(*node), nullptr);
                 break;
             case Op::Newline:
                 if (eval) Push(Value::String("\n"));
@@ -427,7 +515,7 @@ void StoryImpl::Step() {
                 if (!eval) PushOutput(OutItem{OutItem::Glue});
                 break;
             case Op::Constant: {
-                const Value& v = *node->v;
+                const Value& v = story_->ConstantOf(*node);
                 if (v.IsVariablePointer() && v.ContextIndex() == -1) {
                     int id = story_->Intern(v.VariableName());
                     if (globalOfName_.size() < story_->names.size()) globalOfName_.resize(story_->names.size(), -1);
@@ -446,7 +534,7 @@ void StoryImpl::Step() {
             case Op::LegacyTag:
                 if (!eval) {
                     OutItem t{OutItem::LegacyTag};
-                    t.text = *node->s;
+                    t.text = story_->TextOf(*node);
                     PushOutput(std::move(t));
                 }
                 break;
@@ -517,11 +605,11 @@ void StoryImpl::VisitChangedContainersDueToDivert() {
     if (pointer.IsNull() || pointer.index == -1) return;
     ancestorScratch_.clear();
     if (!prev.IsNull()) {
-        const Container* a = DesignatedContainer(prev);
+        const Container* a = DesignatedContainer(*story_, prev);
         if (!a) a = prev.container;
         for (; a; a = a->parent) ancestorScratch_.push_back(a);
     }
-    const Container* childContainer = DesignatedContainer(pointer);
+    const Container* childContainer = DesignatedContainer(*story_, pointer);
     const Container* ancestor;
     bool childIsFirst;
     if (childContainer) {
@@ -610,7 +698,7 @@ Value StoryImpl::Pop() {
 bool StoryImpl::PerformLogic(const Node& n) {
     switch (n.op) {
         case Op::Divert: {
-            const DivertInfo& d = *n.d;
+            const DivertInfo d = story_->DivertOf(n);
             if (d.conditional) {
                 Value cond = Pop();
                 if (!cond.AsBool()) return true;
@@ -620,16 +708,16 @@ bool StoryImpl::PerformLogic(const Node& n) {
             switch (d.kind) {
                 case DivertKind::Variable: {
                     std::optional<Value> target = GetVariable(d.nameId);
-                    if (!target) Error("Tried to divert using a target from a variable that could not be found (" + d.path + ")");
+                    if (!target) Error("Tried to divert using a target from a variable that could not be found (" + story_->names[d.nameId] + ")");
                     if (!target->IsDivertTarget()) {
-                        std::string msg = "Tried to divert to a target from a variable, but the variable (" + d.path + ") didn't contain a divert target, it ";
+                        std::string msg = "Tried to divert to a target from a variable, but the variable (" + story_->names[d.nameId] + ") didn't contain a divert target, it ";
                         if (target->IsInt() && target->AsInt() == 0) msg += "was empty/null (the value 0).";
                         else msg += "contained '" + target->ToString() + "'.";
                         Error(msg);
                     }
                     flow_.diverted = PointerAtPath(target->TargetPath());
-                    if (n.flags == 1) { pushes = true; pushType = FrameType::Function; }
-                    if (n.flags == 2) { pushes = true; pushType = FrameType::Tunnel; }
+                    if ((n.flags & DIVERT_PUSH) == DIVERT_PUSH_FUNCTION) { pushes = true; pushType = FrameType::Function; }
+                    if ((n.flags & DIVERT_PUSH) == DIVERT_PUSH_TUNNEL) { pushes = true; pushType = FrameType::Tunnel; }
                     break;
                 }
                 case DivertKind::External: CallExternal(d); return true;
@@ -638,7 +726,7 @@ bool StoryImpl::PerformLogic(const Node& n) {
                 case DivertKind::Plain: flow_.diverted = d.target; break;
             }
             if (pushes) PushFrame(pushType, 0, static_cast<int>(flow_.output.size()));
-            if (flow_.diverted.IsNull()) Error("Divert resolution failed: " + d.path);
+            if (flow_.diverted.IsNull()) Error("Divert resolution failed: " + (d.nameId >= 0 ? story_->names[d.nameId] : story_->PointerPath(d.target)));
             return true;
         }
         case Op::VarAssign: {
@@ -656,7 +744,7 @@ bool StoryImpl::PerformLogic(const Node& n) {
             Push(std::move(*v));
             return true;
         }
-        case Op::ReadCount: Push(Value::Int(VisitCount(n.d->target.container))); return true;
+        case Op::ReadCount: Push(Value::Int(VisitCount(story_->ContainerOf(n)))); return true;
         case Op::Native: Push(Native(static_cast<NativeOp>(n.sub))); return true;
         case Op::Command: HandleCommand(static_cast<Cmd>(n.sub)); return true;
         default: return false;
@@ -668,7 +756,7 @@ void StoryImpl::CallExternal(const DivertInfo& d) {
     if (it == externals_.end()) {
         Container* fallback = story_->root->Named(d.nameId);
         if (!fallback)
-            Error("Trying to call EXTERNAL function '" + d.path + "' which has not been bound, and fallback ink function could not be found.");
+            Error("Trying to call EXTERNAL function '" + story_->names[d.nameId] + "' which has not been bound, and fallback ink function could not be found.");
         PushFrame(FrameType::Function, 0, static_cast<int>(flow_.output.size()));
         flow_.diverted = {fallback, 0};
         return;
@@ -866,7 +954,7 @@ int StoryImpl::NextSequenceShuffleIndex() {
     if (numElements <= 0) Error("expected a positive number of elements in sequence for shuffle index");
     int loopIndex = seqCount / numElements;
     int iterationIndex = seqCount % numElements;
-    const std::string& path = seqContainer->PathString(story_->names);
+    const std::string& path = story_->PathOf(seqContainer);
     long long hash = 0;
     for (unsigned char c : path) hash += c;
     Prng prng(hash + loopIndex + flow_.storySeed);
@@ -892,6 +980,7 @@ void StoryImpl::EndStringEvaluation() {
         if (out[j].kind == OutItem::Text) text.append(out[j].text);
         else if (out[j].kind == OutItem::LegacyTag) retained.push_back(out[j]);
     }
+    if (i >= 0) --flow_.openStrings;
     out.resize(std::max(i, 0));
     OutputTouched(std::max(i, 0));
     for (OutItem& r : retained) out.push_back(std::move(r));
@@ -937,7 +1026,7 @@ void StoryImpl::ProcessChoice(const Node& n) {
     std::string startText, choiceOnlyText;
     if (flags & CHOICE_HAS_CHOICE_ONLY) choiceOnlyText = popText();
     if (flags & CHOICE_HAS_START) startText = popText();
-    Container* target = n.d->target.container;
+    Container* target = story_->ContainerOf(n);
     if (flags & CHOICE_ONCE_ONLY) {
         if (VisitCount(target) > 0) show = false;
     }
@@ -1060,6 +1149,7 @@ void StoryImpl::PushOutputIndividual(OutItem item) {
         }
     }
     if (include) {
+        if (item.kind == OutItem::BeginString) ++flow_.openStrings;
         out.push_back(std::move(item));
         OutputDirty();
     }
@@ -1115,12 +1205,7 @@ bool StoryImpl::OutputContainsContent() const {
     return false;
 }
 
-bool StoryImpl::InStringEvaluation() const {
-    const auto& out = flow_.output;
-    for (int i = static_cast<int>(out.size()) - 1; i >= 0; --i)
-        if (out[i].kind == OutItem::BeginString) return true;
-    return false;
-}
+bool StoryImpl::InStringEvaluation() const { return flow_.openStrings > 0; }
 
 void StoryImpl::TrimWhitespaceFromFunctionEnd() {
     auto& out = flow_.output;
@@ -1138,20 +1223,25 @@ void StoryImpl::TrimWhitespaceFromFunctionEnd() {
 
 void StoryImpl::ComputeText() {
     const auto& out = flow_.output;
-    // Usually the output only grew since the last time: carry on from there.
-    if (outputTouchedFrom_ < textUpTo_ || textUpTo_ > out.size()) {
-        currentText_.clear();
-        cleanState_ = TextCleanState();
-        textUpTo_ = 0;
+    TextBuild& t = text_;
+    // Usually the output only grew since the last time: carry on from there, or from the
+    // first item that changed.
+    size_t from = std::min(t.upTo, outputTouchedFrom_);
+    if (from > out.size() || from > t.marks.size()) from = 0;
+    if (from < t.upTo) {
+        t.clean = from < t.marks.size() ? t.marks[from] : TextCleanState();
+        t.text.resize(t.clean.length);
     }
-    for (size_t i = textUpTo_; i < out.size(); ++i) {
+    t.marks.resize(from);
+    for (size_t i = from; i < out.size(); ++i) {
+        t.marks.push_back(t.clean);
         const OutItem& o = out[i];
         if (o.kind == OutItem::Text) {
-            if (!cleanState_.inTag) AppendClean(currentText_, cleanState_, o.text);
-        } else if (o.kind == OutItem::BeginTag) cleanState_.inTag = true;
-        else if (o.kind == OutItem::EndTag) cleanState_.inTag = false;
+            if (!t.clean.inTag) AppendClean(t.text, t.clean, o.text);
+        } else if (o.kind == OutItem::BeginTag) t.clean.inTag = true;
+        else if (o.kind == OutItem::EndTag) t.clean.inTag = false;
     }
-    textUpTo_ = out.size();
+    t.upTo = out.size();
     outputTouchedFrom_ = SIZE_MAX;
     textDirty_ = false;
 }
@@ -1185,7 +1275,7 @@ void StoryImpl::ComputeTags() {
 
 const std::string& StoryImpl::CurrentText() {
     if (textDirty_) ComputeText();
-    return currentText_;
+    return text_.text;
 }
 
 const std::vector<std::string>& StoryImpl::CurrentTags() {
@@ -1202,7 +1292,7 @@ const std::vector<Choice>& StoryImpl::CurrentChoices() {
             pc.Text = c.text;
             pc.Index = static_cast<int>(publicChoices_.size());
             pc.Tags = c.tags;
-            pc.PathStringOnChoice = c.target->PathString(story_->names);
+            pc.PathStringOnChoice = story_->PathOf(c.target);
             publicChoices_.push_back(std::move(pc));
         }
         choicesDirty_ = false;
@@ -1240,17 +1330,17 @@ void StoryImpl::ChoosePathString(std::string_view path, bool resetCallstack, std
 std::vector<std::string> StoryImpl::TagsAtStartOf(std::string_view path) {
     Container* c = path.empty() ? story_->root : story_->ResolveContainer(path);
     if (!c) throw StoryError("Content at path not found: " + std::string(path));
-    while (!c->content.empty() && c->content[0].op == Op::SubContainer) c = c->content[0].c;
+    while (!c->content.empty() && c->content[0].op == Op::SubContainer) c = story_->ContainerOf(c->content[0]);
     std::vector<std::string> tags;
     bool inTag = false;
     for (const Node& n : c->content) {
         if (n.op == Op::Command && static_cast<Cmd>(n.sub) == Cmd::BeginTag) inTag = true;
         else if (n.op == Op::Command && static_cast<Cmd>(n.sub) == Cmd::EndTag) inTag = false;
         else if (inTag) {
-            if (n.op == Op::Text) tags.push_back(*n.s);
+            if (n.op == Op::Text) tags.emplace_back(story_->TextOf(n));
             else throw StoryError("Tag contained non-text content. Only plain text is allowed when using globalTags or TagsAtContentAtPath. If you want to evaluate dynamic content, you need to use story.Continue().");
         } else if (n.op == Op::LegacyTag) {
-            tags.push_back(*n.s);
+            tags.emplace_back(story_->TextOf(n));
         } else break;
     }
     return tags;
@@ -1735,10 +1825,8 @@ void StoryImpl::UnbindExternal(std::string_view name) {
 // Names of external functions the story calls that are neither bound nor have an ink fallback.
 std::string StoryImpl::MissingExternals() const {
     std::vector<std::string> missing;
-    for (const DivertInfo& d : story_->diverts) {
-        if (d.kind != DivertKind::External || externals_.count(d.nameId) || story_->root->Named(d.nameId)) continue;
-        if (std::find(missing.begin(), missing.end(), d.path) == missing.end()) missing.push_back(d.path);
-    }
+    for (int nameId : story_->externalNames)
+        if (!externals_.count(nameId) && !story_->root->Named(nameId)) missing.push_back(story_->names[nameId]);
     if (missing.empty()) return "";
     std::string out = missing.size() == 1 ? ": '" : "s: '";
     for (size_t i = 0; i < missing.size(); ++i) out += (i ? "', '" : "") + missing[i];
@@ -1755,7 +1843,9 @@ Value StoryImpl::EvaluateFunction(std::string_view name, std::vector<Value> args
     Container* fn = id >= 0 ? story_->root->Named(id) : nullptr;
     if (!fn) throw StoryError("Function doesn't exist: '" + std::string(name) + "'");
     std::vector<OutItem> outputBefore = flow_.output;
+    const int openStringsBefore = flow_.openStrings;
     flow_.output.clear();
+    flow_.openStrings = 0;
     OutputTouched(0);
     PushFrame(FrameType::FunctionEvaluationFromGame, static_cast<int>(flow_.evalStack.size()), 0);
     SetCurrentPointer({fn, 0});
@@ -1768,10 +1858,12 @@ Value StoryImpl::EvaluateFunction(std::string_view name, std::vector<Value> args
         while (CanPop() && CurFrame().type != FrameType::FunctionEvaluationFromGame) CurThread().frames.pop_back();
         if (CanPop()) CurThread().frames.pop_back();
         flow_.output = std::move(outputBefore);
+        flow_.openStrings = openStringsBefore;
         OutputTouched(0);
         throw;
     }
     flow_.output = std::move(outputBefore);
+    flow_.openStrings = openStringsBefore;
     OutputTouched(0);
     if (CurFrame().type != FrameType::FunctionEvaluationFromGame) throw StoryError("Expected external function evaluation to be complete.");
     int height = CurFrame().evalStackHeightWhenPushed;

@@ -15,15 +15,9 @@
 
 namespace ink {
 
-// Builds values that share story-owned storage (no copy, no reference count).
+// Shares the storage of values with the output stream.
 class ValueAccess {
 public:
-    static Value StaticString(const std::string* s) {
-        Value v;
-        v.type_ = ValueType::String;
-        v.heap_ = std::shared_ptr<const void>(std::shared_ptr<const void>(), s);
-        return v;
-    }
     // The string of a string value, sharing its storage.
     static std::shared_ptr<const std::string> SharedString(const Value& v) {
         return std::shared_ptr<const std::string>(v.heap_, static_cast<const std::string*>(v.heap_.get()));
@@ -83,7 +77,17 @@ struct TextCleanState {
     long wsStart = -1;
     long startOfLine = 0;
     long pos = 0;
+    size_t length = 0;   // length of the cleaned text so far
     bool inTag = false;
+};
+
+// The current text, built incrementally from the output stream. marks[i] is the cleaning
+// state before output item i, so a change from item i on only rebuilds from there.
+struct TextBuild {
+    std::string text;
+    TextCleanState clean;
+    std::vector<TextCleanState> marks;
+    size_t upTo = 0;   // output items covered
 };
 
 struct ChoiceRecord {
@@ -92,7 +96,6 @@ struct ChoiceRecord {
     Container* target = nullptr;
     bool invisibleDefault = false;
     int originalThreadIndex = 0;
-    std::string sourcePath;
     Thread thread;
 };
 
@@ -103,6 +106,7 @@ struct Flow {
     int threadCounter = 0;
     std::vector<Value> evalStack;
     std::vector<OutItem> output;
+    int openStrings = 0;                 // BeginString items in output
     std::vector<ChoiceRecord> choices;
     Pointer diverted;
     int currentTurnIndex = -1;
@@ -120,6 +124,9 @@ struct Counters {
     std::vector<int> visitedIds;         // containers with a non-zero visit count
     std::vector<int> turnIds;            // containers with a recorded turn
 };
+
+// What the look-ahead past a newline did to the line.
+enum class NewlineChange : uint8_t { NoChange, ExtendedBeyondNewline, NewlineRemoved };
 
 struct UndoEntry {
     enum Kind : uint8_t { Global, Visit, Turn } kind;
@@ -221,6 +228,7 @@ private:
     // Output items from this index on were changed or removed (not only appended).
     void OutputTouched(size_t from) {
         outputTouchedFrom_ = std::min(outputTouchedFrom_, from);
+        snapTouchedFrom_ = std::min(snapTouchedFrom_, from);
         OutputDirty();
     }
     void ComputeText();
@@ -256,6 +264,7 @@ private:
 
     // Snapshots for the look-ahead past a newline
     void TakeSnapshot();
+    NewlineChange LookaheadChange();
     void RestoreSnapshot();
     void DiscardSnapshot();
 
@@ -275,8 +284,10 @@ private:
     Counters counters_;
     Counters defaultCounters_;               // globals after the global declarations ran
     std::unique_ptr<Flow> snapshot_;
-    std::string snapText_;
+    std::unique_ptr<Flow> spareFlow_;        // a released snapshot, kept for its buffers
+    TextBuild snapText_;                     // the text as it was at the snapshot
     size_t snapTagCount_ = 0;
+    size_t snapTouchedFrom_ = SIZE_MAX;      // first output item changed since the snapshot
     std::vector<UndoEntry> undo_;
     size_t snapshotVisitedIds_ = 0, snapshotTurnIds_ = 0;
     bool sawLookaheadUnsafeFunctionAfterNewline_ = false;
@@ -285,12 +296,10 @@ private:
     bool inGlobalDecl_ = false;
     std::string MissingExternals() const;
 
-    std::string currentText_;
+    TextBuild text_;
     std::vector<std::string> currentTags_;
     bool textDirty_ = true, tagsDirty_ = true;
-    size_t textUpTo_ = 0;
     size_t outputTouchedFrom_ = 0;
-    TextCleanState cleanState_;
     std::vector<Choice> publicChoices_;
     bool choicesDirty_ = true;
 

@@ -489,7 +489,10 @@ public:
                             o.text = *owned;
                             o.owner = owned;
                         } else if (s == "<>") o.kind = OutItem::Glue;
-                        else if (s == "str") o.kind = OutItem::BeginString;
+                        else if (s == "str") {
+                            o.kind = OutItem::BeginString;
+                            ++fl.openStrings;
+                        }
                         else if (s == "#") o.kind = OutItem::BeginTag;
                         else if (s == "/#") o.kind = OutItem::EndTag;
                         else Fail("unknown output item");

@@ -240,4 +240,18 @@ TEST_F(PrefsTest, CurrentStoreLivesInTheConfigurationFolder) {
     EXPECT_TRUE(fs::exists(dir / "config" / "prefs.json"));
 }
 
+// The current store writes pending changes when the process exits normally.
+TEST_F(PrefsTest, CurrentStoreSavesAtExit) {
+    const auto folder = dir / "exit";
+    EXPECT_EXIT(
+        {
+            engine::paths::OverrideConfigDirectory(folder);
+            PreferenceStore::Reopen();
+            PreferenceStore::Current().SetInt("FontSize", 28);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(PreferenceStore(folder / "prefs.json").GetInt("FontSize"), 28);
+}
+
 }  // namespace

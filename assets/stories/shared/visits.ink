@@ -41,7 +41,7 @@ The library hushes you before you have said a word.
 A lamp drifts over to light your way, then waits, politely.
 -> enter("Amsel", "neutral") ->
 ~ meet(Amsel)
-Amsel: Ah. A new reader. The shelves have been expecting you. #neutral
+Amsel: Ah. A new reader. The shelves have been expecting you. #neutral #mood: surprised
 Amsel: Answer me a small riddle, and I'll find you a good chair. #happy
 Quiz: What has pages but no words, and is read by everyone?
 + A blank book
@@ -199,7 +199,7 @@ Nessa is asleep on a blueprint, a pencil still in her fist.
     ~ NessaReputation += 1
 + Wake her gently
     Nessa: Mm? I'm awake. I'm extremely awake. #surprised
-- Nessa: What if it doesn't fly? On Lantern Night, in front of everyone? #sad
+- Nessa: What if it doesn't fly? On Lantern Night, in front of everyone? #sad #mood: sad
 { PLAYER == "Pimsy":
     -> asleep_reply_pimsy
 }
@@ -309,7 +309,7 @@ Nessa: Perfect timing! Test flight. Stand there. No, there. Duck. #happy
 The Skylark lifts off the bench, circles once, and heads for the rafters.
 >>> sound: crash
 Then it meets the rafters. The rafters win.
-Nessa: It flew! It FLEW! For four seconds! #happy
+Nessa: It flew! It FLEW! For four seconds! #happy #mood: happy
 + Catch the falling wing
     ~ Fitness += 1
     ~ NessaReputation += 1
@@ -430,7 +430,7 @@ Quenby: Again. Again. AGAIN. #angry
 - Quenby takes a running jump at the highest hoop.
 >>> sound: thud
 She lands wrong. Her ankle folds. She goes down hard.
-Quenby: I'm fine. I'm FINE. Ow. Not fine. #sad
+Quenby: I'm fine. I'm FINE. Ow. Not fine. #sad #mood: sad
 >>> sound: whistle
 Coach Ferrin comes thundering across the grass and scoops her up like a sack of flour.
 ~ quenbyevent += 1
@@ -530,7 +530,7 @@ Quenby: They keep giving me these. Guess which is which, I dare you. #neutral
 -> resume
 
 = scared
-Quenby: If I can't run the trials, they'll pick a new captain. #sad
+Quenby: If I can't run the trials, they'll pick a new captain. #sad #mood: sad
 Quenby: Skyball's the only thing I'm good at. #sad
 { PLAYER == "Pimsy":
     -> scared_reply_pimsy
@@ -591,7 +591,7 @@ The exercise room smells of rope, sweat and enthusiasm.
 - else: -> again
 }
 = first
-Ferrin: A SPROUT! In MY gym! Splendid! #happy
+Ferrin: A SPROUT! In MY gym! Splendid! #happy #mood: surprised
 Ferrin: Twenty star-jumps. Then we'll see what you're made of. #happy
 + Do the star-jumps
     ~ Fitness += 1
@@ -617,6 +617,11 @@ Ferrin: Twenty star-jumps. Then we'll see what you're made of. #happy
 
 = again
 Ferrin: Back for more! That's what I like! #happy
+{ ferrinevent % 3:
+- 1: -> again_rope ->
+- 2: -> again_orbs ->
+- else: -> again_shout ->
+}
 >>> show: weights
 { quenbyevent >= 2:
     Ferrin: Quenby's off her feet. Wretched luck. Go and see her, eh? #sad
@@ -637,6 +642,48 @@ You lift, stretch and run until your legs go wobbly.
 >>> hide: weights
 -> leave("Ferrin") ->
 -> resume
+
+= again_rope
+Ferrin: Rope climb! To the top, ring the bell, come down. Not in that order. #happy
++ Climb fast
+    { Fitness >= 4:
+        >>> sound: bell
+        You ring the bell. Ferrin punches the air like you've won a war.
+    - else:
+        You get halfway and discuss your life choices with the rope.
+    }
+    ~ Fitness += 1
++ Climb clever, feet first
+    You lock your feet the way sailors do and walk up the rope. Ferrin gapes.
+    ~ Skills += 1
+    ~ FerrinReputation += 1
+- ->->
+
+= again_orbs
+Ferrin: Practice orbs! Soft ones! Mostly! Catch! #happy
+>>> sound: pop
++ Catch them all
+    You catch four. The fifth catches you, on the nose. It is mostly soft.
+    ~ Fitness += 1
++ Dodge them all
+    You dodge so well Ferrin accuses you of being a cat.
+    ~ Luck += 1
+- ->->
+
+= again_shout
+Ferrin: Today's lesson: SHOUTING! A good shout scares off half a comet! #happy
++ Shout as loud as you can
+    { PLAYER == "Pimsy":
+        You do a Saltmere fish-market bellow. A window rattles somewhere.
+    - else:
+        You shout. It comes out as a firm remark. Ferrin is moved anyway.
+    }
+    ~ Moxie += 1
++ Ask what scares off the other half
+    Ferrin: Aim, sprout! Aim scares off the other half! #happy
+    ~ Smarts += 1
+- ~ FerrinReputation += 1
+->->
 
 = spar
 -> enter("Quenby", "happy") ->
@@ -662,7 +709,8 @@ Somebody in the rec room is losing at cards, loudly.
 - 0: -> first
 - 1: -> lesson
 - 2: -> quiet
-- else: -> bluff
+- 3: -> bluff
+- else: -> regulars
 }
 = first
 -> enter("Jory", "sad") ->
@@ -783,6 +831,40 @@ Tavish: The bluff. Look bored when you're winning. Look thrilled when you're not
 >>> hide: cards
 -> resume
 
+= regulars
+-> enter("Jory", "happy") ->
+-> enter("Tavish", "happy") ->
+Jory and Tavish are at the card table, arguing about whether pizza beats earth.
+Jory: It's PIZZA. Pizza beats everything. Pizza is joy. #happy
+Tavish: The card says five. Earth says four. Maths beats joy, Jory. #neutral
++ Side with Jory
+    { PLAYER == "Pimsy":
+        Pimsy: Pizza's got cheese. Earth's got worms. Case closed. #happy #surprised
+    - else:
+        Ozenne: I rule in favour of joy. The court is adjourned. #neutral #surprised
+    }
+    Jory: JUSTICE! #happy
+    ~ JoryReputation += 1
++ Side with Tavish
+    Tavish: Finally, someone with standards. #happy
+    Jory: Traitor. Delicious, delicious traitor. #sad
+    ~ TavishReputation += 1
++ Deal yourself in and beat them both
+    >>> sound: shuffle
+    { Luck + Skills >= 6:
+        You win three hands running. They stare at you in horrified respect.
+        ~ Luck += 1
+    - else:
+        You lose three hands running, magnificently. They cheer you anyway.
+        ~ Charm += 1
+    }
+- ~ tavishevent += 1
+-> leave("Tavish") ->
+-> leave("Jory") ->
+>>> hide: cards
+The fire pops. Someone starts a song. Nobody knows all the words.
+-> resume
+
 = quiet
 The rec room is nearly empty. Tavish is playing cards against himself.
 -> enter("Tavish", "sad") ->
@@ -795,7 +877,7 @@ Tavish: I'm losing. It's humbling. Sit down before I lose more. #sad
     Ozenne: Two. One for the portraits, one for the disappointments. #neutral #surprised
 }
 Tavish: My folks run a gambling boat. I learned to count before I could walk. #neutral
-Tavish: Sometimes I wish I'd learned something that wasn't a trick. #sad
+Tavish: Sometimes I wish I'd learned something that wasn't a trick. #sad #mood: sad
 + Tell him he can
     Tavish: Maybe. You're oddly easy to be honest with. #happy
     ~ TavishReputation += 2
@@ -839,7 +921,7 @@ Jory: Three eggs, a lot of butter, and one secret ingredient. Love. And salt. #h
     Jory laughs so hard he sits down in the flour.
     ~ Charm += 1
 - Jory: Can I tell you something? I'm failing Alchemy. Properly failing. #sad
-Jory: Everyone thinks I'm the funny one. Funny ones aren't allowed to be scared. #sad
+Jory: Everyone thinks I'm the funny one. Funny ones aren't allowed to be scared. #sad #mood: sad
 + Offer to study with him
     Jory: You'd do that? For me and my terrible brain? #surprised
     ~ JoryReputation += 2
@@ -909,6 +991,9 @@ Elowen: Welcome to the store. Prices are fixed. I do not haggle. #neutral
 }
 { elowenevent < 3:
     ~ elowenevent += 1
+}
+{ ElowenComments3 == "":
+    ~ ElowenComments3 = "Sold you something at the store. Refused, firmly, to haggle."
 }
 ~ ElowenReputation += 1
 -> leave("Elowen") ->
@@ -995,14 +1080,14 @@ Lumo: They only do it for people who wait. #happy
     ~ Smarts += 1
     ~ LumoReputation += 1
     >>> hide: telescope
-- Lumo: You can come back. If you want. The garden likes you. I... also do. #happy
+- Lumo: You can come back. If you want. The garden likes you. I... also do. #happy #mood: happy
 ~ lumoevent = 5
 ~ LumoComments3 = "Showed you the moonflowers opening in the tower garden."
 -> leave("Lumo") ->
 >>> hide: moonflower
 -> resume
 = star
-Lumo: I did something. Don't be cross. I named a star after you. A small one. #surprised
+Lumo: I did something. Don't be cross. I named a star after you. A small one. #surprised #mood: surprised
 >>> show: telescope
 Lumo: There, by the Heron's foot. It flickers when it's thinking. Like you. #happy
 + Look through the telescope
@@ -1072,7 +1157,7 @@ Ozenne: My mother made sure I heard. From three countries away. #neutral #neutra
 = truth
 -> enter("Elowen", "sad") ->
 Elowen is sitting on the fountain's edge, which she once fined Jory for.
-Elowen: My parents run a bakery. Nobody gave me a name to lean on. #sad
+Elowen: My parents run a bakery. Nobody gave me a name to lean on. #sad #mood: sad
 Elowen: So I'm punctual. And I follow rules. It's all I've got. #sad
 + Ozenne: You've got more than that. You've got a spine.
     Elowen: Coming from you, that's... strange. Nice strange. #happy
@@ -1136,7 +1221,7 @@ The herb garden smells of mint, thyme and mild mischief.
 { not (Acquaintances ? Vells):
     ~ meet(Vells)
 }
-Vells: Earmuffs. Now. Mandrakes are harvesting themselves today. #angry
+Vells: Earmuffs. Now. Mandrakes are harvesting themselves today. #angry #mood: surprised
 A mandrake rises from the soil, inhales, and considers screaming.
 + Pull it quickly
     ~ Fitness += 1

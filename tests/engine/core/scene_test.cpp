@@ -185,6 +185,16 @@ TEST_F(Scenes, BuildListIsEverySceneFileSortedOrTheListFile) {
     EXPECT_EQ(Manager().LoadNow("Start").BuildIndex(), 1);
 }
 
+TEST_F(Scenes, ValidateBuildsWithoutLoading) {
+    Scene("Good", SIMPLE);
+    Scene("Bad", R"({ "objects": [ { "name": "A", "components": [ { "type": "Inert", "Number": true } ] } ] })");
+    EXPECT_NO_THROW(Manager().Validate("Good"));
+    EXPECT_THROW(Manager().Validate("Bad"), engine::SceneLoadError);
+    EXPECT_THROW(Manager().Validate("Nowhere"), engine::SceneLoadError);
+    EXPECT_EQ(Manager().SceneCount(), 0u);
+    EXPECT_TRUE(Recorder::Journal().empty()) << "nothing of a validated scene runs";
+}
+
 TEST_F(Scenes, SceneFilesAddedLaterCanBeLoaded) {
     Scene("A", SIMPLE);
     EXPECT_FALSE(Manager().CanLoad("B"));

@@ -3,11 +3,13 @@
 #include "../../support/audio_files.h"
 #include "../../support/scene_files.h"
 #include "../../support/temp_dir.h"
+#include "../support/flow.h"
 #include "engine/audio/audio_source.h"
 #include "engine/headless.h"
 #include "engine/paths.h"
 #include "engine/prefs.h"
 #include "events/audio_events.h"
+#include "scenes/scene_controller.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +250,69 @@ TEST_F(SoundControllerTest, DisabledControllersNoLongerListen) {
     EXPECT_TRUE(Heard(AudioEventKind::OneShot).empty());
     EXPECT_FALSE(AudioEvents::OnPlayMusic.HasHandlers());
     EXPECT_FALSE(AudioEvents::OnClick.HasHandlers());
+}
+
+}  // namespace
+
+namespace {
+
+using Larkspur::SceneControl::SceneController;
+
+// The shipped start scene with a recording audio device.
+class MusicAcrossScenesTest : public ::testing::Test {
+protected:
+    MusicAcrossScenesTest() {
+        engine::paths::OverrideConfigDirectory(temp.Path());
+        engine::PreferenceStore::Reopen();
+        engine::PreferenceStore::Current().SetFloat("MusicVolume", 0.7f);
+        audio = engine::AudioSystem::Recording(flow.Run().GetRuntime());
+    }
+    ~MusicAcrossScenesTest() override {
+        engine::PreferenceStore::Reopen();
+        engine::paths::OverrideConfigDirectory(std::nullopt);
+    }
+    BackgroundMusicController& Music() {
+        auto* music = flow.Scenes().FindFirstActive<BackgroundMusicController>();
+        EXPECT_NE(music, nullptr);
+        return *music;
+    }
+
+    moonhollow_test::TempDir temp;
+    moonhollow_test::Flow flow;
+    std::unique_ptr<engine::AudioSystem> audio;
+};
+
+TEST_F(MusicAcrossScenesTest, TheTitleThemePlaysOnceTheTitleIsIn) {
+    flow.Boot();
+    auto& music = Music();
+    ASSERT_TRUE(music.audioSource()->Clip());
+    EXPECT_EQ(music.audioSource()->Clip()->Name, "MoonhollowTheme");
+    EXPECT_TRUE(music.audioSource()->IsPlaying());
+    EXPECT_FALSE(music.isSilenced);
+    EXPECT_FLOAT_EQ(music.audioSource()->Volume(), 0.7f);
+}
+
+TEST_F(MusicAcrossScenesTest, ASwitchBehindTheLoadingScreenMutesTheMusicUntilTheNewSceneIsIn) {
+    flow.Boot();
+    auto& music = Music();
+    std::vector<float> volumes;
+    std::vector<bool> silenced;
+    const void* me = this;
+    SceneController::BeforeSceneLoad.Add(me, 1, [&] {
+        volumes.push_back(music.audioSource()->Volume());
+        silenced.push_back(music.isSilenced);
+    });
+    SceneController::Instance()->SwitchScene("Bedroom", true);
+    flow.Settle();
+    SceneController::BeforeSceneLoad.Remove(me, 1);
+
+    ASSERT_EQ(flow.ActiveScene(), "Bedroom");
+    ASSERT_EQ(volumes.size(), 1u);
+    EXPECT_FLOAT_EQ(volumes[0], 0.0f);
+    EXPECT_TRUE(silenced[0]);
+    EXPECT_FALSE(music.isSilenced);
+    EXPECT_FLOAT_EQ(music.audioSource()->Volume(), 0.7f);
+    EXPECT_TRUE(music.audioSource()->IsPlaying());  // the track went on, inaudibly
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // switch, refused switches, the menu screens, UI scenes and the quiz.
 #include "support/flow.h"
 
+#include "engine/ui/graphic.h"
 #include "events/singleton.h"
 #include "events/map_events.h"
 #include "scenes/screen_openers.h"
@@ -27,9 +28,14 @@ protected:
 TEST(SceneControllerStartUp, LoadsTheTitleBehindTheLoadingScreenForMoreThanASecond) {
     Flow flow;
     flow.Scenes().LoadNow("Start");
-    EXPECT_TRUE(flow.Fader().faderGroup().has_value());
+    ASSERT_NE(flow.Fader().faderGroup(), nullptr);
     EXPECT_FLOAT_EQ(flow.Fader().faderGroup()->Alpha, 1.0f) << "the game starts behind an opaque overlay";
-    flow.Seconds(1.0);
+    flow.Seconds(0.35);
+    auto* label = flow.Run().Find("LoadingScreen/Label");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->GetComponent<engine::Text>(), nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->Content, "LOADING..") << "the label on screen cycles its dots";
+    flow.Seconds(0.65);
     EXPECT_FALSE(flow.IsLoaded("Title")) << "the title must wait behind the loading screen";
     EXPECT_TRUE(flow.Loading().isLoading());
     flow.Settle();
@@ -206,6 +212,16 @@ TEST_F(SceneControllerTest, UIScenesLoadOnceAndCallbacksRunOnlyWhenSomethingHapp
     EXPECT_EQ(hidden, 1) << "the callback runs at once, before the unload completes";
     flow.Settle();
     EXPECT_FALSE(flow.IsLoaded("_Settings"));
+}
+
+TEST_F(SceneControllerTest, ScreenClosedWhileItIsStillLoadingClosesOnceItIsIn) {
+    int hidden = 0;
+    flow.Controller().LoadUIScene("_Settings", nullptr);
+    flow.Controller().HideUIScreen("_Settings", [&] { ++hidden; });
+    EXPECT_EQ(hidden, 0);
+    flow.Settle();
+    EXPECT_FALSE(flow.IsLoaded("_Settings"));
+    EXPECT_EQ(hidden, 1);
 }
 
 TEST_F(SceneControllerTest, SceneConfigNamesTheJournalSections) {

@@ -432,6 +432,44 @@ TEST_F(GameTest, SaveThenLoadPutsThePlayerBackInTheSavedRoomAndLine) {
                             "HideActor|"));
 }
 
+TEST_F(GameTest, LoadingShowsTheSpeakerAndTheJournalAsTheSaveHadThem) {
+    Jump("speaker_flag");
+    Continue();  // Nessa is on stage and speaking
+    Jump("journal_vars");
+    Continue();  // the student index is open
+    std::string saved = game().Save();
+    Jump("speaker_flag");
+    Continue();
+    Continue();  // Nessa has left
+    flow.Script().SetIntVar("JournalOpen", 0);
+    flow.Settle();
+    ASSERT_FALSE(flow.IsLoaded("_NPCIndex"));
+
+    flow.ClearRecords();
+    game().LoadStory(Larkspur::Moonhollow::Data::Protagonist::Pimsy);
+    game().Load(saved);
+    flow.Settle();
+    EXPECT_EQ(flow.Count("ShowActor|Nessa|happy"), 1);
+    EXPECT_TRUE(flow.IsLoaded("_NPCIndex"));
+}
+
+TEST_F(GameTest, LoadingASaveMadeOnTheMapHidesTheStory) {
+    Jump("map_open");
+    Continue();
+    flow.Settle();
+    std::string saved = game().Save();
+    flow.ClearRecords();
+    game().LoadStory(Larkspur::Moonhollow::Data::Protagonist::Pimsy);
+    game().Load(saved);
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Exterior");
+    EXPECT_EQ(state().Map, MapStatus::Open);
+    EXPECT_THAT(flow.Only(SPEECH), IsEmpty());
+    auto hiding = flow.Only({"AfterSceneLoad", "HideAllActors", "UI.Show"});
+    ASSERT_FALSE(hiding.empty());
+    EXPECT_EQ(hiding.back(), "HideAllActors") << "the story is hidden last: the map has the screen";
+}
+
 TEST_F(GameTest, ASaveThatIsNotAStateIsRefusedAndNothingChanges) {
     auto* before = Game::State();
     game().Load("certainly not a saved game");

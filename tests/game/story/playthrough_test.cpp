@@ -28,13 +28,13 @@ class Playthrough : public ::testing::Test {
 protected:
     void SetUp() override {
         flow.Boot();
-        flow.ForwardContinueToStory();
         flow.LoadStory("pimsy");
     }
-    // One press of Space, then whatever the request set going has finished.
+    // A press of Space through the in-game conversation, then whatever the
+    // request set going has finished.
     std::vector<std::string> Press() {
         flow.ClearRecords();
-        flow.Release(engine::Key::Space);
+        flow.Press(engine::Key::Space);
         flow.Settle();
         return flow.Only(SHOWN);
     }
@@ -145,8 +145,10 @@ TEST_F(Playthrough, FromBeginToGameOverWithASaveLoadedAtTheEnd) {
     EXPECT_EQ(flow.Count("HideProp|lamp"), 1);
     EXPECT_TRUE(game.isFinished());
     EXPECT_EQ(flow.ActiveScene(), "_GameOver");
+    const int asked = flow.StoryContinues();
     EXPECT_THAT(Press(), IsEmpty());
     EXPECT_EQ(flow.Count("Conversation.Continue"), 0) << "keys are not read once the story has ended";
+    EXPECT_EQ(flow.StoryContinues(), asked);
 
     // The save made at the notebook choice puts the player back in the classroom.
     flow.ClearRecords();

@@ -43,7 +43,7 @@ enum Key : std::uintptr_t {
     BEFORE_UNLOAD = 1, BEFORE_LOAD, AFTER_LOAD, UI_HIDE, UI_SHOW, UI_SHOW_SIDEBAR, UI_HIDE_SIDEBAR,
     UI_SHOW_SKIP, UI_HIDE_SKIP, UI_SKILL_UP, NARRATOR, PLAYER, NPC, INTERRUPT, CHOICES, QUIZ, CONV_CONTINUE,
     MUSIC, SOUND, RESUME, SHOW_ACTOR, HIDE_ACTOR, HIDE_ALL_ACTORS, SHOW_PROP, HIDE_PROP, MAP_SHOW, MAP_HIDE,
-    FORWARD,
+    FORWARD, STORY_CONTINUE,
 };
 
 }  // namespace
@@ -102,6 +102,7 @@ void Flow::Subscribe() {
         Note("Quiz|" + l + "|" + ChoiceTexts(c));
     });
     ConversationEvents::OnContinue.Add(me, CONV_CONTINUE, [this] { Note("Conversation.Continue"); });
+    StoryEvents::OnContinue.Add(me, STORY_CONTINUE, [this] { ++storyContinues_; });
     AudioEvents::OnPlayMusic.Add(me, MUSIC, [this](const std::string& n) { Note("Music|" + n); });
     AudioEvents::OnPlaySound.Add(me, SOUND, [this](const std::string& n) { Note("Sound|" + n); });
     AudioEvents::OnResume.Add(me, RESUME, [this] { Note("Audio.Resume"); });
@@ -136,6 +137,7 @@ void Flow::Unsubscribe() {
     ConversationEvents::OnShowQuiz.Remove(me, QUIZ);
     ConversationEvents::OnContinue.Remove(me, CONV_CONTINUE);
     ConversationEvents::OnContinue.Remove(me, FORWARD);
+    StoryEvents::OnContinue.Remove(me, STORY_CONTINUE);
     AudioEvents::OnPlayMusic.Remove(me, MUSIC);
     AudioEvents::OnPlaySound.Remove(me, SOUND);
     AudioEvents::OnResume.Remove(me, RESUME);
@@ -262,6 +264,14 @@ void Flow::Settle(int maxFrames) {
 void Flow::Release(engine::Key key) {
     run_.Input().Release(key);
     Frames(1);
+}
+
+void Flow::Press(engine::Key key) {
+    const int before = storyContinues_;
+    for (int tries = 0; tries < 4 && storyContinues_ == before; ++tries) {
+        Seconds(0.45);
+        Release(key);
+    }
 }
 
 }  // namespace moonhollow_test

@@ -50,6 +50,12 @@ public:
     void Seconds(double s) { run_.AdvanceSeconds(s); }
     void Frames(int n) { run_.AdvanceFrames(n); }
     void Release(engine::Key key);
+    // Presses a key as a player does: after the conversation's pause, and again
+    // when the first press only finished the typing, until the story is asked
+    // to continue (a few tries at most).
+    void Press(engine::Key key = engine::Key::Space);
+    // How often the story has been asked to continue.
+    int StoryContinues() const { return storyContinues_; }
 
     std::string ActiveScene();
     bool IsLoaded(std::string_view scene) { return Scenes().IsLoaded(scene); }
@@ -74,6 +80,7 @@ private:
     int faderState_ = -1;  // 0 clear, 1 opaque, -1 unknown
     engine::FrameHookId hook_ = 0;
     bool forwarding_ = false;
+    int storyContinues_ = 0;
 };
 
 }  // namespace moonhollow_test

@@ -1,0 +1,12 @@
+// The cast fixture: the world's acquaintances (Nessa met, Osric and Vells not
+// yet), and a knot that introduces the two teachers.
+INCLUDE include/world.ink
+VAR PLAYER = "Pimsy"
+
+Nessa: Morning! #happy
+-> DONE
+
+=== meet_teachers ===
+~ Acquaintances += (Osric, Vells)
+Osric: Welcome. #neutral
+-> DONE
