@@ -3,6 +3,7 @@
 // resolved at load time, and names interned to small integers.
 
 #include <cstdint>
+#include <cstring>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -26,19 +27,19 @@ struct Pointer {
 
 enum class Op : uint8_t {
     SubContainer,   // a: id of the nested container in the content array
-    Text,           // a: text index (in evaluation mode pushed as a string value)
+    Text,           // a: text handle (in evaluation mode pushed as a string value)
     Newline,
     Glue,
     Constant,       // a: constant index (int, float, bool, list, divert target, variable pointer)
     Void,
     Command,        // sub: Cmd
     Native,         // sub: NativeOp
-    Divert,         // a: DivertInfo index; flags: 1/2 a variable divert pushes a function/tunnel frame
+    Divert,         // sub: DivertKind; flags: DIVERT_*; a: target container id (far target index), or name id
     VarRef,         // a: name id
     ReadCount,      // a: id of the container counted
     VarAssign,      // a: name id; flags: ASSIGN_*
     ChoicePoint,    // a: id of the target container; flags: choice flags
-    LegacyTag,      // a: text index of the tag
+    LegacyTag,      // a: text handle of the tag
 };
 
 enum class Cmd : uint8_t {
@@ -56,6 +57,7 @@ enum class NativeOp : uint8_t {
 
 enum class DivertKind : uint8_t { Plain, Function, Tunnel, External, Variable };
 
+// A divert as the interpreter sees it, unpacked from its instruction.
 struct DivertInfo {
     DivertKind kind = DivertKind::Plain;
     bool conditional = false;
@@ -63,6 +65,16 @@ struct DivertInfo {
     int nameId = -1;           // variable name for variable diverts; function name for externals
     Pointer target;            // resolved target of the fixed kinds
 };
+
+// Flags of a divert instruction. A fixed divert keeps its target's index in the low bits, or
+// DIVERT_FAR when the index does not fit and the target is in Compiled::farTargets.
+constexpr uint16_t DIVERT_CONDITIONAL = 0x8000;
+constexpr uint16_t DIVERT_INDEX = 0x7FFF;
+constexpr uint16_t DIVERT_FAR = 0x7FFF;
+constexpr uint16_t DIVERT_ARGS = 0x00FF;            // external: argument count
+constexpr uint16_t DIVERT_PUSH = 0x0003;            // variable: frame pushed after the lookup
+constexpr uint16_t DIVERT_PUSH_FUNCTION = 1;
+constexpr uint16_t DIVERT_PUSH_TUNNEL = 2;
 
 constexpr uint16_t ASSIGN_GLOBAL = 1;
 constexpr uint16_t ASSIGN_NEW = 2;
@@ -83,7 +95,8 @@ struct Node {
 };
 static_assert(sizeof(Node) == 8);
 
-// A run of elements in pooled storage.
+// A run of elements in pooled storage. Packed to twelve bytes, as every container has two.
+#pragma pack(push, 4)
 template <class T>
 struct Run {
     T* ptr = nullptr;
@@ -94,6 +107,7 @@ struct Run {
     T* begin() const { return ptr; }
     T* end() const { return ptr + count; }
 };
+#pragma pack(pop)
 
 // Grows in fixed chunks: elements never move, nothing is copied as it grows, and indexing
 // is a shift and a mask.
@@ -143,6 +157,25 @@ private:
     size_t free_ = 0;
 };
 
+// Texts back to back in 64 KB blocks, each behind its length, named by a 32-bit handle: the
+// block number and the offset in it (a text too long for a block gets a block of its own).
+class TextStore {
+public:
+    uint32_t Add(std::string_view text);
+    std::string_view Get(uint32_t handle) const {
+        const auto* p = reinterpret_cast<const unsigned char*>(blocks_[handle >> 16].get() + (handle & 0xFFFF));
+        if (p[0] < 0xFF) return {reinterpret_cast<const char*>(p + 1), p[0]};
+        uint32_t n;
+        std::memcpy(&n, p + 1, 4);
+        return {reinterpret_cast<const char*>(p + 5), n};
+    }
+
+private:
+    static constexpr size_t BLOCK = 65536;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    size_t used_ = BLOCK;   // in the last block
+};
+
 constexpr uint8_t COUNT_VISITS = 0x1;
 constexpr uint8_t COUNT_TURNS = 0x2;
 constexpr uint8_t COUNT_START_ONLY = 0x4;
@@ -151,11 +184,11 @@ using NamedEntry = std::pair<int, Container*>;   // name id, container
 
 struct Container {
     Run<Node> content;
+    int nameId = -1;
     Run<NamedEntry> named;      // named sub-containers, sorted by name id
+    int id = 0;                 // dense index, for visit counts and turn indices
     Container* parent = nullptr;
     int indexInParent = -1;     // position in the parent's content array, -1 for named-only
-    int nameId = -1;
-    int id = 0;                 // dense index, for visit counts and turn indices
     uint8_t countFlags = 0;
 
     Container* Named(int nameId) const;
@@ -172,10 +205,9 @@ public:
     Container* root = nullptr;
     RunArena<Node> nodes;
     RunArena<NamedEntry> namedEntries;
-    RunArena<char> chars;
-    Pool<std::string_view> texts;        // into chars
+    TextStore texts;
     Pool<Value> constants;
-    Pool<DivertInfo> diverts;
+    std::vector<Pointer> farTargets;     // divert targets at indices past DIVERT_INDEX
     std::vector<int> externalNames;      // name ids of the external functions called
     std::vector<std::string> names;
     std::unordered_map<std::string, int> nameIds;
@@ -197,9 +229,25 @@ public:
     const std::string& PathOf(const Container* c) const;
 
     Container* ContainerOf(const Node& n) const { return &containers[n.a]; }
-    std::string_view TextOf(const Node& n) const { return texts[n.a]; }
+    std::string_view TextOf(const Node& n) const { return texts.Get(static_cast<uint32_t>(n.a)); }
     const Value& ConstantOf(const Node& n) const { return constants[n.a]; }
-    const DivertInfo& DivertOf(const Node& n) const { return diverts[n.a]; }
+    DivertInfo DivertOf(const Node& n) const {
+        DivertInfo d;
+        d.kind = static_cast<DivertKind>(n.sub);
+        d.conditional = (n.flags & DIVERT_CONDITIONAL) != 0;
+        switch (d.kind) {
+            case DivertKind::Variable: d.nameId = n.a; break;
+            case DivertKind::External:
+                d.nameId = n.a;
+                d.externalArgs = static_cast<uint8_t>(n.flags & DIVERT_ARGS);
+                break;
+            default: {
+                const int index = n.flags & DIVERT_INDEX;
+                d.target = index == DIVERT_FAR ? farTargets[n.a] : Pointer{&containers[n.a], index};
+            }
+        }
+        return d;
+    }
 
 private:
     mutable std::unordered_map<const Container*, std::string> pathCache_;

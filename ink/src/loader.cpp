@@ -32,6 +32,29 @@ const std::string& Compiled::PathOf(const Container* container) const {
     return out;
 }
 
+uint32_t TextStore::Add(std::string_view text) {
+    const size_t header = text.size() < 0xFF ? 1 : 5;
+    const size_t need = header + text.size();
+    if (need > BLOCK - used_) {
+        if (blocks_.size() >= 0xFFFF) throw LoadError("compiled story has too much text");
+        blocks_.push_back(std::make_unique<char[]>(std::max(BLOCK, need)));
+        used_ = 0;
+    }
+    char* p = blocks_.back().get() + used_;
+    const auto handle = static_cast<uint32_t>(((blocks_.size() - 1) << 16) | used_);
+    if (header == 1) {
+        p[0] = static_cast<char>(text.size());
+    } else {
+        p[0] = static_cast<char>(0xFF);
+        const auto n = static_cast<uint32_t>(text.size());
+        std::memcpy(p + 1, &n, 4);
+    }
+    if (!text.empty()) std::memcpy(p + header, text.data(), text.size());
+    // A block of its own for a long text is full at once.
+    used_ = need > BLOCK ? BLOCK : used_ + need;
+    return handle;
+}
+
 int Compiled::Intern(std::string_view name) {
     auto it = nameIds.find(std::string(name));
     if (it != nameIds.end()) return it->second;
@@ -328,8 +351,8 @@ private:
     }
 
     int NewText(std::string_view t) {
-        s_.texts.emplace_back(std::string_view(s_.chars.Store(t.data(), t.size()).ptr, t.size()));
-        return static_cast<int>(s_.texts.size() - 1);
+        if (t.size() > UINT32_MAX) r_.Fail("text too long");
+        return static_cast<int>(s_.texts.Add(t));
     }
 
     Node StringNode(std::string_view s) {
@@ -450,42 +473,34 @@ private:
         return rest.substr(0, rest.find('"'));
     }
 
-    int NewDivert(const DivertInfo& d) {
-        s_.diverts.emplace_back(d);
-        return static_cast<int>(s_.diverts.size() - 1);
-    }
-
     Node Instruction() {
         const Field* f;
         if ((f = Get("->")) || (f = Get("f()")) || (f = Get("->t->"))) {
             Node n{Op::Divert};
-            DivertInfo d;
-            d.conditional = Flag("c");
+            if (Flag("c")) n.flags |= DIVERT_CONDITIONAL;
             if (Flag("var")) {
-                d.kind = DivertKind::Variable;
-                d.nameId = s_.Intern(NeedString(f, "divert target"));
-                if (f->key == "f()") n.flags = 1;         // pushes a frame after the variable lookup
-                else if (f->key == "->t->") n.flags = 2;
+                n.sub = static_cast<uint8_t>(DivertKind::Variable);
+                n.a = s_.Intern(NeedString(f, "divert target"));
+                if (f->key == "f()") n.flags |= DIVERT_PUSH_FUNCTION;
+                else if (f->key == "->t->") n.flags |= DIVERT_PUSH_TUNNEL;
             } else {
-                d.kind = f->key == "f()" ? DivertKind::Function : f->key == "->t->" ? DivertKind::Tunnel : DivertKind::Plain;
-                d.target.index = PathRef(f, "divert target");   // resolved later
+                const DivertKind kind = f->key == "f()" ? DivertKind::Function : f->key == "->t->" ? DivertKind::Tunnel : DivertKind::Plain;
+                n.sub = static_cast<uint8_t>(kind);
+                n.a = PathRef(f, "divert target");   // resolved later
             }
-            n.a = NewDivert(d);
             return n;
         }
         if ((f = Get("x()"))) {
             Node n{Op::Divert};
-            DivertInfo d;
-            d.kind = DivertKind::External;
-            d.nameId = s_.Intern(NeedString(f, "external function name"));
+            n.sub = static_cast<uint8_t>(DivertKind::External);
+            n.a = s_.Intern(NeedString(f, "external function name"));
             if (const Field* a = Get("exArgs")) {
                 if (a->type != json::Token::Number || !a->isInt || a->num < 0 || a->num > 255) r_.Fail("exArgs must be a small integer");
-                d.externalArgs = static_cast<uint8_t>(a->num);
+                n.flags |= static_cast<uint16_t>(a->num);
             }
-            d.conditional = Flag("c");
-            if (std::find(s_.externalNames.begin(), s_.externalNames.end(), d.nameId) == s_.externalNames.end())
-                s_.externalNames.push_back(d.nameId);
-            n.a = NewDivert(d);
+            if (Flag("c")) n.flags |= DIVERT_CONDITIONAL;
+            if (std::find(s_.externalNames.begin(), s_.externalNames.end(), n.a) == s_.externalNames.end())
+                s_.externalNames.push_back(n.a);
             return n;
         }
         if ((f = Get("*"))) {
@@ -592,11 +607,19 @@ private:
                         break;
                     }
                     case Op::Divert: {
-                        DivertInfo& d = s_.diverts[n.a];
-                        if (d.kind != DivertKind::Plain && d.kind != DivertKind::Function && d.kind != DivertKind::Tunnel) break;
-                        std::string_view path = PathAt(d.target.index);
-                        d.target = s_.Resolve(path, from);
-                        if (d.target.IsNull()) throw LoadError("divert target '" + std::string(path) + "' in " + Where(from) + " does not exist");
+                        const auto kind = static_cast<DivertKind>(n.sub);
+                        if (kind != DivertKind::Plain && kind != DivertKind::Function && kind != DivertKind::Tunnel) break;
+                        std::string_view path = PathAt(n.a);
+                        const Pointer target = s_.Resolve(path, from);
+                        if (target.IsNull()) throw LoadError("divert target '" + std::string(path) + "' in " + Where(from) + " does not exist");
+                        if (target.index < DIVERT_FAR) {
+                            n.a = target.container->id;
+                            n.flags |= static_cast<uint16_t>(target.index);
+                        } else {
+                            n.a = static_cast<int32_t>(s_.farTargets.size());
+                            n.flags |= DIVERT_FAR;
+                            s_.farTargets.push_back(target);
+                        }
                         break;
                     }
                     default: break;
