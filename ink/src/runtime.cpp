@@ -405,18 +405,20 @@ NewlineChange StoryImpl::LookaheadChange() {
     if (snapTouchedFrom_ < snapText_.upTo)
         return CalculateNewlineChange(snapText_.text, CurrentText(), snapTagCount_, CurrentTags().size());
     if (snapText_.text.empty() || snapText_.text.back() != '\n') return NewlineChange::NewlineRemoved;
-    const size_t tags = CurrentTags().size();
-    if (tags > snapTagCount_) return NewlineChange::ExtendedBeyondNewline;
     const auto& out = flow_.output;
     bool inTag = snapText_.clean.inTag;
+    bool tagsMayChange = inTag;   // text added to an open tag can make it count
     for (size_t i = snapText_.upTo; i < out.size(); ++i) {
         const OutItem& o = out[i];
-        if (o.kind == OutItem::BeginTag) inTag = true;
-        else if (o.kind == OutItem::EndTag) inTag = false;
-        else if (o.kind == OutItem::Text && !inTag)
+        if (o.kind == OutItem::BeginTag || o.kind == OutItem::EndTag || o.kind == OutItem::LegacyTag) {
+            tagsMayChange = true;
+            if (o.kind != OutItem::LegacyTag) inTag = o.kind == OutItem::BeginTag;
+        } else if (o.kind == OutItem::Text && !inTag) {
             for (char c : o.text)
                 if (c != ' ' && c != '\t') return NewlineChange::ExtendedBeyondNewline;
+        }
     }
+    if (tagsMayChange && CurrentTags().size() > snapTagCount_) return NewlineChange::ExtendedBeyondNewline;
     return NewlineChange::NoChange;
 }
 

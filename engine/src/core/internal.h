@@ -50,6 +50,7 @@ struct Lifecycle {
     static void Call(Component& c, void (Component::*step)(), const char* stepName);
     static void ReportFailure(const Component& c, const char* stepName, std::exception_ptr error);
     static bool ShouldBeLive(const Component& c);
+    static bool DormantInHierarchy(const GameObject& o);
     static std::unique_ptr<GameObject> MakeObject(Scene& scene, std::string name);
     static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject& o);
     static std::unique_ptr<GameObject> Detach(GameObject& o);
