@@ -489,6 +489,9 @@ You didn't hear him come in. You didn't, because he isn't here. Cheek.
 ~ speakerMood = "neutral"
 ~ showSpeaker = 1
 Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happy
+{ curfewBreaks >= 1:
+    Elowen: And I know about the roof. Once is a story. Twice is a rule. #angry #mood: surprised
+}
 ~ showSpeaker = 0
 ~ ElowenReputation += 1
 * Go to sleep like a sensible person
@@ -662,6 +665,9 @@ Elowen: Rules are rules. You'll watch from the steps. With me. #neutral
     ~ Moxie += 1
 - You sit on the cold steps while a thousand lights go up without you.
 Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
+{ lanternFor != "":
+    The lantern you painted stays folded in your pocket. Next year, it says.
+}
 Elowen hands you her own lantern. She's written your name on it.
 -> leave("Elowen") ->
 The two of you let it go together, and it climbs and climbs.
