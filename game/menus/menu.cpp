@@ -108,6 +108,10 @@ void TitleMenu::OnCreate() {
     Bind(QuitButton, static_cast<void (Menu::*)()>(&TitleMenu::Quit));
 }
 
+void TitleMenu::OnStart() {
+    if (menuEvents && !covered_) menuEvents->SelectFirst();
+}
+
 void TitleMenu::New() {
     Click();
     OpenSubMenu();

@@ -37,6 +37,9 @@ protected:
     // Calls `action` whenever `button` is pressed, as long as the menu is enabled.
     void Bind(const engine::Handle<engine::Button>& button, void (Menu::*action)());
 
+protected:
+    bool covered_ = false;
+
 private:
     void SetSelectablesEnabled(bool on);
     struct Binding {
@@ -44,7 +47,6 @@ private:
         void (Menu::*Action)();
     };
     std::vector<Binding> bindings_;
-    bool covered_ = false;
 };
 
 class TitleMenu : public Menu {
@@ -59,6 +61,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // The first button is selected, so Return and the arrows work at once.
+    void OnStart() override;
 };
 
 }  // namespace Larkspur::Moonhollow

@@ -2,6 +2,7 @@
 
 #include "engine/fields.h"
 #include "engine/runtime.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 
 namespace Larkspur::Moonhollow {
@@ -20,6 +21,8 @@ void MenuView::OnStart() {
     Refresh();
     FadeIn();
     InitCancel();
+    // The page's own input system came last, so it is the current one: start on its first element.
+    if (auto* events = engine::EventSystem::Current(GetRuntime())) events->SelectFirst();
 }
 
 void MenuView::InitCancel() { AddCloseHandlers(Object()); }

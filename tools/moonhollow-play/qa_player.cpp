@@ -34,6 +34,8 @@ namespace {
 constexpr float FRAME = 1.0f / 60.0f;
 // Nothing on screen changes for this long: the game is stuck.
 constexpr double STUCK_SECONDS = 120.0;
+// The map is open and nothing else is offered for this long.
+constexpr double MAP_SECONDS = 10.0;
 // A person takes a moment before acting on an option list.
 constexpr double CHOICE_PAUSE = 0.6;
 
@@ -70,34 +72,34 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     ConversationEvents::OnNarratorSpeech.Add(this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
         Emit(json{{"narrator", line}}.dump());
         lineWaiting_ = true;
-        Shot("line");
+        shotTaken_ = false;
     });
     ConversationEvents::OnPlayerSpeech.Add(
         this, 2, [this](const std::string& speaker, const std::string& line, const ConversationEvents::Tags& tags) {
             Emit(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump());
             lineWaiting_ = true;
-            Shot("line");
-        });
+        shotTaken_ = false;
+            });
     ConversationEvents::OnNPCSpeech.Add(
         this, 3, [this](const std::string& line, const std::string& speaker, const ConversationEvents::Tags& tags) {
             Emit(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump());
             lineWaiting_ = true;
-            Shot("line");
-        });
+        shotTaken_ = false;
+            });
     ConversationEvents::OnShowChoices.Add(this, 4, [this](const ConversationEvents::Choices& choices) {
         Emit(json{{"choices", Texts(choices)}}.dump());
         lineWaiting_ = false;
         choicesWaiting_ = int(choices.size());
+        shotTaken_ = false;
         waitingSince_ = Now();
-        Shot("choices");
     });
     ConversationEvents::OnShowQuiz.Add(this, 5, [this](const std::string& line, const ConversationEvents::Choices& choices) {
         Emit(json{{"quiz", {{"question", line}, {"answers", Texts(choices)}}}}.dump());
         lineWaiting_ = false;
         choicesWaiting_ = int(choices.size());
+        shotTaken_ = false;
         quizWaiting_ = true;
         waitingSince_ = Now();
-        Shot("quiz");
     });
     StoryEvents::OnChooseChoice.Add(this, 6, [this](int i) {
         Emit(json{{"chose", i}}.dump());
@@ -137,6 +139,13 @@ void QaPlayer::Shot(const std::string& what) {
     graphics_->GetRenderer().RequestFrame([file](SDL_Surface* pixels) {
         if (!pixels || !engine::SavePng(pixels, file)) engine::log::Warning("Cannot write the screenshot {}", file.string());
     });
+}
+
+bool QaPlayer::ShotFirst(const char* what) {
+    if (!graphics_ || shotTaken_) return false;
+    Shot(what);  // drawn at the end of this frame, before the action lands
+    shotTaken_ = true;
+    return true;
 }
 
 void QaPlayer::WatchScenes() {
@@ -211,15 +220,12 @@ void QaPlayer::Act() {
     auto* controller = SceneControl::SceneController::Instance();
     switch (phase_) {
         case Phase::WaitTitle:
-            if (App::TitleIsInteractive(Runtime())) {
-                if (sawGameOver_) {
-                    Emit(json{{"title", true}}.dump());
-                    phase_ = Phase::Done;
-                    return;
-                }
-                Emit(json{{"title", true}}.dump());
-                if (ClickObject("Title/Menu/New")) phase_ = Phase::WaitSelection;
-            }
+            if (!App::TitleIsInteractive(Runtime())) return;
+            if (!titleSeen_) Emit(json{{"title", true}}.dump());
+            titleSeen_ = true;
+            if (ShotFirst("title")) return;
+            shotTaken_ = false;
+            if (ClickObject("Title/Menu/New")) phase_ = Phase::WaitSelection;
             return;
         case Phase::WaitSelection: {
             auto* group = scenes.FindFirstActive<Moonhollow::ChoiceGroup>();
@@ -243,13 +249,15 @@ void QaPlayer::Act() {
                 return;
             }
             if (choicesWaiting_ > 0) {
-                if (Now() - waitingSince_ >= CHOICE_PAUSE) TakeChoice(choicesWaiting_, quizWaiting_);
+                if (Now() - waitingSince_ < CHOICE_PAUSE || ShotFirst(quizWaiting_ ? "quiz" : "choices")) return;
+                TakeChoice(choicesWaiting_, quizWaiting_);
                 return;
             }
             if (lineWaiting_) {
                 auto* conversation = scenes.FindFirstActive<Moonhollow::Conversation>();
                 if (conversation && !conversation->IsTyping() &&
                     Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
+                    if (ShotFirst("line")) return;
                     input_->Release(engine::Key::Space);
                     lineWaiting_ = false;
                 }
@@ -302,13 +310,18 @@ PlayResult QaPlayer::Run() {
             result.Reason = fmt::format("the time limit of {} minutes ran out in scene {}", options_.MaxMinutes, scene_);
             return result;
         }
-        if (phase_ == Phase::Playing && Now() - lastProgress_ > STUCK_SECONDS) {
+        if (phase_ == Phase::Playing) {
+            // The maps take no keys yet: a story that hands over to one waits there.
             auto* state = Game::State();
-            if (state && state->MapOpen())
+            const bool onMap = state && state->MapOpen() && choicesWaiting_ == 0;
+            if (onMap && Now() - lastProgress_ > MAP_SECONDS) {
                 result.Reason = "the story waits on the map in scene " + scene_;
-            else
+                return result;
+            }
+            if (Now() - lastProgress_ > STUCK_SECONDS) {
                 result.Reason = fmt::format("nothing happened for {} s in scene {}", STUCK_SECONDS, scene_);
-            return result;
+                return result;
+            }
         }
     }
     result.Finished = true;

@@ -51,6 +51,8 @@ private:
     bool ClickObject(const char* path);
     void TakeChoice(int count, bool quiz);
     void Shot(const std::string& what);
+    // Asks for a screenshot once per thing shown; true when it asked just now.
+    bool ShotFirst(const char* what);
     engine::Runtime& Runtime() { return *runtime_; }
     double Now() const;
 
@@ -65,6 +67,7 @@ private:
     std::size_t audioSeen_ = 0;
     std::string music_;
     bool sawGameOver_ = false;
+    bool titleSeen_ = false;
     bool lineWaiting_ = false;
     int choicesWaiting_ = 0;  // options on screen still to be taken
     bool quizWaiting_ = false;
@@ -72,6 +75,7 @@ private:
     double lastProgress_ = 0;
     std::size_t nextChoice_ = 0;
     int shotCount_ = 0;
+    bool shotTaken_ = false;
     std::string failure_;
 };
 

@@ -6,6 +6,8 @@
 
 #include "engine/headless.h"
 #include "events/entity_events.h"
+#include "events/talker_events.h"
+#include "engine/ui/graphic.h"
 #include "story/text.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +70,25 @@ TEST(Rooms, EveryRoomHasItsBackgroundActorsAndProps) {
         run.AdvanceFrames(1);
         EXPECT_EQ(run.Log().Count(engine::LogLevel::Warning), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Rooms, TheInterfaceShowsTheSpeakingProtagonistsPortrait) {
+    engine::HeadlessRunner run({.AssetsRoot = MOONHOLLOW_ASSETS_DIR});
+    run.Scenes().LoadNow("_UserInterface");
+    run.AdvanceFrames(2);
+    EXPECT_EQ(run.Log().Count(engine::LogLevel::Error), 0);
+    Larkspur::Events::TalkerEvents::Show("Ozenne", "angry");
+    auto* ozenne = run.Find("Talkers/Slot/Ozenne");
+    ASSERT_NE(ozenne, nullptr);
+    EXPECT_TRUE(ozenne->ActiveSelf());
+    EXPECT_FALSE(run.Find("Talkers/Slot/Pimsy")->ActiveSelf());
+    EXPECT_EQ(ozenne->GetComponent<engine::Image>()->Sprite, "Characters/Ozenne/angry");
+    Larkspur::Events::TalkerEvents::Hide();
+    EXPECT_FALSE(ozenne->ActiveSelf());
 }
 
 }  // namespace
