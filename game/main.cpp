@@ -1,6 +1,87 @@
+// Moonhollow: opens the window at the stored resolution (full screen when
+// stored so), starts the sound, and runs the game from its start scene until
+// the player quits.
+#include "app/launch.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics.h"
 #include "engine/log.h"
+#include "engine/platform/sdl_display.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/runtime.h"
+#include "scenes/loading_screen.h"
+#include "settings/display_preferences.h"
 
-int main() {
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <memory>
+
+namespace App = Larkspur::Moonhollow::App;
+using Larkspur::Moonhollow::Settings::DisplayPreferences;
+
+namespace {
+
+// Reports once how long it took from the start of the program until the title
+// answered, leaving out the time the loading screen is held on purpose.
+void WatchStartup(engine::Runtime& runtime, std::chrono::steady_clock::time_point started) {
+    auto held = std::make_shared<double>(0.0);
+    auto id = std::make_shared<engine::FrameHookId>(0);
+    *id = runtime.AddFrameHook(engine::FramePhase::BeforeUpdate, [&runtime, started, held, id] {
+        if (auto* loading = Larkspur::LoadingScene::LoadingScreen::Instance(); loading && loading->isLoading())
+            *held = std::max(*held, double(loading->timeElapsed()));
+        if (!App::TitleIsInteractive(runtime)) return;
+        const double total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        engine::log::Info("The title is ready after {:.0f} ms ({:.0f} ms without the loading screen's hold).", total,
+                          total - 1000.0 * std::min(*held, double(Larkspur::LoadingScene::LoadingScreen::MIN_TIME_TO_SHOW)));
+        runtime.RemoveFrameHook(*id);
+    });
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     engine::log::Info("Moonhollow starting");
+    const auto assets = App::FindAssetsRoot(argv[0]);
+
+    engine::RuntimeOptions options;
+    options.AssetsRoot = assets;
+    engine::Runtime runtime(options, std::make_unique<engine::SdlDisplay>(), std::make_unique<engine::SdlInput>());
+
+    // The stored size, never larger than the desktop for a window.
+    const auto desktop = runtime.GetDisplay().CurrentResolution();
+    const bool fullScreen = DisplayPreferences::FullScreen() > 0;
+    int width = DisplayPreferences::Width(), height = DisplayPreferences::Height();
+    if (width <= 0 || height <= 0) width = 1280, height = 720;
+    if (!fullScreen && desktop.Width > 0 && desktop.Height > 0) {
+        width = std::min(width, desktop.Width);
+        height = std::min(height, desktop.Height);
+    }
+
+    engine::GraphicsOptions g;
+    g.Window.Title = "Moonhollow";
+    g.Window.Width = width;
+    g.Window.Height = height;
+    g.Window.FullScreen = fullScreen;
+    g.Background = {0.05f, 0.04f, 0.12f, 1};
+    g.DefaultFont = "fonts/Andika-Regular";
+    std::unique_ptr<engine::Graphics> graphics;
+    try {
+        graphics = std::make_unique<engine::Graphics>(runtime, g);
+    } catch (const std::exception& e) {
+        engine::log::Error("Cannot open the game's window: {}", e.what());
+        return 1;
+    }
+    engine::AudioSystem audio(runtime, engine::CreateMixerDevice(assets));
+
+    WatchStartup(runtime, started);
+    try {
+        runtime.Scenes().LoadNow(App::START_SCENE);
+    } catch (const std::exception& e) {
+        engine::log::Error("Cannot load the start scene: {}", e.what());
+        return 1;
+    }
+    runtime.Run();
+    runtime.Shutdown();
     return 0;
 }

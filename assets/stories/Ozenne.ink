@@ -37,7 +37,7 @@ Ozenne: Three instructions. She's mellowing. #neutral
 ~ meet(Elowen)
 Across the room, your roommate is ironing her prefect badge. Again.
 Her flowered straw hat hangs on its own peg, the brim perfectly level.
-Elowen: Morning. Your owl ate my toast. #angry
+Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
 * Ozenne: My apologies. He has my mother's appetite for other people's things.
     Elowen: ...That was nearly a joke. Careful. #surprised
     ~ Charm += 1
@@ -74,7 +74,7 @@ There are three free seats, and one of them is next to Nessa.
 -> enter("Nessa", "angry") ->
 ~ meet(Nessa)
 Nessa moves her notes, her pencils and her entire self one seat away.
-Nessa: Don't. Don't breathe near anything. #angry
+Nessa: Don't. Don't breathe near anything. #angry #mood: sad
 Ozenne: It was one small fire, Nessa. Last year. #sad #angry
 Nessa: It was my glider's left wing. I'll be in the library tonight. Far away. #angry
 ~ nessaevent += 1
@@ -133,7 +133,7 @@ Quiz: Which treaty ended the Owl War?
 Osric: Free afternoon. Use it wisely. Or at least use it. #happy
 Osric: Ozenne. A moment, please. #neutral
 The others clatter out. Osric waits until the door has stopped swinging.
-Osric: Your mother has written to me. About the nomination. At length. #neutral
+Osric: Your mother has written to me. About the nomination. At length. #neutral #mood: sad
 + Ozenne: I'm sorry. She writes to everyone at length.
     Osric: She wrote to me when you were born. Nine pages. All about the nose. #happy
     ~ Charm += 1
@@ -169,7 +169,7 @@ The dining hall is all firelight and roast potatoes and two hundred voices.
 >>> sound: gong
 Osric: Two announcements. On the third night, we fly the lanterns. #neutral
 Osric: And at dinner that day I will name next year's head prefect. #neutral
-Osric: The candidates are Elowen, and Ozenne Ashcombe. #happy
+Osric: The candidates are Elowen, and Ozenne Ashcombe. #happy #mood: surprised
 Two hundred heads turn towards you. Somebody drops a potato.
 -> leave("Osric") ->
 Where will you sit, now that everyone is watching?
@@ -238,7 +238,7 @@ You cover the page with your hand, which only makes it worse.
 ~ speakerMood = "neutral"
 ~ showSpeaker = 1
 Elowen: Ozenne? Are you awake? #neutral
-Elowen: Do you actually want it? Head prefect? #sad
+Elowen: Do you actually want it? Head prefect? #sad #mood: sad
 * Ozenne: Honestly? I don't know what I want. Nobody's ever asked.
     Elowen: Oh. That's... I'm sorry. That sounds lonely. #sad
     ~ ElowenReputation += 2
@@ -308,7 +308,7 @@ Choose a partner before Vells chooses one for you.
 { not (Acquaintances ? Jory):
     ~ meet(Jory)
 }
-Jory: I'm going to fail. I'm going to fail so hard it becomes famous. #sad
+Jory: I'm going to fail. I'm going to fail so hard it becomes famous. #sad #mood: sad
 Ozenne: Not on my bench. Hold the flask. I'll talk you through it. #neutral #surprised
 ~ JoryReputation += 2
 ~ joryevent += 1
@@ -374,7 +374,7 @@ The exercise room has been cleared. Something near the ceiling crackles.
 >>> sound: whistle
 -> enter("Ferrin", "happy") ->
 ~ meet(Ferrin)
-Ferrin: ASHCOMBE! Top of the class in everything except THIS! #happy
+Ferrin: ASHCOMBE! Top of the class in everything except THIS! #happy #mood: angry
 Ferrin: Comets! Three spells! Match them! Mind your mana! #happy
 * Ozenne: Last year I hit the ceiling. Twice.
     Ferrin: And the ceiling deserved it! Again! #happy
@@ -430,7 +430,7 @@ Dinner is stew. Half the hall is discussing the nomination, badly, behind napkin
 { not (Acquaintances ? Tavish):
     ~ meet(Tavish)
 }
-Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happy
+Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happy #mood: neutral
 * Ozenne: You may try. Others have failed. Generations of them.
     Tavish tells a story about a goose, a bishop and a borrowed rowing boat.
     >>> sound: laugh
@@ -470,7 +470,7 @@ The tower room is cold. The owl is waiting, with another letter.
     ~ speaker = "Elowen"
     ~ speakerMood = "happy"
     ~ showSpeaker = 1
-    Elowen: Whatever happens at dinner tomorrow... you're all right, Ashcombe. #happy
+    Elowen: Whatever happens at dinner tomorrow... you're all right, Ashcombe. #happy #mood: happy
     ~ showSpeaker = 0
     ~ ElowenReputation += 1
 - else:
@@ -558,7 +558,7 @@ The dining hall is hung with paper lanterns. Nobody is eating much.
 >>> sound: gong
 Osric: Before the lanterns, the nomination. Each candidate may speak. #neutral
 -> enter("Elowen", "sad") ->
-Elowen: I'm not from an old family. I just care. Too much. About rules. #sad
+Elowen: I'm not from an old family. I just care. Too much. About rules. #sad #mood: sad
 Elowen: And about this school. That's all. Thank you. #sad
 -> leave("Elowen") ->
 Osric: Ozenne. #neutral
@@ -585,6 +585,7 @@ Every face turns to you, the way they did three nights ago. It feels different n
     ~ JoryReputation += 1
 - Osric: Thank you both. I will decide by the first lantern. #happy
 -> leave("Osric") ->
+-> lantern_making ->
 ~ clock("Evening")
 There is one hour left before the lanterns, and the school is yours.
 -> open_map
@@ -601,7 +602,7 @@ Osric: Students. Before we light. Next year's head prefect is... #neutral
 { nomination:
 - "claim":
     { Smarts + Charm >= 9 && OsricReputation >= 2:
-        Osric: Ozenne Ashcombe. #happy
+        Osric: Ozenne Ashcombe. #happy #mood: surprised
         ~ nomination = "won"
     - else:
         Osric: Elowen. By a feather. #happy
@@ -617,6 +618,27 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 -> choose_partner
 
 === choose_partner ===
+{ lanternFor:
+- "Lumo":   { LumoReputation >= 2 && lumoevent >= 4:
+                -> lumo_ending
+            }
+- "Nessa":  { NessaReputation >= 2 && nessaevent >= 3:
+                -> nessa_ending
+            }
+- "Quenby": { QuenbyReputation >= 2 && quenbyevent >= 2:
+                -> quenby_ending
+            }
+- "Tavish": { TavishReputation >= 2 && tavishevent >= 2:
+                -> tavish_ending
+            }
+- "Elowen": { ElowenReputation >= 2:
+                -> elowen_ending
+            }
+- "home":   { nomination != "won":
+                -> ashcombe_ending
+            }
+- "self":   -> free_ending
+}
 ~ temp best = ""
 ~ temp bestRep = 3
 { LumoReputation > bestRep && lumoevent >= 5:
@@ -659,7 +681,7 @@ Lumo: Ozenne. The tower's better for launching. It's... quieter. Come? #happy
 You climb the tower stairs. For once, you don't count them.
 >>> sound: sparkle
 The moonflowers open as you reach the top, as if they'd waited for you.
-Lumo: I wrote your name on mine. Just Ozenne. No family. Is that all right? #neutral
+Lumo: I wrote your name on mine. Just Ozenne. No family. Is that all right? #neutral #mood: happy
 * Ozenne: It's the best thing anyone has ever called me.
     Lumo: ...Oh. Good. #happy
     ~ LumoReputation += 1
@@ -715,7 +737,7 @@ Next term you will learn to run. Badly. Happily. Next to her.
 === tavish_ending ===
 -> enter("Tavish", "happy") ->
 Tavish: Ashcombe. No tricks tonight. Look. Empty sleeves. #happy
-Tavish: I drew this on the lantern. The valley. You, in the corner. #neutral
+Tavish: I drew this on the lantern. The valley. You, in the corner. #neutral #mood: surprised
 * Ozenne: I look very serious.
     Tavish: You always do. Best thing about you. Second best. #happy
     ~ TavishReputation += 1
@@ -748,8 +770,17 @@ Mother will be pleased. So, to your surprise, are you.
 
 === elowen_ending ===
 -> enter("Elowen", "happy") ->
-Elowen: Head prefect. Me. Because of you. I don't know what to say. #happy
-Elowen: My first act is... to break a rule. Fly your lantern with me? #happy
+{ nomination:
+- "won":
+    Elowen: You wrote my name? On your lantern? You won, and you wrote MY name? #surprised
+    Elowen: Then I'll break a rule for you. Fly it with me? #happy
+- "withdraw":
+    Elowen: Head prefect. Me. Because of you. I don't know what to say. #happy
+    Elowen: My first act is... to break a rule. Fly your lantern with me? #happy
+- else:
+    Elowen: Head prefect. Me. I keep checking the word. It's still there. #happy
+    Elowen: My first act is... to break a rule. Fly your lantern with me? #happy
+}
 * Ozenne: That's not a rule, Elowen.
     Elowen: It is in my head. Come on. #happy
 * Ozenne: I'd be honoured.

@@ -38,7 +38,7 @@ The door bursts open before you can say come in.
 -> enter("Jory", "happy") ->
 ~ meet(Jory)
 Jory: Morning, neighbour! Jory. Across the hall. Walls are thin. #happy
-Jory: You snore like a foghorn. A lovely one. Very maritime. #happy
+Jory: You snore like a foghorn. A lovely one. Very maritime. #happy #mood: surprised
 A whistle hangs round his neck. He says it is for biscuit emergencies.
 * Pimsy: I do not! Foghorns are much more tuneful.
     Jory: Ha! I like you. You're loud back. #happy
@@ -56,7 +56,7 @@ A whistle hangs round his neck. He says it is for biscuit emergencies.
 -> enter("Elowen", "neutral") ->
 ~ meet(Elowen)
 She wears a straw hat with flowers on it, and somehow it looks strict.
-Elowen: Assembly in six minutes. Jory, there are crumbs on the stairs. #angry
+Elowen: Assembly in six minutes. Jory, there are crumbs on the stairs. #angry #mood: surprised
 Jory: Allegedly. #surprised
 Elowen: You must be the scholarship girl. I'm Elowen, head prefect. #neutral
 * Pimsy: Nice to meet you! I'm Pimsy. I'll be on time. Probably.
@@ -78,7 +78,7 @@ The lecture hall is old and tall, and its windows are full of sky.
 -> enter("Osric", "neutral") ->
 ~ meet(Osric)
 Osric: Good morning. I am Headmaster Osric. Sit down, please. #neutral
-Osric: Anywhere you like. Choose wisely. Seats have long memories. #happy
+Osric: Anywhere you like. Choose wisely. Seats have long memories. #happy #mood: neutral
 * Sit by the window, next to someone with a moth on their sleeve
     -> seat_lumo
 * Sit at the back, beside a boy shuffling cards
@@ -100,7 +100,7 @@ Lumo: Lumo. I look after the tower garden. And her. And... things. #happy
 = seat_tavish
 -> enter("Tavish", "happy") ->
 ~ meet(Tavish)
-Tavish: Pick a card, new girl. Any card. #happy
+Tavish: Pick a card, new girl. Any card. #happy #mood: happy
 Pimsy: Not the one in your sleeve, then? #happy #surprised
 Tavish: ...I like you already. That's bad news for my sleeve. #surprised
 ~ TavishReputation += 1
@@ -124,7 +124,7 @@ Quenby: Ha! Come to the practice field sometime. Prove it. #happy
 >>> show: scroll
 Osric unrolls a scroll so long it slips off the desk and keeps going.
 Osric: Moonhollow was founded by the Lantern Sisters, Ada and Morwen. #neutral
-Osric: One stormy night the town's boats were lost on the lake. #sad
+Osric: One stormy night the town's boats were lost on the lake. #sad #mood: sad
 Osric: The sisters lit a thousand lanterns on this very hill. #neutral
 Osric: In three nights' time we remember them. We call it Lantern Night. #happy
 Quiz: Why did the Lantern Sisters light their lanterns?
@@ -187,7 +187,7 @@ A pie the size of a cartwheel is carried past, steaming.
 -> enter("Osric", "neutral") ->
 >>> sound: gong
 Osric: A word before pudding. On the third night, we fly the lanterns. #neutral
-Osric: Each of you lights one for someone you'd like to see home safe. #happy
+Osric: Each of you lights one for someone you'd like to see home safe. #happy #mood: happy
 Osric: Choose them well. Now, pudding. #happy
 -> leave("Osric") ->
 Where will you sit?
@@ -316,7 +316,7 @@ The lecture hall has been turned into a laboratory. Everything bubbles.
 >>> sound: bubble
 -> enter("Vells", "neutral") ->
 ~ meet(Vells)
-Vells: Alchemy. Pairs. Now. Anyone who touches the purple jar, leaves. #neutral
+Vells: Alchemy. Pairs. Now. Anyone who touches the purple jar, leaves. #neutral #mood: surprised
 Pick a partner, quickly, before Vells picks one for you.
 * Partner with Lumo
     -> enter("Lumo", "happy") ->
@@ -376,7 +376,7 @@ The exercise room has been cleared. Something up near the ceiling glows.
 { not (Acquaintances ? Ferrin):
     ~ meet(Ferrin)
 }
-Ferrin: SPROUTS! Today, spell defence. Today, COMETS! #happy
+Ferrin: SPROUTS! Today, spell defence. Today, COMETS! #happy #mood: surprised
 Ferrin: Three spells. Match the spell to the comet. Wrong spell, no bang. #neutral
 Ferrin: Aim, release, boom. Mind your mana. Grab the spirals. #happy
 * Pimsy: What happens if a comet gets through?
@@ -432,7 +432,7 @@ Dinner is stew, and the stew is very good, and there is a lot of it.
 }
 Tavish slides into the seat opposite and fans a deck of cards under your nose.
 Tavish: Saltmere. Tomorrow, dinner, rec room. You and me. Fizzlepop. #happy
-Tavish: Winner picks who carries whose lantern on Lantern Night. #happy
+Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: surprised
 * Pimsy: You're on. Bring a spare sleeve.
     Tavish: Ha! I'll bring three. #happy
     ~ Moxie += 1
@@ -488,7 +488,10 @@ You didn't hear him come in. You didn't, because he isn't here. Cheek.
 ~ speaker = "Elowen"
 ~ speakerMood = "neutral"
 ~ showSpeaker = 1
-Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy
+Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happy
+{ curfewBreaks >= 1:
+    Elowen: And I know about the roof. Once is a story. Twice is a rule. #angry #mood: surprised
+}
 ~ showSpeaker = 0
 ~ ElowenReputation += 1
 * Go to sleep like a sensible person
@@ -511,7 +514,7 @@ Lantern Night! The whole school smells of candle wax and nerves.
 -> enter("Elowen", "neutral") ->
 Elowen: Morning. Lantern rules. Read them. There are only forty. #neutral
 Pimsy: Forty? For paper and a candle? #surprised #neutral
-Elowen: Rule nine. Do not set fire to Jory. It happened. Twice. #angry
+Elowen: Rule nine. Do not set fire to Jory. It happened. Twice. #angry #mood: surprised
 -> enter("Jory", "happy") ->
 Jory: Once was an accident! The other was a misunderstanding! #happy
 Elowen: Both were you. #neutral
@@ -560,7 +563,7 @@ Jory: Post for you! A parcel. It smells of... fish? Lovely fish. #happy
 You tear it open. Inside is a knitted lantern cover, lumpy and blue.
 And a note. "Light it for someone good. I lit mine for you. Mum."
 Pimsy: Oh, Mum. You can't even knit. #sad #sad
-Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad
+Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
 + Pimsy: It's the fish. Definitely the fish.
     Jory: Definitely. Here, have my emergency biscuit. #happy
     ~ JoryReputation += 1
@@ -583,7 +586,7 @@ The rec room is packed. Someone has put up a banner. It says DUEL, badly.
 Jory: Ladies, gentlemen, moths! The match of the term! #happy
 -> enter("Tavish", "happy") ->
 >>> sound: shuffle
-Tavish: Last chance to run, Saltmere. #happy
+Tavish: Last chance to run, Saltmere. #happy #mood: angry
 { tavishevent >= 2:
     Tavish: Remember. Water puts out a bomb. I'd hate to win too easily. #neutral
     ~ TavishReputation += 1
@@ -626,6 +629,7 @@ Jory: Best match ever! I wept! I ate four biscuits! #happy
 -> leave("Jory") ->
 -> leave("Tavish") ->
 >>> hide: cards
+-> lantern_making ->
 ~ clock("Evening")
 Dinner was eaten standing up, and the evening is nearly gone. One hour to the lanterns.
 -> open_map
@@ -651,7 +655,7 @@ Osric: Think of someone you'd like to see home safe. Then let go. #neutral
 
 === detention ===
 -> enter("Elowen", "angry") ->
-Elowen: Pimsy. Two nights past curfew. I counted. I always count. #angry
+Elowen: Pimsy. Two nights past curfew. I counted. I always count. #angry #mood: sad
 Elowen: Rules are rules. You'll watch from the steps. With me. #neutral
 * Pimsy: That's fair. I'm sorry, Elowen.
     Elowen: ...Thank you. Sit. We'll watch together. #sad
@@ -661,6 +665,9 @@ Elowen: Rules are rules. You'll watch from the steps. With me. #neutral
     ~ Moxie += 1
 - You sit on the cold steps while a thousand lights go up without you.
 Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
+{ lanternFor != "":
+    The lantern you painted stays folded in your pocket. Next year, it says.
+}
 Elowen hands you her own lantern. She's written your name on it.
 -> leave("Elowen") ->
 The two of you let it go together, and it climbs and climbs.
@@ -671,6 +678,24 @@ Not the night you planned. But, somehow, not a bad one.
 
 // Who Pimsy flies her lantern with: the warmest bond wins.
 === choose_partner ===
+{ lanternFor:
+- "Lumo":   { LumoReputation >= 2 && lumoevent >= 4:
+                -> lumo_ending
+            }
+- "Nessa":  { NessaReputation >= 2 && nessaevent >= 3:
+                -> nessa_ending
+            }
+- "Quenby": { QuenbyReputation >= 2 && quenbyevent >= 2:
+                -> quenby_ending
+            }
+- "Tavish": { TavishReputation >= 2:
+                -> tavish_ending
+            }
+- "Jory":   { JoryReputation >= 1:
+                -> jory_ending
+            }
+- "home":   -> home_ending
+}
 ~ temp best = "Jory"
 ~ temp bestRep = 3
 { LumoReputation > bestRep && lumoevent >= 5:
@@ -708,7 +733,7 @@ Lumo: I hoped... I mean, the tower's better. For launching. Come up? #happy
 You climb the tower stairs together, two at a time.
 >>> sound: sparkle
 At the top, the moonflowers open all at once, as if on cue.
-Lumo: I wrote your name on it. Is that all right? #neutral
+Lumo: I wrote your name on it. Is that all right? #neutral #mood: happy
 * Pimsy: Only if I can write yours on mine.
     Lumo: ...Yes. Yes, please. #happy
     ~ LumoReputation += 1
@@ -730,7 +755,7 @@ The Skylark waits on its launching rail, your lantern tied beneath its wings.
 Nessa: On three. One. Two. I'm terrified. Three! #surprised
 >>> sound: cheer
 The Skylark lifts, wobbles, catches the wind, and climbs above every lantern.
-Nessa: She flew. She FLEW. Pimsy, she flew! #happy
+Nessa: She flew. She FLEW. Pimsy, she flew! #happy #mood: happy
 * Hug her
     Nessa: Oh! Oh. Yes. Good. More of that. #happy
     ~ NessaReputation += 1
@@ -784,7 +809,7 @@ It does. Or it looks like it does, from where you're standing. Which is close to
 
 === jory_ending ===
 -> enter("Jory", "happy") ->
-Jory: Oi! Lantern buddy! You didn't think I'd let you fly alone? #happy
+Jory: Oi! Lantern buddy! You didn't think I'd let you fly alone? #happy #mood: happy
 Jory: I wrote "PIMSY, BEST NEIGHBOUR" on it. In icing. It's sticky. #happy
 * Pimsy: Best neighbour. Best biscuit supplier. Best everything.
     Jory: Stop. I'll cry on the lantern. It'll go out. #happy

@@ -139,9 +139,11 @@ int main(int argc, char** argv) {
         }
         for (const auto& [name, compiled] : stories) {
             benchmark::RegisterBenchmark(("load/" + name).c_str(), Load, compiled)->Unit(benchmark::kMillisecond);
+            // Rates over wall-clock time, as bench.js measures them.
             benchmark::RegisterBenchmark(("playthrough/" + name).c_str(), Playthrough, compiled)
                 ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
+                ->Iterations(1)
+                ->UseRealTime();
             benchmark::RegisterBenchmark(("save/" + name).c_str(), Save, compiled)->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("restore/" + name).c_str(), Restore, compiled)->Unit(benchmark::kMicrosecond);
         }

@@ -45,6 +45,11 @@ bool SceneController::IsLoadedOrLoading(std::string_view sceneName) const {
     return Scenes().IsLoaded(sceneName) || Scenes().IsLoading(sceneName);
 }
 
+bool SceneController::IsContentScene(const std::string& sceneName) const {
+    // The start scene holds the scene flow itself: it is never unloaded.
+    return !sceneName.empty() && sceneName != config.startSceneName && Scenes().IsLoaded(sceneName);
+}
+
 bool SceneController::IsActiveScene(std::string_view sceneName) const {
     auto* active = Scenes().ActiveScene();
     return active && active->Name() == sceneName;
@@ -156,7 +161,15 @@ engine::Task SceneController::ShowQuiz(std::string line, std::vector<ink::Choice
     ConversationEvents::ShowQuiz(line, choices);
 }
 
+engine::Task SceneController::AwaitOtherSwitches() {
+    // Two switches side by side would each unload "the active scene", the second
+    // one the scene the first has just loaded (or the start scene). They go one
+    // after the other instead.
+    while (switching_ > 0) co_await engine::NextFrame();
+}
+
 engine::Task SceneController::FadeAndSwitchScenes(std::string sceneName, bool showLoadingScreen) {
+    co_await AwaitOtherSwitches();
     SwitchMark mark(switching_);
     if (showLoadingScreen) BeforeSceneUnload.Raise();
     co_await FadeOut();
@@ -186,7 +199,7 @@ engine::Task SceneController::SwitchToScene(std::string oldScene, std::string ne
         engine::log::Info("This is the active scene; can't switch scenes.");
         co_return;
     }
-    if (!oldScene.empty() && Scenes().IsLoaded(oldScene)) co_await Scenes().UnloadAsync(oldScene);
+    if (IsContentScene(oldScene)) co_await Scenes().UnloadAsync(oldScene);
     co_await LoadSceneAndSetActive(std::move(newScene), showLoadingScreen);
 }
 
@@ -226,12 +239,13 @@ engine::Task SceneController::UnloadUI() {
 }
 
 engine::Task SceneController::ToMenuScreen(std::string sceneName) {
+    co_await AwaitOtherSwitches();
     SwitchMark mark(switching_);
     BeforeSceneUnload.Raise();
     co_await FadeOut();
     if (auto* active = Scenes().ActiveScene()) {
         std::string old = Scenes().NameAtBuildIndex(active->BuildIndex());
-        if (!old.empty() && Scenes().IsLoaded(old)) co_await Scenes().UnloadAsync(old);
+        if (IsContentScene(old)) co_await Scenes().UnloadAsync(old);
     }
     co_await LoadSceneAndSetActive(sceneName, true);
     bool title = sceneName == config.titleScreen;

@@ -90,6 +90,9 @@ private:
     // Waits until a load of `sceneName` that is under way has ended.
     engine::Task AwaitLoad(std::string sceneName);
     engine::Task HideWhenLoaded(std::string sceneName, Callback callback);
+    engine::Task AwaitOtherSwitches();
+    // A loaded scene that a switch may unload: anything but the start scene.
+    bool IsContentScene(const std::string& sceneName) const;
 
     engine::SceneManager& Scenes() const;
 

@@ -271,7 +271,9 @@ void Game::AdvanceStory() {
         }
     } else if (s->hasChoices()) {
         ShowChoices();
-    } else if (!s->IsMap()) {
+    } else if (!s->IsMap() && !isFinished_) {
+        // Once: a story that ends on a scene change meets its end again when the
+        // new room shows the (directive) line it stopped on.
         isFinished_ = true;
         if (auto* controller = SceneController::Instance()) controller->ToGameOver();
     }

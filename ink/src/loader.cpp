@@ -18,20 +18,41 @@ Container* Container::Named(int id) const {
     return nullptr;
 }
 
-const std::string& Container::PathString(const std::vector<std::string>& names) const {
-    if (pathCached) return pathCache;
+const std::string& Compiled::PathOf(const Container* container) const {
+    auto [it, added] = pathCache_.try_emplace(container);
+    if (!added) return it->second;
     std::vector<const Container*> chain;
-    for (const Container* c = this; c->parent; c = c->parent) chain.push_back(c);
-    std::string out;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    for (const Container* c = container; c->parent; c = c->parent) chain.push_back(c);
+    std::string& out = it->second;
+    for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
         if (!out.empty()) out += '.';
-        const Container* c = *it;
-        if (c->nameId >= 0) out += names[c->nameId];
-        else out += std::to_string(c->indexInParent);
+        if ((*c)->nameId >= 0) out += names[(*c)->nameId];
+        else out += std::to_string((*c)->indexInParent);
     }
-    pathCache = std::move(out);
-    pathCached = true;
-    return pathCache;
+    return out;
+}
+
+uint32_t TextStore::Add(std::string_view text) {
+    const size_t header = text.size() < 0xFF ? 1 : 5;
+    const size_t need = header + text.size();
+    if (need > BLOCK - used_) {
+        if (blocks_.size() >= 0xFFFF) throw LoadError("compiled story has too much text");
+        blocks_.push_back(std::make_unique<char[]>(std::max(BLOCK, need)));
+        used_ = 0;
+    }
+    char* p = blocks_.back().get() + used_;
+    const auto handle = static_cast<uint32_t>(((blocks_.size() - 1) << 16) | used_);
+    if (header == 1) {
+        p[0] = static_cast<char>(text.size());
+    } else {
+        p[0] = static_cast<char>(0xFF);
+        const auto n = static_cast<uint32_t>(text.size());
+        std::memcpy(p + 1, &n, 4);
+    }
+    if (!text.empty()) std::memcpy(p + header, text.data(), text.size());
+    // A block of its own for a long text is full at once.
+    used_ = need > BLOCK ? BLOCK : used_ + need;
+    return handle;
 }
 
 int Compiled::Intern(std::string_view name) {
@@ -97,7 +118,7 @@ Walk WalkPath(const Compiled& story, std::string_view path, const Container* fro
             w.lastIsIndex = true;
             if (n.op == Op::SubContainer) {
                 if (last) { w.container = cur; w.leafIndex = idx; w.ok = true; return w; }
-                cur = n.c;
+                cur = story.ContainerOf(n);
             } else {
                 if (!last) return w;
                 w.container = cur;
@@ -133,14 +154,14 @@ Container* Compiled::ResolveContainer(std::string_view path, const Container* fr
     if (!w.ok) return nullptr;
     if (w.leafIndex >= 0) {
         const Node& n = w.container->content[w.leafIndex];
-        return n.op == Op::SubContainer ? n.c : nullptr;
+        return n.op == Op::SubContainer ? ContainerOf(n) : nullptr;
     }
     return w.container;
 }
 
 std::string Compiled::PointerPath(const Pointer& p) const {
     if (p.IsNull()) return "";
-    std::string s = p.container->PathString(names);
+    std::string s = PathOf(p.container);
     if (p.index >= 0) {
         if (!s.empty()) s += '.';
         s += std::to_string(p.index);
@@ -188,19 +209,21 @@ struct Field {
     bool b = false;
     std::vector<std::pair<std::string, int>> listItems;   // "list": {"Origin.item": value}
     std::vector<std::string> strs;                        // "origins": [...]
+    bool inText = false;                                  // str is a view of the text at offset
+    uint32_t offset = 0;
 };
 
-struct PendingPath {
-    enum Kind { DivertTarget, ChoiceTarget, CountTarget } kind;
-    DivertInfo* divert;
-    Container* from;
-};
+// Static paths are resolved once everything is read. Until then an instruction keeps where its
+// path is: an offset into the text (the path ends at the next quote, as it has no escapes), or,
+// with PATH_COPIED set, an index into the copies of escaped paths.
+constexpr uint32_t PATH_COPIED = 0x80000000u;
 
 class Loader {
 public:
-    Loader(std::string_view text, Compiled& out) : r_(text), s_(out) {}
+    Loader(std::string_view text, Compiled& out) : text_(text), r_(text), s_(out) {}
 
     void Run() {
+        if (text_.size() >= PATH_COPIED) throw LoadError("compiled story is too large");
         r_.BeginObject();
         std::string_view key;
         bool haveVersion = false, haveRoot = false;
@@ -212,7 +235,7 @@ public:
                 if (s_.inkVersion < 18) r_.Fail("compiled with an old ink version (" + std::to_string(s_.inkVersion) + ") that this runtime cannot load (18 to 21)");
             } else if (key == "root") {
                 if (r_.Peek() != json::Token::Array) r_.Fail("root must be a container (array)");
-                s_.root = ParseContainer(nullptr, -1, "root");
+                s_.root = ParseContainer(nullptr, -1);
                 haveRoot = true;
             } else if (key == "listDefs") {
                 ParseListDefs();
@@ -227,11 +250,18 @@ public:
     }
 
 private:
+    // Content being read, per nesting depth, reused from container to container.
+    struct Building {
+        std::vector<Node> content;
+        std::vector<NamedEntry> named;
+    };
+
     Container* NewContainer(Container* parent, int indexInParent) {
+        const int id = static_cast<int>(s_.containers.size());
         Container& c = s_.containers.emplace_back();
         c.parent = parent;
         c.indexInParent = indexInParent;
-        c.id = static_cast<int>(s_.containers.size() - 1);
+        c.id = id;
         return &c;
     }
 
@@ -252,35 +282,41 @@ private:
         }
     }
 
-    Container* ParseContainer(Container* parent, int indexInParent, std::string_view what) {
+    Container* ParseContainer(Container* parent, int indexInParent) {
         r_.BeginArray();
         Container* c = NewContainer(parent, indexInParent);
+        if (depth_ == building_.size()) building_.emplace_back();
+        Building& b = building_[depth_++];
+        b.content.clear();
+        b.named.clear();
         bool terminated = false;
         while (r_.NextElement()) {
             if (terminated) r_.Fail("content after the final element of a container");
-            int index = static_cast<int>(c->content.size());
+            int index = static_cast<int>(building_[depth_ - 1].content.size());
             switch (r_.Peek()) {
                 case json::Token::Array: {
+                    Container* child = ParseContainer(c, index);
                     Node n{Op::SubContainer};
-                    n.c = ParseContainer(c, index, "container");
-                    c->content.push_back(n);
-                    if (n.c->nameId >= 0) c->named.emplace_back(n.c->nameId, n.c);
+                    n.a = child->id;
+                    Building& here = building_[depth_ - 1];
+                    here.content.push_back(n);
+                    if (child->nameId >= 0) here.named.emplace_back(child->nameId, child);
                     break;
                 }
-                case json::Token::String: c->content.push_back(StringNode(r_.ReadString())); break;
+                case json::Token::String: Add(StringNode(r_.ReadString())); break;
                 case json::Token::Number: {
                     bool isInt = false;
                     double d = r_.ReadNumber(&isInt);
                     Node n{Op::Constant};
-                    if (isInt && d >= -2147483648.0 && d <= 2147483647.0) n.v = &s_.constants.emplace_back(Value::Int(static_cast<int>(d)));
-                    else n.v = &s_.constants.emplace_back(Value::Float(static_cast<float>(d)));
-                    c->content.push_back(n);
+                    if (isInt && d >= -2147483648.0 && d <= 2147483647.0) n.a = IntConstant(static_cast<int>(d));
+                    else n.a = NewConstant(Value::Float(static_cast<float>(d)));
+                    Add(n);
                     break;
                 }
                 case json::Token::Bool: {
                     Node n{Op::Constant};
-                    n.v = &s_.constants.emplace_back(Value::Bool(r_.ReadBool()));
-                    c->content.push_back(n);
+                    n.a = NewConstant(Value::Bool(r_.ReadBool()));
+                    Add(n);
                     break;
                 }
                 case json::Token::Null:
@@ -292,16 +328,37 @@ private:
             }
         }
         if (!terminated) r_.Fail("a container must end with null or a dictionary of named content");
-        std::sort(c->named.begin(), c->named.end());
-        for (size_t i = 1; i < c->named.size(); ++i)
-            if (c->named[i].first == c->named[i - 1].first) r_.Fail("duplicate named content '" + s_.names[c->named[i].first] + "'");
+        Building& done = building_[--depth_];
+        std::sort(done.named.begin(), done.named.end());
+        for (size_t i = 1; i < done.named.size(); ++i)
+            if (done.named[i].first == done.named[i - 1].first) r_.Fail("duplicate named content '" + s_.names[done.named[i].first] + "'");
+        c->content = s_.nodes.Store(done.content.data(), done.content.size());
+        c->named = s_.namedEntries.Store(done.named.data(), done.named.size());
         return c;
+    }
+
+    void Add(Node n) { building_[depth_ - 1].content.push_back(n); }
+
+    int NewConstant(Value v) {
+        s_.constants.emplace_back(std::move(v));
+        return static_cast<int>(s_.constants.size() - 1);
+    }
+    // Integer literals repeat a lot (0, 1, small counts): one constant each.
+    int IntConstant(int v) {
+        auto [it, added] = intConstants_.try_emplace(v, 0);
+        if (added) it->second = NewConstant(Value::Int(v));
+        return it->second;
+    }
+
+    int NewText(std::string_view t) {
+        if (t.size() > UINT32_MAX) r_.Fail("text too long");
+        return static_cast<int>(s_.texts.Add(t));
     }
 
     Node StringNode(std::string_view s) {
         if (!s.empty() && s[0] == '^') {
             Node n{Op::Text};
-            n.s = &s_.strings.emplace_back(s.substr(1));
+            n.a = NewText(s.substr(1));
             return n;
         }
         if (s == "\n") return Node{Op::Newline};
@@ -325,7 +382,13 @@ private:
     void ReadField(Field& f) {
         f.type = r_.Peek();
         switch (f.type) {
-            case json::Token::String: f.str = std::string(r_.ReadString()); break;
+            case json::Token::String: {
+                std::string_view v = r_.ReadString();
+                f.str = std::string(v);
+                f.inText = v.data() >= text_.data() && v.data() + v.size() <= text_.data() + text_.size();
+                if (f.inText) f.offset = static_cast<uint32_t>(v.data() - text_.data());
+                break;
+            }
             case json::Token::Number: f.num = r_.ReadNumber(&f.isInt); break;
             case json::Token::Bool: f.b = r_.ReadBool(); break;
             case json::Token::Null: r_.ReadNull(); break;
@@ -351,7 +414,7 @@ private:
         r_.BeginObject();
         std::string_view key;
         std::vector<Field> fields;   // local: nested containers recurse into this function
-        std::vector<std::pair<int, Container*>> named;
+        std::vector<NamedEntry> named;
         int flags = -1;
         std::string ownName;
         while (r_.NextKey(key)) {
@@ -359,7 +422,7 @@ private:
             if (key == "#n") { ownName = std::string(r_.ReadString()); continue; }
             if (r_.Peek() == json::Token::Array && key != "origins") {
                 int id = s_.Intern(key);
-                Container* child = ParseContainer(c, -1, key);
+                Container* child = ParseContainer(c, -1);
                 child->nameId = id;
                 named.emplace_back(id, child);
                 continue;
@@ -371,14 +434,15 @@ private:
         bool isTerminal = named.size() > 0 || flags >= 0 || !ownName.empty() || fields.empty();
         if (isTerminal) {
             if (!fields.empty()) r_.Fail("unexpected field \"" + fields[0].key + "\" in a container's named content");
-            for (auto& [id, child] : named) c->named.emplace_back(id, child);
+            Building& b = building_[depth_ - 1];
+            for (auto& entry : named) b.named.push_back(entry);
             if (flags >= 0) c->countFlags = static_cast<uint8_t>(flags);
             if (!ownName.empty()) c->nameId = s_.Intern(ownName);
             terminated = true;
             return;
         }
         fields_.swap(fields);
-        c->content.push_back(Instruction(c));
+        Add(Instruction());
     }
 
     const Field* Get(std::string_view key) const {
@@ -395,74 +459,57 @@ private:
         return f && f->type == json::Token::Bool && f->b;
     }
 
-    DivertInfo* NewDivert(DivertKind kind, const std::string& path, Container* from) {
-        DivertInfo& d = s_.diverts.emplace_back();
-        d.kind = kind;
-        d.path = path;
-        pending_.push_back({PendingPath::DivertTarget, &d, from});
-        return &d;
+    // Where a static path is until ResolvePaths.
+    int32_t PathRef(const Field* f, std::string_view what) {
+        NeedString(f, what);
+        if (f->inText) return static_cast<int32_t>(f->offset);
+        copiedPaths_.push_back(f->str);
+        return static_cast<int32_t>(PATH_COPIED | static_cast<uint32_t>(copiedPaths_.size() - 1));
+    }
+    std::string_view PathAt(int32_t ref) const {
+        const auto r = static_cast<uint32_t>(ref);
+        if (r & PATH_COPIED) return copiedPaths_[r & ~PATH_COPIED];
+        std::string_view rest = text_.substr(r);
+        return rest.substr(0, rest.find('"'));
     }
 
-    Node Instruction(Container* c) {
+    Node Instruction() {
         const Field* f;
-        if ((f = Get("->"))) {
+        if ((f = Get("->")) || (f = Get("f()")) || (f = Get("->t->"))) {
             Node n{Op::Divert};
-            const std::string& path = NeedString(f, "divert target");
-            DivertInfo* d;
+            if (Flag("c")) n.flags |= DIVERT_CONDITIONAL;
             if (Flag("var")) {
-                d = &s_.diverts.emplace_back();
-                d->kind = DivertKind::Variable;
-                d->path = path;
-                d->nameId = s_.Intern(path);
+                n.sub = static_cast<uint8_t>(DivertKind::Variable);
+                n.a = s_.Intern(NeedString(f, "divert target"));
+                if (f->key == "f()") n.flags |= DIVERT_PUSH_FUNCTION;
+                else if (f->key == "->t->") n.flags |= DIVERT_PUSH_TUNNEL;
             } else {
-                d = NewDivert(DivertKind::Plain, path, c);
+                const DivertKind kind = f->key == "f()" ? DivertKind::Function : f->key == "->t->" ? DivertKind::Tunnel : DivertKind::Plain;
+                n.sub = static_cast<uint8_t>(kind);
+                n.a = PathRef(f, "divert target");   // resolved later
             }
-            d->conditional = Flag("c");
-            n.d = d;
-            return n;
-        }
-        if ((f = Get("f()")) || (f = Get("->t->"))) {
-            Node n{Op::Divert};
-            bool isFunction = f->key == "f()";
-            const std::string& path = NeedString(f, "divert target");
-            DivertInfo* d;
-            if (Flag("var")) {
-                d = &s_.diverts.emplace_back();
-                d->kind = DivertKind::Variable;
-                d->path = path;
-                d->nameId = s_.Intern(path);
-                n.flags = isFunction ? 1 : 2;   // pushes a frame after the variable lookup
-            } else {
-                d = NewDivert(isFunction ? DivertKind::Function : DivertKind::Tunnel, path, c);
-            }
-            d->conditional = Flag("c");
-            n.d = d;
             return n;
         }
         if ((f = Get("x()"))) {
             Node n{Op::Divert};
-            DivertInfo& d = s_.diverts.emplace_back();
-            d.kind = DivertKind::External;
-            d.path = NeedString(f, "external function name");
-            d.nameId = s_.Intern(d.path);
+            n.sub = static_cast<uint8_t>(DivertKind::External);
+            n.a = s_.Intern(NeedString(f, "external function name"));
             if (const Field* a = Get("exArgs")) {
                 if (a->type != json::Token::Number || !a->isInt || a->num < 0 || a->num > 255) r_.Fail("exArgs must be a small integer");
-                d.externalArgs = static_cast<int>(a->num);
+                n.flags |= static_cast<uint16_t>(a->num);
             }
-            d.conditional = Flag("c");
-            n.d = &d;
+            if (Flag("c")) n.flags |= DIVERT_CONDITIONAL;
+            if (std::find(s_.externalNames.begin(), s_.externalNames.end(), n.a) == s_.externalNames.end())
+                s_.externalNames.push_back(n.a);
             return n;
         }
         if ((f = Get("*"))) {
             Node n{Op::ChoicePoint};
-            DivertInfo& d = s_.diverts.emplace_back();
-            d.path = NeedString(f, "choice target");
-            pending_.push_back({PendingPath::ChoiceTarget, &d, c});
+            n.a = PathRef(f, "choice target");
             if (const Field* fl = Get("flg")) {
                 if (fl->type != json::Token::Number || !fl->isInt || fl->num < 0 || fl->num > 31) r_.Fail("choice flags must be an integer from 0 to 31");
                 n.flags = static_cast<uint16_t>(fl->num);
             }
-            n.d = &d;
             return n;
         }
         if ((f = Get("VAR=")) || (f = Get("temp="))) {
@@ -479,15 +526,12 @@ private:
         }
         if ((f = Get("CNT?"))) {
             Node n{Op::ReadCount};
-            DivertInfo& d = s_.diverts.emplace_back();
-            d.path = NeedString(f, "read count target");
-            pending_.push_back({PendingPath::CountTarget, &d, c});
-            n.d = &d;
+            n.a = PathRef(f, "read count target");
             return n;
         }
         if ((f = Get("^->"))) {
             Node n{Op::Constant};
-            n.v = &s_.constants.emplace_back(Value::DivertTarget(NeedString(f, "divert target")));
+            n.a = NewConstant(Value::DivertTarget(NeedString(f, "divert target")));
             return n;
         }
         if ((f = Get("^var"))) {
@@ -497,7 +541,7 @@ private:
                 if (ciF->type != json::Token::Number || !ciF->isInt || ciF->num < -1 || ciF->num > 1e6) r_.Fail("ci must be an integer");
                 ci = static_cast<int>(ciF->num);
             }
-            n.v = &s_.constants.emplace_back(Value::VariablePointer(NeedString(f, "variable name"), ci));
+            n.a = NewConstant(Value::VariablePointer(NeedString(f, "variable name"), ci));
             return n;
         }
         if ((f = Get("list"))) {
@@ -513,21 +557,21 @@ private:
                     if (std::find(list.OriginNames.begin(), list.OriginNames.end(), item.OriginName) == list.OriginNames.end())
                         list.OriginNames.push_back(item.OriginName);
             Node n{Op::Constant};
-            n.v = &s_.constants.emplace_back(Value::List(std::move(list)));
-            listLiterals_.push_back({n.v, r_.Where()});
+            n.a = NewConstant(Value::List(std::move(list)));
+            listLiterals_.push_back({n.a, r_.Where()});
             return n;
         }
         if ((f = Get("#"))) {
             Node n{Op::LegacyTag};
-            n.s = &s_.strings.emplace_back(NeedString(f, "tag"));
+            n.a = NewText(NeedString(f, "tag"));
             return n;
         }
         r_.Fail("unknown instruction object with key \"" + fields_[0].key + "\"");
     }
 
     void CheckListLiterals() {
-        for (auto& [v, where] : listLiterals_) {
-            for (const ListItem& item : v->AsList().Items) {
+        for (auto& [index, where] : listLiterals_) {
+            for (const ListItem& item : s_.constants[index].AsList().Items) {
                 const ListDefinition* def = s_.FindList(item.OriginName);
                 bool found = def && std::any_of(def->items.begin(), def->items.end(), [&](const auto& p) { return p.first == item.ItemName; });
                 if (!found) throw LoadError("list value names an unknown item '" + item.FullName() + "' (" + where + ")");
@@ -535,42 +579,64 @@ private:
         }
     }
 
-    void ResolvePaths() {
-        CheckListLiterals();
-        for (PendingPath& p : pending_) {
-            DivertInfo& d = *p.divert;
-            auto where = [&] {
-                std::string w = p.from->PathString(s_.names);
-                return w.empty() ? std::string("the root") : "'" + w + "'";
-            };
-            if (p.kind == PendingPath::CountTarget) {
-                Container* c = s_.ResolveContainer(d.path, p.from);
-                if (!c) throw LoadError("read count target '" + d.path + "' in " + where() + " does not exist");
-                d.target = {c, 0};
-                continue;
-            }
-            Pointer ptr = s_.Resolve(d.path, p.from);
-            if (ptr.IsNull()) {
-                throw LoadError(std::string(p.kind == PendingPath::ChoiceTarget ? "choice" : "divert") + " target '" + d.path +
-                                "' in " + where() + " does not exist");
-            }
-            if (p.kind == PendingPath::ChoiceTarget) {
-                Container* c = s_.ResolveContainer(d.path, p.from);
-                if (!c) throw LoadError("choice target '" + d.path + "' in " + where() + " is not a container");
-                ptr = {c, 0};
-            }
-            d.target = ptr;
-            // Keep an absolute form of the path for messages and for saving choices.
-            if (!d.path.empty() && d.path[0] == '.') d.path = s_.PointerPath(ptr.index == 0 && p.kind == PendingPath::ChoiceTarget ? Pointer{ptr.container, -1} : ptr);
-        }
-        pending_.clear();
+    std::string Where(const Container* from) const {
+        const std::string& w = s_.PathOf(from);
+        return w.empty() ? std::string("the root") : "'" + w + "'";
     }
 
+    void ResolvePaths() {
+        CheckListLiterals();
+        for (size_t id = 0; id < s_.containers.size(); ++id) {
+            Container* from = &s_.containers[id];
+            for (Node& n : from->content) {
+                switch (n.op) {
+                    case Op::ReadCount: {
+                        std::string_view path = PathAt(n.a);
+                        Container* c = s_.ResolveContainer(path, from);
+                        if (!c) throw LoadError("read count target '" + std::string(path) + "' in " + Where(from) + " does not exist");
+                        n.a = c->id;
+                        break;
+                    }
+                    case Op::ChoicePoint: {
+                        std::string_view path = PathAt(n.a);
+                        if (s_.Resolve(path, from).IsNull())
+                            throw LoadError("choice target '" + std::string(path) + "' in " + Where(from) + " does not exist");
+                        Container* c = s_.ResolveContainer(path, from);
+                        if (!c) throw LoadError("choice target '" + std::string(path) + "' in " + Where(from) + " is not a container");
+                        n.a = c->id;
+                        break;
+                    }
+                    case Op::Divert: {
+                        const auto kind = static_cast<DivertKind>(n.sub);
+                        if (kind != DivertKind::Plain && kind != DivertKind::Function && kind != DivertKind::Tunnel) break;
+                        std::string_view path = PathAt(n.a);
+                        const Pointer target = s_.Resolve(path, from);
+                        if (target.IsNull()) throw LoadError("divert target '" + std::string(path) + "' in " + Where(from) + " does not exist");
+                        if (target.index < DIVERT_FAR) {
+                            n.a = target.container->id;
+                            n.flags |= static_cast<uint16_t>(target.index);
+                        } else {
+                            n.a = static_cast<int32_t>(s_.farTargets.size());
+                            n.flags |= DIVERT_FAR;
+                            s_.farTargets.push_back(target);
+                        }
+                        break;
+                    }
+                    default: break;
+                }
+            }
+        }
+    }
+
+    std::string_view text_;
     json::Reader r_;
     Compiled& s_;
+    std::vector<Building> building_;
+    size_t depth_ = 0;
     std::vector<Field> fields_;
-    std::vector<PendingPath> pending_;
-    std::vector<std::pair<const Value*, std::string>> listLiterals_;
+    std::unordered_map<int, int> intConstants_;
+    std::vector<std::string> copiedPaths_;
+    std::vector<std::pair<int, std::string>> listLiterals_;
 };
 
 }  // namespace

@@ -190,7 +190,7 @@ StoryImpl::StoryImpl(std::string_view json) : story_(LoadCompiled(json)) {
             const Container* c = todo.back();
             todo.pop_back();
             for (const Node& n : c->content) {
-                if (n.op == Op::SubContainer) todo.push_back(n.c);
+                if (n.op == Op::SubContainer) todo.push_back(s.ContainerOf(n));
                 if (n.op == Op::VarAssign && (n.flags & ASSIGN_GLOBAL) && globalOfName_[n.a] < 0) {
                     globalOfName_[n.a] = static_cast<int>(globalNameIds_.size());
                     globalNameIds_.push_back(n.a);
@@ -405,18 +405,20 @@ NewlineChange StoryImpl::LookaheadChange() {
     if (snapTouchedFrom_ < snapText_.upTo)
         return CalculateNewlineChange(snapText_.text, CurrentText(), snapTagCount_, CurrentTags().size());
     if (snapText_.text.empty() || snapText_.text.back() != '\n') return NewlineChange::NewlineRemoved;
-    const size_t tags = CurrentTags().size();
-    if (tags > snapTagCount_) return NewlineChange::ExtendedBeyondNewline;
     const auto& out = flow_.output;
     bool inTag = snapText_.clean.inTag;
+    bool tagsMayChange = inTag;   // text added to an open tag can make it count
     for (size_t i = snapText_.upTo; i < out.size(); ++i) {
         const OutItem& o = out[i];
-        if (o.kind == OutItem::BeginTag) inTag = true;
-        else if (o.kind == OutItem::EndTag) inTag = false;
-        else if (o.kind == OutItem::Text && !inTag)
+        if (o.kind == OutItem::BeginTag || o.kind == OutItem::EndTag || o.kind == OutItem::LegacyTag) {
+            tagsMayChange = true;
+            if (o.kind != OutItem::LegacyTag) inTag = o.kind == OutItem::BeginTag;
+        } else if (o.kind == OutItem::Text && !inTag) {
             for (char c : o.text)
                 if (c != ' ' && c != '\t') return NewlineChange::ExtendedBeyondNewline;
+        }
     }
+    if (tagsMayChange && CurrentTags().size() > snapTagCount_) return NewlineChange::ExtendedBeyondNewline;
     return NewlineChange::NoChange;
 }
 
@@ -466,23 +468,23 @@ void StoryImpl::DiscardSnapshot() {
 
 namespace {
 // The container a pointer designates, if it designates one.
-Container* DesignatedContainer(const Pointer& p) {
+Container* DesignatedContainer(const Compiled& story, const Pointer& p) {
     if (p.index < 0 || p.container->content.empty()) return p.container;
     if (p.index >= static_cast<int>(p.container->content.size())) return nullptr;
     const Node& n = p.container->content[p.index];
-    return n.op == Op::SubContainer ? n.c : nullptr;
+    return n.op == Op::SubContainer ? story.ContainerOf(n) : nullptr;
 }
 }  // namespace
 
 void StoryImpl::Step() {
     Pointer pointer = CurrentPointer();
     if (pointer.IsNull()) return;
-    Container* enter = DesignatedContainer(pointer);
+    Container* enter = DesignatedContainer(*story_, pointer);
     while (enter) {
         VisitContainer(enter, true);
         if (enter->content.empty()) break;
         pointer = {enter, 0};
-        enter = DesignatedContainer(pointer);
+        enter = DesignatedContainer(*story_, pointer);
     }
     SetCurrentPointer(pointer);
 
@@ -504,8 +506,8 @@ void StoryImpl::Step() {
         bool eval = CurFrame().inExpressionEvaluation;
         switch (node->op) {
             case Op::Text:
-                if (eval) Push(ValueAccess::StaticString(node->s));
-                else PushOutputText(*node->s, nullptr);
+                if (eval) Push(Value::String(std::string(story_->TextOf(*node))));
+                else PushOutputText(story_->TextOf(*node), nullptr);
                 break;
             case Op::Newline:
                 if (eval) Push(Value::String("\n"));
@@ -515,7 +517,7 @@ void StoryImpl::Step() {
                 if (!eval) PushOutput(OutItem{OutItem::Glue});
                 break;
             case Op::Constant: {
-                const Value& v = *node->v;
+                const Value& v = story_->ConstantOf(*node);
                 if (v.IsVariablePointer() && v.ContextIndex() == -1) {
                     int id = story_->Intern(v.VariableName());
                     if (globalOfName_.size() < story_->names.size()) globalOfName_.resize(story_->names.size(), -1);
@@ -534,7 +536,7 @@ void StoryImpl::Step() {
             case Op::LegacyTag:
                 if (!eval) {
                     OutItem t{OutItem::LegacyTag};
-                    t.text = *node->s;
+                    t.text = story_->TextOf(*node);
                     PushOutput(std::move(t));
                 }
                 break;
@@ -605,11 +607,11 @@ void StoryImpl::VisitChangedContainersDueToDivert() {
     if (pointer.IsNull() || pointer.index == -1) return;
     ancestorScratch_.clear();
     if (!prev.IsNull()) {
-        const Container* a = DesignatedContainer(prev);
+        const Container* a = DesignatedContainer(*story_, prev);
         if (!a) a = prev.container;
         for (; a; a = a->parent) ancestorScratch_.push_back(a);
     }
-    const Container* childContainer = DesignatedContainer(pointer);
+    const Container* childContainer = DesignatedContainer(*story_, pointer);
     const Container* ancestor;
     bool childIsFirst;
     if (childContainer) {
@@ -698,7 +700,7 @@ Value StoryImpl::Pop() {
 bool StoryImpl::PerformLogic(const Node& n) {
     switch (n.op) {
         case Op::Divert: {
-            const DivertInfo& d = *n.d;
+            const DivertInfo d = story_->DivertOf(n);
             if (d.conditional) {
                 Value cond = Pop();
                 if (!cond.AsBool()) return true;
@@ -708,16 +710,16 @@ bool StoryImpl::PerformLogic(const Node& n) {
             switch (d.kind) {
                 case DivertKind::Variable: {
                     std::optional<Value> target = GetVariable(d.nameId);
-                    if (!target) Error("Tried to divert using a target from a variable that could not be found (" + d.path + ")");
+                    if (!target) Error("Tried to divert using a target from a variable that could not be found (" + story_->names[d.nameId] + ")");
                     if (!target->IsDivertTarget()) {
-                        std::string msg = "Tried to divert to a target from a variable, but the variable (" + d.path + ") didn't contain a divert target, it ";
+                        std::string msg = "Tried to divert to a target from a variable, but the variable (" + story_->names[d.nameId] + ") didn't contain a divert target, it ";
                         if (target->IsInt() && target->AsInt() == 0) msg += "was empty/null (the value 0).";
                         else msg += "contained '" + target->ToString() + "'.";
                         Error(msg);
                     }
                     flow_.diverted = PointerAtPath(target->TargetPath());
-                    if (n.flags == 1) { pushes = true; pushType = FrameType::Function; }
-                    if (n.flags == 2) { pushes = true; pushType = FrameType::Tunnel; }
+                    if ((n.flags & DIVERT_PUSH) == DIVERT_PUSH_FUNCTION) { pushes = true; pushType = FrameType::Function; }
+                    if ((n.flags & DIVERT_PUSH) == DIVERT_PUSH_TUNNEL) { pushes = true; pushType = FrameType::Tunnel; }
                     break;
                 }
                 case DivertKind::External: CallExternal(d); return true;
@@ -726,7 +728,7 @@ bool StoryImpl::PerformLogic(const Node& n) {
                 case DivertKind::Plain: flow_.diverted = d.target; break;
             }
             if (pushes) PushFrame(pushType, 0, static_cast<int>(flow_.output.size()));
-            if (flow_.diverted.IsNull()) Error("Divert resolution failed: " + d.path);
+            if (flow_.diverted.IsNull()) Error("Divert resolution failed: " + (d.nameId >= 0 ? story_->names[d.nameId] : story_->PointerPath(d.target)));
             return true;
         }
         case Op::VarAssign: {
@@ -744,7 +746,7 @@ bool StoryImpl::PerformLogic(const Node& n) {
             Push(std::move(*v));
             return true;
         }
-        case Op::ReadCount: Push(Value::Int(VisitCount(n.d->target.container))); return true;
+        case Op::ReadCount: Push(Value::Int(VisitCount(story_->ContainerOf(n)))); return true;
         case Op::Native: Push(Native(static_cast<NativeOp>(n.sub))); return true;
         case Op::Command: HandleCommand(static_cast<Cmd>(n.sub)); return true;
         default: return false;
@@ -756,7 +758,7 @@ void StoryImpl::CallExternal(const DivertInfo& d) {
     if (it == externals_.end()) {
         Container* fallback = story_->root->Named(d.nameId);
         if (!fallback)
-            Error("Trying to call EXTERNAL function '" + d.path + "' which has not been bound, and fallback ink function could not be found.");
+            Error("Trying to call EXTERNAL function '" + story_->names[d.nameId] + "' which has not been bound, and fallback ink function could not be found.");
         PushFrame(FrameType::Function, 0, static_cast<int>(flow_.output.size()));
         flow_.diverted = {fallback, 0};
         return;
@@ -954,7 +956,7 @@ int StoryImpl::NextSequenceShuffleIndex() {
     if (numElements <= 0) Error("expected a positive number of elements in sequence for shuffle index");
     int loopIndex = seqCount / numElements;
     int iterationIndex = seqCount % numElements;
-    const std::string& path = seqContainer->PathString(story_->names);
+    const std::string& path = story_->PathOf(seqContainer);
     long long hash = 0;
     for (unsigned char c : path) hash += c;
     Prng prng(hash + loopIndex + flow_.storySeed);
@@ -1026,7 +1028,7 @@ void StoryImpl::ProcessChoice(const Node& n) {
     std::string startText, choiceOnlyText;
     if (flags & CHOICE_HAS_CHOICE_ONLY) choiceOnlyText = popText();
     if (flags & CHOICE_HAS_START) startText = popText();
-    Container* target = n.d->target.container;
+    Container* target = story_->ContainerOf(n);
     if (flags & CHOICE_ONCE_ONLY) {
         if (VisitCount(target) > 0) show = false;
     }
@@ -1292,7 +1294,7 @@ const std::vector<Choice>& StoryImpl::CurrentChoices() {
             pc.Text = c.text;
             pc.Index = static_cast<int>(publicChoices_.size());
             pc.Tags = c.tags;
-            pc.PathStringOnChoice = c.target->PathString(story_->names);
+            pc.PathStringOnChoice = story_->PathOf(c.target);
             publicChoices_.push_back(std::move(pc));
         }
         choicesDirty_ = false;
@@ -1330,17 +1332,17 @@ void StoryImpl::ChoosePathString(std::string_view path, bool resetCallstack, std
 std::vector<std::string> StoryImpl::TagsAtStartOf(std::string_view path) {
     Container* c = path.empty() ? story_->root : story_->ResolveContainer(path);
     if (!c) throw StoryError("Content at path not found: " + std::string(path));
-    while (!c->content.empty() && c->content[0].op == Op::SubContainer) c = c->content[0].c;
+    while (!c->content.empty() && c->content[0].op == Op::SubContainer) c = story_->ContainerOf(c->content[0]);
     std::vector<std::string> tags;
     bool inTag = false;
     for (const Node& n : c->content) {
         if (n.op == Op::Command && static_cast<Cmd>(n.sub) == Cmd::BeginTag) inTag = true;
         else if (n.op == Op::Command && static_cast<Cmd>(n.sub) == Cmd::EndTag) inTag = false;
         else if (inTag) {
-            if (n.op == Op::Text) tags.push_back(*n.s);
+            if (n.op == Op::Text) tags.emplace_back(story_->TextOf(n));
             else throw StoryError("Tag contained non-text content. Only plain text is allowed when using globalTags or TagsAtContentAtPath. If you want to evaluate dynamic content, you need to use story.Continue().");
         } else if (n.op == Op::LegacyTag) {
-            tags.push_back(*n.s);
+            tags.emplace_back(story_->TextOf(n));
         } else break;
     }
     return tags;
@@ -1825,10 +1827,8 @@ void StoryImpl::UnbindExternal(std::string_view name) {
 // Names of external functions the story calls that are neither bound nor have an ink fallback.
 std::string StoryImpl::MissingExternals() const {
     std::vector<std::string> missing;
-    for (const DivertInfo& d : story_->diverts) {
-        if (d.kind != DivertKind::External || externals_.count(d.nameId) || story_->root->Named(d.nameId)) continue;
-        if (std::find(missing.begin(), missing.end(), d.path) == missing.end()) missing.push_back(d.path);
-    }
+    for (int nameId : story_->externalNames)
+        if (!externals_.count(nameId) && !story_->root->Named(nameId)) missing.push_back(story_->names[nameId]);
     if (missing.empty()) return "";
     std::string out = missing.size() == 1 ? ": '" : "s: '";
     for (size_t i = 0; i < missing.size(); ++i) out += (i ? "', '" : "") + missing[i];

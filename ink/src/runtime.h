@@ -15,15 +15,9 @@
 
 namespace ink {
 
-// Builds values that share story-owned storage (no copy, no reference count).
+// Shares the storage of values with the output stream.
 class ValueAccess {
 public:
-    static Value StaticString(const std::string* s) {
-        Value v;
-        v.type_ = ValueType::String;
-        v.heap_ = std::shared_ptr<const void>(std::shared_ptr<const void>(), s);
-        return v;
-    }
     // The string of a string value, sharing its storage.
     static std::shared_ptr<const std::string> SharedString(const Value& v) {
         return std::shared_ptr<const std::string>(v.heap_, static_cast<const std::string*>(v.heap_.get()));
@@ -102,7 +96,6 @@ struct ChoiceRecord {
     Container* target = nullptr;
     bool invisibleDefault = false;
     int originalThreadIndex = 0;
-    std::string sourcePath;
     Thread thread;
 };
 

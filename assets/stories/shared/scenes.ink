@@ -13,7 +13,7 @@ It is a raven. It looks at your toast. It looks at you. It takes the toast.
     Ozenne: Excuse me. That was buttered. By me. #surprised
 }
 -> enter("Osric", "surprised") ->
-Osric: Footnote! Manners! He only steals from people he likes. #surprised
+Osric: Footnote! Manners! He only steals from people he likes. #surprised #mood: surprised
 Osric: He has bitten four headmasters. He has never once bitten a student. #neutral
 + Offer the raven the rest of the toast
     Footnote accepts it with enormous dignity and bows. Probably.
@@ -47,4 +47,40 @@ Osric: He has bitten four headmasters. He has never once bitten a student. #neut
 >>> hide: pie
 >>> sound: bell
 The bell goes. Two hundred people sigh into their porridge and stand.
+->->
+
+// Lantern-making on the last evening: whose name goes on the lantern. The
+// name leads the way at Lantern Night, if that bond will bear it.
+=== lantern_making ===
+Paper, wire, paste and candle stubs are handed round. Everyone is making a lantern.
+You fold yours carefully. Then you hold the brush over the paper, thinking.
+Whose name will you write on it?
++ {Acquaintances ? Lumo} Lumo
+    ~ lanternFor = "Lumo"
+    You paint a small moth beside the name, with enormous care.
++ {Acquaintances ? Nessa} Nessa
+    ~ lanternFor = "Nessa"
+    You paint a tiny glider under the name. It looks like a duck. Close enough.
++ {Acquaintances ? Quenby} Quenby
+    ~ lanternFor = "Quenby"
+    You paint the name in big, fast letters, the way she'd shout it.
++ {Acquaintances ? Tavish} Tavish
+    ~ lanternFor = "Tavish"
+    You paint the name and, because you can't help it, a little pizza card.
++ {PLAYER == "Pimsy"} Jory
+    ~ lanternFor = "Jory"
+    You paint JORY and a biscuit. He will pretend not to cry.
++ {PLAYER == "Ozenne" && Acquaintances ? Elowen} Elowen
+    ~ lanternFor = "Elowen"
+    You paint the name exactly level. She would check.
++ {PLAYER == "Pimsy"} Mum and Dad, back home
+    ~ lanternFor = "home"
+    You paint SALTMERE, and a boat, and two stick figures waving.
++ {PLAYER == "Ozenne"} Your mother
+    ~ lanternFor = "home"
+    You paint ASHCOMBE in your best hand. It looks like every letter you were sent.
++ {PLAYER == "Ozenne"} Yourself
+    ~ lanternFor = "self"
+    You paint OZENNE. Just that. Your hand shakes a little on the O.
+- The paint dries. The lantern waits for dark.
 ->->

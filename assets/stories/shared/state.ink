@@ -29,6 +29,9 @@ VAR boughtLantern = 0
 // Nights the player slipped out after curfew.
 VAR curfewBreaks = 0
 
+// Whose name the player wrote on their lantern ("" until Lantern Night).
+VAR lanternFor = ""
+
 // Whom the player has met. Item names are the cast's story names.
 LIST Acquaintances = Osric, Vells, Ferrin, Amsel, Lumo, Nessa, Jory, Quenby, Tavish, Elowen
 

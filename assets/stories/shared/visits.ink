@@ -41,7 +41,7 @@ The library hushes you before you have said a word.
 A lamp drifts over to light your way, then waits, politely.
 -> enter("Amsel", "neutral") ->
 ~ meet(Amsel)
-Amsel: Ah. A new reader. The shelves have been expecting you. #neutral
+Amsel: Ah. A new reader. The shelves have been expecting you. #neutral #mood: surprised
 Amsel: Answer me a small riddle, and I'll find you a good chair. #happy
 Quiz: What has pages but no words, and is read by everyone?
 + A blank book
@@ -199,7 +199,7 @@ Nessa is asleep on a blueprint, a pencil still in her fist.
     ~ NessaReputation += 1
 + Wake her gently
     Nessa: Mm? I'm awake. I'm extremely awake. #surprised
-- Nessa: What if it doesn't fly? On Lantern Night, in front of everyone? #sad
+- Nessa: What if it doesn't fly? On Lantern Night, in front of everyone? #sad #mood: sad
 { PLAYER == "Pimsy":
     -> asleep_reply_pimsy
 }
@@ -309,7 +309,7 @@ Nessa: Perfect timing! Test flight. Stand there. No, there. Duck. #happy
 The Skylark lifts off the bench, circles once, and heads for the rafters.
 >>> sound: crash
 Then it meets the rafters. The rafters win.
-Nessa: It flew! It FLEW! For four seconds! #happy
+Nessa: It flew! It FLEW! For four seconds! #happy #mood: happy
 + Catch the falling wing
     ~ Fitness += 1
     ~ NessaReputation += 1
@@ -430,7 +430,7 @@ Quenby: Again. Again. AGAIN. #angry
 - Quenby takes a running jump at the highest hoop.
 >>> sound: thud
 She lands wrong. Her ankle folds. She goes down hard.
-Quenby: I'm fine. I'm FINE. Ow. Not fine. #sad
+Quenby: I'm fine. I'm FINE. Ow. Not fine. #sad #mood: sad
 >>> sound: whistle
 Coach Ferrin comes thundering across the grass and scoops her up like a sack of flour.
 ~ quenbyevent += 1
@@ -530,7 +530,7 @@ Quenby: They keep giving me these. Guess which is which, I dare you. #neutral
 -> resume
 
 = scared
-Quenby: If I can't run the trials, they'll pick a new captain. #sad
+Quenby: If I can't run the trials, they'll pick a new captain. #sad #mood: sad
 Quenby: Skyball's the only thing I'm good at. #sad
 { PLAYER == "Pimsy":
     -> scared_reply_pimsy
@@ -591,7 +591,7 @@ The exercise room smells of rope, sweat and enthusiasm.
 - else: -> again
 }
 = first
-Ferrin: A SPROUT! In MY gym! Splendid! #happy
+Ferrin: A SPROUT! In MY gym! Splendid! #happy #mood: surprised
 Ferrin: Twenty star-jumps. Then we'll see what you're made of. #happy
 + Do the star-jumps
     ~ Fitness += 1
@@ -877,7 +877,7 @@ Tavish: I'm losing. It's humbling. Sit down before I lose more. #sad
     Ozenne: Two. One for the portraits, one for the disappointments. #neutral #surprised
 }
 Tavish: My folks run a gambling boat. I learned to count before I could walk. #neutral
-Tavish: Sometimes I wish I'd learned something that wasn't a trick. #sad
+Tavish: Sometimes I wish I'd learned something that wasn't a trick. #sad #mood: sad
 + Tell him he can
     Tavish: Maybe. You're oddly easy to be honest with. #happy
     ~ TavishReputation += 2
@@ -921,7 +921,7 @@ Jory: Three eggs, a lot of butter, and one secret ingredient. Love. And salt. #h
     Jory laughs so hard he sits down in the flour.
     ~ Charm += 1
 - Jory: Can I tell you something? I'm failing Alchemy. Properly failing. #sad
-Jory: Everyone thinks I'm the funny one. Funny ones aren't allowed to be scared. #sad
+Jory: Everyone thinks I'm the funny one. Funny ones aren't allowed to be scared. #sad #mood: sad
 + Offer to study with him
     Jory: You'd do that? For me and my terrible brain? #surprised
     ~ JoryReputation += 2
@@ -991,6 +991,9 @@ Elowen: Welcome to the store. Prices are fixed. I do not haggle. #neutral
 }
 { elowenevent < 3:
     ~ elowenevent += 1
+}
+{ ElowenComments3 == "":
+    ~ ElowenComments3 = "Sold you something at the store. Refused, firmly, to haggle."
 }
 ~ ElowenReputation += 1
 -> leave("Elowen") ->
@@ -1077,14 +1080,14 @@ Lumo: They only do it for people who wait. #happy
     ~ Smarts += 1
     ~ LumoReputation += 1
     >>> hide: telescope
-- Lumo: You can come back. If you want. The garden likes you. I... also do. #happy
+- Lumo: You can come back. If you want. The garden likes you. I... also do. #happy #mood: happy
 ~ lumoevent = 5
 ~ LumoComments3 = "Showed you the moonflowers opening in the tower garden."
 -> leave("Lumo") ->
 >>> hide: moonflower
 -> resume
 = star
-Lumo: I did something. Don't be cross. I named a star after you. A small one. #surprised
+Lumo: I did something. Don't be cross. I named a star after you. A small one. #surprised #mood: surprised
 >>> show: telescope
 Lumo: There, by the Heron's foot. It flickers when it's thinking. Like you. #happy
 + Look through the telescope
@@ -1154,7 +1157,7 @@ Ozenne: My mother made sure I heard. From three countries away. #neutral #neutra
 = truth
 -> enter("Elowen", "sad") ->
 Elowen is sitting on the fountain's edge, which she once fined Jory for.
-Elowen: My parents run a bakery. Nobody gave me a name to lean on. #sad
+Elowen: My parents run a bakery. Nobody gave me a name to lean on. #sad #mood: sad
 Elowen: So I'm punctual. And I follow rules. It's all I've got. #sad
 + Ozenne: You've got more than that. You've got a spine.
     Elowen: Coming from you, that's... strange. Nice strange. #happy
@@ -1218,7 +1221,7 @@ The herb garden smells of mint, thyme and mild mischief.
 { not (Acquaintances ? Vells):
     ~ meet(Vells)
 }
-Vells: Earmuffs. Now. Mandrakes are harvesting themselves today. #angry
+Vells: Earmuffs. Now. Mandrakes are harvesting themselves today. #angry #mood: surprised
 A mandrake rises from the soil, inhales, and considers screaming.
 + Pull it quickly
     ~ Fitness += 1

@@ -12,13 +12,14 @@
 // static library of game code must be too, or something must reference the file).
 //
 // Field values are read from JSON by FieldCodec<V>. Provided: bool, integers, float,
-// double, std::string, enums (as integers), Vec2/Vec3 ([x, y(, z)]), Color ([r, g, b(, a)]
+// double, std::string, Key (by name, "Escape"), other enums (as integers), Vec2/Vec3 ([x, y(, z)]), Color ([r, g, b(, a)]
 // or "#rrggbb(aa)"), std::vector of any of these, Handle<GameObject> and
 // Handle<SomeComponent> (an object path; a component reference takes the first component
 // of that type on the object), and Template (a template name). Specialise FieldCodec for
 // your own types in your .cpp (include <nlohmann/json.hpp> there).
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/input.h"
 #include "engine/math.h"
 #include "engine/template.h"
 
@@ -85,6 +86,7 @@ ENGINE_DECLARE_CODEC(Vec2);
 ENGINE_DECLARE_CODEC(Vec3);
 ENGINE_DECLARE_CODEC(Color);
 ENGINE_DECLARE_CODEC(Template);
+ENGINE_DECLARE_CODEC(Key);
 ENGINE_DECLARE_CODEC(Handle<GameObject>);
 #undef ENGINE_DECLARE_CODEC
 

@@ -23,7 +23,9 @@ enum class Key : std::uint8_t {
     Count
 };
 
+// "Return", "Space", "1", "A", "F11", ...; KeyFromName is its inverse (Unknown when none).
 std::string_view KeyName(Key key);
+Key KeyFromName(std::string_view name);
 
 struct InputEvent {
     enum class Kind : std::uint8_t { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Quit };

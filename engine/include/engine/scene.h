@@ -26,7 +26,7 @@ namespace engine {
 
 class Runtime;
 class SceneManager;
-namespace detail { struct SceneOperationState; struct Lifecycle; struct SceneSpec; }
+namespace detail { struct SceneOperationState; struct Lifecycle; struct SceneDesc; }
 
 class Scene : public Trackable {
 public:
@@ -110,6 +110,9 @@ public:
 
     // Loads at once (the platform's start scene, tests). Throws SceneLoadError.
     Scene& LoadNow(const std::string& name);
+    // Reads and builds a scene file without loading it (nothing runs): for tools and for
+    // tests that every shipped scene is sound. Throws SceneLoadError.
+    void Validate(const std::string& name);
     // An empty live scene made in code, not from the build.
     Scene& CreateScene(const std::string& name);
 

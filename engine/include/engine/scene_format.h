@@ -10,7 +10,7 @@
 //     "active": true,                  optional
 //     "position": [x, y] or [x, y, z], optional, relative to the parent
 //     "rotation": degrees,             optional, about the axis into the screen
-//     "scale": [x, y],                 optional
+//     "scale": [x, y] or a number,     optional
 //     "components": [ { "type": "Spin", "enabled": true, "Speed": 2.0, ... }, ... ],
 //     "children": [ OBJECT, ... ] }
 //

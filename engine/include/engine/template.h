@@ -8,23 +8,23 @@
 namespace engine {
 
 namespace detail {
-struct ObjectSpec;
-struct SpecAccess;
+struct ObjectDesc;
+struct DescAccess;
 }  // namespace detail
 
 class Template {
 public:
     Template() = default;
     const std::string& Name() const { return name_; }
-    explicit operator bool() const { return bool(spec_); }
+    explicit operator bool() const { return bool(desc_); }
 
 private:
     friend class Runtime;
-    friend struct detail::SpecAccess;
-    Template(std::string name, std::shared_ptr<const detail::ObjectSpec> spec)
-        : name_(std::move(name)), spec_(std::move(spec)) {}
+    friend struct detail::DescAccess;
+    Template(std::string name, std::shared_ptr<const detail::ObjectDesc> desc)
+        : name_(std::move(name)), desc_(std::move(desc)) {}
     std::string name_;
-    std::shared_ptr<const detail::ObjectSpec> spec_;
+    std::shared_ptr<const detail::ObjectDesc> desc_;
 };
 
 }  // namespace engine

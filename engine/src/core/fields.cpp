@@ -107,6 +107,21 @@ void FieldCodec<Color>::Write(const Color& in, json& out, FieldWriteContext&) {
     out = json::array({in.R, in.G, in.B, in.A});
 }
 
+void FieldCodec<Key>::Read(const json& in, Key& out, FieldReadContext&) {
+    if (in.is_null()) {  // no key
+        out = Key::Unknown;
+        return;
+    }
+    if (!in.is_string()) Expected("a key name such as \"Escape\"", in);
+    Key key = KeyFromName(in.get<std::string>());
+    if (key == Key::Unknown) Expected("a key name such as \"Escape\"", in);
+    out = key;
+}
+void FieldCodec<Key>::Write(const Key& in, json& out, FieldWriteContext&) {
+    if (in == Key::Unknown) out = nullptr;
+    else out = std::string(KeyName(in));
+}
+
 void FieldCodec<Template>::Read(const json& in, Template& out, FieldReadContext& ctx) { out = ctx.LoadTemplate(in); }
 void FieldCodec<Template>::Write(const Template& in, json& out, FieldWriteContext& ctx) {
     ctx.TemplateReference(in, out);

@@ -17,6 +17,12 @@ std::string_view KeyName(Key key) {
     return i < NAMES.size() ? NAMES[i] : "Unknown";
 }
 
+Key KeyFromName(std::string_view name) {
+    for (std::size_t i = 1; i < std::size_t(Key::Count); ++i)
+        if (KeyName(Key(i)) == name) return Key(i);
+    return Key::Unknown;
+}
+
 void Input::BeginFrame(const std::vector<InputEvent>& events) {
     down_.reset();
     up_.reset();

@@ -50,6 +50,7 @@ struct Lifecycle {
     static void Call(Component& c, void (Component::*step)(), const char* stepName);
     static void ReportFailure(const Component& c, const char* stepName, std::exception_ptr error);
     static bool ShouldBeLive(const Component& c);
+    static bool DormantInHierarchy(const GameObject& o);
     static std::unique_ptr<GameObject> MakeObject(Scene& scene, std::string name);
     static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject& o);
     static std::unique_ptr<GameObject> Detach(GameObject& o);
@@ -149,63 +150,63 @@ struct SceneOperationState {
     float progress = 0;
     std::int64_t requestFrame = 0;
     Handle<Scene> scene;              // the loaded scene, or the scene to unload
-    std::shared_ptr<SceneSpec> spec;  // a load's parsed file, ready for activation
+    std::shared_ptr<SceneDesc> desc;  // a load's parsed file, ready for activation
 };
 
 // ---- scene and template descriptions --------------------------------------------
 
-struct ObjectSpec;
+struct ObjectDesc;
 
-struct FieldValueSpec {
+struct FieldValueDesc {
     const FieldInfo* field = nullptr;
     std::string fieldName;
     nlohmann::json value;
-    const ObjectSpec* scope = nullptr;  // paths in the value start here (null: scene roots)
+    const ObjectDesc* scope = nullptr;  // paths in the value start here (null: scene roots)
     std::string file;                   // where the value was written
 };
 
-struct ComponentSpec {
+struct ComponentDesc {
     const ComponentType* type = nullptr;
     bool enabled = true;
-    std::vector<FieldValueSpec> fields;
+    std::vector<FieldValueDesc> fields;
 };
 
-struct ObjectSpec {
+struct ObjectDesc {
     std::string name;
     std::string tag = "Untagged";
     bool active = true;
     Vec3 position{};
     float rotation = 0;
     Vec2 scale{1, 1};
-    std::vector<ComponentSpec> components;
-    std::vector<std::unique_ptr<ObjectSpec>> children;
+    std::vector<ComponentDesc> components;
+    std::vector<std::unique_ptr<ObjectDesc>> children;
 };
 
-struct SceneSpec {
+struct SceneDesc {
     std::string file;
-    std::vector<std::unique_ptr<ObjectSpec>> roots;
+    std::vector<std::unique_ptr<ObjectDesc>> roots;
 };
 
-struct SpecAccess {
-    static const ObjectSpec* Get(const Template& t) { return t.spec_.get(); }
-    static std::shared_ptr<const ObjectSpec> Shared(const Template& t) { return t.spec_; }
-    static Template Make(std::string name, std::shared_ptr<const ObjectSpec> spec) {
-        return Template(std::move(name), std::move(spec));
+struct DescAccess {
+    static const ObjectDesc* Get(const Template& t) { return t.desc_.get(); }
+    static std::shared_ptr<const ObjectDesc> Shared(const Template& t) { return t.desc_; }
+    static Template Make(std::string name, std::shared_ptr<const ObjectDesc> desc) {
+        return Template(std::move(name), std::move(desc));
     }
 };
 
 // Parses scene and template files. Throws SceneLoadError.
-std::shared_ptr<SceneSpec> ParseSceneFile(Runtime& rt, const std::filesystem::path& file);
-std::shared_ptr<const ObjectSpec> ParseTemplateFile(Runtime& rt, const std::string& name,
+std::shared_ptr<SceneDesc> ParseSceneFile(Runtime& rt, const std::filesystem::path& file);
+std::shared_ptr<const ObjectDesc> ParseTemplateFile(Runtime& rt, const std::string& name,
                                                     std::vector<std::string>& includeStack);
 std::filesystem::path TemplatePath(Runtime& rt, std::string_view name);
 
 // Builds objects from descriptions into `scene`, under `parent` (null: scene roots).
 // Nothing is added when a value is bad: SceneLoadError is thrown instead.
-void BuildScene(const SceneSpec& spec, Scene& scene);
-GameObject& BuildObject(const ObjectSpec& spec, Scene& scene, GameObject* parent,
+void BuildScene(const SceneDesc& desc, Scene& scene);
+GameObject& BuildObject(const ObjectDesc& desc, Scene& scene, GameObject* parent,
                         const std::vector<Handle<GameObject>>* externals, const std::string& file);
 // Describes a live object tree (for copying). External references go to `externals`.
-std::unique_ptr<ObjectSpec> DescribeObject(const GameObject& root, std::vector<Handle<GameObject>>& externals);
+std::unique_ptr<ObjectDesc> DescribeObject(const GameObject& root, std::vector<Handle<GameObject>>& externals);
 
 }  // namespace engine::detail

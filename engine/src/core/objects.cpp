@@ -184,9 +184,16 @@ void Lifecycle::SetDormantTree(GameObject& o, bool dormant) {
     for (auto& c : o.children_) SetDormantTree(*c, dormant);
 }
 
+bool Lifecycle::DormantInHierarchy(const GameObject& o) {
+    // Something made or moved under an object that is being torn down must not go live.
+    for (const GameObject* p = &o; p; p = p->parent_)
+        if (p->dormant_) return true;
+    return false;
+}
+
 bool Lifecycle::ShouldBeLive(const Component& c) {
     const GameObject& o = *c.object_;
-    return c.enabled_ && o.activeInHierarchy_ && !o.dormant_ && o.scene_->live_;
+    return c.enabled_ && o.activeInHierarchy_ && o.scene_->live_ && !DormantInHierarchy(o);
 }
 
 void Lifecycle::ReportFailure(const Component& c, const char* stepName, std::exception_ptr error) {
@@ -235,7 +242,7 @@ void Lifecycle::RemoveFromLists(FrameLists& f, Component& c) {
 void Lifecycle::Refresh(Component& c) {
     GameObject& o = *c.object_;
     if (!c.created_) {
-        if (!o.activeInHierarchy_ || o.dormant_ || !o.scene_->live_) return;
+        if (!o.activeInHierarchy_ || !o.scene_->live_ || DormantInHierarchy(o)) return;
         c.created_ = true;
         Call(c, &Component::OnCreate, "OnCreate");
     }
@@ -248,7 +255,7 @@ void Lifecycle::Refresh(Component& c) {
         Call(c, &Component::OnEnable, "OnEnable");
     } else if (!should && c.live_) {
         Deactivate(c);
-    } else if (!should && c.taskCount_ > 0 && (!o.activeInHierarchy_ || o.dormant_ || !o.scene_->live_)) {
+    } else if (!should && c.taskCount_ > 0 && (!o.activeInHierarchy_ || !o.scene_->live_ || DormantInHierarchy(o))) {
         c.StopAllTasks();  // a disabled component's tasks still end when its object goes inactive
     }
 }
@@ -259,7 +266,8 @@ void Lifecycle::Deactivate(Component& c) {
     Runtime& rt = c.object_->GetRuntime();
     RemoveFromLists(Frame(rt), c);
     // Tasks end when their object leaves the active hierarchy; disabling alone keeps them.
-    if (!c.object_->activeInHierarchy_ || c.object_->dormant_ || !c.object_->scene_->live_) c.StopAllTasks();
+    const GameObject& o = *c.object_;
+    if (!o.activeInHierarchy_ || !o.scene_->live_ || DormantInHierarchy(o)) c.StopAllTasks();
     Call(c, &Component::OnDisable, "OnDisable");
 }
 

@@ -131,8 +131,8 @@ GameObject& Runtime::CreateObject(std::string name) {
 Template Runtime::LoadTemplate(const std::string& name) {
     try {
         std::vector<std::string> stack;
-        auto spec = detail::ParseTemplateFile(*this, name, stack);
-        return detail::SpecAccess::Make(name, spec);
+        auto desc = detail::ParseTemplateFile(*this, name, stack);
+        return detail::DescAccess::Make(name, desc);
     } catch (const SceneLoadError& e) {
         log::Error("Template '{}' failed to load: {}", name, e.what());
         return {};
@@ -140,15 +140,15 @@ Template Runtime::LoadTemplate(const std::string& name) {
 }
 
 GameObject* Runtime::Instantiate(const Template& tpl, GameObject* parent) {
-    const detail::ObjectSpec* spec = detail::SpecAccess::Get(tpl);
-    if (!spec) {
+    const detail::ObjectDesc* desc = detail::DescAccess::Get(tpl);
+    if (!desc) {
         log::Error("Cannot copy an empty template.");
         return nullptr;
     }
     Scene* scene = parent ? &parent->GetScene() : scenes_->ActiveScene();
     if (!scene) scene = &scenes_->CreateScene("Untitled");
     try {
-        return &detail::BuildObject(*spec, *scene, parent, nullptr, "template '" + tpl.Name() + "'");
+        return &detail::BuildObject(*desc, *scene, parent, nullptr, "template '" + tpl.Name() + "'");
     } catch (const SceneLoadError& e) {
         log::Error("Template '{}' could not be copied: {}", tpl.Name(), e.what());
         return nullptr;
@@ -157,11 +157,11 @@ GameObject* Runtime::Instantiate(const Template& tpl, GameObject* parent) {
 
 GameObject* Runtime::Instantiate(const GameObject& original, GameObject* parent) {
     std::vector<Handle<GameObject>> externals;
-    auto spec = detail::DescribeObject(original, externals);
+    auto desc = detail::DescribeObject(original, externals);
     Scene* scene = parent ? &parent->GetScene() : scenes_->ActiveScene();
     if (!scene) scene = &original.GetScene();
     try {
-        return &detail::BuildObject(*spec, *scene, parent, &externals, "copy of '" + original.Path() + "'");
+        return &detail::BuildObject(*desc, *scene, parent, &externals, "copy of '" + original.Path() + "'");
     } catch (const SceneLoadError& e) {
         log::Error("'{}' could not be copied: {}", original.Path(), e.what());
         return nullptr;

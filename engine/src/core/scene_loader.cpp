@@ -48,8 +48,8 @@ json ReadJsonFile(const std::filesystem::path& file) {
 }
 
 // Deep copy of a description; paths written relative to a copied node follow the copy.
-std::unique_ptr<ObjectSpec> Clone(const ObjectSpec& src, std::unordered_map<const ObjectSpec*, const ObjectSpec*>& map) {
-    auto out = std::make_unique<ObjectSpec>();
+std::unique_ptr<ObjectDesc> Clone(const ObjectDesc& src, std::unordered_map<const ObjectDesc*, const ObjectDesc*>& map) {
+    auto out = std::make_unique<ObjectDesc>();
     out->name = src.name;
     out->tag = src.tag;
     out->active = src.active;
@@ -62,21 +62,21 @@ std::unique_ptr<ObjectSpec> Clone(const ObjectSpec& src, std::unordered_map<cons
     return out;
 }
 
-void Remap(ObjectSpec& node, const std::unordered_map<const ObjectSpec*, const ObjectSpec*>& map) {
+void Remap(ObjectDesc& node, const std::unordered_map<const ObjectDesc*, const ObjectDesc*>& map) {
     for (auto& c : node.components)
         for (auto& v : c.fields)
             if (auto it = map.find(v.scope); it != map.end()) v.scope = it->second;
     for (auto& child : node.children) Remap(*child, map);
 }
 
-ObjectSpec* FindSpec(ObjectSpec& root, std::string_view path) {
-    ObjectSpec* at = &root;
+ObjectDesc* FindDesc(ObjectDesc& root, std::string_view path) {
+    ObjectDesc* at = &root;
     while (!path.empty() && at) {
         auto slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         if (part.empty() || part == ".") continue;
-        ObjectSpec* next = nullptr;
+        ObjectDesc* next = nullptr;
         for (auto& c : at->children)
             if (c->name == part) { next = c.get(); break; }
         at = next;
@@ -87,7 +87,7 @@ ObjectSpec* FindSpec(ObjectSpec& root, std::string_view path) {
 struct Parser {
     Runtime& rt;
     std::string file;
-    const ObjectSpec* scope;  // paths written in this file start here
+    const ObjectDesc* scope;  // paths written in this file start here
     std::vector<std::string>& includeStack;
 
     [[noreturn]] void Fail(const std::string& object, const std::string& field, const std::string& problem) const {
@@ -102,7 +102,7 @@ struct Parser {
     }
 
     // Object keys shared by plain objects, includes and "@" overrides.
-    bool ApplyProperty(ObjectSpec& node, const std::string& key, const json& v, const std::string& path) const {
+    bool ApplyProperty(ObjectDesc& node, const std::string& key, const json& v, const std::string& path) const {
         if (key == "name") {
             if (!v.is_string()) Fail(path, key, "expected a text");
             node.name = v.get<std::string>();
@@ -135,19 +135,19 @@ struct Parser {
         return *type;
     }
 
-    FieldValueSpec Value(const ComponentType& type, const std::string& field, const json& v,
+    FieldValueDesc Value(const ComponentType& type, const std::string& field, const json& v,
                          const std::string& path) const {
         const FieldInfo* info = type.FindField(field);
         if (!info) Fail(path, type.Name() + "." + field, "unknown field '" + field + "' of component '" + type.Name() + "'");
-        return FieldValueSpec{info, field, v, scope, file};
+        return FieldValueDesc{info, field, v, scope, file};
     }
 
-    void ParseComponents(ObjectSpec& node, const json& list, const std::string& path) const {
+    void ParseComponents(ObjectDesc& node, const json& list, const std::string& path) const {
         if (!list.is_array()) Fail(path, "components", "expected a list of components");
         for (auto& entry : list) {
             if (!entry.is_object() || !entry.contains("type")) Fail(path, "components", "each component needs a \"type\"");
             const ComponentType& type = TypeNamed(entry["type"], path);
-            ComponentSpec c;
+            ComponentDesc c;
             c.type = &type;
             for (auto& [key, v] : entry.items()) {
                 if (key == "type") continue;
@@ -162,12 +162,12 @@ struct Parser {
         }
     }
 
-    void ApplyOverride(ObjectSpec& node, const std::string& key, const json& v, const std::string& path) const {
+    void ApplyOverride(ObjectDesc& node, const std::string& key, const json& v, const std::string& path) const {
         auto slash = key.rfind('/');
         std::string objectPath = slash == std::string::npos ? "" : key.substr(0, slash);
         std::string member = slash == std::string::npos ? key : key.substr(slash + 1);
         std::string targetPath = objectPath.empty() ? path : Join(path, objectPath);
-        ObjectSpec* target = FindSpec(node, objectPath);
+        ObjectDesc* target = FindDesc(node, objectPath);
         if (!target) Fail(targetPath, key, "there is no object '" + objectPath + "' in the template");
         if (member.starts_with('@')) {
             if (!ApplyProperty(*target, member.substr(1), v, targetPath))
@@ -177,7 +177,7 @@ struct Parser {
         auto dot = member.find('.');
         if (dot == std::string::npos) Fail(targetPath, key, "expected \"Type.field\" or \"@property\"");
         std::string typeName = member.substr(0, dot), field = member.substr(dot + 1);
-        ComponentSpec* comp = nullptr;
+        ComponentDesc* comp = nullptr;
         for (auto& c : target->components)
             if (c.type->Name() == typeName) { comp = &c; break; }
         if (!comp) Fail(targetPath, key, "the object has no component '" + typeName + "'");
@@ -186,7 +186,7 @@ struct Parser {
             comp->enabled = v.get<bool>();
             return;
         }
-        FieldValueSpec value = Value(*comp->type, field, v, targetPath);
+        FieldValueDesc value = Value(*comp->type, field, v, targetPath);
         value.scope = &node;  // paths in an override start at the included template's root
         for (auto& existing : comp->fields)
             if (existing.fieldName == field) {
@@ -196,9 +196,9 @@ struct Parser {
         comp->fields.push_back(std::move(value));
     }
 
-    std::unique_ptr<ObjectSpec> ParseObject(const json& j, const std::string& parentPath) const {
+    std::unique_ptr<ObjectDesc> ParseObject(const json& j, const std::string& parentPath) const {
         if (!j.is_object()) Fail(parentPath, "", "expected an object description");
-        std::unique_ptr<ObjectSpec> node;
+        std::unique_ptr<ObjectDesc> node;
         std::string path;
         if (j.contains("template")) {
             const json& t = j["template"];
@@ -210,11 +210,11 @@ struct Parser {
                 Fail(at, "template", "there is no template '" + t.get<std::string>() + "' (looked for " +
                                          TemplatePath(rt, t.get<std::string>()).string() + ")");
             auto tpl = ParseTemplateFile(rt, t.get<std::string>(), includeStack);
-            std::unordered_map<const ObjectSpec*, const ObjectSpec*> map;
+            std::unordered_map<const ObjectDesc*, const ObjectDesc*> map;
             node = Clone(*tpl, map);
             Remap(*node, map);
         } else {
-            node = std::make_unique<ObjectSpec>();
+            node = std::make_unique<ObjectDesc>();
             if (!j.contains("name")) Fail(parentPath, "name", "every object needs a \"name\"");
         }
         if (j.contains("name")) {
@@ -226,7 +226,7 @@ struct Parser {
         return node;
     }
 
-    void FillObject(ObjectSpec& node, const json& j, const std::string& path) const {
+    void FillObject(ObjectDesc& node, const json& j, const std::string& path) const {
         for (auto& [key, v] : j.items()) {
             if (key == "template" || key == "name") continue;
             if (ApplyProperty(node, key, v, path)) continue;
@@ -254,24 +254,24 @@ std::filesystem::path TemplatePath(Runtime& rt, std::string_view name) {
     return rt.GetAssets().Root() / "scenes" / "templates" / (std::string(name) + ".json");
 }
 
-std::shared_ptr<SceneSpec> ParseSceneFile(Runtime& rt, const std::filesystem::path& file) {
+std::shared_ptr<SceneDesc> ParseSceneFile(Runtime& rt, const std::filesystem::path& file) {
     json j = ReadJsonFile(file);
-    auto spec = std::make_shared<SceneSpec>();
-    spec->file = file.string();
+    auto desc = std::make_shared<SceneDesc>();
+    desc->file = file.string();
     std::vector<std::string> stack;
-    Parser p{rt, spec->file, nullptr, stack};
+    Parser p{rt, desc->file, nullptr, stack};
     if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
         p.Fail("", "objects", "a scene file holds { \"objects\": [ ... ] }");
     for (auto& [key, v] : j.items())
         if (key != "objects") p.Fail("", key, "unknown key '" + key + "'");
-    for (auto& o : j["objects"]) spec->roots.push_back(p.ParseObject(o, ""));
-    return spec;
+    for (auto& o : j["objects"]) desc->roots.push_back(p.ParseObject(o, ""));
+    return desc;
 }
 
-std::shared_ptr<const ObjectSpec> ParseTemplateFile(Runtime& rt, const std::string& name,
+std::shared_ptr<const ObjectDesc> ParseTemplateFile(Runtime& rt, const std::string& name,
                                                     std::vector<std::string>& includeStack) {
     auto& cache = Lifecycle::Templates(rt);
-    if (auto it = cache.find(name); it != cache.end()) return SpecAccess::Shared(it->second);
+    if (auto it = cache.find(name); it != cache.end()) return DescAccess::Shared(it->second);
     std::filesystem::path file = TemplatePath(rt, name);
     if (name.empty() || name.find("..") != std::string::npos)
         throw SceneLoadError(file.string(), "", "template", "bad template name '" + name + "'");
@@ -279,12 +279,12 @@ std::shared_ptr<const ObjectSpec> ParseTemplateFile(Runtime& rt, const std::stri
         if (n == name) throw SceneLoadError(file.string(), "", "template", "the template '" + name + "' includes itself");
     json j = ReadJsonFile(file);
     includeStack.push_back(name);
-    auto root = std::make_shared<ObjectSpec>();
+    auto root = std::make_shared<ObjectDesc>();
     Parser p{rt, file.string(), root.get(), includeStack};
     if (!j.is_object()) p.Fail("", "", "a template file holds one object description");
     if (j.contains("template")) {
         auto inner = p.ParseObject(j, "");
-        std::unordered_map<const ObjectSpec*, const ObjectSpec*> map{{inner.get(), root.get()}};
+        std::unordered_map<const ObjectDesc*, const ObjectDesc*> map{{inner.get(), root.get()}};
         *root = std::move(*inner);
         Remap(*root, map);
     } else {
@@ -294,7 +294,7 @@ std::shared_ptr<const ObjectSpec> ParseTemplateFile(Runtime& rt, const std::stri
         p.FillObject(*root, j, root->name);
     }
     includeStack.pop_back();
-    cache[name] = SpecAccess::Make(name, root);
+    cache[name] = DescAccess::Make(name, root);
     return root;
 }
 
@@ -306,31 +306,31 @@ struct Builder final : FieldReadContext {
     Runtime& rt;
     Scene& scene;
     const std::vector<Handle<GameObject>>* externals;
-    std::unordered_map<const ObjectSpec*, GameObject*> built;
+    std::unordered_map<const ObjectDesc*, GameObject*> built;
     struct Pending {
         Component* component;
-        const FieldValueSpec* value;
+        const FieldValueDesc* value;
     };
     std::vector<Pending> values;
-    const ObjectSpec* currentScope = nullptr;
+    const ObjectDesc* currentScope = nullptr;
 
     Builder(Scene& s, const std::vector<Handle<GameObject>>* ext) : rt(s.GetRuntime()), scene(s), externals(ext) {}
 
-    std::unique_ptr<GameObject> Make(const ObjectSpec& spec) {
-        auto o = Lifecycle::MakeObject(scene, spec.name);
+    std::unique_ptr<GameObject> Make(const ObjectDesc& desc) {
+        auto o = Lifecycle::MakeObject(scene, desc.name);
         Lifecycle::Dormant(*o) = true;
-        o->SetTag(spec.tag);
-        Lifecycle::SetActiveSelfRaw(*o, spec.active);
+        o->SetTag(desc.tag);
+        Lifecycle::SetActiveSelfRaw(*o, desc.active);
         Transform& t = o->GetTransform();
-        t.SetLocalPosition(spec.position);
-        t.SetLocalRotation(spec.rotation);
-        t.SetLocalScale(spec.scale);
-        built[&spec] = o.get();
-        for (auto& c : spec.components) {
+        t.SetLocalPosition(desc.position);
+        t.SetLocalRotation(desc.rotation);
+        t.SetLocalScale(desc.scale);
+        built[&desc] = o.get();
+        for (auto& c : desc.components) {
             Component& comp = Lifecycle::AttachComponent(*o, c.type->Create(), *c.type, c.enabled);
             for (auto& v : c.fields) values.push_back({&comp, &v});
         }
-        for (auto& child : spec.children) Lifecycle::Adopt(*o, Make(*child));
+        for (auto& child : desc.children) Lifecycle::Adopt(*o, Make(*child));
         return o;
     }
 
@@ -367,8 +367,8 @@ struct Builder final : FieldReadContext {
         std::string name = v.get<std::string>();
         try {
             std::vector<std::string> stack;
-            auto spec = ParseTemplateFile(rt, name, stack);
-            return SpecAccess::Make(name, spec);
+            auto desc = ParseTemplateFile(rt, name, stack);
+            return DescAccess::Make(name, desc);
         } catch (const SceneLoadError& e) {
             throw FieldValueError("the template '" + name + "' cannot be loaded: " + e.what());
         }
@@ -390,11 +390,11 @@ struct Builder final : FieldReadContext {
 
 }  // namespace
 
-void BuildScene(const SceneSpec& spec, Scene& scene) {
+void BuildScene(const SceneDesc& desc, Scene& scene) {
     Builder b(scene, nullptr);
     auto& roots = Lifecycle::Roots(scene);
     try {
-        for (auto& r : spec.roots) roots.push_back(b.Make(*r));
+        for (auto& r : desc.roots) roots.push_back(b.Make(*r));
         b.ApplyValues();
     } catch (...) {
         roots.clear();
@@ -403,10 +403,10 @@ void BuildScene(const SceneSpec& spec, Scene& scene) {
     for (auto& r : roots) Lifecycle::SetDormantTree(*r, false);
 }
 
-GameObject& BuildObject(const ObjectSpec& spec, Scene& scene, GameObject* parent,
+GameObject& BuildObject(const ObjectDesc& desc, Scene& scene, GameObject* parent,
                         const std::vector<Handle<GameObject>>* externals, const std::string& file) {
     Builder b(scene, externals);
-    std::unique_ptr<GameObject> root = b.Make(spec);
+    std::unique_ptr<GameObject> root = b.Make(desc);
     b.ApplyValues();  // on failure `root` is freed without any lifecycle call
     GameObject& ref = *root;
     if (parent) Lifecycle::Adopt(*parent, std::move(root));
@@ -448,16 +448,16 @@ struct Describer final : FieldWriteContext {
         else out = nullptr;
     }
 
-    std::unique_ptr<ObjectSpec> Describe(const GameObject& o, const ObjectSpec* scope) {
-        auto spec = std::make_unique<ObjectSpec>();
-        if (!scope) scope = spec.get();
-        spec->name = o.Name();
-        spec->tag = o.Tag();
-        spec->active = o.ActiveSelf();
+    std::unique_ptr<ObjectDesc> Describe(const GameObject& o, const ObjectDesc* scope) {
+        auto desc = std::make_unique<ObjectDesc>();
+        if (!scope) scope = desc.get();
+        desc->name = o.Name();
+        desc->tag = o.Tag();
+        desc->active = o.ActiveSelf();
         const Transform& t = o.GetTransform();
-        spec->position = t.LocalPosition();
-        spec->rotation = t.LocalRotation();
-        spec->scale = t.LocalScale();
+        desc->position = t.LocalPosition();
+        desc->rotation = t.LocalRotation();
+        desc->scale = t.LocalScale();
         for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
             const Component& c = o.ComponentAt(i);
             if (c.IsDestroying()) continue;
@@ -467,25 +467,25 @@ struct Describer final : FieldWriteContext {
                              c.TypeName());
                 continue;
             }
-            ComponentSpec cs;
+            ComponentDesc cs;
             cs.type = type;
             cs.enabled = c.Enabled();
             for (auto& f : type->Fields()) {
                 json value;
                 f.Write(c, value, *this);
-                cs.fields.push_back(FieldValueSpec{&f, f.Name, std::move(value), scope, "copy of '" + root.Path() + "'"});
+                cs.fields.push_back(FieldValueDesc{&f, f.Name, std::move(value), scope, "copy of '" + root.Path() + "'"});
             }
-            spec->components.push_back(std::move(cs));
+            desc->components.push_back(std::move(cs));
         }
         // Every child, so that index paths into the copy stay right.
-        for (std::size_t i = 0; i < o.ChildCount(); ++i) spec->children.push_back(Describe(o.Child(i), scope));
-        return spec;
+        for (std::size_t i = 0; i < o.ChildCount(); ++i) desc->children.push_back(Describe(o.Child(i), scope));
+        return desc;
     }
 };
 
 }  // namespace
 
-std::unique_ptr<ObjectSpec> DescribeObject(const GameObject& root, std::vector<Handle<GameObject>>& externals) {
+std::unique_ptr<ObjectDesc> DescribeObject(const GameObject& root, std::vector<Handle<GameObject>>& externals) {
     Describer d(root, externals);
     return d.Describe(root, nullptr);
 }

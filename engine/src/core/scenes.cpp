@@ -171,10 +171,18 @@ Scene& SceneManager::CreateScene(const std::string& name) {
 Scene& SceneManager::LoadNow(const std::string& name) {
     if (!CanLoad(name))
         throw SceneLoadError(ScenePath(name).string(), "", "", "the scene '" + name + "' is not in the build");
-    auto spec = detail::ParseSceneFile(runtime_, ScenePath(name));
+    auto desc = detail::ParseSceneFile(runtime_, ScenePath(name));
     std::unique_ptr<Scene> scene(new Scene(runtime_, name, BuildIndexOf(name)));
-    detail::BuildScene(*spec, *scene);
+    detail::BuildScene(*desc, *scene);
     return AddLiveScene(std::move(scene));
+}
+
+void SceneManager::Validate(const std::string& name) {
+    if (!CanLoad(name))
+        throw SceneLoadError(ScenePath(name).string(), "", "", "the scene '" + name + "' is not in the build");
+    auto desc = detail::ParseSceneFile(runtime_, ScenePath(name));
+    Scene scratch(runtime_, name, -1);  // never live: its objects are built and dropped
+    detail::BuildScene(*desc, scratch);
 }
 
 SceneOperation SceneManager::LoadAsync(const std::string& name) {
@@ -216,7 +224,7 @@ SceneOperation SceneManager::UnloadAsync(Scene& scene) {
 bool SceneManager::ActivateLoad(detail::SceneOperationState& op) {
     try {
         std::unique_ptr<Scene> scene(new Scene(runtime_, op.name, BuildIndexOf(op.name)));
-        detail::BuildScene(*op.spec, *scene);
+        detail::BuildScene(*op.desc, *scene);
         op.scene = &AddLiveScene(std::move(scene));
         return true;
     } catch (const SceneLoadError& e) {
@@ -241,9 +249,9 @@ void SceneManager::ProcessOperations() {
             op->progress = 1;
             continue;
         }
-        if (!op->spec) {
+        if (!op->desc) {
             try {
-                op->spec = detail::ParseSceneFile(runtime_, ScenePath(op->name));
+                op->desc = detail::ParseSceneFile(runtime_, ScenePath(op->name));
             } catch (const std::exception& e) {
                 log::Error("Scene '{}' failed to load: {}", op->name, e.what());
                 op->done = op->failed = true;
@@ -254,7 +262,7 @@ void SceneManager::ProcessOperations() {
         }
         if (!op->allowActivation) continue;
         op->failed = !ActivateLoad(*op);
-        op->spec.reset();
+        op->desc.reset();
         op->done = true;
         op->progress = 1;
     }

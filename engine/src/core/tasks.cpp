@@ -112,7 +112,7 @@ TaskScheduler::~TaskScheduler() { StopAll(); }
 TaskHandle TaskScheduler::Start(Component& owner, Task task) {
     if (!task.Valid()) return {};
     GameObject& o = owner.Object();
-    if (!o.ActiveInHierarchy() || !o.GetScene().IsLoaded() || Lifecycle::Dormant(o)) {
+    if (!o.ActiveInHierarchy() || !o.GetScene().IsLoaded() || Lifecycle::DormantInHierarchy(o)) {
         log::Warning("Cannot start a task on {} of '{}': the object is not active.", owner.TypeName(), o.Path());
         return {};
     }
@@ -267,10 +267,12 @@ void Scheduler::RunDue(Runtime& rt) {
         else calls[i].cancelled = true;
         auto fn = calls[i].fn;  // the call may schedule more and move the vector
         const Component* owner = calls[i].owner;
+        auto token = calls[i].ownerToken;
         try {
             fn();
         } catch (...) {
-            Lifecycle::ReportFailure(*owner, "A scheduled call", std::current_exception());
+            if (!token.expired()) Lifecycle::ReportFailure(*owner, "A scheduled call", std::current_exception());
+            else log::Error("A scheduled call failed after its component was destroyed.");
         }
     }
     std::erase_if(calls, [](const Call& c) { return c.cancelled; });

@@ -98,6 +98,12 @@ TEST_F(InputTest, PointerDragGivesMouseXWhileHeld) {
     EXPECT_EQ(in().PointerPosition(), (engine::Vec2{130, 90}));
 }
 
+TEST(KeyNames, RoundTripEveryKey) {
+    for (int i = 1; i < int(Key::Count); ++i) EXPECT_EQ(engine::KeyFromName(engine::KeyName(Key(i))), Key(i)) << i;
+    EXPECT_EQ(engine::KeyFromName("Esc"), Key::Unknown);
+    EXPECT_EQ(engine::KeyName(Key::Digit3), "3");
+}
+
 TEST_F(InputTest, QuitFromInputEndsTheLoop) {
     EXPECT_FALSE(run.GetRuntime().QuitRequested());
     run.Input().Quit();

@@ -254,6 +254,33 @@ TEST_F(Lifecycle, DestroyRequestedDuringDestructionIsCarriedOut) {
     EXPECT_FALSE(hb);
 }
 
+TEST_F(Lifecycle, ObjectsMadeUnderADyingObjectNeverGoLive) {
+    // A destruction step that builds more under its own object: the additions go with it.
+    struct Builder : engine::Component {
+        GameObject* elsewhere = nullptr;
+        void OnDestroy() override {
+            Object().CreateChild("Late").AddComponent<Recorder>().Label = "late";
+            GameObject& moved = elsewhere->CreateChild("Moved");
+            moved.AddComponent<Recorder>().Label = "moved";
+            moved.SetParent(&Object());
+            GetRuntime().Instantiate(*elsewhere, &Object());
+        }
+    };
+    GameObject& other = scene.CreateObject("Other");
+    GameObject& dying = scene.CreateObject("Dying");
+    dying.AddComponent<Builder>().elsewhere = &other;
+    dying.Destroy();
+    Journal().clear();
+    run.AdvanceFrames(1);
+    for (auto& line : Journal()) EXPECT_FALSE(line.starts_with("late.")) << line;
+    EXPECT_THAT(Journal(), ::testing::IsSupersetOf({"moved.Disable", "moved.Destroy"}))
+        << "what was live before it was moved in is torn down with it";
+    Journal().clear();
+    run.AdvanceFrames(2);
+    EXPECT_THAT(Journal(), IsEmpty()) << "nothing made during the teardown is stepped afterwards";
+    EXPECT_EQ(other.ChildCount(), 0u);
+}
+
 TEST_F(Lifecycle, ComponentCanDestroyItsOwnObjectFromItsFrameStep) {
     struct Suicidal : engine::Component {
         void OnUpdate() override { Object().Destroy(); }

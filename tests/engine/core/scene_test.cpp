@@ -185,6 +185,16 @@ TEST_F(Scenes, BuildListIsEverySceneFileSortedOrTheListFile) {
     EXPECT_EQ(Manager().LoadNow("Start").BuildIndex(), 1);
 }
 
+TEST_F(Scenes, ValidateBuildsWithoutLoading) {
+    Scene("Good", SIMPLE);
+    Scene("Bad", R"({ "objects": [ { "name": "A", "components": [ { "type": "Inert", "Number": true } ] } ] })");
+    EXPECT_NO_THROW(Manager().Validate("Good"));
+    EXPECT_THROW(Manager().Validate("Bad"), engine::SceneLoadError);
+    EXPECT_THROW(Manager().Validate("Nowhere"), engine::SceneLoadError);
+    EXPECT_EQ(Manager().SceneCount(), 0u);
+    EXPECT_TRUE(Recorder::Journal().empty()) << "nothing of a validated scene runs";
+}
+
 TEST_F(Scenes, SceneFilesAddedLaterCanBeLoaded) {
     Scene("A", SIMPLE);
     EXPECT_FALSE(Manager().CanLoad("B"));
@@ -280,6 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({ "objects": [ { "name": "R", "components": [ { "type": "Recorder", "Label": "bad" } ] },
                                   { "name": "A", "components": [ { "type": "Everything", "Target": "No/Where" } ] } ] })",
                 "A", "Everything.Target", "there is no object 'No/Where'"},
+        BadCase{"BadKey", R"({ "objects": [ { "name": "A", "components": [ { "type": "Everything", "Cancel": "Esc" } ] } ] })",
+                "A", "Everything.Cancel", "expected a key name"},
         BadCase{"BadPosition", R"({ "objects": [ { "name": "A", "position": [1] } ] })", "A", "position",
                 "expected [x, y]"},
         BadCase{"NotJson", R"({ "objects": [ )", "", "", "not valid JSON"},
@@ -296,7 +308,8 @@ TEST_F(Scenes, EveryFieldKindReads) {
       { "name": "A", "components": [ { "type": "Everything",
           "Flag": true, "Count": 4, "Speed": 2.5, "Precise": 0.125, "Text": "hi",
           "Size": [3, 4], "Offset": [1, 2, 3], "Tint": "#ff000080", "Weights": [1, 2.5],
-          "Names": ["x", "y"], "Target": "Other", "Partner": "/Other", "Piece": "Piece" } ] } ] })");
+          "Names": ["x", "y"], "Target": "Other", "Partner": "/Other", "Piece": "Piece",
+          "Cancel": "Escape" } ] } ] })");
     engine::Scene& s = Manager().LoadNow("All");
     auto* e = s.Find("A")->GetComponent<Everything>();
     EXPECT_TRUE(e->Flag);
@@ -314,6 +327,7 @@ TEST_F(Scenes, EveryFieldKindReads) {
     EXPECT_EQ(e->Partner->Number, 3);
     EXPECT_TRUE(e->Piece);
     EXPECT_EQ(e->Piece.Name(), "Piece");
+    EXPECT_EQ(e->Cancel, engine::Key::Escape);
 }
 
 TEST_F(Scenes, ComponentReferenceToObjectWithoutThatComponentFails) {

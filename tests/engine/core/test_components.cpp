@@ -36,7 +36,8 @@ const auto EVERYTHING = engine::RegisterComponent<Everything>("Everything")
                             .Field("Names", &Everything::Names)
                             .Field("Target", &Everything::Target)
                             .Field("Partner", &Everything::Partner)
-                            .Field("Piece", &Everything::Piece);
+                            .Field("Piece", &Everything::Piece)
+                            .Field("Cancel", &Everything::Cancel);
 }  // namespace
 
 }  // namespace engine_test

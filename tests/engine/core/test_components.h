@@ -2,6 +2,7 @@
 // Components used by the engine-core tests. They are registered in test_components.cpp.
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/math.h"
 #include "engine/task.h"
 #include "engine/template.h"
@@ -55,6 +56,7 @@ public:
     engine::Handle<engine::GameObject> Target;
     engine::Handle<Inert> Partner;
     engine::Template Piece;
+    engine::Key Cancel = engine::Key::Unknown;
 };
 
 // Counts its own frame steps; used by the benchmark-like checks and the copy tests.

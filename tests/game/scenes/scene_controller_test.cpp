@@ -147,6 +147,21 @@ TEST_F(SceneControllerTest, SwitchBetweenTheFadesOfAnotherIsRefusedAndTheFirstCo
     EXPECT_EQ(flow.ActiveScene(), "Classroom");
 }
 
+TEST_F(SceneControllerTest, SwitchesThatDoNotWaitForFadesStillGoOneAfterTheOther) {
+    flow.Controller().SwitchScene("Bedroom", false);
+    flow.Frames(3);
+    flow.Controller().SwitchSceneSync("Classroom");
+    flow.Controller().ToGameOver();
+    flow.Settle();
+    flow.Settle();
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "_GameOver");
+    EXPECT_THAT(flow.Only({"+Bedroom", "-Bedroom", "+Classroom", "-Classroom", "+_GameOver"}),
+                ElementsAre("+Bedroom", "-Bedroom", "+Classroom", "-Classroom", "+_GameOver"));
+    EXPECT_TRUE(flow.IsLoaded("Start"));
+    EXPECT_EQ(flow.Count("AfterSceneLoad"), 2);
+}
+
 TEST_F(SceneControllerTest, ToGameOverKeepsTheInterfaceAndRaisesOnlyBeforeSceneUnload) {
     flow.Controller().SwitchScene("Bedroom", false);
     flow.Settle();

@@ -200,3 +200,8 @@ Dinner is served.
 ~ day = 2
 Nobody calls it lunch here.
 -> DONE
+
+=== scene_then_end ===
+~ currentRoom = "Classroom"
+>>> changescene: 0
+-> END

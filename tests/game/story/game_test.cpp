@@ -154,6 +154,20 @@ TEST_F(GameTest, ChangeSceneToTheActiveRoomSwitchesNothingAndTheNextRequestSteps
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Shown on the next request.|"));
 }
 
+TEST_F(GameTest, SceneChangeRightBeforeTheEndFinishesThenGoesToGameOver) {
+    Jump("scene_then_end");
+    Continue();
+    EXPECT_TRUE(game().isFinished());
+    flow.Settle();
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "_GameOver");
+    EXPECT_TRUE(flow.IsLoaded("Start")) << "the start scene is never unloaded";
+    EXPECT_FALSE(flow.IsLoaded("Classroom"));
+    EXPECT_FALSE(flow.IsLoaded("Bedroom"));
+    EXPECT_THAT(flow.Only({"+Classroom", "-Classroom", "+_GameOver", "AfterSceneLoad"}),
+                ElementsAre("+Classroom", "AfterSceneLoad", "-Classroom", "+_GameOver"));
+}
+
 TEST_F(GameTest, ShowActorShowsTheStorysSpeakerWhateverTheArgument) {
     Jump("show_actor");
     Continue();

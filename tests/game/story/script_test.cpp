@@ -163,6 +163,14 @@ TEST_F(ScriptTest, ABrokenStoryAssetFailsToLoad) {
     EXPECT_FALSE(script->IsLoaded());
 }
 
+TEST_F(ScriptTest, ObservedFlagsThatAreNotIntegersAreErrorsForTheCaller) {
+    script->pimsyScript = TextAsset::FromText(FixtureStory("bad_types"));
+    script->LoadStory(Protagonist::Pimsy);
+    EXPECT_THROW(script->IsMapConfirmation(), Larkspur::Utils::InvalidCastError);
+    script->ChoosePathString("flip");
+    EXPECT_THROW(script->Continue(), Larkspur::Utils::InvalidCastError);
+}
+
 TEST_F(ScriptTest, ImportFillsTheStateFromTheStory) {
     script->pimsyScript = TextAsset::FromText(FixtureStory("driver"));
     script->LoadStory(Protagonist::Pimsy);

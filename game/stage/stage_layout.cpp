@@ -1,0 +1,74 @@
+#include "stage/stage_layout.h"
+
+#include "engine/fields.h"
+#include "engine/runtime.h"
+#include "engine/sprite.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "stage/actor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Larkspur::Moonhollow {
+
+float StageLayout::PlaceOf(int index, int count, float width, float maxSpacing) {
+    if (count <= 1) return 0.0f;
+    const float spacing = std::min(maxSpacing, width / float(count - 1));
+    return (float(index) - float(count - 1) * 0.5f) * spacing;
+}
+
+void StageLayout::OnLateUpdate() {
+    std::vector<Actor*> shown;
+    for (std::size_t i = 0; i < Object().ChildCount(); ++i) {
+        auto& child = Object().Child(i);
+        if (!child.ActiveInHierarchy()) continue;
+        auto* actor = child.GetComponent<Actor>();
+        if (actor && actor->IsShown()) shown.push_back(actor);
+    }
+    const float blend = 1.0f - std::exp(-glideRate * GetTime().DeltaTime());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        auto& transform = shown[i]->GetTransform();
+        auto at = transform.LocalPosition();
+        const float target = PlaceOf(int(i), int(shown.size()), width, maxSpacing);
+        const bool arriving = !wasShown_[shown[i]];
+        at.X = arriving ? target : at.X + (target - at.X) * blend;
+        transform.SetLocalPosition(at);
+    }
+    for (auto& [actor, was] : wasShown_) was = false;
+    for (auto* actor : shown) wasShown_[actor] = true;
+}
+
+void SpeechAnchor::OnLateUpdate() {
+    auto* rt = GetComponent<engine::RectTransform>();
+    auto* parent = Object().Parent();
+    const auto* camera = engine::Camera::Main(GetRuntime());
+    if (!rt || !parent || !camera) return;
+    const auto world = parent->GetTransform().Position();
+    const auto screen = camera->WorldToScreen({world.X + offset.X, world.Y + offset.Y});
+    auto point = rt->ScreenToCanvas(screen);
+    // Inside the screen: the bubble's own width around its pivot.
+    const auto area = rt->ParentRect();
+    const auto size = rt->Size();
+    const float lo = area.X + margin + size.X * rt->Pivot.X;
+    const float hi = area.X + area.W - margin - size.X * (1.0f - rt->Pivot.X);
+    if (lo <= hi) point.X = std::clamp(point.X, lo, hi);
+    rt->AnchorMin = rt->AnchorMax = {0.0f, 0.0f};
+    rt->AnchoredPosition = {point.X - area.X, point.Y - area.Y};
+}
+
+namespace {
+const bool REGISTERED = [] {
+    engine::RegisterComponent<StageLayout>("StageLayout")
+        .Field("width", &StageLayout::width)
+        .Field("maxSpacing", &StageLayout::maxSpacing)
+        .Field("glideRate", &StageLayout::glideRate);
+    engine::RegisterComponent<SpeechAnchor>("SpeechAnchor")
+        .Field("offset", &SpeechAnchor::offset)
+        .Field("margin", &SpeechAnchor::margin);
+    return true;
+}();
+}  // namespace
+
+}  // namespace Larkspur::Moonhollow

@@ -1,0 +1,41 @@
+#pragma once
+// Where the figures stand: the actors on stage share the width of the view,
+// centred, in the order of the scene, so whoever the story brings on finds a
+// place without the room saying where. Figures already standing glide to their
+// new places; one coming on appears at its place at once.
+#include "engine/component.h"
+#include "engine/math.h"
+
+#include <unordered_map>
+
+namespace Larkspur::Moonhollow {
+
+class StageLayout : public engine::Component {
+public:
+    float width = 15.0f;       // world units shared by the figures
+    float maxSpacing = 4.6f;   // between neighbours when few stand
+    float glideRate = 10.0f;   // per second
+
+    // The centre of figure `index` of `count` on stage.
+    static float PlaceOf(int index, int count, float width, float maxSpacing);
+
+protected:
+    void OnLateUpdate() override;
+
+private:
+    std::unordered_map<const void*, bool> wasShown_;
+};
+
+// Keeps an interface element (a character's speech bubble) over a point of the
+// world: its target's position plus an offset, seen through the main camera,
+// and inside the screen.
+class SpeechAnchor : public engine::Component {
+public:
+    engine::Vec2 offset{0.0f, 6.0f};
+    float margin = 8.0f;  // canvas units kept clear of the screen's sides
+
+protected:
+    void OnLateUpdate() override;
+};
+
+}  // namespace Larkspur::Moonhollow

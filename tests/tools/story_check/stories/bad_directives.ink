@@ -1,0 +1,13 @@
+INCLUDE include/base.ink
+INCLUDE include/flags.ink
+INCLUDE include/cast.ink
+INCLUDE include/map.ink
+>>> dance: now
+>>> sound:
+>>> changescene: soon
+>>> sound: kazoo
+>>> playminigame: chess
+>>> showactor: gandalf
+>>> showjournal:
+The bell rings.
+-> END

@@ -1,0 +1,1 @@
+LIST Acquaintances = Osric, Vells, Ferrin, Amsel, Lumo, Nessa, Jory, Quenby, Tavish, Elowen

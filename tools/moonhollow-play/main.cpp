@@ -1,0 +1,93 @@
+// moonhollow-play [--protagonist Pimsy|Ozenne] [--story FILE.json] [--choices I,J,...]
+//                 [--max-minutes M] [--shots DIR]
+//
+// Plays the whole game headless from the start scene through the input layer:
+// waits for the title, presses New, picks the protagonist, presses Space when a
+// line is complete, takes choices and quiz answers with the digit keys, and
+// stops at the title after the end screen. Writes one JSON object per line on
+// stdout; exits 0 when the title was reached after the end screen, 1 otherwise
+// with the reason on stderr.
+#include "app/launch.h"
+#include "engine/log.h"
+#include "qa_player.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace Play = Larkspur::Moonhollow::Play;
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: moonhollow-play [--protagonist Pimsy|Ozenne] [--story FILE.json] [--choices I,J,...] "
+                 "[--max-minutes M] [--shots DIR]\n");
+    return 2;
+}
+
+bool ParseInt(std::string_view s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool ParseChoices(std::string_view s, std::vector<int>& out) {
+    while (!s.empty()) {
+        auto comma = s.find(',');
+        int v = 0;
+        if (!ParseInt(s.substr(0, comma), v) || v < 0) return false;
+        out.push_back(v);
+        if (comma == std::string_view::npos) break;
+        s.remove_prefix(comma + 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Play::PlayOptions options;
+    options.AssetsRoot = Larkspur::Moonhollow::App::FindAssetsRoot(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (!hasValue) return Usage();
+        std::string_view v = argv[++i];
+        if (a == "--protagonist") {
+            if (v != "Pimsy" && v != "Ozenne") return Usage();
+            options.Protagonist = v;
+        } else if (a == "--story") {
+            options.Story = std::filesystem::path(v);
+        } else if (a == "--choices") {
+            if (!ParseChoices(v, options.Choices)) return Usage();
+        } else if (a == "--max-minutes") {
+            double m = 0;
+            auto r = std::from_chars(v.data(), v.data() + v.size(), m);
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || m <= 0) return Usage();
+            options.MaxMinutes = m;
+        } else if (a == "--shots") {
+            options.Shots = std::filesystem::path(v);
+            std::error_code ec;
+            std::filesystem::create_directories(*options.Shots, ec);
+            if (ec) {
+                std::fprintf(stderr, "moonhollow-play: cannot make %s: %s\n", v.data(), ec.message().c_str());
+                return 1;
+            }
+        } else {
+            return Usage();
+        }
+    }
+    // Only warnings and errors on the console: stdout is the record of the play.
+    engine::log::SetConsoleLevel(engine::LogLevel::Warning);
+    Play::PlayResult result;
+    {
+        Play::QaPlayer player(options, stdout);
+        result = player.Run();
+    }
+    if (!result.Finished) {
+        std::fprintf(stderr, "moonhollow-play: %s\n", result.Reason.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,331 @@
+#include "qa_player.h"
+
+#include "app/launch.h"
+#include "engine/audio/audio_source.h"
+#include "engine/display.h"
+#include "engine/graphics.h"
+#include "engine/log.h"
+#include "engine/render/texture.h"
+#include "engine/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "events/conversation_events.h"
+#include "events/story_events.h"
+#include "scenes/scene_controller.h"
+#include "story/game.h"
+#include "story/game_script.h"
+#include "views/choices.h"
+#include "views/conversation.h"
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace Larkspur::Moonhollow::Play {
+
+using Events::ConversationEvents;
+using Events::StoryEvents;
+using json = nlohmann::ordered_json;
+
+namespace {
+constexpr float FRAME = 1.0f / 60.0f;
+// Nothing on screen changes for this long: the game is stuck.
+constexpr double STUCK_SECONDS = 120.0;
+// The map is open and nothing else is offered for this long.
+constexpr double MAP_SECONDS = 10.0;
+// A person takes a moment before acting on an option list.
+constexpr double CHOICE_PAUSE = 0.6;
+
+constexpr engine::Key DIGITS[] = {engine::Key::Digit1, engine::Key::Digit2, engine::Key::Digit3, engine::Key::Digit4};
+
+std::string FirstTag(const std::vector<std::string>& tags) { return tags.empty() ? std::string() : tags.front(); }
+
+json Texts(const std::vector<ink::Choice>& choices) {
+    json list = json::array();
+    for (const auto& c : choices) list.push_back(c.Text);
+    return list;
+}
+}  // namespace
+
+QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(options)), out_(out) {
+    engine::RuntimeOptions ro;
+    ro.AssetsRoot = options_.AssetsRoot;
+    ro.FixedFrameDuration = FRAME;
+    auto display = std::make_unique<engine::HeadlessDisplay>();
+    display->SetResolution(options_.Width, options_.Height, false);
+    auto input = std::make_unique<engine::ScriptedInput>();
+    input_ = input.get();
+    runtime_ = std::make_unique<engine::Runtime>(ro, std::move(display), std::move(input));
+    if (options_.Shots) {
+        engine::GraphicsOptions g;
+        g.Window.Headless = true;
+        g.Window.Width = options_.Width;
+        g.Window.Height = options_.Height;
+        g.DefaultFont = "fonts/Andika-Regular";
+        graphics_ = std::make_unique<engine::Graphics>(*runtime_, g);
+    }
+    audio_ = engine::AudioSystem::Recording(*runtime_);
+
+    ConversationEvents::OnNarratorSpeech.Add(this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
+        Emit(json{{"narrator", line}}.dump());
+        lineWaiting_ = true;
+        shotTaken_ = false;
+    });
+    ConversationEvents::OnPlayerSpeech.Add(
+        this, 2, [this](const std::string& speaker, const std::string& line, const ConversationEvents::Tags& tags) {
+            Emit(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump());
+            lineWaiting_ = true;
+        shotTaken_ = false;
+            });
+    ConversationEvents::OnNPCSpeech.Add(
+        this, 3, [this](const std::string& line, const std::string& speaker, const ConversationEvents::Tags& tags) {
+            Emit(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump());
+            lineWaiting_ = true;
+        shotTaken_ = false;
+            });
+    ConversationEvents::OnShowChoices.Add(this, 4, [this](const ConversationEvents::Choices& choices) {
+        Emit(json{{"choices", Texts(choices)}}.dump());
+        lineWaiting_ = false;
+        choicesWaiting_ = int(choices.size());
+        shotTaken_ = false;
+        waitingSince_ = Now();
+    });
+    ConversationEvents::OnShowQuiz.Add(this, 5, [this](const std::string& line, const ConversationEvents::Choices& choices) {
+        Emit(json{{"quiz", {{"question", line}, {"answers", Texts(choices)}}}}.dump());
+        lineWaiting_ = false;
+        choicesWaiting_ = int(choices.size());
+        shotTaken_ = false;
+        quizWaiting_ = true;
+        waitingSince_ = Now();
+    });
+    StoryEvents::OnChooseChoice.Add(this, 6, [this](int i) {
+        Emit(json{{"chose", i}}.dump());
+        choicesWaiting_ = 0;
+        quizWaiting_ = false;
+    });
+}
+
+QaPlayer::~QaPlayer() {
+    ConversationEvents::OnNarratorSpeech.Remove(this, 1);
+    ConversationEvents::OnPlayerSpeech.Remove(this, 2);
+    ConversationEvents::OnNPCSpeech.Remove(this, 3);
+    ConversationEvents::OnShowChoices.Remove(this, 4);
+    ConversationEvents::OnShowQuiz.Remove(this, 5);
+    StoryEvents::OnChooseChoice.Remove(this, 6);
+    if (runtime_) runtime_->Shutdown();
+    audio_.reset();
+    graphics_.reset();
+    runtime_.reset();
+}
+
+double QaPlayer::Now() const { return runtime_->GetTime().GameTime(); }
+
+void QaPlayer::Emit(const std::string& body) {
+    // Every record carries the game time first.
+    std::string t = json(std::round(Now() * 1000.0) / 1000.0).dump();
+    std::fprintf(out_, "{\"t\":%s,%s\n", t.c_str(), body.c_str() + 1);
+    std::fflush(out_);
+    lastProgress_ = Now();
+}
+
+void QaPlayer::Shot(const std::string& what) {
+    if (!graphics_ || !options_.Shots) return;
+    // The frame after the next one shows the new line or options.
+    const int number = ++shotCount_;
+    auto file = *options_.Shots / fmt::format("{:04}-{}.png", number, what);
+    graphics_->GetRenderer().RequestFrame([file](SDL_Surface* pixels) {
+        if (!pixels || !engine::SavePng(pixels, file)) engine::log::Warning("Cannot write the screenshot {}", file.string());
+    });
+}
+
+bool QaPlayer::ShotFirst(const char* what) {
+    if (!graphics_ || shotTaken_) return false;
+    Shot(what);  // drawn at the end of this frame, before the action lands
+    shotTaken_ = true;
+    return true;
+}
+
+void QaPlayer::WatchScenes() {
+    auto* active = Runtime().Scenes().ActiveScene();
+    std::string name = active ? active->Name() : std::string();
+    if (name == scene_) return;
+    scene_ = name;
+    Emit(json{{"scene", name}}.dump());
+    auto* controller = SceneControl::SceneController::Instance();
+    if (controller && name == controller->config.gameOverScreen) {
+        sawGameOver_ = true;
+        lineWaiting_ = false;
+        Emit(json{{"gameover", true}}.dump());
+    }
+}
+
+void QaPlayer::WatchAudio() {
+    const auto* events = audio_->Device().Recorded();
+    if (!events) return;
+    for (; audioSeen_ < events->size(); ++audioSeen_) {
+        const auto& e = (*events)[audioSeen_];
+        if (e.Kind == engine::AudioEventKind::OneShot) {
+            Emit(json{{"sound", e.Clip}}.dump());
+        } else if (e.Kind == engine::AudioEventKind::Play && e.Loop && e.Clip != music_) {
+            music_ = e.Clip;
+            Emit(json{{"music", e.Clip}}.dump());
+        }
+    }
+}
+
+bool QaPlayer::ClickObject(const char* path) {
+    engine::GameObject* target = nullptr;
+    Runtime().Scenes().ForEachScene([&](engine::Scene& scene) {
+        if (!target) target = scene.Find(path);
+    });
+    auto* rect = target && target->ActiveInHierarchy() ? target->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return false;
+    // Layouts are applied before drawing; headless nothing draws, so apply them here.
+    if (auto* canvas = rect->RootCanvas())
+        if (auto* root = canvas->GetComponent<engine::RectTransform>()) engine::RebuildLayout(*root);
+    const engine::Rect r = rect->ScreenRect();
+    const engine::Vec2 centre{r.X + r.W / 2, r.Y + r.H / 2};
+    input_->MovePointer(centre);
+    input_->NextFrame();
+    input_->Click(centre);
+    return true;
+}
+
+void QaPlayer::TakeChoice(int count, bool quiz) {
+    int i = nextChoice_ < options_.Choices.size() ? options_.Choices[nextChoice_] : 0;
+    ++nextChoice_;
+    if (i < 0 || i >= count) {
+        engine::log::Warning("Option {} is not on offer ({} options); taking option 0.", i, count);
+        i = 0;
+    }
+    if (i < int(std::size(DIGITS))) {
+        input_->Tap(DIGITS[i]);
+    } else {
+        // Past the digit keys: move the highlight down to it and confirm.
+        for (int k = 0; k <= i; ++k) {
+            input_->Tap(engine::Key::Down);
+            input_->NextFrame();
+        }
+        input_->Tap(engine::Key::Return);
+    }
+    (void)quiz;
+    waitingSince_ = Now();  // try again later if the keys were not taken
+}
+
+void QaPlayer::Act() {
+    auto& scenes = Runtime().Scenes();
+    auto* controller = SceneControl::SceneController::Instance();
+    switch (phase_) {
+        case Phase::WaitTitle:
+            if (!App::TitleIsInteractive(Runtime())) return;
+            if (!titleSeen_) Emit(json{{"title", true}}.dump());
+            titleSeen_ = true;
+            if (ShotFirst("title")) return;
+            shotTaken_ = false;
+            if (ClickObject("Title/Menu/New")) phase_ = Phase::WaitSelection;
+            return;
+        case Phase::WaitSelection: {
+            auto* group = scenes.FindFirstActive<Moonhollow::ChoiceGroup>();
+            auto* view = scenes.FindLoaded("_ChooseYourCharacter");
+            if (!group || !view) return;
+            if (auto* page = scenes.FindFirstActive<Moonhollow::View>(); page && page->isFading) return;
+            const std::string option = "Choose/Options/" + options_.Protagonist;
+            if (ClickObject(option.c_str())) {
+                phase_ = Phase::Playing;
+                lastProgress_ = Now();
+            }
+            return;
+        }
+        case Phase::Playing: {
+            if (controller && controller->IsSwitching()) return;
+            if (sawGameOver_) {
+                if (App::TitleIsInteractive(Runtime())) {
+                    Emit(json{{"title", true}}.dump());
+                    phase_ = Phase::Done;
+                }
+                return;
+            }
+            if (choicesWaiting_ > 0) {
+                if (Now() - waitingSince_ < CHOICE_PAUSE || ShotFirst(quizWaiting_ ? "quiz" : "choices")) return;
+                TakeChoice(choicesWaiting_, quizWaiting_);
+                return;
+            }
+            if (lineWaiting_) {
+                auto* conversation = scenes.FindFirstActive<Moonhollow::Conversation>();
+                if (conversation && !conversation->IsTyping() &&
+                    Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
+                    if (ShotFirst("line")) return;
+                    input_->Release(engine::Key::Space);
+                    lineWaiting_ = false;
+                }
+            }
+            return;
+        }
+        case Phase::Done:
+            return;
+    }
+}
+
+PlayResult QaPlayer::Run() {
+    PlayResult result;
+    auto* script = static_cast<GameScript*>(nullptr);
+    try {
+        Runtime().Scenes().LoadNow(App::START_SCENE);
+    } catch (const std::exception& e) {
+        result.Reason = std::string("the start scene does not load: ") + e.what();
+        return result;
+    }
+    if (options_.Story) {
+        std::ifstream in(*options_.Story, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            result.Reason = "cannot read the story " + options_.Story->string();
+            return result;
+        }
+        if (auto* game = Game::Instance()) script = game->script();
+        if (!script) {
+            result.Reason = "the start scene has no story script";
+            return result;
+        }
+        auto asset = TextAsset{options_.Story->string(), text.str()};
+        script->pimsyScript = asset;
+        script->ozenneScript = asset;
+    }
+
+    const double limit = options_.MaxMinutes * 60.0;
+    while (phase_ != Phase::Done) {
+        Runtime().Step(FRAME);
+        WatchScenes();
+        WatchAudio();
+        if (Runtime().QuitRequested()) {
+            result.Reason = "the game quit";
+            return result;
+        }
+        Act();
+        if (Now() > limit) {
+            result.Reason = fmt::format("the time limit of {} minutes ran out in scene {}", options_.MaxMinutes, scene_);
+            return result;
+        }
+        if (phase_ == Phase::Playing) {
+            // The maps take no keys yet: a story that hands over to one waits there.
+            auto* state = Game::State();
+            const bool onMap = state && state->MapOpen() && choicesWaiting_ == 0;
+            if (onMap && Now() - lastProgress_ > MAP_SECONDS) {
+                result.Reason = "the story waits on the map in scene " + scene_;
+                return result;
+            }
+            if (Now() - lastProgress_ > STUCK_SECONDS) {
+                result.Reason = fmt::format("nothing happened for {} s in scene {}", STUCK_SECONDS, scene_);
+                return result;
+            }
+        }
+    }
+    result.Finished = true;
+    return result;
+}
+
+}  // namespace Larkspur::Moonhollow::Play

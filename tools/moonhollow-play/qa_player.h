@@ -1,0 +1,82 @@
+#pragma once
+// A player that plays the whole game through the input layer, as a person at
+// the keyboard and mouse would, and writes what it sees as one JSON object per
+// line: scenes, lines, choices, quizzes, music and sounds.
+#include "engine/input.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Graphics;
+class AudioSystem;
+class Runtime;
+}  // namespace engine
+
+namespace Larkspur::Moonhollow::Play {
+
+struct PlayOptions {
+    std::filesystem::path AssetsRoot = "assets";
+    std::string Protagonist = "Pimsy";
+    std::optional<std::filesystem::path> Story;  // a compiled story in place of the shipped one
+    std::vector<int> Choices;                    // taken in order, then 0
+    double MaxMinutes = 240;                     // of game time
+    std::optional<std::filesystem::path> Shots;  // a PNG per line and choice shown
+    int Width = 1280, Height = 720;
+};
+
+struct PlayResult {
+    bool Finished = false;  // back at the title after the end screen
+    std::string Reason;     // why not
+};
+
+class QaPlayer {
+public:
+    QaPlayer(PlayOptions options, std::FILE* out);
+    ~QaPlayer();
+    PlayResult Run();
+
+private:
+    enum class Phase { WaitTitle, WaitSelection, Playing, Done };
+
+    void Emit(const std::string& jsonBody);
+    void WatchScenes();
+    void WatchAudio();
+    void Act();
+    bool ClickObject(const char* path);
+    void TakeChoice(int count, bool quiz);
+    void Shot(const std::string& what);
+    // Asks for a screenshot once per thing shown; true when it asked just now.
+    bool ShotFirst(const char* what);
+    engine::Runtime& Runtime() { return *runtime_; }
+    double Now() const;
+
+    PlayOptions options_;
+    std::FILE* out_;
+    engine::ScriptedInput* input_ = nullptr;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<engine::Graphics> graphics_;
+    std::unique_ptr<engine::AudioSystem> audio_;
+    Phase phase_ = Phase::WaitTitle;
+    std::string scene_;
+    std::size_t audioSeen_ = 0;
+    std::string music_;
+    bool sawGameOver_ = false;
+    bool titleSeen_ = false;
+    bool lineWaiting_ = false;
+    int choicesWaiting_ = 0;  // options on screen still to be taken
+    bool quizWaiting_ = false;
+    double waitingSince_ = 0;
+    double lastProgress_ = 0;
+    std::size_t nextChoice_ = 0;
+    int shotCount_ = 0;
+    bool shotTaken_ = false;
+    std::string failure_;
+};
+
+}  // namespace Larkspur::Moonhollow::Play

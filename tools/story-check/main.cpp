@@ -1,0 +1,89 @@
+// story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--verbose]
+//
+// Checks a compiled story against what the game needs from it and prints each
+// problem on one line, prefixed with where it is (knot or knot.stitch). Exits 0
+// when there is none, 1 when there are problems, 2 for unusable arguments or a
+// story that cannot be read.
+#include "story_check.h"
+
+#include "engine/log.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--verbose]\n");
+    return 2;
+}
+
+bool ParsePositive(const char* text, int& out) {
+    auto end = text + std::strlen(text);
+    auto r = std::from_chars(text, end, out);
+    return r.ec == std::errc() && r.ptr == end && out > 0;
+}
+
+std::filesystem::path DefaultAssets() {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file("assets/_CharacterRegistry.json", ec)) return "assets";
+    return MOONHOLLOW_ASSETS_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string storyFile;
+    std::filesystem::path assets;
+    storycheck::ExploreOptions options;
+    bool verbose = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (a == "--assets" && hasValue) assets = argv[++i];
+        else if (a == "--max-states" && hasValue) {
+            if (!ParsePositive(argv[++i], options.MaxStates)) return Usage();
+        } else if (a == "--line-limit" && hasValue) {
+            if (!ParsePositive(argv[++i], options.MaxLineLength)) return Usage();
+        } else if (a == "--per-point" && hasValue) {
+            if (!ParsePositive(argv[++i], options.PerStopPoint)) return Usage();
+        } else if (a == "--walks" && hasValue) {
+            if (!ParsePositive(argv[++i], options.RandomWalks)) return Usage();
+        } else if (a == "--verbose") verbose = true;
+        else if (!a.empty() && a[0] != '-' && storyFile.empty()) storyFile = a;
+        else return Usage();
+    }
+    if (storyFile.empty()) return Usage();
+    if (assets.empty()) assets = DefaultAssets();
+    if (!verbose) engine::log::SetConsoleEnabled(false);
+
+    std::ifstream in(storyFile, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "story-check: cannot read %s\n", storyFile.c_str());
+        return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+
+    storycheck::CheckOutcome outcome = storycheck::CheckStory(text.str(), assets, options);
+    if (!outcome.Unreadable.empty()) {
+        std::fprintf(stderr, "story-check: %s is not a usable compiled story: %s\n", storyFile.c_str(),
+                     outcome.Unreadable.c_str());
+        return 2;
+    }
+    for (const auto& problem : outcome.Problems.Problems())
+        std::printf("%s\n", storycheck::Report::Format(problem).c_str());
+    if (outcome.Explored.HitBound)
+        std::fprintf(stderr, "story-check: stopped exploring after %d states; unreached knots not reported\n",
+                     outcome.Explored.States);
+    std::fprintf(stderr, "story-check: %zu problem(s), %d state(s) explored\n", outcome.Problems.Problems().size(),
+                 outcome.Explored.States);
+    return outcome.Problems.Empty() ? 0 : 1;
+}

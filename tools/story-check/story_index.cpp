@@ -1,0 +1,151 @@
+#include "story_index.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace storycheck {
+
+namespace {
+
+using nlohmann::json;
+
+// Containers the compiler names by itself: choices ("c-0") and gathers ("g-0").
+bool IsGeneratedName(std::string_view name) {
+    if (name.size() < 3 || (name[0] != 'c' && name[0] != 'g') || name[1] != '-') return false;
+    return name.substr(2).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string FirstComponent(std::string_view path) {
+    auto dot = path.find('.');
+    return std::string(path.substr(0, dot));
+}
+
+struct Walker {
+    Knot* knot = nullptr;
+    std::vector<LiteralLine>* directives;
+    std::vector<LiteralAssignment>* assignments;
+    std::map<std::string, std::set<std::string>, std::less<>>* texts;
+
+    void Container(const json& array, const std::string& where, bool knotLevel) {
+        if (!array.is_array()) return;
+        int strDepth = 0;
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            const json& item = array[i];
+            if (item.is_string()) {
+                const std::string& s = item.get_ref<const std::string&>();
+                if (s == "str") ++strDepth;
+                else if (s == "/str") strDepth = std::max(0, strDepth - 1);
+                else if (strDepth == 0 && s.size() > 1 && s[0] == '^') Text(array, i, s.substr(1), where);
+            } else if (item.is_array()) {
+                Container(item, where, false);
+            } else if (item.is_object()) {
+                Object(array, i, where, knotLevel && i + 1 == array.size());
+            }
+        }
+    }
+
+    void Text(const json& array, std::size_t i, const std::string& text, const std::string& where) {
+        auto b = text.find_first_not_of(" \t");
+        if (b != std::string::npos && knot) {
+            knot->HasText = true;
+            (*texts)[text.substr(b, text.find_last_not_of(" \t") - b + 1)].insert(knot->Name);
+        }
+        if (text.rfind(">>> ", 0) != 0) return;
+        bool whole = i + 1 >= array.size() || array[i + 1] == "\n";
+        directives->push_back({where, text, whole});
+    }
+
+    void Refer(const json& target) {
+        if (!knot || !target.is_string()) return;
+        const std::string& path = target.get_ref<const std::string&>();
+        if (path.empty() || path[0] == '.') return;  // relative: inside the same knot
+        knot->Refers.insert(FirstComponent(path));
+    }
+
+    void Object(const json& array, std::size_t i, const std::string& where, bool namedOfKnot) {
+        const json& item = array[i];
+        if (auto it = item.find("VAR="); it != item.end() && it->is_string() && i >= 3 &&
+                                         array[i - 1] == "/str" && array[i - 3] == "str" && array[i - 2].is_string()) {
+            const std::string& lit = array[i - 2].get_ref<const std::string&>();
+            if (!lit.empty() && lit[0] == '^') assignments->push_back({where, it->get<std::string>(), lit.substr(1)});
+        }
+        for (const char* key : {"->", "f()", "->t->", "^->"})
+            if (auto it = item.find(key); it != item.end() && !item.contains("var")) Refer(*it);
+        if (auto it = item.find("*"); it != item.end()) Refer(*it);
+        // The last element of a container holds its named sub-containers.
+        if (i + 1 != array.size()) return;
+        for (auto& [name, sub] : item.items()) {
+            if (name.empty() || name[0] == '#' || !sub.is_array()) continue;
+            bool stitch = namedOfKnot && !IsGeneratedName(name);
+            if (stitch && knot) knot->Stitches.push_back(name);
+            Container(sub, stitch ? where + "." + name : where, false);
+        }
+    }
+};
+
+}  // namespace
+
+StoryIndex::StoryIndex(std::string_view compiledJson) {
+    if (compiledJson.substr(0, 3) == "\xEF\xBB\xBF") compiledJson.remove_prefix(3);
+    json story = json::parse(compiledJson, nullptr, false);
+    if (story.is_discarded() || !story.is_object()) throw IndexError("not JSON text");
+    auto root = story.find("root");
+    if (root == story.end() || !root->is_array() || root->empty() || !root->back().is_object())
+        throw IndexError("no \"root\" container: not a compiled story");
+
+    if (auto defs = story.find("listDefs"); defs != story.end() && defs->is_object())
+        for (auto& [list, items] : defs->items()) {
+            auto& names = lists_[list];
+            if (items.is_object())
+                for (auto& [item, value] : items.items()) names.push_back(item);
+        }
+
+    Walker walker{&start_, &directives_, &assignments_, &texts_};
+    // The story's opening lines, before its first knot.
+    for (std::size_t i = 0; i + 1 < root->size(); ++i) walker.Container((*root)[i], "", false);
+    const json& named = root->back();
+    for (auto& [name, content] : named.items()) {
+        if (name.empty() || name[0] == '#' || name == "global decl" || !content.is_array()) continue;
+        knots_.push_back({name, {}, false, {}});
+    }
+    for (auto& knot : knots_) {
+        walker.knot = &knot;
+        walker.Container(named[knot.Name], knot.Name, true);
+    }
+}
+
+std::vector<std::string> StoryIndex::KnotsPrinting(std::string_view line) const {
+    // The whole line, or its beginning up to a blank where a printed value may follow.
+    for (std::size_t end = line.size();; end = line.rfind(' ', end - 1)) {
+        auto prefix = line.substr(0, end);
+        while (!prefix.empty() && prefix.back() == ' ') prefix.remove_suffix(1);
+        if (auto it = texts_.find(prefix); it != texts_.end() && !prefix.empty())
+            return {it->second.begin(), it->second.end()};
+        if (end == 0 || end == std::string_view::npos) break;
+    }
+    return {};
+}
+
+const Knot* StoryIndex::FindKnot(std::string_view name) const {
+    auto it = std::find_if(knots_.begin(), knots_.end(), [&](const Knot& k) { return k.Name == name; });
+    return it == knots_.end() ? nullptr : &*it;
+}
+
+bool StoryIndex::HasPath(std::string_view knot, std::string_view stitch) const {
+    const Knot* k = FindKnot(knot);
+    if (!k) return false;
+    return stitch.empty() || std::find(k->Stitches.begin(), k->Stitches.end(), stitch) != k->Stitches.end();
+}
+
+std::string StoryIndex::Where(std::string_view runtimePath) const {
+    auto dot = runtimePath.find('.');
+    std::string knot(runtimePath.substr(0, dot));
+    if (!FindKnot(knot)) return "";
+    if (dot == std::string_view::npos) return knot;
+    auto rest = runtimePath.substr(dot + 1);
+    std::string stitch(rest.substr(0, rest.find('.')));
+    return HasPath(knot, stitch) ? knot + "." + stitch : knot;
+}
+
+}  // namespace storycheck
