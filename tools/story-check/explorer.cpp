@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <random>
 #include <unordered_set>
 
 namespace storycheck {
@@ -76,7 +77,8 @@ public:
     }
 
     ExploreResult Run() {
-        Enqueue(story_.StateToJson());
+        std::string start = story_.StateToJson();
+        Enqueue(start);
         while (!queue_.empty()) {
             if (result_.States >= options_.MaxStates) {
                 result_.HitBound = true;
@@ -87,8 +89,11 @@ public:
             ++result_.States;
             story_.LoadStateJson(state);
             where_.clear();
-            if (Play()) Branch();
+            if (Play())
+                for (auto& next : Successors(true)) Enqueue(std::move(next));
         }
+        std::mt19937 random(options_.Seed);
+        for (int walk = 0; walk < options_.RandomWalks; ++walk) Walk(random, start);
         if (!result_.HitBound) ReportUnreached();
         return result_;
     }
@@ -102,6 +107,11 @@ private:
     std::string Text(const char* name) const {
         auto v = story_.GetVariable(name);
         return v ? v->ToString() : "";
+    }
+
+    int Int(const char* name) const {
+        auto v = story_.GetVariable(name);
+        return v ? v->AsInt() : 0;
     }
 
     void Reach(std::string_view runtimePath) {
@@ -166,8 +176,18 @@ private:
         }
         std::string speaker = Trim(Parser::Speaker(line));
         std::string shown = line.find(": ") == std::string::npos ? line : Trim(Parser::Speech(line));
-        if (!Parser::IsQuiz(speaker) && !Parser::IsNarrator(speaker) && !Parser::IsProtagonist(speaker))
-            CheckOnStage(speaker, "a line is spoken by");
+        // With the journal open the game shows other characters' lines in its
+        // interrupt bubble, so the speaker need not be on stage.
+        bool journalOpen = Int("JournalOpen") == 1 || Int("JournalDetailOpen") == 1;
+        if (!Parser::IsQuiz(speaker) && !Parser::IsNarrator(speaker) && !Parser::IsProtagonist(speaker)) {
+            if (journalOpen) {
+                if (facts_.Cast() && !facts_.InCast(speaker))
+                    report_.Add(where_, fmt::format("a line is spoken by \"{}\", who is not in the character registry",
+                                                    speaker));
+            } else {
+                CheckOnStage(speaker, "a line is spoken by");
+            }
+        }
         int length = Utf16Length(shown);
         if (length > options_.MaxLineLength)
             report_.Add(where_, fmt::format("a line of {} characters is longer than the biggest speech bubble shows "
@@ -175,30 +195,35 @@ private:
                                             length, options_.MaxLineLength, Excerpt(shown)));
     }
 
-    // Queues what can follow the stop the story is at.
-    void Branch() {
+    // The states that can follow the stop the story is at: one per choice, or
+    // one per map place while the map is up. With `capped`, nothing once this
+    // stop has been branched from PerStopPoint times on the same day and time.
+    std::vector<std::string> Successors(bool capped) {
+        std::vector<std::string> next;
         std::string saved = story_.StateToJson();
         // The same stop on another day or at another time leads on to other things.
         std::string clock = "|" + Text("day") + "|" + Text("time");
         const auto& choices = story_.CurrentChoices();
         if (!choices.empty()) {
             std::string key = "choices";
-            for (const auto& c : choices) key += "|" + c.PathStringOnChoice;
-            if (++stops_[key + clock] > options_.PerStopPoint) return;
             std::vector<std::string> targets;
-            for (const auto& c : choices) targets.push_back(c.PathStringOnChoice);
+            for (const auto& c : choices) {
+                key += "|" + c.PathStringOnChoice;
+                targets.push_back(c.PathStringOnChoice);
+            }
+            if (capped && ++stops_[key + clock] > options_.PerStopPoint) return next;
             for (std::size_t i = 0; i < targets.size(); ++i) {
                 story_.LoadStateJson(saved);
                 story_.ChooseChoiceIndex(int(i));
                 Reach(targets[i]);
-                Enqueue(story_.StateToJson());
+                next.push_back(story_.StateToJson());
             }
-            return;
+            return next;
         }
-        if (ReachedEnd(saved)) return;
+        if (ReachedEnd(saved)) return next;
         auto showMap = story_.GetVariable("showMap");
         if (showMap && showMap->AsInt() != 0) {
-            if (++stops_["map|" + where_ + clock] > options_.PerStopPoint) return;
+            if (capped && ++stops_["map|" + where_ + clock] > options_.PerStopPoint) return next;
             // The game sends the story to a place's passage once its button is pressed.
             for (const auto& place : MapPlaces()) {
                 std::string passage = place.Name + "Map";
@@ -207,24 +232,65 @@ private:
                 auto confirm = story_.GetVariable("showMapConfirmation");
                 story_.SetVariable("showMapConfirmation", confirm && confirm->IsBool() ? ink::Value::Bool(true)
                                                                                        : ink::Value::Int(1));
-                Go(passage);
+                Go(passage, next);
             }
             if (index_.HasPath("map", "exterior")) {
                 story_.LoadStateJson(saved);
-                Go("map.exterior");
+                Go("map.exterior", next);
             }
-            return;
+            return next;
         }
         report_.Add(where_, "dead end: the story stops here with no choice, no map and no END");
+        return next;
     }
 
-    void Go(const std::string& path) {
+    void Go(const std::string& path, std::vector<std::string>& next) {
         try {
             story_.ChoosePathString(path);
             Reach(path);
-            Enqueue(story_.StateToJson());
+            next.push_back(story_.StateToJson());
         } catch (const ink::StoryError& e) {
             report_.Add(where_, fmt::format("runtime error going to \"{}\": {}", path, e.what()));
+        }
+    }
+
+    // Plays from the start to the end taking random turns, to reach what only a
+    // long run of particular choices opens up. Plays on the live story: no
+    // state is saved on the way.
+    void Walk(std::mt19937& random, const std::string& start) {
+        auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+        story_.LoadStateJson(start);
+        where_.clear();
+        for (int step = 0; step < options_.MaxWalkSteps; ++step) {
+            if (!Play()) return;
+            const auto& choices = story_.CurrentChoices();
+            if (!choices.empty()) {
+                std::size_t i = pick(choices.size());
+                Reach(choices[i].PathStringOnChoice);
+                story_.ChooseChoiceIndex(int(i));
+                continue;
+            }
+            if (ReachedEnd(story_.StateToJson())) return;
+            auto showMap = story_.GetVariable("showMap");
+            if (!showMap || showMap->AsInt() == 0) return;  // a dead end, reported when it was met breadth-first
+            std::vector<std::string> ways;
+            for (const auto& place : MapPlaces())
+                if (index_.HasPath(place.Name + "Map")) ways.push_back(place.Name + "Map");
+            if (index_.HasPath("map", "exterior")) ways.push_back("map.exterior");
+            if (ways.empty()) return;
+            const std::string& way = ways[pick(ways.size())];
+            if (way != "map.exterior") {
+                auto confirm = story_.GetVariable("showMapConfirmation");
+                story_.SetVariable("showMapConfirmation", confirm && confirm->IsBool() ? ink::Value::Bool(true)
+                                                                                       : ink::Value::Int(1));
+            }
+            try {
+                story_.ChoosePathString(way);
+            } catch (const ink::StoryError& e) {
+                report_.Add(where_, fmt::format("runtime error going to \"{}\": {}", way, e.what()));
+                return;
+            }
+            Reach(way);
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Plays a story's branches breadth-first, as the game would step them: every
-// choice, and every map place while the story waits on the map. Reports what
+// choice, and every map place while the story waits on the map; then a few
+// seeded random playthroughs go deeper than the breadth-first bound. Reports what
 // goes wrong on the way, dead ends, knots never reached and lines too long for
 // the speech bubbles.
 #include "checks.h"
@@ -13,6 +14,11 @@ namespace storycheck {
 struct ExploreOptions {
     int MaxStates = 4000;    // states played in all
     int PerStopPoint = 3;    // states played from any one place the story stops at
+    // Then whole playthroughs taking random turns, for what breadth-first play
+    // within the bound does not get to.
+    int RandomWalks = 60;
+    int MaxWalkSteps = 2000;  // stops in one playthrough
+    unsigned Seed = 1;
     // The largest bubble is 560 units wide at font size 20 (about 55 characters a
     // row) and should not grow past three rows over the stage.
     int MaxLineLength = 160;  // UTF-16 units of the shown text

@@ -1,4 +1,4 @@
-// story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--verbose]
+// story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--verbose]
 //
 // Checks a compiled story against what the game needs from it and prints each
 // problem on one line, prefixed with where it is (knot or knot.stitch). Exits 0
@@ -21,7 +21,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--verbose]\n");
+                 "usage: story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--verbose]\n");
     return 2;
 }
 
@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
             if (!ParsePositive(argv[++i], options.MaxLineLength)) return Usage();
         } else if (a == "--per-point" && hasValue) {
             if (!ParsePositive(argv[++i], options.PerStopPoint)) return Usage();
+        } else if (a == "--walks" && hasValue) {
+            if (!ParsePositive(argv[++i], options.RandomWalks)) return Usage();
         } else if (a == "--verbose") verbose = true;
         else if (!a.empty() && a[0] != '-' && storyFile.empty()) storyFile = a;
         else return Usage();

@@ -11,5 +11,14 @@ Osric: Welcome to the library. #happy
   Pimsy: It smells of old paper. #happy
 * [Sit down]
   The chair creaks.
-- ~ showMap = 1
+- -> journal_aside ->
+~ showMap = 1
 -> DONE
+=== journal_aside
+// Lines while a journal page is open go to the interrupt bubble: no actor needed.
+~ JournalCharacter = "Tavish"
+~ JournalDetailOpen = 1
+Tavish: Draw me taller. #happy
+You add a few inches.
+~ JournalDetailOpen = 0
+->->
