@@ -21,6 +21,9 @@
 
 namespace engine {
 
+// True when a relative asset path stays inside the assets folder (no "..", not absolute).
+bool IsSafeAssetPath(std::string_view path);
+
 class Assets {
 public:
     static const std::vector<std::string>& DEFAULT_EXTENSIONS();  // .json .svg .png .jpg

@@ -9,10 +9,8 @@
 
 namespace engine {
 
-namespace {
-
 // Asset paths come from data (story lines, scene files); keep them inside the folder.
-bool SafeRelative(std::string_view path) {
+bool IsSafeAssetPath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
     std::filesystem::path p{std::string(path)};
     if (p.has_root_name() || p.has_root_directory()) return false;
@@ -20,6 +18,8 @@ bool SafeRelative(std::string_view path) {
         if (part == "..") return false;
     return true;
 }
+
+namespace {
 
 std::string ListExtensions(const std::vector<std::string>& exts) {
     std::string s;
@@ -42,7 +42,7 @@ std::optional<std::filesystem::path> Assets::Resolve(std::string_view path) cons
 
 std::optional<std::filesystem::path> Assets::Resolve(std::string_view path,
                                                      const std::vector<std::string>& extensions) const {
-    if (!SafeRelative(path)) return std::nullopt;
+    if (!IsSafeAssetPath(path)) return std::nullopt;
     std::error_code ec;
     for (auto& ext : extensions) {
         std::filesystem::path file = root_ / (std::string(path) + ext);
@@ -54,7 +54,7 @@ std::optional<std::filesystem::path> Assets::Resolve(std::string_view path,
 void Assets::WarnMissing(std::string_view path, const std::vector<std::string>& extensions) {
     if (warnedMissing_.count(path)) return;
     warnedMissing_.emplace(path);
-    if (!SafeRelative(path))
+    if (!IsSafeAssetPath(path))
         log::Warning("Asset path '{}' is not allowed: it must stay inside the assets folder.", path);
     else
         log::Warning("Asset not found: '{}' (looked for {} in {}).", path, ListExtensions(extensions), root_.string());

@@ -1,5 +1,6 @@
 #include "engine/render/texture_cache.h"
 
+#include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
 
@@ -65,6 +66,7 @@ TextureCache::TextureCache(Renderer& renderer, std::filesystem::path assetRoot)
     : renderer_(renderer), root_(std::move(assetRoot)) {}
 
 std::filesystem::path TextureCache::Resolve(std::string_view assetPath) const {
+    if (!IsSafeAssetPath(assetPath)) return {};
     std::error_code ec;
     std::filesystem::path direct = root_ / std::filesystem::path(assetPath);
     if (direct.has_extension() && std::filesystem::is_regular_file(direct, ec)) return direct;

@@ -85,6 +85,21 @@ TEST_F(HeadlessRenderer, TintsTextures) {
     EXPECT_TRUE(test::Near(PixelAt(f.get(), 48, 16), Rgba{64, 64, 64, 255}));
 }
 
+TEST_F(HeadlessRenderer, PicturePathsStayInsideTheAssetFolder) {
+    // A picture beside the asset folder must not be reachable through a path from data.
+    std::filesystem::create_directories(dir_ / "assets");
+    test::WriteFramedPng(dir_ / "outside.png", 4, 4, 0xffffffff, 0xffffffff);
+    test::WriteFramedPng(dir_ / "assets" / "inside.png", 4, 4, 0xffffffff, 0xffffffff);
+    TextureCache cache(renderer_, dir_ / "assets");
+    engine::LogCapture log;
+    EXPECT_TRUE(cache.Get("inside"));
+    for (auto path : {"../outside", "../outside.png", "/etc/passwd"}) {
+        EXPECT_FALSE(cache.Get(path)) << path;
+        EXPECT_TRUE(cache.Resolve(path).empty()) << path;
+    }
+    EXPECT_TRUE(log.ContainsSubstring(engine::LogLevel::Warning, "../outside"));
+}
+
 TEST_F(HeadlessRenderer, NineSliceKeepsCornersAndStretchesTheMiddle) {
     // 6x6: a red 1-pixel frame, green inside; borders of 2.
     test::WriteFramedPng(dir_ / "frame.png", 6, 6, 0xff00ff00, 0xffff0000);
