@@ -83,5 +83,8 @@ int main(int, char** argv) {
     }
     runtime.Run();
     runtime.Shutdown();
+    // One line at exit lets a measuring script divide CPU time by frames drawn.
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    engine::log::Info("Drew {} frames in {:.1f} s.", graphics->GetRenderer().FrameCount(), seconds);
     return 0;
 }
