@@ -37,12 +37,17 @@ int OnSdlEvent(void* self, SDL_Event* e) {
     return 1;
 }
 
+// Vector art is rasterised for the window's height against the 1080 rows it is authored for.
+float RasterScaleFor(const Renderer& renderer) { return std::max(renderer.Height() / 1080.0f, 0.25f); }
+
 }  // namespace
 
 Graphics::Graphics(Runtime& runtime, GraphicsOptions options) : runtime_(runtime), options_(std::move(options)) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     renderer_ = std::make_unique<Renderer>(options_.Window);
     textures_ = std::make_unique<TextureCache>(*renderer_, runtime.GetAssets().Root());
+    // Set before the first picture loads, so none is rasterised at a size it is never drawn at.
+    textures_->SetRasterScale(RasterScaleFor(*renderer_));
     fonts_ = std::make_unique<FontLibrary>(runtime.GetAssets().Root());
     fonts_->SetDefaultFamily(options_.DefaultFont);
     layouts_ = std::make_unique<TextLayoutCache>(*fonts_);
@@ -87,8 +92,7 @@ void Graphics::BeginFrame() {
         display.SetFullScreen(!display.FullScreen());
     }
     // Keep vector art sharp at the window's current size.
-    float scale = ScreenSize().Y / 1080.0f;
-    textures_->SetRasterScale(std::max(scale, 0.25f));
+    textures_->SetRasterScale(RasterScaleFor(*renderer_));
 }
 
 void Graphics::DrawFrame() {

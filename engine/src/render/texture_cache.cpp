@@ -9,7 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -21,6 +26,50 @@ bool IsSvg(const std::filesystem::path& p) {
     auto ext = p.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext == ".svg";
+}
+
+// A length from the root element: plain or in px; anything else is left to the decoder.
+std::optional<float> PixelLength(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    if (text.ends_with("px")) text.remove_suffix(2);
+    float value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || !(value > 0)) return std::nullopt;
+    return value;
+}
+
+std::string_view Attribute(std::string_view element, std::string_view name) {
+    for (std::size_t at = element.find(name); at != std::string_view::npos; at = element.find(name, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(element[at - 1]))) continue;
+        std::size_t i = at + name.size();
+        while (i < element.size() && std::isspace(static_cast<unsigned char>(element[i]))) ++i;
+        if (i >= element.size() || element[i] != '=') continue;
+        ++i;
+        while (i < element.size() && std::isspace(static_cast<unsigned char>(element[i]))) ++i;
+        if (i >= element.size() || (element[i] != '"' && element[i] != '\'')) continue;
+        std::size_t close = element.find(element[i], i + 1);
+        if (close == std::string_view::npos) return {};
+        return element.substr(i + 1, close - i - 1);
+    }
+    return {};
+}
+
+// The authored size read from the root element's width and height, so that a
+// picture wanted at another scale is rasterised once rather than twice.
+std::optional<std::pair<int, int>> AuthoredSvgSize(SDL_RWops* rw) {
+    std::array<char, 4096> head{};
+    std::size_t n = SDL_RWread(rw, head.data(), 1, head.size());
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    std::string_view text(head.data(), n);
+    std::size_t open = text.find("<svg");
+    if (open == std::string_view::npos) return std::nullopt;
+    std::size_t close = text.find('>', open);
+    if (close == std::string_view::npos) return std::nullopt;
+    std::string_view root = text.substr(open, close - open);
+    auto w = PixelLength(Attribute(root, "width"));
+    auto h = PixelLength(Attribute(root, "height"));
+    if (!w || !h) return std::nullopt;
+    return std::pair{static_cast<int>(std::ceil(*w)), static_cast<int>(std::ceil(*h))};
 }
 
 }  // namespace
@@ -37,6 +86,19 @@ SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgScale, int*
     if (IsSvg(file)) {
         SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
         if (!rw) return fail(std::string("Cannot open ") + file.string() + ": " + SDL_GetError());
+        const bool scaled = std::abs(svgScale - 1.0f) > 1e-3f;
+        if (auto size = scaled ? AuthoredSvgSize(rw) : std::nullopt) {
+            int w = std::max(1, static_cast<int>(std::lround(size->first * svgScale)));
+            int h = std::max(1, static_cast<int>(std::lround(size->second * svgScale)));
+            s.reset(IMG_LoadSizedSVG_RW(rw, w, h));
+            if (s) {
+                SDL_RWclose(rw);
+                if (authoredW) *authoredW = size->first;
+                if (authoredH) *authoredH = size->second;
+                return s;
+            }
+            SDL_RWseek(rw, 0, RW_SEEK_SET);
+        }
         // First at the authored size, to learn it; then again at the wanted scale.
         SurfacePtr natural(IMG_LoadSVG_RW(rw));
         if (!natural) {

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace engine {
@@ -293,6 +294,33 @@ TEST_F(HeadlessRenderer, SvgIsPreferredAndRasterisedAtTheScale) {
     renderer_.BeginFrame(BLACK);
     renderer_.DrawTexture(*t, {0, 0, 10, 8});
     EXPECT_TRUE(test::Near(PixelAt(Frame().get(), 5, 4), Rgba{0, 0, 255, 255}));
+}
+
+// Pictures wanted at another scale are rasterised once, at a size read from the
+// root element; whatever the root says, the sizes must be the decoder's own.
+TEST_F(HeadlessRenderer, ScaledSvgKeepsTheDecodersAuthoredSize) {
+    const char* roots[] = {
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)",
+        R"(<?xml version="1.0"?><svg stroke-width="3" width='40px' height = '20px' xmlns="http://www.w3.org/2000/svg">)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 20">)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%" viewBox="0 0 40 20">)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10mm" height="5mm">)",
+    };
+    for (const char* root : roots) {
+        SCOPED_TRACE(root);
+        const auto file = dir_ / "pic.svg";
+        std::ofstream(file) << root << R"(<rect width="40" height="20" fill="#0f0"/></svg>)";
+        SurfacePtr natural(IMG_Load(file.string().c_str()));
+        ASSERT_TRUE(natural);
+        int w = 0, h = 0;
+        std::string error;
+        SurfacePtr half = LoadImageFile(file, 0.5f, &w, &h, &error);
+        ASSERT_TRUE(half) << error;
+        EXPECT_EQ(w, natural->w);
+        EXPECT_EQ(h, natural->h);
+        EXPECT_EQ(half->w, std::lround(natural->w * 0.5f));
+        EXPECT_EQ(half->h, std::lround(natural->h * 0.5f));
+    }
 }
 
 TEST_F(HeadlessRenderer, UndecodablePictureIsMissing) {
