@@ -2,7 +2,7 @@
 # Measures the game in a real window under Xvfb: the time until the title
 # answers (from the game's own log line), the CPU per frame while the title
 # idles, and, with xdotool installed, while the first line of a new game types;
-# peak memory (VmHWM) at the end.
+# peak memory (VmHWM) at the end. Set MEASURE_TYPING=1 for the typing sample.
 #
 #   tools/measure/window.sh [BUILD_DIR] [SECONDS]
 #
@@ -50,10 +50,11 @@ sample() {
 sample "title idle"
 
 if command -v xdotool >/dev/null && [ -n "${MEASURE_TYPING:-}" ]; then
-    # New, then the first protagonist, by the keys the menus answer to.
-    xdotool search --sync --name Moonhollow windowactivate --sync 2>/dev/null || true
-    xdotool key Return; sleep 1.5; xdotool key Return; sleep 2
-    sample "after New"
+    # New (the button's place in a 1280x720 window), then the first protagonist
+    # by its digit key; the first line of the story then types.
+    xdotool mousemove 640 520 click 1; sleep 1.5
+    xdotool key 1; sleep "${MEASURE_TYPING_DELAY:-3.5}"
+    sample "line typing"
 fi
 
 grep VmHWM "/proc/$pid/status"

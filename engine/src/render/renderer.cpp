@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace engine {
@@ -27,6 +30,29 @@ SDL_Rect Snap(const Rect& r) {
 void Modulate(SDL_Texture* t, Color c) {
     SDL_SetTextureColorMod(t, ColorByte(c.R), ColorByte(c.G), ColorByte(c.B));
     SDL_SetTextureAlphaMod(t, ColorByte(c.A));
+}
+
+// Whether an OpenGL renderer runs on Mesa's CPU rasterisers rather than a graphics card.
+bool UsesSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl") return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString && SDL_GL_GetCurrentContext() ? getString(GL_RENDERER_NAME) : nullptr;
+    if (!name) return false;
+    std::string lower(reinterpret_cast<const char*>(name));
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "software rasterizer"})
+        if (lower.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+// SDL's software renderer accepts vertical sync but shows its frames at once.
+bool PresentWaitsForTheDisplay(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+           !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 std::filesystem::path TemporaryBeside(const std::filesystem::path& file) {
@@ -100,6 +126,17 @@ Renderer::Renderer(const RendererOptions& options) : headless_(options.Headless)
         }
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.VSync ? SDL_RENDERER_PRESENTVSYNC : 0);
         renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+        // OpenGL drawn by the CPU (a machine or virtual display without a
+        // graphics card) costs far more per frame than SDL's own software
+        // renderer; take that one then, unless a renderer was asked for.
+        if (renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && UsesSoftwareOpenGl(renderer_)) {
+            // A window holds one renderer at a time. The finished frame goes to
+            // the window by shared memory, not through that same OpenGL.
+            SDL_DestroyRenderer(renderer_);
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+        }
         if (!renderer_) {
             log::Warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -111,7 +148,11 @@ Renderer::Renderer(const RendererOptions& options) : headless_(options.Headless)
         }
         vsync_ = options.VSync;
         SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer_, &info) == 0) log::Info("Renderer: {}", info.name);
+        if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+            log::Info("Renderer: {}", info.name);
+            // Without a synchronised present the main loop keeps the pace itself.
+            vsync_ = options.VSync && PresentWaitsForTheDisplay(renderer_);
+        }
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
@@ -151,7 +192,7 @@ float Renderer::PixelScale() const {
 
 void Renderer::SetVSync(bool on) {
     if (headless_) return;
-    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0) vsync_ = on;
+    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0) vsync_ = on && PresentWaitsForTheDisplay(renderer_);
     else log::Warning("Cannot change vertical sync: {}", SDL_GetError());
 }
 
