@@ -8,6 +8,7 @@
 #include "events/conversation_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
+#include "scenes/scene_controller.h"
 #include "story/parser.h"
 #include "views/speech_views.h"
 #include "views/story_link.h"
@@ -58,6 +59,10 @@ void Conversation::OnUpdate() {
 
 void Conversation::Continue() {
     if (timer < INPUT_DEBOUNCE) return;
+    // While the room changes the story waits for it: the line after the change
+    // is shown once the room is up, and a press now would step past it (and
+    // bring characters on before their room is there).
+    if (auto* controller = SceneControl::SceneController::Instance(); controller && controller->IsSwitching()) return;
     if (IsTyping()) {
         FinishTyping();  // the timer runs on: the next input may advance
         return;

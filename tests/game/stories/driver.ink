@@ -210,6 +210,14 @@ Dinner is served.
 Nobody calls it lunch here.
 -> DONE
 
+=== scene_walk_in ===
+Before the walk.
+~ currentRoom = "Classroom"
+>>> changescene: 0
+The room is empty.
+Osric: Here already? #neutral
+-> DONE
+
 === scene_then_end ===
 ~ currentRoom = "Classroom"
 >>> changescene: 0

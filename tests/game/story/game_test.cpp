@@ -1,6 +1,7 @@
 // The story driver on the fixture story "driver": each test jumps to the knot
 // that exercises one rule and asks the story to continue.
 #include "support/flow.h"
+#include "events/conversation_events.h"
 
 #include "events/map_events.h"
 #include "scenes/screen_openers.h"
@@ -13,6 +14,7 @@
 namespace moonhollow_test {
 namespace {
 
+using Larkspur::Events::ConversationEvents;
 using Larkspur::Events::StoryEvents;
 using Larkspur::Moonhollow::Game;
 using Larkspur::Moonhollow::MapEvents;
@@ -141,6 +143,22 @@ TEST_F(GameTest, ChangeSceneGoesToTheRoomOfTheStoryAndShowsTheNextLineAfterTheLo
         EXPECT_EQ(flow.Count("BeforeSceneUnload"), c.loadingScreen ? 1 : 0);
         EXPECT_THAT(flow.Only({"AfterSceneLoad", "NPC|"}), ElementsAre("AfterSceneLoad", c.line));
     }
+}
+
+// The player's presses while the room changes go nowhere: the line after the
+// change waits for the new room, and what follows it (characters walking on)
+// must not run before that room is there to show them.
+TEST_F(GameTest, APressWhileTheRoomChangesDoesNotStepPastTheLineThatWaitsForIt) {
+    Jump("scene_walk_in");
+    Continue();
+    flow.Seconds(2);
+    ConversationEvents::Continue();  // on to the room change
+    flow.Seconds(0.45);
+    ASSERT_TRUE(flow.Controller().IsSwitching());
+    ConversationEvents::Continue();
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Classroom");
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Before the walk.|", "Narrator|The room is empty.|"));
 }
 
 TEST_F(GameTest, ChangeSceneToTheActiveRoomSwitchesNothingAndTheNextRequestStepsOn) {
