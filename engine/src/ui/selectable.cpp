@@ -27,17 +27,42 @@ void Selectable::OnPointerDown(PointerEventData&) {
 
 void Selectable::OnDisable() {
     hovered_ = pressed_ = false;
-    if (Graphic* g = Target()) g->TransitionTint = NormalColor;
+    if (Graphic* g = Target()) {
+        g->TransitionTint = NormalColor;
+        SwapSprite(*g, {});
+    }
 }
 
 void Selectable::OnLateUpdate() {
     Graphic* g = Target();
     if (!g) return;
-    if (!IsInteractable()) g->TransitionTint = DisabledColor;
-    else if (pressed_) g->TransitionTint = PressedColor;
-    else if (selected_) g->TransitionTint = SelectedColor;
-    else if (hovered_) g->TransitionTint = HighlightedColor;
-    else g->TransitionTint = NormalColor;
+    if (!IsInteractable()) {
+        g->TransitionTint = DisabledColor;
+        SwapSprite(*g, DisabledSprite);
+    } else if (pressed_) {
+        g->TransitionTint = PressedColor;
+        SwapSprite(*g, PressedSprite);
+    } else if (selected_) {
+        g->TransitionTint = SelectedColor;
+        SwapSprite(*g, SelectedSprite);
+    } else if (hovered_) {
+        g->TransitionTint = HighlightedColor;
+        SwapSprite(*g, HighlightedSprite);
+    } else {
+        g->TransitionTint = NormalColor;
+        SwapSprite(*g, {});
+    }
+}
+
+void Selectable::SwapSprite(Graphic& g, const std::string& stateSprite) {
+    auto* image = dynamic_cast<Image*>(&g);
+    if (!image) return;
+    if (!normalSprite_) {
+        if (stateSprite.empty()) return;  // nothing swapped yet: the image keeps whatever it shows
+        normalSprite_ = image->Sprite;
+    }
+    const std::string& wanted = stateSprite.empty() ? *normalSprite_ : stateSprite;
+    if (image->Sprite != wanted) image->SetSprite(wanted);
 }
 
 void Selectable::OnMove(MoveEventData& e) {

@@ -37,6 +37,31 @@ TEST_F(WidgetTest, ButtonClicksOnReleaseOverItself) {
     EXPECT_EQ(events_->Selected(), &b.Object()) << "a press selects the control";
 }
 
+// A tint can only darken, so a selected or hovered button shows its own picture.
+TEST_F(WidgetTest, StatePicturesSwapInAndTheImageGetsItsOwnBack) {
+    auto& b = MakeButton(*canvas_, "OK", {100, 100, 200, 100}, nullptr);
+    auto* image = b.GetComponent<Image>();
+    image->Sprite = "ui/Normal";
+    b.SelectedSprite = "ui/Bright";
+    b.HighlightedSprite = "ui/Glow";
+    run_.AdvanceFrames(1);
+    EXPECT_EQ(image->Sprite, "ui/Normal");
+    b.Select();
+    run_.AdvanceFrames(1);
+    EXPECT_EQ(image->Sprite, "ui/Bright");
+    events_->SetSelected(nullptr);
+    run_.Input().MovePointer(CentreOf(b.Object()));
+    run_.AdvanceFrames(1);
+    EXPECT_EQ(image->Sprite, "ui/Glow");
+    run_.Input().MovePointer({900, 20});
+    run_.AdvanceFrames(1);
+    EXPECT_EQ(image->Sprite, "ui/Normal");
+    b.Select();
+    run_.AdvanceFrames(1);
+    b.SetEnabled(false);
+    EXPECT_EQ(image->Sprite, "ui/Normal") << "a disabled button shows its own picture";
+}
+
 TEST_F(WidgetTest, NonInteractableButtonsDoNotClick) {
     int clicks = 0;
     auto& b = MakeButton(*canvas_, "OK", {100, 100, 200, 100}, &clicks);

@@ -4,12 +4,15 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "events/audio_events.h"
 #include "menus/choose_character.h"
 #include "menus/game_over.h"
 #include "menus/menu.h"
 #include "menus/protagonist_only.h"
+
+#include <algorithm>
 #include "support/flow.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +105,21 @@ TEST_F(MenusTest, TheTitleStartsWithNewSelectedSoReturnStartsANewGame) {
     flow.Run().Input().Tap(engine::Key::Return);
     flow.Settle();
     EXPECT_TRUE(flow.IsLoaded(SELECTION));
+}
+
+// The selected button stands out by a brighter picture, never by a darker tint.
+TEST_F(MenusTest, TheSelectedTitleButtonLooksBrighterThanTheOther) {
+    flow.Boot();
+    flow.Frames(1);
+    auto* selected = TitleButton("New").GetComponent<engine::Image>();
+    auto* other = TitleButton("Quit").GetComponent<engine::Image>();
+    ASSERT_TRUE(TitleButton("New").IsSelected());
+    EXPECT_NE(selected->Sprite, other->Sprite);
+    EXPECT_EQ(selected->Sprite, "art/ui/buttons/Button-Hover");
+    for (auto* image : {selected, other}) {
+        const engine::Color c = image->TransitionTint;
+        EXPECT_GE(std::min({c.R, c.G, c.B}), 1.0f) << image->Sprite << " is tinted darker";
+    }
 }
 
 TEST_F(MenusTest, QuitAsksThePlatformToEnd) {

@@ -50,6 +50,15 @@ Osric: Pick one. #neutral
     Osric: Second, then. #happy
 - -> DONE
 
+=== five_choices ===
+Osric: Who do you trust? #neutral
+* Pimsy: Nessa.
+* Pimsy: Tavish.
+* Pimsy: Elowen.
+* Pimsy: My mother.
+* Pimsy: Myself.
+- -> DONE
+
 === scene_plain ===
 ~ currentRoom = "Classroom"
 >>> changescene: 0

@@ -83,6 +83,20 @@ TEST_F(ChoicesTest, TwoOptionsShowInTheFirstSlotsAndTheRestAreCleared) {
     EXPECT_EQ(list->Size().Y, 2 * 40 + 4 + 40);
 }
 
+// The stories ask some questions with five answers: every one has a slot.
+TEST_F(ChoicesTest, FiveOptionsAllShowAndTheFifthCanBePicked) {
+    Start(false);
+    OfferFrom("five_choices");
+    EXPECT_FALSE(flow.Run().Log().ContainsSubstring(engine::LogLevel::Error, "Not enough choice views"));
+    ASSERT_NE(flow.Run().Find(LIST + "Choice5"), nullptr);
+    EXPECT_EQ(Slot(LIST + "Choice", 5).text()->GetText(), " Myself.");
+    EXPECT_TRUE(Slot(LIST + "Choice", 5).toggle()->Enabled());
+    auto* list = flow.Run().Find("Choices/Panel/List")->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(list->Size().Y, 5 * 40 + 4 * 4 + 40);
+    Touch(LIST + "Choice", 5);
+    EXPECT_THAT(chosen, ElementsAre(4));
+}
+
 TEST_F(ChoicesTest, DigitKeysPickOnlyOptionsThatExist) {
     Start(false);
     OfferFrom("choices");

@@ -3,6 +3,7 @@
 #include "views_fixture.h"
 
 #include "events/conversation_events.h"
+#include "events/entity_events.h"
 #include <ink/story.h>
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -142,6 +143,33 @@ TEST_F(ConversationTest, AClickOnTheConversationAreaContinues) {
     engine::PointerEventData e;
     area->GetComponent<Larkspur::Moonhollow::ContinueArea>()->OnPointerClick(e);
     EXPECT_EQ(continues, 1);
+}
+
+
+// Two characters on stage answer each other quickly: the second bubble still
+// types when the player presses, so the press finishes it instead of moving on.
+TEST_F(ConversationTest, AQuickReplyFromAnotherCharacterFinishesTypingBeforeItAdvances) {
+    run.Scenes().LoadNow("Bedroom");
+    run.AdvanceFrames(1);
+    Larkspur::Events::UIEvents::Show();
+    for (const char* who : {"Jory", "Elowen"}) Larkspur::Moonhollow::EntityEvents::ShowActor({who, "neutral"});
+
+    ConversationEvents::NPCSpeech("Allegedly.", "Jory", {"surprised"});
+    run.AdvanceSeconds(0.45);
+    ConversationEvents::Continue();
+    ASSERT_EQ(continues, 1);
+
+    Larkspur::Events::UIEvents::Hide();
+    const std::string reply = "You must be the scholarship girl. I'm Elowen, head prefect.";
+    ConversationEvents::NPCSpeech(reply, "Elowen", {"neutral"});
+    run.AdvanceSeconds(0.45);
+    ASSERT_TRUE(Convo().IsTyping()) << "the reply's bubble is typing";
+    ConversationEvents::Continue();
+    EXPECT_EQ(continues, 1) << "the press finishes the reply";
+    EXPECT_FALSE(Convo().IsTyping());
+    run.AdvanceSeconds(0.1);
+    ConversationEvents::Continue();
+    EXPECT_EQ(continues, 2);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/math.h"
 #include "engine/ui/ui_events.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -35,6 +37,10 @@ public:
     Color PressedColor{0.78f, 0.78f, 0.78f, 1};
     Color SelectedColor{0.96f, 0.96f, 0.96f, 1};
     Color DisabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    // Pictures swapped in on an image target per state (empty: keep the
+    // image's own). A tint can only darken; a brighter or outlined picture is
+    // how a selected or highlighted element stands out.
+    std::string HighlightedSprite, PressedSprite, SelectedSprite, DisabledSprite;
     NavigationMode Navigation = NavigationMode::Automatic;
     Handle<GameObject> SelectOnUp, SelectOnDown, SelectOnLeft, SelectOnRight;  // Explicit mode
 
@@ -63,9 +69,12 @@ protected:
     Graphic* Target() const;
 
 private:
+    void SwapSprite(Graphic& g, const std::string& stateSprite);
+
     bool hovered_ = false;
     bool pressed_ = false;
     bool selected_ = false;
+    std::optional<std::string> normalSprite_;  // the image's own picture, once a swap happened
 };
 
 class Button : public Selectable, public PointerClickHandler, public SubmitHandler {
