@@ -2,7 +2,8 @@
 # Measures the game in a real window under Xvfb: the time until the title
 # answers (from the game's own log line), the CPU per frame while the title
 # idles, and, with xdotool installed, while the first line of a new game types;
-# peak memory (VmHWM) at the end. Set MEASURE_TYPING=1 for the typing sample.
+# peak memory (VmHWM) at the end. Set MEASURE_TYPING=1 for the typing sample
+# and MEASURE_PLAY_SECONDS=N to play on for N seconds before the end.
 #
 #   tools/measure/window.sh [BUILD_DIR] [SECONDS]
 #
@@ -55,6 +56,12 @@ if command -v xdotool >/dev/null && [ -n "${MEASURE_TYPING:-}" ]; then
     xdotool mousemove 640 520 click 1; sleep 1.5
     xdotool key 1; sleep "${MEASURE_TYPING_DELAY:-3.5}"
     sample "line typing"
+    # Then plays on for MEASURE_PLAY_SECONDS: Space for each line, 1 for each
+    # choice or quiz, so the peak memory covers the rooms the opening visits.
+    end=$((SECONDS + ${MEASURE_PLAY_SECONDS:-0}))
+    while [ "$SECONDS" -lt "$end" ] && kill -0 "$pid" 2>/dev/null; do
+        xdotool key space; sleep 0.3; xdotool key 1; sleep 0.3
+    done
 fi
 
 grep VmHWM "/proc/$pid/status"

@@ -210,15 +210,14 @@ std::shared_ptr<const TextLayout> TextLayoutCache::Get(std::string_view text, co
     return layout;
 }
 
-SurfacePtr RasterizeTextSurface(const TextLayout& layout, int visibleChars) {
-    int w = static_cast<int>(std::ceil(layout.BoxWidth)), h = static_cast<int>(std::ceil(layout.BoxHeight));
-    if (w <= 0 || h <= 0) return nullptr;
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!s) return nullptr;
-    SDL_FillRect(s.get(), nullptr, 0);
+namespace {
+
+// Composites the glyphs of characters [fromChar, toChar) over what `s` holds.
+void DrawGlyphs(SDL_Surface* s, const TextLayout& layout, int fromChar, int toChar) {
+    const int w = s->w, h = s->h;
     auto* pixels = static_cast<uint8_t*>(s->pixels);
     for (auto& g : layout.Glyphs) {
-        if (visibleChars >= 0 && g.Char >= visibleChars) continue;
+        if (g.Char < fromChar || (toChar >= 0 && g.Char >= toChar)) continue;
         const GlyphImage& img = g.Face->Image(g.Codepoint);
         if (img.Width == 0) continue;
         int ox = static_cast<int>(std::lround(g.X)) + img.Left;
@@ -244,7 +243,30 @@ SurfacePtr RasterizeTextSurface(const TextLayout& layout, int visibleChars) {
             }
         }
     }
+}
+
+}  // namespace
+
+SurfacePtr RasterizeTextSurface(const TextLayout& layout, int visibleChars) {
+    int w = static_cast<int>(std::ceil(layout.BoxWidth)), h = static_cast<int>(std::ceil(layout.BoxHeight));
+    if (w <= 0 || h <= 0) return nullptr;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!s) return nullptr;
+    SDL_FillRect(s.get(), nullptr, 0);
+    DrawGlyphs(s.get(), layout, 0, visibleChars);
     return s;
+}
+
+bool RevealTextSurface(SDL_Surface* surface, const TextLayout& layout, int fromChar, int toChar) {
+    if (!surface || fromChar < 0 || (toChar >= 0 && toChar < fromChar)) return false;
+    if (surface->w != static_cast<int>(std::ceil(layout.BoxWidth)) ||
+        surface->h != static_cast<int>(std::ceil(layout.BoxHeight)) || surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    // Drawn out of order, a later glyph over an earlier one would composite differently.
+    for (std::size_t i = 1; i < layout.Glyphs.size(); ++i)
+        if (layout.Glyphs[i].Char < layout.Glyphs[i - 1].Char) return false;
+    DrawGlyphs(surface, layout, fromChar, toChar);
+    return true;
 }
 
 TextureRef RasterizeText(Renderer& renderer, const TextLayout& layout, int visibleChars) {

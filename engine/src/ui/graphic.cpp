@@ -6,10 +6,25 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+namespace {
+
+// Replaces a texture's pixels with a same-sized ARGB image; false when the two do not match.
+bool UpdateTexture(const Texture& texture, SDL_Surface* pixels) {
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (!texture.Handle() || SDL_QueryTexture(texture.Handle(), &format, nullptr, &w, &h) != 0) return false;
+    if (format != pixels->format->format || w != pixels->w || h != pixels->h) return false;
+    return SDL_UpdateTexture(texture.Handle(), nullptr, pixels->pixels, pixels->pitch) == 0;
+}
+
+}  // namespace
 
 RectTransform* Graphic::GetRect() const { return GetComponent<RectTransform>(); }
 
@@ -140,6 +155,7 @@ std::shared_ptr<const TextLayout> Text::LayoutAt(float scale, float boxW, float 
     if (layout != layout_) {
         layout_ = layout;
         texture_ = nullptr;
+        typed_.reset();
     }
     return layout_;
 }
@@ -181,7 +197,16 @@ void Text::Draw(UiDrawContext& ctx) {
     if (!layout) return;
     int visible = VisibleCharacters < 0 || VisibleCharacters >= layout->CharCount ? -1 : VisibleCharacters;
     if (!texture_ || textureVisible_ != visible) {
-        texture_ = RasterizeText(ctx.Gfx.GetRenderer(), *layout, visible);
+        // A line being typed adds its new characters to the picture it has, in place.
+        const bool grown = texture_ && typed_ && textureVisible_ >= 0 && (visible < 0 || visible > textureVisible_) &&
+                           RevealTextSurface(typed_.get(), *layout, textureVisible_, visible) &&
+                           UpdateTexture(*texture_, typed_.get());
+        if (!grown) {
+            typed_ = RasterizeTextSurface(*layout, visible);
+            texture_ = typed_ ? ctx.Gfx.GetRenderer().CreateTexture(typed_.get(), "text") : nullptr;
+        }
+        // Fully shown text keeps no CPU copy.
+        if (visible < 0) typed_.reset();
         textureVisible_ = visible;
     }
     if (!texture_) return;

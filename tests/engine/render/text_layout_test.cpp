@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -124,6 +125,33 @@ TEST_F(TextLayoutTest, RasterShowsOnlyVisibleCharacters) {
     EXPECT_EQ(inked(first.get(), 0, split), inked(all.get(), 0, split));
     EXPECT_EQ(inked(first.get(), split, 100), 0);
     EXPECT_EQ(inked(none.get(), 0, 100), 0);
+}
+
+// Typing grows the picture in place; every step must match drawing it whole.
+TEST_F(TextLayoutTest, RevealedTextMatchesTheWholeRaster) {
+    style_.Colour = Color{0.9f, 0.3f, 0.2f, 0.8f};
+    auto layout = Lay("AVAWAY jiffy, Tofu!", 90, 100);
+    ASSERT_GT(layout.Lines.size(), 1u);
+    auto same = [](SDL_Surface* a, SDL_Surface* b) {
+        for (int y = 0; y < a->h; ++y)
+            if (std::memcmp(static_cast<uint8_t*>(a->pixels) + y * a->pitch,
+                            static_cast<uint8_t*>(b->pixels) + y * b->pitch, static_cast<size_t>(a->w) * 4) != 0)
+                return false;
+        return true;
+    };
+    auto grown = RasterizeTextSurface(layout, 0);
+    for (int shown = 1; shown <= layout.CharCount; shown += 2) {
+        SCOPED_TRACE(shown);
+        ASSERT_TRUE(RevealTextSurface(grown.get(), layout, std::max(0, shown - 2), shown));
+        auto whole = RasterizeTextSurface(layout, shown);
+        EXPECT_TRUE(same(grown.get(), whole.get()));
+    }
+    ASSERT_TRUE(RevealTextSurface(grown.get(), layout, layout.CharCount, -1));
+    EXPECT_TRUE(same(grown.get(), RasterizeTextSurface(layout).get()));
+
+    EXPECT_FALSE(RevealTextSurface(grown.get(), layout, 5, 3)) << "characters cannot be taken back";
+    auto other = RasterizeTextSurface(Lay("x", 20, 20), 0);
+    EXPECT_FALSE(RevealTextSurface(other.get(), layout, 0, 2)) << "an image of another size";
 }
 
 TEST_F(TextLayoutTest, GlyphEdgesKeepTheirColour) {

@@ -99,5 +99,11 @@ private:
 TextureRef RasterizeText(Renderer& renderer, const TextLayout& layout, int visibleChars = -1);
 // The same into a CPU image (ARGB, straight alpha).
 SurfacePtr RasterizeTextSurface(const TextLayout& layout, int visibleChars = -1);
+// Adds characters [fromChar, toChar) (to the end for a negative toChar) to an
+// image made by RasterizeTextSurface for fromChar characters of the same
+// layout. For a layout whose glyphs run in character order the result is the
+// image RasterizeTextSurface makes for toChar: a line being typed grows
+// without drawing its start again. False (nothing drawn) otherwise.
+bool RevealTextSurface(SDL_Surface* surface, const TextLayout& layout, int fromChar, int toChar);
 
 }  // namespace engine

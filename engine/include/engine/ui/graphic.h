@@ -132,6 +132,7 @@ private:
     Vec2 laidOutBox_{};
     TextureRef texture_;
     int textureVisible_ = -2;
+    SurfacePtr typed_;  // the picture of a partly shown text, grown as characters appear
 };
 
 }  // namespace engine
