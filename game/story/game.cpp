@@ -126,6 +126,7 @@ void Game::Load(const std::string& saveJson) {
     }
     // A loaded game is playing again, also after the story had reached its end.
     isFinished_ = false;
+    isQuiz_ = quizOpen_ = false;  // a quiz that was up belongs to the story being left
     state_->Import(*s);
     StartTask(LoadGame(state_->CurrentScene->Name));
 }
@@ -143,6 +144,7 @@ engine::Task Game::LoadGame(std::string room) {
 
 void Game::BeginOrRestart() {
     isFinished_ = false;
+    isQuiz_ = quizOpen_ = false;
     UIEvents::ShowSidebar();
     if (storyStarted_) {
         RestartStory();
@@ -174,6 +176,7 @@ engine::Task Game::BeginFirstScene() {
 
 void Game::RestartStory() {
     isFinished_ = false;
+    isQuiz_ = quizOpen_ = false;
     if (auto* s = LoadedScript()) s->Restart();
     StartTask(RestartTask());
 }
@@ -290,13 +293,20 @@ void Game::ShowSpeech() {
         return;
     }
     if (line.empty()) return;
+    // A quiz that is up keeps the screen: showing the story again (after a room
+    // load) must not bring the sidebar or the skip button back over it.
+    if (quizOpen_) return;
     std::string speaker = Text::Trim(Parser::Speaker(line));
-    if (state_ && state_->Map == MapStatus::Closed) {
+    const bool quiz = Parser::IsQuiz(speaker);
+    // The quiz view hides the skip button when it opens a frame later; raising
+    // it here first would draw it over the quiz for that frame.
+    if (state_ && state_->Map == MapStatus::Closed && !quiz) {
         UIEvents::ShowSidebar();
         UIEvents::ShowSkipButton();
     }
-    if (Parser::IsQuiz(speaker)) {
+    if (quiz) {
         isQuiz_ = true;
+        quizOpen_ = true;
         std::string question = Text::Trim(Parser::Speech(line));
         if (s->canContinue()) s->Continue();  // the prompt's answers come after it
         ShowQuiz(question, s->currentChoices());
@@ -394,6 +404,7 @@ void Game::HideStory() {
 void Game::ChooseChoiceIndex(int choiceIndex) {
     auto* s = LoadedScript();
     if (!s) return;
+    quizOpen_ = false;  // an answer closes the quiz
     s->ChooseChoiceIndex(choiceIndex);
     if (s->canContinue() && !repeatChoice) s->Continue();  // the chosen option's own text
     if (state_ && state_->Map == MapStatus::Confirmation) MapEvents::HideConfirmation();

@@ -99,6 +99,7 @@ private:
 
     std::unique_ptr<State::GameState> state_;
     bool isQuiz_ = false;
+    bool quizOpen_ = false;  // its answers are up and none chosen yet
     bool isFinished_ = false;
     bool isSkipping_ = false;
     bool paused_ = false;

@@ -167,10 +167,10 @@ def buttons():
     out["art/ui/SkillUpNotice"] = d.text()
     SLICES["art/ui/SkillUpNotice"] = (90, 30, 50, 30)
 
-    # portrait frame: covers the square corners of a portrait with a rounded rim
+    # portrait frame: a rounded rim over the portrait; the corners outside it stay
+    # clear so the frame sits on any background without a dark square behind it
     d = _doc(256, 256)
     frame = d.lin([(0, C.GOLD), (1, C.AMBER)], box=(0, 0, 1, 256))
-    d.path("M0 0H256V256H0Z" + rrect(14, 14, 228, 228, 40), fill=C.NIGHT, fill_rule="evenodd")
     d.path(rrect(10, 10, 236, 236, 44), fill="none", stroke=frame, stroke_width=10)
     d.path(rrect(20, 20, 216, 216, 36), fill="none", stroke=C.CREAM, stroke_width=2, opacity=0.6)
     out["art/ui/PortraitFrame"] = d.text()

@@ -97,6 +97,30 @@ TEST_F(GameTest, QuizGetsTheChoicesAndHoldsTheInterfaceUntilASpokenLine) {
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Next question.|Nessa|neutral"));
 }
 
+TEST_F(GameTest, NothingBringsTheSkipButtonBackWhileTheQuizIsUp) {
+    Jump("quiz_then_line");
+    Continue();
+    flow.Settle();
+    ASSERT_TRUE(flow.IsLoaded("_Quiz"));
+    EXPECT_EQ(flow.Count("UI.ShowSkipButton"), 0) << "the quiz line itself does not raise it";
+    EXPECT_EQ(flow.Count("UI.ShowSidebar"), 0);
+
+    // The story shown again with the quiz up (as after a room load) leaves it be.
+    flow.ClearRecords();
+    game().ShowStory();
+    Continue();
+    flow.Settle();
+    EXPECT_EQ(flow.Count("UI.ShowSkipButton"), 0);
+    EXPECT_THAT(flow.Only(SPEECH), IsEmpty()) << "the line after the prompt stays behind the quiz";
+    EXPECT_TRUE(game().isQuiz());
+
+    StoryEvents::Choose(1);
+    flow.ClearRecords();
+    Jump("choices");
+    Continue();
+    EXPECT_EQ(flow.Count("UI.ShowSkipButton"), 1) << "a spoken line after the quiz brings it back";
+}
+
 TEST_F(GameTest, QuizPromptFollowedByALineOffersTheChoicesAfterIt) {
     Jump("quiz_then_line");
     Continue();
