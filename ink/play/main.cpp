@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ink/story.h"
+#include "json.h"
 
 namespace {
 
@@ -112,28 +113,6 @@ std::string OneLine(std::string_view s) {
     return Trim(out);
 }
 
-void JsonString(std::string& out, std::string_view s) {
-    out += '"';
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else out += static_cast<char>(c);
-        }
-    }
-    out += '"';
-}
-
 std::unique_ptr<ink::Story> MakeStory(const std::string& text) {
     try {
         return std::make_unique<ink::Story>(text);
@@ -153,7 +132,7 @@ int PlayJsonl(const std::string& text, const Options& o) {
     auto fail = [&](std::string_view message) {
         line = "{\"error\":";
         std::string m = OneLine(message);
-        JsonString(line, m.empty() ? "story error" : m);
+        ink::json::WriteString(line, m.empty() ? "story error" : m);
         line += '}';
         emit(line);
         return 1;
@@ -169,12 +148,12 @@ int PlayJsonl(const std::string& text, const Options& o) {
             }
             if (!t.empty() && t.back() == '\n') t.pop_back();
             line = "{\"text\":";
-            JsonString(line, t);
+            ink::json::WriteString(line, t);
             line += ",\"tags\":[";
             const auto& tags = story->CurrentTags();
             for (size_t i = 0; i < tags.size(); ++i) {
                 if (i) line += ',';
-                JsonString(line, tags[i]);
+                ink::json::WriteString(line, tags[i]);
             }
             line += "]}";
             emit(line);
@@ -197,7 +176,7 @@ int PlayJsonl(const std::string& text, const Options& o) {
         line = "{\"choices\":[";
         for (size_t i = 0; i < choices.size(); ++i) {
             if (i) line += ',';
-            JsonString(line, choices[i].Text);
+            ink::json::WriteString(line, choices[i].Text);
         }
         line += "]}";
         emit(line);
