@@ -1,6 +1,7 @@
 #include "runtime.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -1508,6 +1509,29 @@ Value StoryImpl::ListBinary(NativeOp op, const Value& av, const Value& bv) {
     }
 }
 
+namespace {
+
+// Comparisons, logic and MIN/MAX read the same for integers and floats.
+template <class T>
+std::optional<Value> CommonNumberOp(NativeOp op, T x, T y) {
+    auto number = [](T v) { if constexpr (std::is_same_v<T, int>) return Value::Int(v); else return Value::Float(v); };
+    switch (op) {
+        case NativeOp::Equal: return Value::Bool(x == y);
+        case NativeOp::NotEqual: return Value::Bool(x != y);
+        case NativeOp::Greater: return Value::Bool(x > y);
+        case NativeOp::Less: return Value::Bool(x < y);
+        case NativeOp::GreaterOrEqual: return Value::Bool(x >= y);
+        case NativeOp::LessOrEqual: return Value::Bool(x <= y);
+        case NativeOp::And: return Value::Bool(x != 0 && y != 0);
+        case NativeOp::Or: return Value::Bool(x != 0 || y != 0);
+        case NativeOp::Min: return number(std::min(x, y));
+        case NativeOp::Max: return number(std::max(x, y));
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
 Value StoryImpl::Binary(NativeOp op, const Value& a, const Value& b) {
     if (a.IsNull() || b.IsNull())
         Error(std::string("Attempting to perform ") + NativeName(op) + " on a void value. Did you forget to \"return\" a value from a function you called here?");
@@ -1531,17 +1555,9 @@ Value StoryImpl::Binary(NativeOp op, const Value& a, const Value& b) {
                 if (r == std::floor(r) && r >= -2147483648.0 && r <= 2147483647.0) return Value::Int(static_cast<int>(r));
                 return Value::Float(static_cast<float>(r));
             }
-            case NativeOp::Equal: return Value::Bool(x == y);
-            case NativeOp::NotEqual: return Value::Bool(x != y);
-            case NativeOp::Greater: return Value::Bool(x > y);
-            case NativeOp::Less: return Value::Bool(x < y);
-            case NativeOp::GreaterOrEqual: return Value::Bool(x >= y);
-            case NativeOp::LessOrEqual: return Value::Bool(x <= y);
-            case NativeOp::And: return Value::Bool(x != 0 && y != 0);
-            case NativeOp::Or: return Value::Bool(x != 0 || y != 0);
-            case NativeOp::Min: return Value::Int(std::min(x, y));
-            case NativeOp::Max: return Value::Int(std::max(x, y));
-            default: return unsupported("Int");
+            default:
+                if (auto v = CommonNumberOp(op, x, y)) return *v;
+                return unsupported("Int");
         }
     }
     if (rank == 1) {
@@ -1553,17 +1569,9 @@ Value StoryImpl::Binary(NativeOp op, const Value& a, const Value& b) {
             case NativeOp::Divide: return Value::Float(x / y);
             case NativeOp::Mod: return Value::Float(std::fmod(x, y));
             case NativeOp::Pow: return Value::Float(std::pow(x, y));
-            case NativeOp::Equal: return Value::Bool(x == y);
-            case NativeOp::NotEqual: return Value::Bool(x != y);
-            case NativeOp::Greater: return Value::Bool(x > y);
-            case NativeOp::Less: return Value::Bool(x < y);
-            case NativeOp::GreaterOrEqual: return Value::Bool(x >= y);
-            case NativeOp::LessOrEqual: return Value::Bool(x <= y);
-            case NativeOp::And: return Value::Bool(x != 0 && y != 0);
-            case NativeOp::Or: return Value::Bool(x != 0 || y != 0);
-            case NativeOp::Min: return Value::Float(std::min(x, y));
-            case NativeOp::Max: return Value::Float(std::max(x, y));
-            default: return unsupported("Float");
+            default:
+                if (auto v = CommonNumberOp(op, x, y)) return *v;
+                return unsupported("Float");
         }
     }
     if (rank == 3) {
