@@ -48,6 +48,8 @@ PlayBackend::~PlayBackend() {
     audio_.reset();
     graphics_.reset();
     runtime_.reset();
+    // The window's video driver opened connections (X, D-Bus) that only SDL_Quit closes.
+    if (window_) SDL_Quit();
 }
 
 engine::Vec2 PlayBackend::ToInput(engine::Vec2 pixels) const {
