@@ -10,6 +10,7 @@ art/ui/Slices.json (left, top, right, bottom, in picture pixels).
 import math
 
 import palette as C
+from characters import PORTRAIT_OUTLINE
 from svg import Doc, P, blob, fmt, heart, rounded_star, rrect, star
 
 SLICES = {}
@@ -169,9 +170,10 @@ def buttons():
 
     # portrait frame: a rounded rim over the portrait; the corners outside it stay
     # clear so the frame sits on any background without a dark square behind it
+    # (portraits are cut to the rim's middle line, so the rim hides their edge)
     d = _doc(256, 256)
     frame = d.lin([(0, C.GOLD), (1, C.AMBER)], box=(0, 0, 1, 256))
-    d.path(rrect(10, 10, 236, 236, 44), fill="none", stroke=frame, stroke_width=10)
+    d.path(rrect(*PORTRAIT_OUTLINE), fill="none", stroke=frame, stroke_width=10)
     d.path(rrect(20, 20, 216, 216, 36), fill="none", stroke=C.CREAM, stroke_width=2, opacity=0.6)
     out["art/ui/PortraitFrame"] = d.text()
 
