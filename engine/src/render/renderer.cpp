@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
@@ -76,6 +77,16 @@ bool Publish(const std::filesystem::path& tmp, const std::filesystem::path& file
 
 void SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 
+namespace {
+
+// Versions are never reused, so a picture made where another one was does not pass for it.
+uint64_t NextPixelVersion() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
 Texture::Texture(std::string name, SDL_Texture* handle, int width, int height, std::weak_ptr<const void> owner)
     : name_(std::move(name)), owner_(std::move(owner)), width_(width), height_(height) {
     Replace(handle);
@@ -92,8 +103,14 @@ void Texture::DropComposed() {
     composed_.clear();
 }
 
+void Texture::PixelsChanged() {
+    DropComposed();
+    version_ = NextPixelVersion();
+}
+
 void Texture::Replace(SDL_Texture* handle) {
     DropComposed();
+    version_ = NextPixelVersion();
     if (handle_ && handle_ != handle && !owner_.expired()) SDL_DestroyTexture(handle_);
     handle_ = handle;
     pixelWidth_ = pixelHeight_ = 0;
@@ -160,9 +177,34 @@ Renderer::Renderer(const RendererOptions& options) : headless_(options.Headless)
                     (info.flags & SDL_RENDERER_TARGETTEXTURE);
     composeSlices_ = options.NineSlices == NineSliceDrawing::Composed ||
                      (options.NineSlices == NineSliceDrawing::Auto && software);
+    // In software the shown pixels stay where they were drawn, so a frame can
+    // draw over only what changed. A graphics card's buffers do not keep theirs.
+    partial_ = options.RedrawOnlyChanges && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (partial_ && window_) SDL_AddEventWatch(WatchWindow, this);
+}
+
+int Renderer::WatchWindow(void* self, SDL_Event* e) {
+    auto* r = static_cast<Renderer*>(self);
+    if (e->type == SDL_WINDOWEVENT && r->window_ && e->window.windowID == SDL_GetWindowID(r->window_)) {
+        switch (e->window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            r->RedrawAll();
+            break;
+        default:
+            break;
+        }
+    }
+    return 1;
 }
 
 Renderer::~Renderer() {
+    if (partial_ && window_) SDL_DelEventWatch(WatchWindow, this);
     alive_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) {
@@ -198,20 +240,162 @@ void Renderer::SetVSync(bool on) {
 
 void Renderer::BeginFrame(Color clear) {
     clips_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetSdlClip(nullptr);
+    if (partial_) {
+        // Nothing is drawn until the frame ends and is compared with the last.
+        inFrame_ = true;
+        drawnInPlace_ = false;
+        clear_ = clear;
+        frame_.clear();
+        SDL_GetRendererOutputSize(renderer_, &frameWidth_, &frameHeight_);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, ColorByte(clear.R), ColorByte(clear.G), ColorByte(clear.B), ColorByte(clear.A));
     SDL_RenderClear(renderer_);
 }
 
 void Renderer::EndFrame() {
+    if (inFrame_) {
+        const PixelRect whole = Surface();
+        if (drawnInPlace_) {
+            redrawn_ = {whole};
+        } else {
+            bool all = redrawAll_ || frameWidth_ != shownWidth_ || frameHeight_ != shownHeight_ || !(clear_ == shownClear_);
+            redrawn_ = all ? std::vector<PixelRect>{whole} : ChangedRegions(shown_, frame_);
+            for (auto& r : redrawn_) r = r.Intersect(whole);
+            std::erase_if(redrawn_, [](const PixelRect& r) { return r.Empty(); });
+            // Changes over most of the surface: one whole drawing costs less than several overlapping ones.
+            long long area = 0;
+            for (auto& r : redrawn_) area += r.Area();
+            if (area * 5 > whole.Area() * 3) redrawn_ = {whole};
+            Redraw(redrawn_);
+        }
+        // The finished frame is kept to compare with, without keeping its pictures alive.
+        for (auto& c : frame_) c.Keep.reset();
+        std::swap(shown_, frame_);
+        frame_.clear();
+        shownWidth_ = frameWidth_;
+        shownHeight_ = frameHeight_;
+        shownClear_ = clear_;
+        redrawAll_ = false;
+        inFrame_ = false;
+    }
     WritePendingCaptures();
-    SDL_RenderPresent(renderer_);
+    Present();
     ++frameCount_;
+}
+
+void Renderer::Present() {
+    if (!partial_ || (window_ && redrawn_.size() == 1 && redrawn_[0] == Surface())) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    if (!window_ || redrawn_.empty()) return;
+    std::vector<SDL_Rect> rects;
+    rects.reserve(redrawn_.size());
+    for (auto& r : redrawn_) rects.push_back({r.X, r.Y, r.W, r.H});
+    // Only the changed parts travel to the window.
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
+        RedrawAll();
+        SDL_RenderPresent(renderer_);
+    }
+}
+
+DrawCommand Renderer::NewCommand(DrawCommand::Kind kind, const Texture* picture, const Rect& dst) const {
+    DrawCommand c;
+    c.What = kind;
+    if (picture) {
+        c.Keep = picture->weak_from_this().lock();
+        c.Picture = picture;
+        c.PictureVersion = picture->Version();
+    }
+    c.Dst = dst;
+    c.Clip = Surface();
+    if (!clips_.empty()) {
+        SDL_Rect r = Snap(clips_.back());
+        c.Clip = c.Clip.Intersect({r.x, r.y, r.w, r.h});
+    }
+    c.Bounds = PixelBounds(dst).Intersect(c.Clip);
+    return c;
+}
+
+void Renderer::Record(DrawCommand command) {
+    if (command.Bounds.Empty()) return;  // clipped away or off the surface
+    if (drawnInPlace_) Execute(command, command.Clip);
+    frame_.push_back(std::move(command));
+}
+
+void Renderer::Execute(const DrawCommand& c, const PixelRect& region) {
+    PixelRect clip = c.Clip.Intersect(region);
+    if (clip.Empty()) return;
+    SetSdlClip(&clip);
+    switch (c.What) {
+    case DrawCommand::Kind::Picture:
+        DrawTextureNow(*c.Picture, c.Dst, c.Tint, c.HasSrc ? &c.Src : nullptr, c.FlipX, c.FlipY);
+        break;
+    case DrawCommand::Kind::NineSlice:
+        DrawNineSliceNow(*c.Picture, c.Dst, c.Slice, c.BorderScale, c.Tint, c.FillCenter);
+        break;
+    case DrawCommand::Kind::Fill:
+        FillRectNow(c.Dst, c.Tint);
+        break;
+    }
+}
+
+void Renderer::Redraw(const std::vector<PixelRect>& regions) {
+    for (const PixelRect& region : regions) {
+        // The background first, replacing what was there, then every command that reaches the region.
+        SetSdlClip(&region);
+        SDL_Rect r{region.X, region.Y, region.W, region.H};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, ColorByte(clear_.R), ColorByte(clear_.G), ColorByte(clear_.B),
+                               ColorByte(clear_.A));
+        SDL_RenderFillRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        for (const DrawCommand& c : frame_)
+            if (!c.Bounds.Intersect(region).Empty()) Execute(c, region);
+    }
+    SetSdlClip(nullptr);
 }
 
 void Renderer::DrawTexture(const Texture& texture, const Rect& dst, Color tint, const Rect* src, bool flipX,
                            bool flipY) {
     if (!texture.Handle() || dst.Empty() || tint.A <= 0.0f) return;
+    if (!Recording()) {
+        DrawTextureNow(texture, dst, tint, src, flipX, flipY);
+        return;
+    }
+    DrawCommand c = NewCommand(DrawCommand::Kind::Picture, &texture, dst);
+    c.Tint = tint;
+    c.HasSrc = src != nullptr;
+    if (src) c.Src = *src;
+    c.FlipX = flipX;
+    c.FlipY = flipY;
+    Record(std::move(c));
+}
+
+void Renderer::DrawTextureNow(const Texture& texture, const Rect& dst, Color tint, const Rect* src, bool flipX,
+                              bool flipY) {
+    if (partial_) {
+        // In software every picture is copied at its own size: a plain copy is
+        // cheap, and its pixels do not depend on the clip it is drawn through
+        // (a scaled copy's would shift by a fraction where a clip cuts it).
+        SDL_Rect d = Snap(dst);
+        SDL_Rect s = src ? Snap(*src) : SDL_Rect{0, 0, texture.PixelWidth(), texture.PixelHeight()};
+        if (d.w <= 0 || d.h <= 0 || s.w <= 0 || s.h <= 0) return;
+        SDL_Texture* image = texture.Handle();
+        const SDL_Rect* part = &s;
+        if (flipX || flipY || d.w != s.w || d.h != s.h) {
+            image = ScaledCopy(texture, s, d.w, d.h, flipX, flipY);
+            part = nullptr;
+        }
+        if (image) {
+            Modulate(image, tint);
+            SDL_RenderCopy(renderer_, image, part, &d);
+            return;
+        }
+    }
     Modulate(texture.Handle(), tint);
     SDL_FRect d = ToSdl(dst);
     SDL_Rect s{};
@@ -250,8 +434,10 @@ void CopyPieces(SDL_Renderer* r, SDL_Texture* t, const int* dstX, const int* dst
 }
 
 // More sizes of one picture than this at once (a bubble growing with its
-// text) reuse the least recently drawn.
+// text) reuse the least recently drawn; so do copies beyond a few times the
+// picture's own pixels.
 constexpr size_t MAX_COMPOSED_PER_PICTURE = 16;
+constexpr long long MAX_DERIVED_PIXELS_FACTOR = 4;
 
 }  // namespace
 
@@ -262,6 +448,20 @@ void Renderer::DrawNineSlice(const Texture& texture, const Rect& dst, const Bord
         DrawTexture(texture, dst, tint);
         return;
     }
+    if (!Recording()) {
+        DrawNineSliceNow(texture, dst, borders, borderScale, tint, fillCenter);
+        return;
+    }
+    DrawCommand c = NewCommand(DrawCommand::Kind::NineSlice, &texture, dst);
+    c.Tint = tint;
+    c.Slice = borders;
+    c.BorderScale = borderScale;
+    c.FillCenter = fillCenter;
+    Record(std::move(c));
+}
+
+void Renderer::DrawNineSliceNow(const Texture& texture, const Rect& dst, const Borders& borders, float borderScale,
+                                Color tint, bool fillCenter) {
     // Source edges in device-image pixels (an SVG may be rasterised larger than authored).
     float sx = static_cast<float>(texture.PixelWidth()) / static_cast<float>(texture.Width());
     float sy = static_cast<float>(texture.PixelHeight()) / static_cast<float>(texture.Height());
@@ -340,13 +540,31 @@ SDL_Texture* Renderer::ComposedSlices(const Texture& texture, const SliceEdges& 
                             e.DstY[1] - e.DstY[0], e.DstY[2] - e.DstY[0], e.DstY[3] - e.DstY[0],
                             e.SrcX[1],             e.SrcX[2],             e.SrcY[1],
                             e.SrcY[2],             fillCenter ? 1 : 0};
+    return Derived(texture, key, key[2], key[5], [&](SDL_Texture* src) {
+        CopyPieces(renderer_, src, e.DstX, e.DstY, e.SrcX, e.SrcY, e.DstX[0], e.DstY[0], fillCenter);
+    });
+}
+
+SDL_Texture* Renderer::ScaledCopy(const Texture& texture, const SDL_Rect& s, int width, int height, bool flipX,
+                                  bool flipY) {
+    // -1 first: a nine-slice's key starts with a width, never negative.
+    std::array<int, 11> key{-1, width, height, flipX ? 1 : 0, flipY ? 1 : 0, s.x, s.y, s.w, s.h, 0, 0};
+    return Derived(texture, key, width, height, [&](SDL_Texture* src) {
+        SDL_Rect d{0, 0, width, height};
+        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        if (flip) SDL_RenderCopyEx(renderer_, src, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        else SDL_RenderCopy(renderer_, src, &s, &d);
+    });
+}
+
+template <class Draw>
+SDL_Texture* Renderer::Derived(const Texture& texture, const std::array<int, 11>& key, int w, int h, Draw draw) {
     auto& cache = texture.composed_;
     for (auto& c : cache)
         if (c.Key == key) {
             c.LastUsed = frameCount_;
             return c.Image;
         }
-    int w = key[2], h = key[5];
     SDL_Texture* image = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!image) return nullptr;
     SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
@@ -357,38 +575,55 @@ SDL_Texture* Renderer::ComposedSlices(const Texture& texture, const SliceEdges& 
     SDL_GetRenderDrawColor(renderer_, &dr, &dg, &db, &da);
     bool ok = SDL_SetRenderTarget(renderer_, image) == 0;
     if (ok) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
-        // The pieces replace what is under them, so the result holds the picture's own
-        // pixels; blending and tint happen once, when it is drawn.
+        // The picture's pixels replace what is under them, so the result holds
+        // them as they are; blending and tint happen once, when it is drawn.
         SDL_Texture* src = texture.Handle();
         SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(src, 255, 255, 255);
         SDL_SetTextureAlphaMod(src, 255);
-        CopyPieces(renderer_, src, e.DstX, e.DstY, e.SrcX, e.SrcY, e.DstX[0], e.DstY[0], fillCenter);
+        draw(src);
         SDL_SetTextureBlendMode(src, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(renderer_, previous);
     }
     SDL_SetRenderDrawColor(renderer_, dr, dg, db, da);
-    ApplyClip();
+    SetSdlClip(clipped_ ? &sdlClip_ : nullptr);
     if (!ok) {
         SDL_DestroyTexture(image);
         return nullptr;
     }
 
-    if (cache.size() < MAX_COMPOSED_PER_PICTURE) {
-        cache.push_back({key, image, frameCount_});
-        return image;
+    // Room for it: at most so many copies, holding at most a few times the picture's own pixels.
+    const long long pixels = static_cast<long long>(w) * h;
+    const long long budget =
+        std::max<long long>(MAX_DERIVED_PIXELS_FACTOR * texture.PixelWidth() * texture.PixelHeight(), 1 << 20);
+    long long held = 0;
+    for (auto& c : cache) held += c.Pixels;
+    while (!cache.empty() && (cache.size() >= MAX_COMPOSED_PER_PICTURE || held + pixels > budget)) {
+        auto oldest = std::min_element(cache.begin(), cache.end(),
+                                       [](const auto& a, const auto& b) { return a.LastUsed < b.LastUsed; });
+        held -= oldest->Pixels;
+        SDL_DestroyTexture(oldest->Image);
+        cache.erase(oldest);
     }
-    auto oldest = std::min_element(cache.begin(), cache.end(),
-                                   [](const auto& a, const auto& b) { return a.LastUsed < b.LastUsed; });
-    SDL_DestroyTexture(oldest->Image);
-    *oldest = {key, image, frameCount_};
+    cache.push_back({key, image, frameCount_, pixels});
     return image;
 }
 
 void Renderer::FillRect(const Rect& rect, Color color) {
     if (rect.Empty() || color.A <= 0.0f) return;
+    if (!Recording()) {
+        FillRectNow(rect, color);
+        return;
+    }
+    DrawCommand c = NewCommand(DrawCommand::Kind::Fill, nullptr, rect);
+    c.Tint = color;
+    Record(std::move(c));
+}
+
+void Renderer::FillRectNow(const Rect& rect, Color color) {
     SDL_SetRenderDrawColor(renderer_, ColorByte(color.R), ColorByte(color.G), ColorByte(color.B), ColorByte(color.A));
     SDL_FRect r = ToSdl(rect);
     SDL_RenderFillRectF(renderer_, &r);
@@ -396,20 +631,32 @@ void Renderer::FillRect(const Rect& rect, Color color) {
 
 void Renderer::PushClip(const Rect& rect) {
     clips_.push_back(clips_.empty() ? rect : clips_.back().Intersect(rect));
-    ApplyClip();
+    if (!Recording()) ApplyClip();  // a collected command carries its own clip
 }
 
 void Renderer::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
-    ApplyClip();
+    if (!Recording()) ApplyClip();
 }
 
 void Renderer::ApplyClip() {
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SetSdlClip(nullptr);
         return;
     }
     SDL_Rect r = Snap(clips_.back());
+    PixelRect p{r.x, r.y, r.w, r.h};
+    SetSdlClip(&p);
+}
+
+void Renderer::SetSdlClip(const PixelRect* clip) {
+    clipped_ = clip != nullptr;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    sdlClip_ = *clip;
+    SDL_Rect r{clip->X, clip->Y, clip->W, clip->H};
     // SDL treats an empty clip as "no clip"; a one-pixel clip off screen hides everything instead.
     if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
@@ -433,6 +680,13 @@ void Renderer::WritePendingCaptures() {
 }
 
 SurfacePtr Renderer::ReadPixels() const {
+    if (inFrame_ && !drawnInPlace_) {
+        // Asked for mid-frame: draw what was collected so far, whole, and the
+        // rest of the frame as it comes.
+        auto* self = const_cast<Renderer*>(this);
+        self->Redraw({Surface()});
+        self->drawnInPlace_ = true;
+    }
     int w = Width(), h = Height();
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!s) return nullptr;
@@ -442,7 +696,7 @@ SurfacePtr Renderer::ReadPixels() const {
         log::Error("Cannot read the frame: {}", SDL_GetError());
         return nullptr;
     }
-    const_cast<Renderer*>(this)->ApplyClip();
+    const_cast<Renderer*>(this)->SetSdlClip(clipped_ ? &sdlClip_ : nullptr);
     return s;
 }
 

@@ -16,12 +16,14 @@ namespace engine {
 namespace {
 
 // Replaces a texture's pixels with a same-sized ARGB image; false when the two do not match.
-bool UpdateTexture(const Texture& texture, SDL_Surface* pixels) {
+bool UpdateTexture(Texture& texture, SDL_Surface* pixels) {
     Uint32 format = 0;
     int w = 0, h = 0;
     if (!texture.Handle() || SDL_QueryTexture(texture.Handle(), &format, nullptr, &w, &h) != 0) return false;
     if (format != pixels->format->format || w != pixels->w || h != pixels->h) return false;
-    return SDL_UpdateTexture(texture.Handle(), nullptr, pixels->pixels, pixels->pitch) == 0;
+    if (SDL_UpdateTexture(texture.Handle(), nullptr, pixels->pixels, pixels->pitch) != 0) return false;
+    texture.PixelsChanged();
+    return true;
 }
 
 }  // namespace

@@ -4,9 +4,16 @@
 //  - headless: a software renderer drawing into an offscreen surface of fixed
 //    size, so tests and tools take real screenshots without a display.
 // Coordinates are device pixels, origin top left.
+//
+// Drawn in software (headless, or a window without a graphics card), a frame
+// is collected as a list of commands and compared with the last one when it
+// ends: only the places where the two differ are drawn again and sent to the
+// window, and a frame that changed nothing costs no drawing at all.
+#include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
 #include "engine/render/texture.h"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,6 +23,8 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+union SDL_Event;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -32,6 +41,8 @@ struct RendererOptions {
     bool VSync = true;
     bool FullScreen = false;
     NineSliceDrawing NineSlices = NineSliceDrawing::Auto;
+    // Software drawing: each frame draws again only where it differs from the last.
+    bool RedrawOnlyChanges = true;
 };
 
 class Renderer {
@@ -58,6 +69,14 @@ public:
     // Writes pending captures from the finished frame, then shows it.
     void EndFrame();
     int FrameCount() const { return frameCount_; }
+
+    // Whether frames are drawn again only where they changed (software drawing).
+    bool RedrawsOnlyChanges() const { return partial_; }
+    // Draws the next frame whole (the shown pixels were lost, a window exposed).
+    void RedrawAll() { redrawAll_ = true; }
+    // What the last finished frame drew: the whole surface, a few rectangles,
+    // or nothing when it was the same as the one before.
+    const std::vector<PixelRect>& RedrawnRegions() const { return redrawn_; }
 
     // Draws a texture (or the src part of it, in texture pixels) into dst, tinted.
     void DrawTexture(const Texture& texture, const Rect& dst, Color tint = WHITE,
@@ -87,10 +106,27 @@ public:
 
 private:
     struct SliceEdges;
+    bool Recording() const { return partial_ && inFrame_; }
+    DrawCommand NewCommand(DrawCommand::Kind kind, const Texture* picture, const Rect& dst) const;
+    void Record(DrawCommand command);
+    void Execute(const DrawCommand& command, const PixelRect& region);
+    void Redraw(const std::vector<PixelRect>& regions);
+    void Present();
+    PixelRect Surface() const { return {0, 0, frameWidth_, frameHeight_}; }
+
+    void DrawTextureNow(const Texture& texture, const Rect& dst, Color tint, const Rect* src, bool flipX, bool flipY);
+    void DrawNineSliceNow(const Texture& texture, const Rect& dst, const Borders& borders, float borderScale,
+                          Color tint, bool fillCenter);
+    void FillRectNow(const Rect& rect, Color color);
     void DrawSliceGeometry(const Texture& texture, const SliceEdges& e, Color tint, bool fillCenter);
     SDL_Texture* ComposedSlices(const Texture& texture, const SliceEdges& e, bool fillCenter);
+    SDL_Texture* ScaledCopy(const Texture& texture, const SDL_Rect& src, int width, int height, bool flipX, bool flipY);
+    template <class Draw>
+    SDL_Texture* Derived(const Texture& texture, const std::array<int, 11>& key, int width, int height, Draw draw);
     void ApplyClip();
+    void SetSdlClip(const PixelRect* clip);
     void WritePendingCaptures();
+    static int WatchWindow(void* self, SDL_Event* event);
 
     std::shared_ptr<const void> alive_ = std::make_shared<char>(0);  // watched by its textures
     bool headless_ = false;
@@ -102,6 +138,18 @@ private:
     SurfacePtr target_;  // headless drawing surface
     std::vector<Rect> clips_;
     std::vector<FrameReader> captures_;
+
+    bool partial_ = false;
+    bool inFrame_ = false;
+    bool drawnInPlace_ = false;  // pixels were read mid-frame; the rest of it draws at once
+    bool redrawAll_ = true;
+    bool clipped_ = false;       // whether sdlClip_ is in force
+    PixelRect sdlClip_;
+    int frameWidth_ = 0, frameHeight_ = 0, shownWidth_ = 0, shownHeight_ = 0;
+    Color clear_ = BLACK, shownClear_ = BLACK;
+    std::vector<DrawCommand> frame_;  // the frame being collected
+    std::vector<DrawCommand> shown_;  // the last finished one (pictures not held)
+    std::vector<PixelRect> redrawn_;
 };
 
 // Writes an image atomically (temporary file, then rename). False with a logged

@@ -3,6 +3,7 @@
 // Texture to every user of a path, and may swap the device image underneath
 // (an SVG re-rasterised for a new display scale) without the users noticing.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ struct SDL_Surface;
 
 namespace engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // owner: alive while the renderer that made the image is; once it is gone the
     // image went with it and must not be destroyed again.
@@ -33,16 +34,24 @@ public:
 
     // Takes ownership of a new device image of the same picture.
     void Replace(SDL_Texture* handle);
+    // To be called after new pixels were written into the device image.
+    void PixelsChanged();
+    // Differs whenever the pixels may differ: a new image, new pixels, or
+    // another picture made at the same address. Frames compare pictures by it.
+    uint64_t Version() const { return version_; }
 
 private:
     friend class Renderer;
-    // A nine-slice of this picture drawn once at one size and kept (software
-    // drawing, where one copy is far cheaper than nine). It belongs to this
-    // device image and goes when the image is replaced or destroyed.
+    // A nine-slice of this picture drawn once at one size, or the picture
+    // scaled or mirrored once to the size it is drawn at, and kept (software
+    // drawing, where one plain copy is far cheaper than nine or a scaled one,
+    // and gives the same pixels however it is clipped). It belongs to this
+    // device image and goes when the image or its pixels change.
     struct ComposedSlice {
-        std::array<int, 11> Key{};  // piece edges in the result and in this image, centre filled
+        std::array<int, 11> Key{};  // what was drawn: piece edges, or the size, mirroring and source part
         SDL_Texture* Image = nullptr;
         int LastUsed = 0;  // frame number, to pick the one to reuse when there are many
+        long long Pixels = 0;
     };
     void DropComposed();
 
@@ -53,6 +62,7 @@ private:
     int height_ = 0;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
+    uint64_t version_ = 0;
     mutable std::vector<ComposedSlice> composed_;
 };
 
