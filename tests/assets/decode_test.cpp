@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,80 @@ double CoveredShare(SDL_Surface* s) {
     return total ? static_cast<double>(covered) / total : 0.0;
 }
 
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// A picture as SDL_image draws it, in RGBA bytes.
+Surface LoadRgba(const fs::path& file, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!rw) return nullptr;
+    Surface drawn(IMG_LoadSizedSVG_RW(rw, w, h));
+    SDL_RWclose(rw);
+    if (!drawn) return nullptr;
+    return Surface(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+Uint8 Alpha(const SDL_Surface* s, int x, int y) {
+    return static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3];
+}
+
+// The pixels reachable from (x, y) through pixels the picture leaves fully clear.
+std::vector<bool> ClearRegion(const SDL_Surface* s, int x, int y) {
+    std::vector<bool> in(static_cast<size_t>(s->w) * s->h, false);
+    std::vector<std::array<int, 2>> todo{{x, y}};
+    while (!todo.empty()) {
+        auto [px, py] = todo.back();
+        todo.pop_back();
+        if (px < 0 || py < 0 || px >= s->w || py >= s->h) continue;
+        const size_t i = static_cast<size_t>(py) * s->w + px;
+        if (in[i] || Alpha(s, px, py) != 0) continue;
+        in[i] = true;
+        todo.push_back({px + 1, py});
+        todo.push_back({px - 1, py});
+        todo.push_back({px, py + 1});
+        todo.push_back({px, py - 1});
+    }
+    return in;
+}
+
 }  // namespace
+
+// A talker portrait is drawn with the portrait frame over it. Outside the
+// frame's rounded rim the portrait must leave the ground clear (a square
+// backdrop would show past the rounded corners), and inside it the portrait
+// must cover everything (no holes through to the room behind).
+TEST(AssetDecode, PortraitsStayInsideTheirFramesRoundedRim) {
+    constexpr int SIZE = 256;
+    const Surface frame = LoadRgba(ASSETS / "art/ui/PortraitFrame.svg", SIZE, SIZE);
+    ASSERT_NE(frame, nullptr) << IMG_GetError();
+    const std::vector<bool> outside = ClearRegion(frame.get(), 0, 0);
+    const std::vector<bool> inside = ClearRegion(frame.get(), SIZE / 2, SIZE / 2);
+    ASSERT_TRUE(outside[SIZE - 1]) << "the frame's corners should be clear";
+    ASSERT_FALSE(outside[static_cast<size_t>(SIZE / 2) * SIZE + SIZE / 2]) << "the frame should enclose its middle";
+
+    size_t portraits = 0;
+    for (const auto& f : FilesWithExtension(".svg")) {
+        const std::string rel = Rel(f);
+        if (rel.rfind("Characters/", 0) != 0) continue;
+        SCOPED_TRACE(rel);
+        ++portraits;
+        const Surface p = LoadRgba(f, SIZE, SIZE);
+        ASSERT_NE(p, nullptr) << IMG_GetError();
+        int showing = 0, holes = 0;
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x) {
+                const size_t i = static_cast<size_t>(y) * SIZE + x;
+                if (outside[i] && Alpha(p.get(), x, y) != 0) ++showing;
+                if (inside[i] && Alpha(p.get(), x, y) != 255) ++holes;
+            }
+        }
+        EXPECT_EQ(showing, 0) << "pixels of the portrait showing past the frame's rim";
+        EXPECT_EQ(holes, 0) << "pixels inside the frame the portrait leaves see-through";
+    }
+    EXPECT_GE(portraits, 12u * 3u) << "every character has at least neutral, happy and angry portraits";
+}
 
 TEST(AssetDecode, EverySvgRendersToAVisiblePicture) {
     const auto files = FilesWithExtension(".svg");

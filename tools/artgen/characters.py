@@ -3,12 +3,14 @@
 Each figure is built from the same parts (body, sleeves, head, face, hair,
 accessories), so one character keeps exactly the same body in every mood and
 only the face changes.  Stage pictures are 420 x 720 (cut at the thighs);
-portraits crop the same drawing to head and shoulders over a soft backdrop.
+portraits crop the same drawing to head and shoulders over a soft backdrop,
+cut to the rounded outline of the portrait frame.
 """
 
 import math
 
 import palette as C
+from clip import ClippedDoc, rrect_points
 from svg import Doc, P, blob, fmt, rrect, smooth_closed, rounded_star, star
 
 MOODS = ("neutral", "happy", "sad", "angry", "surprised")
@@ -739,6 +741,10 @@ def stage_picture(name, mood):
 
 
 PORTRAIT = 256
+# The frame's rim (art/ui/PortraitFrame) runs along this rounded square, in
+# portrait pixels; a portrait is cut to it, so nothing shows past the rim's
+# rounded corners, whatever the frame sits on.
+PORTRAIT_OUTLINE = (10, 10, 236, 236, 44)
 
 
 def portrait(name, mood):
@@ -747,9 +753,14 @@ def portrait(name, mood):
     size = 300 * ch["s"]
     x0 = CX - size / 2
     y0 = hy - size * 0.5 - ch.get("portrait_up", 0)
-    d = Doc(PORTRAIT, PORTRAIT, (x0, y0, size, size))
+    k = size / PORTRAIT  # picture units per portrait pixel
+    ox, oy, ow, oh, orad = (v * k for v in PORTRAIT_OUTLINE)
+    ox, oy = x0 + ox, y0 + oy
+    d = ClippedDoc(PORTRAIT, PORTRAIT, (x0, y0, size, size), rrect_points(ox, oy, ow, oh, orad), step=k)
     bd = ch["backdrop"]
-    d.rect(x0, y0, size, size, fill=d.rad([(0, C.shade(bd, -0.55)), (0.55, C.shade(bd, -0.15)), (1, C.shade(bd, 0.12))], cx=0.5, cy=0.4, r=0.75, box=(x0, y0, size, size)))
+    backdrop = d.rad([(0, C.shade(bd, -0.55)), (0.55, C.shade(bd, -0.15)), (1, C.shade(bd, 0.12))], cx=0.5, cy=0.4, r=0.75, box=(x0, y0, size, size))
+    # the backdrop is the outline itself, with true arcs (it needs no cutting)
+    Doc.path(d, rrect(ox, oy, ow, oh, orad), fill=backdrop)
     for (u, v, r) in ((0.14, 0.18, 7), (0.86, 0.24, 5), (0.8, 0.1, 3.5), (0.1, 0.45, 4)):
         d.path(rounded_star(x0 + u * size, y0 + v * size, r * size / 256 * 1.6, r * size / 256 * 0.5), fill=C.CREAM, opacity=0.7)
     figure(d, name, mood)

@@ -100,8 +100,9 @@ Moods, in lower case as the story's tags use them: {moods}.
   Ozenne stand tallest).
 - Portraits: `Characters/<Name>/<mood>`, 256 x 256, head and shoulders over
   a soft backdrop in the character's colour, all five moods (the journal asks
-  for neutral, happy and angry). `art/ui/PortraitFrame` is a rounded frame
-  that covers a portrait's square corners.
+  for neutral, happy and angry). Each is cut to the rounded square of
+  `art/ui/PortraitFrame`'s rim (corners clear), so the frame drawn over it
+  shows nothing of the portrait past its rounded rim.
 
 Teachers, in robes and with older faces: Osric, Vells, Ferrin (the coach),
 Amsel. Classmates, in the school uniform: Lumo, Nessa, Jory, Quenby, Tavish,

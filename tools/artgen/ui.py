@@ -10,6 +10,7 @@ art/ui/Slices.json (left, top, right, bottom, in picture pixels).
 import math
 
 import palette as C
+from characters import PORTRAIT_OUTLINE
 from svg import Doc, P, blob, fmt, heart, rounded_star, rrect, star
 
 SLICES = {}
@@ -152,11 +153,17 @@ def buttons():
     out["art/ui/Panel"] = d.text()
     SLICES["art/ui/Panel"] = (56, 56, 56, 56)
 
-    d = _doc(400, 300)
-    d.path(rrect(8, 12, 388, 284, 30), fill=C.INK, opacity=0.25)
-    d.path(rrect(4, 4, 388, 284, 30), fill=d.lin([(0, "#fbf1dc"), (1, C.PARCHMENT_DARK)], box=(0, 4, 1, 284)), stroke=C.WOOD_LIGHT, stroke_width=5)
-    out["art/ui/PanelLight"] = d.text()
-    SLICES["art/ui/PanelLight"] = (48, 48, 48, 48)
+    # the light panel, and its lit form for an option under the pointer or keys:
+    # paler parchment, a gold rim and a gold inner line (same slices)
+    for name, (top, bottom, rim, rim_width) in (("PanelLight", ("#fbf1dc", C.PARCHMENT_DARK, C.WOOD_LIGHT, 5)),
+                                                ("PanelLight-Hover", ("#fffdf6", "#f8ead0", C.AMBER, 6))):
+        d = _doc(400, 300)
+        d.path(rrect(8, 12, 388, 284, 30), fill=C.INK, opacity=0.25)
+        d.path(rrect(4, 4, 388, 284, 30), fill=d.lin([(0, top), (1, bottom)], box=(0, 4, 1, 284)), stroke=rim, stroke_width=rim_width)
+        if name.endswith("-Hover"):
+            d.path(rrect(14, 14, 368, 264, 22), fill="none", stroke=C.GOLD, stroke_width=3, opacity=0.9)
+        out[f"art/ui/{name}"] = d.text()
+        SLICES[f"art/ui/{name}"] = (48, 48, 48, 48)
 
     # skill-up notice: a ribbon with a star
     d = _doc(420, 100)
@@ -169,9 +176,10 @@ def buttons():
 
     # portrait frame: a rounded rim over the portrait; the corners outside it stay
     # clear so the frame sits on any background without a dark square behind it
+    # (portraits are cut to the rim's middle line, so the rim hides their edge)
     d = _doc(256, 256)
     frame = d.lin([(0, C.GOLD), (1, C.AMBER)], box=(0, 0, 1, 256))
-    d.path(rrect(10, 10, 236, 236, 44), fill="none", stroke=frame, stroke_width=10)
+    d.path(rrect(*PORTRAIT_OUTLINE), fill="none", stroke=frame, stroke_width=10)
     d.path(rrect(20, 20, 216, 216, 36), fill="none", stroke=C.CREAM, stroke_width=2, opacity=0.6)
     out["art/ui/PortraitFrame"] = d.text()
 
@@ -219,11 +227,15 @@ def hearts():
 # ---------------------------------------------------------------------------
 # Icons, 128 x 128: a gold medallion with a cream glyph
 
-def _icon(glyph):
+def _icon(glyph, hover=False):
+    # hover: the lit form for a selected or pointed-at icon button, brighter like Button-Hover
+    top, bottom, rim = ("#8a74c6", "#54458f", "#ffe3a0") if hover else ("#6a56a6", "#3a2f6e", C.GOLD)
     d = _doc(128, 128)
     d.circle(64, 68, 58, fill=C.INK, opacity=0.3)
-    d.circle(64, 64, 58, fill=d.lin([(0, "#6a56a6"), (1, "#3a2f6e")], box=(0, 6, 1, 116)), stroke=C.GOLD, stroke_width=5)
-    d.circle(64, 64, 48, fill="none", stroke=C.GOLD, stroke_width=2, opacity=0.4)
+    d.circle(64, 64, 58, fill=d.lin([(0, top), (1, bottom)], box=(0, 6, 1, 116)), stroke=rim, stroke_width=5)
+    if hover:
+        d.glow(64, 64, 56, C.GOLD, 0.3)
+    d.circle(64, 64, 48, fill="none", stroke=rim, stroke_width=2, opacity=0.7 if hover else 0.4)
     st = dict(stroke=C.CREAM, stroke_width=7, fill="none", stroke_linecap="round", stroke_linejoin="round")
     glyph(d, st)
     return d.text()
@@ -294,7 +306,9 @@ def icons():
     glyphs = {"Journal": journal, "Map": map_, "Menu": menu, "Skip": skip, "Save": save, "Load": load,
               "Settings": settings, "Close": close, "Back": back, "Play": play, "Quit": quit_,
               "Expand": expand, "Collapse": collapse, "Restart": restart, "Title": title}
-    return {f"art/ui/icons/{k}": _icon(g) for k, g in glyphs.items()}
+    out = {f"art/ui/icons/{k}": _icon(g) for k, g in glyphs.items()}
+    out.update({f"art/ui/icons/{k}-Hover": _icon(g, hover=True) for k, g in glyphs.items()})
+    return out
 
 
 # ---------------------------------------------------------------------------
