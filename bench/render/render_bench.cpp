@@ -62,9 +62,27 @@ struct Layer {
 void BM_LayerFrame(benchmark::State& state) {
     Layer layer;
     layer.run.AdvanceFrames(2);  // pictures, glyphs and text images made once
-    for (auto _ : state) layer.run.AdvanceFrames(1);
+    for (auto _ : state) {
+        layer.gfx->GetRenderer().RedrawAll();
+        layer.run.AdvanceFrames(1);
+    }
 }
 BENCHMARK(BM_LayerFrame)->Unit(benchmark::kMillisecond);
+
+// A frame in which one label types one more letter, as while a line types: in
+// software only the places that changed are drawn again.
+void BM_LayerFrameOneTextTyping(benchmark::State& state) {
+    Layer layer;
+    auto* text = layer.run.Find("Canvas/Text42")->GetComponent<engine::Text>();
+    text->Content = "The moonlit corridor whispered of secrets and half-remembered spells.";
+    text->VisibleCharacters = 0;
+    layer.run.AdvanceFrames(2);
+    for (auto _ : state) {
+        text->VisibleCharacters = (text->VisibleCharacters + 1) % 60;
+        layer.run.AdvanceFrames(1);
+    }
+}
+BENCHMARK(BM_LayerFrameOneTextTyping)->Unit(benchmark::kMillisecond);
 
 // The interface's own share of that frame: layout and the walk that issues the
 // draw calls, measured against a renderer that culls everything (all elements
