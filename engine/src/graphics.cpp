@@ -4,9 +4,11 @@
 #include "engine/log.h"
 #include "engine/platform/sdl_display.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_ui.h"
+#include "platform/direct_rendering.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -44,7 +46,21 @@ float RasterScaleFor(const Renderer& renderer) { return std::max(renderer.Height
 
 Graphics::Graphics(Runtime& runtime, GraphicsOptions options) : runtime_(runtime), options_(std::move(options)) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    renderer_ = std::make_unique<Renderer>(options_.Window);
+    if (options_.Window.Headless) {
+        renderer_ = std::make_unique<Renderer>(options_.Window);
+    } else {
+        // Started here as well as by the renderer (SDL counts), so the display can
+        // be asked about before the window opens without starting video twice.
+        const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (video) PreferSoftwareRendererWithoutDirectRendering();
+        try {
+            renderer_ = std::make_unique<Renderer>(options_.Window);
+        } catch (...) {
+            if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw;
+        }
+        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     textures_ = std::make_unique<TextureCache>(*renderer_, runtime.GetAssets().Root());
     // Set before the first picture loads, so none is rasterised at a size it is never drawn at.
     textures_->SetRasterScale(RasterScaleFor(*renderer_));
@@ -53,6 +69,11 @@ Graphics::Graphics(Runtime& runtime, GraphicsOptions options) : runtime_(runtime
     layouts_ = std::make_unique<TextLayoutCache>(*fonts_);
     loader_ = std::make_unique<TextureLoader>(*renderer_);
     Installed().emplace_back(&runtime_, this);
+    // A scene's pictures are decoded while it loads (behind a loading screen,
+    // for one) rather than on its first frame.
+    runtime_.Scenes().SetPicturesHook([this](const std::vector<std::string>& pictures) {
+        for (auto& p : pictures) textures_->Prefetch(p);
+    });
     beforeHook_ = runtime_.AddFrameHook(FramePhase::BeforeUpdate, [this] { BeginFrame(); });
     renderHook_ = runtime_.AddFrameHook(FramePhase::Render, [this] { DrawFrame(); });
     if (!renderer_->Headless()) SDL_AddEventWatch(OnSdlEvent, this);
@@ -62,6 +83,7 @@ Graphics::Graphics(Runtime& runtime, GraphicsOptions options) : runtime_(runtime
 Graphics::~Graphics() {
     if (auto* sdl = dynamic_cast<SdlDisplay*>(&runtime_.GetDisplay())) sdl->Attach(nullptr);
     if (!renderer_->Headless()) SDL_DelEventWatch(OnSdlEvent, this);
+    runtime_.Scenes().SetPicturesHook(nullptr);
     runtime_.RemoveFrameHook(beforeHook_);
     runtime_.RemoveFrameHook(renderHook_);
     auto& all = Installed();
@@ -84,6 +106,7 @@ void Graphics::BeginFrame() {
     scroll_ = pendingScroll_;
     pendingScroll_ = {};
     loader_->Update();
+    textures_->Update();
     // Desktop conventions for full screen: F11, or Alt with Return.
     const Input& input = runtime_.GetInput();
     bool alt = input.GetKey(Key::LeftAlt) || input.GetKey(Key::RightAlt);

@@ -145,6 +145,9 @@ struct FieldInfo {
     std::string Name;
     std::function<void(Component&, const nlohmann::json&, FieldReadContext&)> Read;
     std::function<void(const Component&, nlohmann::json&, FieldWriteContext&)> Write;
+    // The value is the asset path of a picture (or a list of them): a scene that
+    // names it has it made ready while the scene loads.
+    bool Picture = false;
 };
 
 class ComponentType {
@@ -183,14 +186,18 @@ public:
     // A plain data member read and written as is.
     template <class V>
     ComponentTypeBuilder& Field(std::string name, V T::*member) {
-        type_->AddField(FieldInfo{
-            std::move(name),
-            [member](Component& c, const nlohmann::json& in, FieldReadContext& ctx) {
-                FieldCodec<V>::Read(in, static_cast<T&>(c).*member, ctx);
-            },
-            [member](const Component& c, nlohmann::json& out, FieldWriteContext& ctx) {
-                FieldCodec<V>::Write(static_cast<const T&>(c).*member, out, ctx);
-            }});
+        type_->AddField(MemberField(std::move(name), member));
+        return *this;
+    }
+
+    // A data member holding the asset path of a picture (or a list of them).
+    template <class V>
+    ComponentTypeBuilder& Picture(std::string name, V T::*member) {
+        static_assert(std::is_same_v<V, std::string> || std::is_same_v<V, std::vector<std::string>>,
+                      "a picture field holds an asset path or a list of them");
+        FieldInfo field = MemberField(std::move(name), member);
+        field.Picture = true;
+        type_->AddField(std::move(field));
         return *this;
     }
 
@@ -213,6 +220,18 @@ public:
     const ComponentType& Type() const { return *type_; }
 
 private:
+    template <class V>
+    static FieldInfo MemberField(std::string name, V T::*member) {
+        return FieldInfo{
+            std::move(name),
+            [member](Component& c, const nlohmann::json& in, FieldReadContext& ctx) {
+                FieldCodec<V>::Read(in, static_cast<T&>(c).*member, ctx);
+            },
+            [member](const Component& c, nlohmann::json& out, FieldWriteContext& ctx) {
+                FieldCodec<V>::Write(static_cast<const T&>(c).*member, out, ctx);
+            }};
+    }
+
     ComponentType* type_;
 };
 

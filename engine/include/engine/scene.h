@@ -147,6 +147,13 @@ public:
     // Visits every loaded scene and then the persistent holder.
     void ForEachScene(const std::function<void(Scene&)>& visit) const;
 
+    // Told which pictures a scene names (the values of its picture fields, in the
+    // order the file gives them) as soon as its file has been read: before it is
+    // built, and while a load is held back, so that they can be made ready by
+    // the time it shows. One listener (the installed graphics); empty: none.
+    using PicturesHook = std::function<void(const std::vector<std::string>& assetPaths)>;
+    void SetPicturesHook(PicturesHook hook) { picturesHook_ = std::move(hook); }
+
     // Moves pending operations forward; called by the runtime at the start of each frame.
     void ProcessOperations();
     // Unloads every scene and the persistent holder now (shutdown, tests).
@@ -165,6 +172,7 @@ private:
     std::vector<std::shared_ptr<detail::SceneOperationState>> pending_;
     mutable std::vector<std::string> buildList_;
     mutable bool buildListRead_ = false;
+    PicturesHook picturesHook_;
 };
 
 template <class T>

@@ -200,6 +200,8 @@ std::shared_ptr<SceneDesc> ParseSceneFile(Runtime& rt, const std::filesystem::pa
 std::shared_ptr<const ObjectDesc> ParseTemplateFile(Runtime& rt, const std::string& name,
                                                     std::vector<std::string>& includeStack);
 std::filesystem::path TemplatePath(Runtime& rt, std::string_view name);
+// The values of the picture fields in a scene, each once, in file order.
+std::vector<std::string> PicturesNamed(const SceneDesc& desc);
 
 // Builds objects from descriptions into `scene`, under `parent` (null: scene roots).
 // Nothing is added when a value is bad: SceneLoadError is thrown instead.

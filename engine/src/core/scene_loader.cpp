@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -296,6 +297,33 @@ std::shared_ptr<const ObjectDesc> ParseTemplateFile(Runtime& rt, const std::stri
     includeStack.pop_back();
     cache[name] = DescAccess::Make(name, root);
     return root;
+}
+
+namespace {
+
+void CollectPictures(const ObjectDesc& node, std::vector<std::string>& out, std::unordered_set<std::string>& seen) {
+    auto add = [&](const json& v) {
+        if (v.is_string() && !v.get_ref<const std::string&>().empty() && seen.insert(v.get<std::string>()).second)
+            out.push_back(v.get<std::string>());
+    };
+    for (auto& c : node.components)
+        for (auto& v : c.fields) {
+            if (!v.field || !v.field->Picture) continue;
+            if (v.value.is_array())
+                for (auto& item : v.value) add(item);
+            else
+                add(v.value);
+        }
+    for (auto& child : node.children) CollectPictures(*child, out, seen);
+}
+
+}  // namespace
+
+std::vector<std::string> PicturesNamed(const SceneDesc& desc) {
+    std::vector<std::string> out;
+    std::unordered_set<std::string> seen;
+    for (auto& root : desc.roots) CollectPictures(*root, out, seen);
+    return out;
 }
 
 // ---- building ------------------------------------------------------------------

@@ -172,6 +172,7 @@ Scene& SceneManager::LoadNow(const std::string& name) {
     if (!CanLoad(name))
         throw SceneLoadError(ScenePath(name).string(), "", "", "the scene '" + name + "' is not in the build");
     auto desc = detail::ParseSceneFile(runtime_, ScenePath(name));
+    if (picturesHook_) picturesHook_(detail::PicturesNamed(*desc));
     std::unique_ptr<Scene> scene(new Scene(runtime_, name, BuildIndexOf(name)));
     detail::BuildScene(*desc, *scene);
     return AddLiveScene(std::move(scene));
@@ -259,6 +260,7 @@ void SceneManager::ProcessOperations() {
                 continue;
             }
             op->progress = 0.9f;
+            if (picturesHook_) picturesHook_(detail::PicturesNamed(*op->desc));
         }
         if (!op->allowActivation) continue;
         op->failed = !ActivateLoad(*op);

@@ -3,6 +3,7 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/render/renderer.h"
+#include "picture_decodes.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -124,8 +126,14 @@ SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgScale, int*
     return s;
 }
 
+// A few workers: pictures asked for ahead are ready in a fraction of the time
+// without taking every core of a shared machine.
+unsigned DecodeWorkers() { return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1; }
+
 TextureCache::TextureCache(Renderer& renderer, std::filesystem::path assetRoot)
-    : renderer_(renderer), root_(std::move(assetRoot)) {}
+    : renderer_(renderer), root_(std::move(assetRoot)), decodes_(std::make_unique<PictureDecodes>(DecodeWorkers())) {}
+
+TextureCache::~TextureCache() = default;
 
 std::filesystem::path TextureCache::Resolve(std::string_view assetPath) const {
     if (!IsSafeAssetPath(assetPath)) return {};
@@ -156,12 +164,23 @@ TextureRef TextureCache::Get(std::string_view assetPath) {
         aliases_[key] = fileKey;
         return it->second;
     }
+    if (pending_.count(fileKey)) {
+        TextureRef t = TakeAhead(fileKey);
+        if (t) aliases_[key] = fileKey;
+        else missing_.insert(key);
+        return t;
+    }
     int w = 0, h = 0;
     std::string error;
     SurfacePtr s = LoadImageFile(file, rasterScale_, &w, &h, &error);
-    TextureRef t = s ? renderer_.CreateTexture(s.get(), key, w, h) : nullptr;
+    return Finish(key, file, fileKey, std::move(s), w, h, error);
+}
+
+TextureRef TextureCache::Finish(const std::string& key, const std::filesystem::path& file, const std::string& fileKey,
+                                SurfacePtr surface, int authoredW, int authoredH, const std::string& error) {
+    TextureRef t = surface ? renderer_.CreateTexture(surface.get(), key, authoredW, authoredH) : nullptr;
     if (!t) {
-        log::Warning("Cannot load the picture {}: {}", key, error);
+        log::Warning("Cannot load the picture {}: {}", key, surface ? std::string(SDL_GetError()) : error);
         missing_.insert(key);
         return nullptr;
     }
@@ -169,6 +188,47 @@ TextureRef TextureCache::Get(std::string_view assetPath) {
     textures_[fileKey] = t;
     aliases_[key] = fileKey;
     return t;
+}
+
+TextureRef TextureCache::TakeAhead(const std::string& fileKey) {
+    auto node = pending_.extract(fileKey);
+    Ahead& ahead = node.mapped();
+    DecodedPicture picture = decodes_->Take(*ahead.Job);
+    // Rasterised for a window size that has changed since: again, at the new one.
+    if (picture.Surface && IsSvg(ahead.File) && std::abs(ahead.Scale - rasterScale_) > 1e-3f)
+        picture.Surface = LoadImageFile(ahead.File, rasterScale_, &picture.AuthoredWidth, &picture.AuthoredHeight,
+                                        &picture.Error);
+    return Finish(ahead.Key, ahead.File, fileKey, std::move(picture.Surface), picture.AuthoredWidth,
+                  picture.AuthoredHeight, picture.Error);
+}
+
+void TextureCache::Prefetch(std::string_view assetPath) {
+    std::string key(assetPath);
+    if (aliases_.count(key) || missing_.count(key)) return;
+    auto file = Resolve(assetPath);
+    if (file.empty()) return;
+    std::string fileKey = file.lexically_normal().string();
+    if (textures_.count(fileKey)) {
+        aliases_[key] = fileKey;
+        return;
+    }
+    if (pending_.count(fileKey)) return;
+    pending_.emplace(fileKey, Ahead{key, file, rasterScale_, decodes_->Start(file, rasterScale_)});
+}
+
+void TextureCache::Update() {
+    std::vector<std::string> finished;
+    for (auto& [fileKey, ahead] : pending_) {
+        if (!decodes_->Finished(*ahead.Job)) continue;
+        if (IsSvg(ahead.File) && std::abs(ahead.Scale - rasterScale_) > 1e-3f) {
+            // The window changed size while it was rasterised: again, still off the frame.
+            ahead.Scale = rasterScale_;
+            ahead.Job = decodes_->Start(ahead.File, rasterScale_);
+            continue;
+        }
+        finished.push_back(fileKey);
+    }
+    for (auto& fileKey : finished) TakeAhead(fileKey);
 }
 
 void TextureCache::SetRasterScale(float scale) {
@@ -185,6 +245,8 @@ void TextureCache::SetRasterScale(float scale) {
 }
 
 void TextureCache::Clear() {
+    for (auto& [fileKey, ahead] : pending_) decodes_->Drop(*ahead.Job);
+    pending_.clear();
     textures_.clear();
     aliases_.clear();
     svgFiles_.clear();

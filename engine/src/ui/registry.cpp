@@ -105,10 +105,10 @@ void SelectableFields(ComponentTypeBuilder<T>& b) {
         .Field("PressedColor", Own<T>(&T::PressedColor))
         .Field("SelectedColor", Own<T>(&T::SelectedColor))
         .Field("DisabledColor", Own<T>(&T::DisabledColor))
-        .Field("HighlightedSprite", Own<T>(&T::HighlightedSprite))
-        .Field("PressedSprite", Own<T>(&T::PressedSprite))
-        .Field("SelectedSprite", Own<T>(&T::SelectedSprite))
-        .Field("DisabledSprite", Own<T>(&T::DisabledSprite))
+        .Picture("HighlightedSprite", Own<T>(&T::HighlightedSprite))
+        .Picture("PressedSprite", Own<T>(&T::PressedSprite))
+        .Picture("SelectedSprite", Own<T>(&T::SelectedSprite))
+        .Picture("DisabledSprite", Own<T>(&T::DisabledSprite))
         .Field("Navigation", Own<T>(&T::Navigation))
         .Field("SelectOnUp", Own<T>(&T::SelectOnUp))
         .Field("SelectOnDown", Own<T>(&T::SelectOnDown))
@@ -152,14 +152,14 @@ bool RegisterAll() {
 
     auto image = RegisterComponent<Image>("Image");
     GraphicFields(image);
-    image.Field("Sprite", &Image::Sprite)
+    image.Picture("Sprite", &Image::Sprite)
         .Field("Border", &Image::Border)
         .Field("BorderScale", &Image::BorderScale)
         .Field("FillCenter", &Image::FillCenter)
         .Field("PreserveAspect", &Image::PreserveAspect);
     auto raw = RegisterComponent<RawImage>("RawImage");
     GraphicFields(raw);
-    raw.Field("Texture", &RawImage::TexturePath).Field("UvRect", &RawImage::UvRect);
+    raw.Picture("Texture", &RawImage::TexturePath).Field("UvRect", &RawImage::UvRect);
     auto text = RegisterComponent<Text>("Text");
     GraphicFields(text);
     text.Field("Text", &Text::Content)
@@ -219,7 +219,7 @@ bool RegisterAll() {
         .Field("OrthographicSize", &Camera::OrthographicSize)
         .Field("Background", &Camera::Background);
     RegisterComponent<SpriteRenderer>("SpriteRenderer")
-        .Field("Sprite", &SpriteRenderer::Sprite)
+        .Picture("Sprite", &SpriteRenderer::Sprite)
         .Field("Color", &SpriteRenderer::Colour)
         .Field("SortingOrder", &SpriteRenderer::SortingOrder)
         .Field("PixelsPerUnit", &SpriteRenderer::PixelsPerUnit)

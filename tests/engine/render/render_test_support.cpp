@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+
 namespace engine::test {
 
 void WriteFramedPng(const std::filesystem::path& file, int w, int h, uint32_t inside, uint32_t frame) {
@@ -11,6 +13,12 @@ void WriteFramedPng(const std::filesystem::path& file, int w, int h, uint32_t in
     SDL_FillRect(s.get(), &in, inside);
     std::filesystem::create_directories(file.parent_path());
     IMG_SavePNG(s.get(), file.string().c_str());
+}
+
+void WriteFilledSvg(const std::filesystem::path& file, int w, int h, const std::string& colour) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
+                        << "\"><rect width=\"" << w << "\" height=\"" << h << "\" fill=\"" << colour << "\"/></svg>";
 }
 
 }  // namespace engine::test

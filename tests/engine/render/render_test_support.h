@@ -45,5 +45,7 @@ inline bool Near(Rgba a, Rgba b, int tolerance = 3) {
 
 // A solid-colour PNG with a differently coloured one-pixel frame.
 void WriteFramedPng(const std::filesystem::path& file, int w, int h, uint32_t inside, uint32_t frame);
+// An SVG of w by h authored pixels filled with one colour ("#00f").
+void WriteFilledSvg(const std::filesystem::path& file, int w, int h, const std::string& colour);
 
 }  // namespace engine::test
