@@ -15,6 +15,7 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <string>
 
 namespace App = Larkspur::Moonhollow::App;
 using Larkspur::Moonhollow::Settings::DisplayPreferences;
@@ -34,6 +35,18 @@ void WatchStartup(engine::Runtime& runtime, std::chrono::steady_clock::time_poin
         engine::log::Info("The title is ready after {:.0f} ms ({:.0f} ms without the loading screen's hold).", total,
                           total - 1000.0 * std::min(*held, double(Larkspur::LoadingScene::LoadingScreen::MIN_TIME_TO_SHOW)));
         runtime.RemoveFrameHook(*id);
+    });
+}
+
+// One line each time another scene becomes the active one: a log that shows
+// where the player was when something went wrong.
+void LogSceneChanges(engine::Runtime& runtime) {
+    auto shown = std::make_shared<std::string>();
+    runtime.AddFrameHook(engine::FramePhase::BeforeUpdate, [&runtime, shown] {
+        const auto* active = runtime.Scenes().ActiveScene();
+        if (!active || active->Name() == *shown) return;
+        *shown = active->Name();
+        engine::log::Info("Scene {} is active.", *shown);
     });
 }
 
@@ -75,6 +88,7 @@ int main(int, char** argv) {
     engine::AudioSystem audio(runtime, engine::CreateMixerDevice(assets));
 
     WatchStartup(runtime, started);
+    LogSceneChanges(runtime);
     try {
         runtime.Scenes().LoadNow(App::START_SCENE);
     } catch (const std::exception& e) {

@@ -48,14 +48,31 @@ void SpeechAnchor::OnLateUpdate() {
     const auto world = parent->GetTransform().Position();
     const auto screen = camera->WorldToScreen({world.X + offset.X, world.Y + offset.Y});
     auto point = rt->ScreenToCanvas(screen);
-    // Inside the screen: the bubble's own width around its pivot.
     const auto area = rt->ParentRect();
-    const auto size = rt->Size();
-    const float lo = area.X + margin + size.X * rt->Pivot.X;
-    const float hi = area.X + area.W - margin - size.X * (1.0f - rt->Pivot.X);
-    if (lo <= hi) point.X = std::clamp(point.X, lo, hi);
+    std::vector<engine::RectTransform*> bubbles;
+    for (std::size_t i = 0; i < Object().ChildCount(); ++i)
+        if (auto* child = Object().Child(i).GetComponent<engine::RectTransform>()) bubbles.push_back(child);
+    if (bubbles.empty()) {
+        // The element is the bubble: its own width around its pivot stays inside the screen.
+        const auto size = rt->Size();
+        const float lo = area.X + margin + size.X * rt->Pivot.X;
+        const float hi = area.X + area.W - margin - size.X * (1.0f - rt->Pivot.X);
+        if (lo <= hi) point.X = std::clamp(point.X, lo, hi);
+    }
     rt->AnchorMin = rt->AnchorMax = {0.0f, 0.0f};
     rt->AnchoredPosition = {point.X - area.X, point.Y - area.Y};
+    // A holder of bubbles of different widths and pointers: each bubble puts its
+    // pivot (where its picture's pointer is) over the speaker and only then moves
+    // as far as it must to stay inside the screen, so a wide bubble near a side
+    // neither runs off nor drags a narrow one away from its speaker.
+    for (auto* bubble : bubbles) {
+        bubble->AnchoredPosition.X = 0.0f;
+        const auto r = bubble->CanvasRect();
+        float left = point.X - bubble->Pivot.X * r.W;
+        const float lo = area.X + margin, hi = area.X + area.W - margin - r.W;
+        left = lo <= hi ? std::clamp(left, lo, hi) : lo;
+        bubble->AnchoredPosition.X = left - r.X;
+    }
 }
 
 namespace {

@@ -28,7 +28,9 @@ private:
 
 // Keeps an interface element (a character's speech bubble) over a point of the
 // world: its target's position plus an offset, seen through the main camera,
-// and inside the screen.
+// and inside the screen. On a holder of bubbles it places each bubble under
+// it on its own: its pivot over the point, then moved only as far as it must
+// to stay inside the screen (their own horizontal offsets are its to set).
 class SpeechAnchor : public engine::Component {
 public:
     engine::Vec2 offset{0.0f, 6.0f};

@@ -1,15 +1,46 @@
 // Runs moonhollow-play and checks what it reports.
 //   node check-play.js CASE PLAYER [player arguments...]
 // CASE names the expectations below. Exits 1 with the failed checks listed.
+// The "window" case plays in a window (PLAYER --window ...; run it under a
+// display) and again headless, and also compares the two runs' records and
+// screenshots: the window must show what the headless drawing shows.
 "use strict";
-const { spawnSync } = require("child_process");
+const { spawn, spawnSync } = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { readPng } = require("./png.js");
 
 const [, , kase, player, ...args] = process.argv;
-const run = spawnSync(player, args, { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 });
-if (run.error) {
-  console.error(`cannot run ${player}: ${run.error.message}`);
-  process.exit(1);
+function play(playerArgs) {
+  const r = spawnSync(player, playerArgs, { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 });
+  if (r.error) {
+    console.error(`cannot run ${player}: ${r.error.message}`);
+    process.exit(1);
+  }
+  return r;
 }
+// The same, in the background, its output kept in files of `dir`.
+function playInBackground(playerArgs, dir) {
+  fs.mkdirSync(dir, { recursive: true });
+  const out = path.join(dir, "stdout"), err = path.join(dir, "stderr");
+  const child = spawn(player, playerArgs, { stdio: ["ignore", fs.openSync(out, "w"), fs.openSync(err, "w")] });
+  return new Promise((resolve) => {
+    child.on("error", (e) => resolve({ status: null, stdout: "", stderr: `cannot run ${player}: ${e.message}` }));
+    child.on("exit", (status) =>
+      resolve({ status, stdout: fs.readFileSync(out, "utf8"), stderr: fs.readFileSync(err, "utf8") }));
+  });
+}
+
+const shotDirs = [];
+let reference = null;  // the headless run the window one is held against, played alongside it
+if (kase === "window") {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "moonhollow-window-"));
+  shotDirs.push(path.join(dir, "window"), path.join(dir, "headless"));
+  process.on("exit", () => fs.rmSync(dir, { recursive: true, force: true }));
+  reference = playInBackground([...args.filter((a) => a !== "--window"), "--shots", shotDirs[1]], path.join(dir, "out"));
+}
+const run = play(kase === "window" ? [...args, "--shots", shotDirs[0]] : args);
 
 const failures = [];
 const check = (ok, what) => { if (!ok) failures.push(what); };
@@ -64,6 +95,36 @@ function commonPrologue() {
   check(records.filter((r) => r.title === true).length === 2, "the title should be seen at the start and at the end");
 }
 
+// Every frame read back from the window against the same frame drawn headless:
+// a pixel may be off by rounding, but nothing may be missing, stale or moved.
+function compareShots(windowDir, headlessDir) {
+  const list = (d) => (fs.existsSync(d) ? fs.readdirSync(d).filter((f) => f.endsWith(".png")).sort() : []);
+  const shots = list(windowDir);
+  const kindsShown = new Set(shots.map((f) => f.replace(/^\d+-|\.png$/g, "")));
+  check(["title", "line", "choices", "quiz"].every((k) => kindsShown.has(k)), `window screenshots: ${shots}`);
+  check(same(shots, list(headlessDir)), `screenshots differ in number: ${shots.length} / ${list(headlessDir).length}`);
+  for (const f of shots) {
+    if (!fs.existsSync(path.join(headlessDir, f))) continue;
+    const a = readPng(path.join(windowDir, f)), b = readPng(path.join(headlessDir, f));
+    if (a.width !== b.width || a.height !== b.height) {
+      check(false, `${f}: ${a.width}x${a.height} in the window, ${b.width}x${b.height} headless`);
+      continue;
+    }
+    let off = 0, worst = 0, colours = new Set();
+    for (let i = 0; i < a.width * a.height; i++) {
+      let d = 0;
+      for (let c = 0; c < 3; c++) d = Math.max(d, Math.abs(a.pixels[i * a.channels + c] - b.pixels[i * b.channels + c]));
+      if (d > 0) off++;
+      worst = Math.max(worst, d);
+      if (i % 97 === 0) colours.add(a.pixels.readUIntBE(i * a.channels, 3));
+    }
+    check(colours.size > 50, `${f}: the window's frame is nearly blank (${colours.size} colours sampled)`);
+    check(worst <= 16 && off <= a.width * a.height * 0.005,
+          `${f}: ${off} pixels differ from the headless frame (by up to ${worst})`);
+  }
+}
+
+let pending = Promise.resolve();  // checks that wait for a run in the background
 switch (kase) {
   case "prologue":
     commonPrologue();
@@ -85,6 +146,21 @@ switch (kase) {
     check(records.some((r) => "chose" in r), "no choice taken before the map");
     check(!records.some((r) => r.gameover), "the end screen during the opening");
     break;
+  case "window":
+    check(args.includes("--window"), "the window case plays with --window");
+    commonPrologue();
+    check(same(records.filter((r) => "chose" in r).map((r) => r.chose), [3, 1]), "choices taken were not 3, then 1");
+    pending = reference.then((headless) => {
+      check(headless.status === 0, `the headless run's exit status ${headless.status}: ${headless.stderr}`);
+      // Input reaches the game on the same frames through the window's event queue as headless.
+      const headlessLines = headless.stdout.split("\n").filter((l) => l.length > 0);
+      const windowLines = run.stdout.split("\n").filter((l) => l.length > 0);
+      const firstDiff = windowLines.findIndex((l, i) => l !== headlessLines[i]);
+      check(windowLines.length === headlessLines.length && firstDiff < 0,
+            `the window's records differ from the headless ones at ${firstDiff}: ${windowLines[firstDiff]} / ${headlessLines[firstDiff]}`);
+      compareShots(shotDirs[0], shotDirs[1]);
+    });
+    break;
   case "time-limit":
     check(run.status === 1, `exit status ${run.status}`);
     check(/time limit of 0.1 minutes/.test(run.stderr), `reason: ${run.stderr}`);
@@ -99,9 +175,11 @@ switch (kase) {
     failures.push(`unknown case ${kase}`);
 }
 
-if (failures.length) {
-  console.error(failures.join("\n"));
-  console.error(`--- ${records.length} records; stderr tail:\n${run.stderr.split("\n").slice(-5).join("\n")}`);
-  process.exit(1);
-}
-console.log(`${kase}: ${records.length} records, ${lines.length} lines, exit ${run.status}`);
+pending.then(() => {
+  if (failures.length) {
+    console.error(failures.join("\n"));
+    console.error(`--- ${records.length} records; stderr tail:\n${run.stderr.split("\n").slice(-5).join("\n")}`);
+    process.exit(1);
+  }
+  console.log(`${kase}: ${records.length} records, ${lines.length} lines, exit ${run.status}`);
+});

@@ -1,7 +1,8 @@
-// moonhollow-play [--protagonist Pimsy|Ozenne] [--story FILE.json] [--choices I,J,...]
-//                 [--max-minutes M] [--shots DIR]
+// moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json]
+//                 [--choices I,J,...] [--max-minutes M] [--shots DIR]
 //
-// Plays the whole game headless from the start scene through the input layer:
+// Plays the whole game from the start scene through the input layer, headless
+// or (--window) in a real window with SDL's input, drawing every frame:
 // waits for the title, presses New, picks the protagonist, presses Space when a
 // line is complete, takes choices and quiz answers with the digit keys, and
 // stops at the title after the end screen. Writes one JSON object per line on
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string_view>
 
 namespace Play = Larkspur::Moonhollow::Play;
@@ -22,8 +24,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: moonhollow-play [--protagonist Pimsy|Ozenne] [--story FILE.json] [--choices I,J,...] "
-                 "[--max-minutes M] [--shots DIR]\n");
+                 "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
+                 "[--choices I,J,...] [--max-minutes M] [--shots DIR]\n");
     return 2;
 }
 
@@ -51,6 +53,10 @@ int main(int argc, char** argv) {
     options.AssetsRoot = Larkspur::Moonhollow::App::FindAssetsRoot(argv[0]);
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
+        if (a == "--window") {
+            options.Window = true;
+            continue;
+        }
         const bool hasValue = i + 1 < argc;
         if (!hasValue) return Usage();
         std::string_view v = argv[++i];
@@ -81,9 +87,11 @@ int main(int argc, char** argv) {
     // Only warnings and errors on the console: stdout is the record of the play.
     engine::log::SetConsoleLevel(engine::LogLevel::Warning);
     Play::PlayResult result;
-    {
+    try {
         Play::QaPlayer player(options, stdout);
         result = player.Run();
+    } catch (const std::exception& e) {
+        result.Reason = std::string("cannot start: ") + e.what();
     }
     if (!result.Finished) {
         std::fprintf(stderr, "moonhollow-play: %s\n", result.Reason.c_str());

@@ -31,7 +31,6 @@ using Events::StoryEvents;
 using json = nlohmann::ordered_json;
 
 namespace {
-constexpr float FRAME = 1.0f / 60.0f;
 // Nothing on screen changes for this long: the game is stuck.
 constexpr double STUCK_SECONDS = 120.0;
 // The map is open and nothing else is offered for this long.
@@ -51,23 +50,14 @@ json Texts(const std::vector<ink::Choice>& choices) {
 }  // namespace
 
 QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(options)), out_(out) {
-    engine::RuntimeOptions ro;
-    ro.AssetsRoot = options_.AssetsRoot;
-    ro.FixedFrameDuration = FRAME;
-    auto display = std::make_unique<engine::HeadlessDisplay>();
-    display->SetResolution(options_.Width, options_.Height, false);
-    auto input = std::make_unique<engine::ScriptedInput>();
-    input_ = input.get();
-    runtime_ = std::make_unique<engine::Runtime>(ro, std::move(display), std::move(input));
-    if (options_.Shots) {
-        engine::GraphicsOptions g;
-        g.Window.Headless = true;
-        g.Window.Width = options_.Width;
-        g.Window.Height = options_.Height;
-        g.DefaultFont = "fonts/Andika-Regular";
-        graphics_ = std::make_unique<engine::Graphics>(*runtime_, g);
-    }
-    audio_ = engine::AudioSystem::Recording(*runtime_);
+    BackendOptions bo;
+    bo.AssetsRoot = options_.AssetsRoot;
+    bo.Width = options_.Width;
+    bo.Height = options_.Height;
+    bo.Window = options_.Window;
+    bo.Draw = options_.Shots.has_value();
+    backend_ = std::make_unique<PlayBackend>(bo);
+    input_ = &backend_->Input();
 
     ConversationEvents::OnNarratorSpeech.Add(this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
         Emit(json{{"narrator", line}}.dump());
@@ -115,13 +105,10 @@ QaPlayer::~QaPlayer() {
     ConversationEvents::OnShowChoices.Remove(this, 4);
     ConversationEvents::OnShowQuiz.Remove(this, 5);
     StoryEvents::OnChooseChoice.Remove(this, 6);
-    if (runtime_) runtime_->Shutdown();
-    audio_.reset();
-    graphics_.reset();
-    runtime_.reset();
+    backend_.reset();
 }
 
-double QaPlayer::Now() const { return runtime_->GetTime().GameTime(); }
+double QaPlayer::Now() const { return backend_->Runtime().GetTime().GameTime(); }
 
 void QaPlayer::Emit(const std::string& body) {
     // Every record carries the game time first.
@@ -132,17 +119,18 @@ void QaPlayer::Emit(const std::string& body) {
 }
 
 void QaPlayer::Shot(const std::string& what) {
-    if (!graphics_ || !options_.Shots) return;
+    auto* graphics = backend_->Graphics();
+    if (!graphics || !options_.Shots) return;
     // The frame after the next one shows the new line or options.
     const int number = ++shotCount_;
     auto file = *options_.Shots / fmt::format("{:04}-{}.png", number, what);
-    graphics_->GetRenderer().RequestFrame([file](SDL_Surface* pixels) {
+    graphics->GetRenderer().RequestFrame([file](SDL_Surface* pixels) {
         if (!pixels || !engine::SavePng(pixels, file)) engine::log::Warning("Cannot write the screenshot {}", file.string());
     });
 }
 
 bool QaPlayer::ShotFirst(const char* what) {
-    if (!graphics_ || shotTaken_) return false;
+    if (!options_.Shots || shotTaken_) return false;
     Shot(what);  // drawn at the end of this frame, before the action lands
     shotTaken_ = true;
     return true;
@@ -163,7 +151,7 @@ void QaPlayer::WatchScenes() {
 }
 
 void QaPlayer::WatchAudio() {
-    const auto* events = audio_->Device().Recorded();
+    const auto* events = backend_->Audio().Device().Recorded();
     if (!events) return;
     for (; audioSeen_ < events->size(); ++audioSeen_) {
         const auto& e = (*events)[audioSeen_];
@@ -187,7 +175,7 @@ bool QaPlayer::ClickObject(const char* path) {
     if (auto* canvas = rect->RootCanvas())
         if (auto* root = canvas->GetComponent<engine::RectTransform>()) engine::RebuildLayout(*root);
     const engine::Rect r = rect->ScreenRect();
-    const engine::Vec2 centre{r.X + r.W / 2, r.Y + r.H / 2};
+    const engine::Vec2 centre = backend_->ToInput({r.X + r.W / 2, r.Y + r.H / 2});
     input_->MovePointer(centre);
     input_->NextFrame();
     input_->Click(centre);
@@ -298,7 +286,7 @@ PlayResult QaPlayer::Run() {
 
     const double limit = options_.MaxMinutes * 60.0;
     while (phase_ != Phase::Done) {
-        Runtime().Step(FRAME);
+        backend_->Step();
         WatchScenes();
         WatchAudio();
         if (Runtime().QuitRequested()) {

@@ -2,7 +2,7 @@
 // A player that plays the whole game through the input layer, as a person at
 // the keyboard and mouse would, and writes what it sees as one JSON object per
 // line: scenes, lines, choices, quizzes, music and sounds.
-#include "engine/input.h"
+#include "play_backend.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -11,12 +11,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Graphics;
-class AudioSystem;
-class Runtime;
-}  // namespace engine
 
 namespace Larkspur::Moonhollow::Play {
 
@@ -27,6 +21,7 @@ struct PlayOptions {
     std::vector<int> Choices;                    // taken in order, then 0
     double MaxMinutes = 240;                     // of game time
     std::optional<std::filesystem::path> Shots;  // a PNG per line and choice shown
+    bool Window = false;                         // a real window and SDL's input, not headless
     int Width = 1280, Height = 720;
 };
 
@@ -37,6 +32,7 @@ struct PlayResult {
 
 class QaPlayer {
 public:
+    // Throws std::runtime_error when a window is asked for and none can be opened.
     QaPlayer(PlayOptions options, std::FILE* out);
     ~QaPlayer();
     PlayResult Run();
@@ -53,15 +49,13 @@ private:
     void Shot(const std::string& what);
     // Asks for a screenshot once per thing shown; true when it asked just now.
     bool ShotFirst(const char* what);
-    engine::Runtime& Runtime() { return *runtime_; }
+    engine::Runtime& Runtime() { return backend_->Runtime(); }
     double Now() const;
 
     PlayOptions options_;
     std::FILE* out_;
+    std::unique_ptr<PlayBackend> backend_;
     engine::ScriptedInput* input_ = nullptr;
-    std::unique_ptr<engine::Runtime> runtime_;
-    std::unique_ptr<engine::Graphics> graphics_;
-    std::unique_ptr<engine::AudioSystem> audio_;
     Phase phase_ = Phase::WaitTitle;
     std::string scene_;
     std::size_t audioSeen_ = 0;
@@ -76,7 +70,6 @@ private:
     std::size_t nextChoice_ = 0;
     int shotCount_ = 0;
     bool shotTaken_ = false;
-    std::string failure_;
 };
 
 }  // namespace Larkspur::Moonhollow::Play

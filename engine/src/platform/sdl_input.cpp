@@ -4,38 +4,41 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
 
+// Letters, digits and function keys run in the same order in both sets of codes.
+struct KeyRun {
+    Key First, Last;
+    SDL_Keycode SdlFirst;
+};
+constexpr KeyRun KEY_RUNS[] = {{Key::A, Key::Z, SDLK_a}, {Key::Digit0, Key::Digit9, SDLK_0}, {Key::F1, Key::F12, SDLK_F1}};
+
+struct NamedKey {
+    SDL_Keycode Sdl;
+    Key Engine;
+};
+constexpr NamedKey NAMED_KEYS[] = {
+    {SDLK_RETURN, Key::Return},       {SDLK_KP_ENTER, Key::KeypadEnter}, {SDLK_SPACE, Key::Space},
+    {SDLK_ESCAPE, Key::Escape},       {SDLK_TAB, Key::Tab},              {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},       {SDLK_UP, Key::Up},                {SDLK_DOWN, Key::Down},
+    {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},          {SDLK_PAGEUP, Key::PageUp},
+    {SDLK_PAGEDOWN, Key::PageDown},   {SDLK_HOME, Key::Home},            {SDLK_END, Key::End},
+    {SDLK_LSHIFT, Key::LeftShift},    {SDLK_RSHIFT, Key::RightShift},    {SDLK_LCTRL, Key::LeftControl},
+    {SDLK_RCTRL, Key::RightControl},  {SDLK_LALT, Key::LeftAlt},         {SDLK_RALT, Key::RightAlt},
+};
+
 Key MapKey(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (k - SDLK_0));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
-    switch (k) {
-        case SDLK_RETURN: return Key::Return;
-        case SDLK_KP_ENTER: return Key::KeypadEnter;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_PAGEUP: return Key::PageUp;
-        case SDLK_PAGEDOWN: return Key::PageDown;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_RSHIFT: return Key::RightShift;
-        case SDLK_LCTRL: return Key::LeftControl;
-        case SDLK_RCTRL: return Key::RightControl;
-        case SDLK_LALT: return Key::LeftAlt;
-        case SDLK_RALT: return Key::RightAlt;
-        default: return Key::Unknown;
+    for (const auto& run : KEY_RUNS) {
+        const int last = run.SdlFirst + (static_cast<int>(run.Last) - static_cast<int>(run.First));
+        if (k >= run.SdlFirst && k <= last) return static_cast<Key>(static_cast<int>(run.First) + (k - run.SdlFirst));
     }
+    for (const auto& n : NAMED_KEYS)
+        if (n.Sdl == k) return n.Engine;
+    return Key::Unknown;
 }
 
 Vec2 FingerPosition(const SDL_TouchFingerEvent& f) {
@@ -47,6 +50,54 @@ Vec2 FingerPosition(const SDL_TouchFingerEvent& f) {
 }
 
 }  // namespace
+
+std::int32_t SdlKeycodeFor(Key key) {
+    for (const auto& run : KEY_RUNS)
+        if (key >= run.First && key <= run.Last)
+            return run.SdlFirst + (static_cast<int>(key) - static_cast<int>(run.First));
+    for (const auto& n : NAMED_KEYS)
+        if (n.Engine == key) return n.Sdl;
+    return SDLK_UNKNOWN;
+}
+
+bool PushSdlEvent(const InputEvent& event, std::uint32_t windowId) {
+    SDL_Event e{};
+    const int x = static_cast<int>(std::lround(event.Position.X));
+    const int y = static_cast<int>(std::lround(event.Position.Y));
+    switch (event.Type) {
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp:
+            e.type = event.Type == InputEvent::Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+            e.key.windowID = windowId;
+            e.key.state = event.Type == InputEvent::Kind::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = SdlKeycodeFor(event.KeyCode);
+            e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+            break;
+        case InputEvent::Kind::PointerDown:
+        case InputEvent::Kind::PointerUp:
+            e.type = event.Type == InputEvent::Kind::PointerDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.windowID = windowId;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = event.Type == InputEvent::Kind::PointerDown ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+            break;
+        case InputEvent::Kind::PointerMove:
+            e.type = SDL_MOUSEMOTION;
+            e.motion.windowID = windowId;
+            e.motion.x = x;
+            e.motion.y = y;
+            break;
+        case InputEvent::Kind::Quit: e.type = SDL_QUIT; break;
+    }
+    e.common.timestamp = SDL_GetTicks();
+    if (SDL_PushEvent(&e) < 0) {
+        log::Warning("Cannot queue an input event: {}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
 
 SdlInput::SdlInput() {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) log::Error("Cannot start SDL events: {}", SDL_GetError());

@@ -283,6 +283,7 @@ void Renderer::EndFrame() {
     WritePendingCaptures();
     Present();
     ++frameCount_;
+    if (frameCount_ % 60 == 0) DropUnusedDerived();
 }
 
 void Renderer::Present() {
@@ -438,6 +439,9 @@ void CopyPieces(SDL_Renderer* r, SDL_Texture* t, const int* dstX, const int* dst
 // picture's own pixels.
 constexpr size_t MAX_COMPOSED_PER_PICTURE = 16;
 constexpr long long MAX_DERIVED_PIXELS_FACTOR = 4;
+// Copies not drawn for this many frames are let go: a character who left the
+// stage keeps only its own picture.
+constexpr int DERIVED_KEPT_FRAMES = 180;
 
 }  // namespace
 
@@ -608,8 +612,32 @@ SDL_Texture* Renderer::Derived(const Texture& texture, const std::array<int, 11>
         SDL_DestroyTexture(oldest->Image);
         cache.erase(oldest);
     }
+    if (cache.empty())
+        if (auto owner = texture.weak_from_this(); !owner.expired()) derivedOwners_.push_back(std::move(owner));
     cache.push_back({key, image, frameCount_, pixels});
     return image;
+}
+
+void Renderer::DropUnusedDerived() {
+    const int oldest = frameCount_ - DERIVED_KEPT_FRAMES;
+    // Pictures on screen keep theirs: an unchanged region draws nothing, so
+    // their copies may not have been used for a long time, but will be.
+    std::vector<const Texture*> onScreen;
+    for (const DrawCommand& c : shown_)
+        if (c.Picture) onScreen.push_back(c.Picture);
+    std::sort(onScreen.begin(), onScreen.end());
+    std::erase_if(derivedOwners_, [&](const std::weak_ptr<const Texture>& weak) {
+        auto texture = weak.lock();
+        if (!texture) return true;
+        if (std::binary_search(onScreen.begin(), onScreen.end(), texture.get())) return false;
+        auto& cache = texture->composed_;
+        std::erase_if(cache, [&](const Texture::ComposedSlice& c) {
+            if (c.LastUsed >= oldest) return false;
+            SDL_DestroyTexture(c.Image);
+            return true;
+        });
+        return cache.empty();
+    });
 }
 
 void Renderer::FillRect(const Rect& rect, Color color) {

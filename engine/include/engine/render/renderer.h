@@ -123,6 +123,7 @@ private:
     SDL_Texture* ScaledCopy(const Texture& texture, const SDL_Rect& src, int width, int height, bool flipX, bool flipY);
     template <class Draw>
     SDL_Texture* Derived(const Texture& texture, const std::array<int, 11>& key, int width, int height, Draw draw);
+    void DropUnusedDerived();
     void ApplyClip();
     void SetSdlClip(const PixelRect* clip);
     void WritePendingCaptures();
@@ -150,6 +151,7 @@ private:
     std::vector<DrawCommand> frame_;  // the frame being collected
     std::vector<DrawCommand> shown_;  // the last finished one (pictures not held)
     std::vector<PixelRect> redrawn_;
+    std::vector<std::weak_ptr<const Texture>> derivedOwners_;  // pictures holding copies made from them
 };
 
 // Writes an image atomically (temporary file, then rename). False with a logged

@@ -1,0 +1,72 @@
+#include "play_backend.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/display.h"
+#include "engine/graphics.h"
+#include "engine/platform/sdl_display.h"
+#include "engine/platform/sdl_input.h"
+#include "engine/runtime.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace Larkspur::Moonhollow::Play {
+
+PlayBackend::PlayBackend(const BackendOptions& options) : window_(options.Window) {
+    engine::RuntimeOptions ro;
+    ro.AssetsRoot = options.AssetsRoot;
+    ro.FixedFrameDuration = FRAME;
+    engine::GraphicsOptions g;
+    g.Window.Title = "Moonhollow";
+    g.Window.Width = options.Width;
+    g.Window.Height = options.Height;
+    g.Window.Headless = !window_;
+    // Frames go out as fast as they are drawn: the run is paced by the fixed clock, not the display.
+    g.Window.VSync = false;
+    g.Background = {0.05f, 0.04f, 0.12f, 1};
+    g.DefaultFont = "fonts/Andika-Regular";
+
+    if (window_) {
+        ownQueue_ = std::make_unique<engine::ScriptedInput>();
+        queued_ = ownQueue_.get();
+        runtime_ = std::make_unique<engine::Runtime>(ro, std::make_unique<engine::SdlDisplay>(),
+                                                     std::make_unique<engine::SdlInput>());
+    } else {
+        auto display = std::make_unique<engine::HeadlessDisplay>();
+        display->SetResolution(options.Width, options.Height, false);
+        auto input = std::make_unique<engine::ScriptedInput>();
+        queued_ = input.get();
+        runtime_ = std::make_unique<engine::Runtime>(ro, std::move(display), std::move(input));
+    }
+    if (window_ || options.Draw) graphics_ = std::make_unique<engine::Graphics>(*runtime_, g);
+    audio_ = engine::AudioSystem::Recording(*runtime_);
+}
+
+PlayBackend::~PlayBackend() {
+    runtime_->Shutdown();
+    audio_.reset();
+    graphics_.reset();
+    runtime_.reset();
+    // The window's video driver opened connections (X, D-Bus) that only SDL_Quit closes.
+    if (window_) SDL_Quit();
+}
+
+engine::Vec2 PlayBackend::ToInput(engine::Vec2 pixels) const {
+    if (!graphics_) return pixels;
+    const float scale = graphics_->InputToPixels({1, 1}).X;
+    return scale > 0 ? pixels * (1.0f / scale) : pixels;
+}
+
+void PlayBackend::Step() {
+    if (window_) {
+        // Through SDL's queue, so the window's input layer reads it as from a keyboard and mouse.
+        std::vector<engine::InputEvent> events;
+        queued_->Poll(events);
+        const Uint32 windowId = SDL_GetWindowID(graphics_->GetRenderer().Window());
+        for (const auto& e : events) engine::PushSdlEvent(e, windowId);
+    }
+    runtime_->Step(FRAME);
+}
+
+}  // namespace Larkspur::Moonhollow::Play
