@@ -2,8 +2,9 @@
 
 #include "engine/render/texture_cache.h"
 
+#include <SDL.h>
+
 #include <algorithm>
-#include <system_error>
 
 namespace engine {
 
@@ -24,7 +25,7 @@ PictureDecodes::~PictureDecodes() {
         queue_.clear();
     }
     wake_.notify_all();
-    for (auto& t : threads_) t.join();
+    for (SDL_Thread* t : threads_) SDL_WaitThread(t, nullptr);
 }
 
 std::shared_ptr<PictureJob> PictureDecodes::Start(std::filesystem::path file, float svgScale) {
@@ -35,13 +36,12 @@ std::shared_ptr<PictureJob> PictureDecodes::Start(std::filesystem::path file, fl
         std::lock_guard lock(mutex_);
         queue_.push_back(job);
         // Workers start with the first decode asked for: a cache that is never
-        // asked ahead costs no threads.
-        // Without a thread to spare the picture is decoded when it is taken.
-        if (threads_.size() < workers_ && threads_.size() < queue_.size()) try {
-                threads_.emplace_back([this] { Work(); });
-            } catch (const std::system_error&) {
-                workers_ = static_cast<unsigned>(threads_.size());
-            }
+        // asked ahead costs no threads. Without a thread to spare the picture is
+        // decoded when it is taken.
+        if (threads_.size() < workers_ && threads_.size() < queue_.size()) {
+            if (SDL_Thread* t = SDL_CreateThread(RunWorker, "picture-decode", this)) threads_.push_back(t);
+            else workers_ = static_cast<unsigned>(threads_.size());
+        }
     }
     wake_.notify_one();
     return job;
@@ -71,6 +71,11 @@ void PictureDecodes::Drop(PictureJob& job) {
     if (job.At != PictureJob::State::Queued) return;
     std::erase_if(queue_, [&](const std::shared_ptr<PictureJob>& j) { return j.get() == &job; });
     job.At = PictureJob::State::Finished;
+}
+
+int PictureDecodes::RunWorker(void* self) {
+    static_cast<PictureDecodes*>(self)->Work();
+    return 0;
 }
 
 void PictureDecodes::Work() {

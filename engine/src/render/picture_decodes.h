@@ -11,8 +11,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+struct SDL_Thread;
 
 namespace engine {
 
@@ -44,13 +45,16 @@ public:
 
 private:
     void Work();
+    static int RunWorker(void* self);
     static void Decode(PictureJob& job);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;      // a job was queued, or the workers are to stop
     std::condition_variable finished_;  // a job finished
     std::deque<std::shared_ptr<PictureJob>> queue_;
-    std::vector<std::thread> threads_;
+    // SDL's threads rather than std::thread: SDL frees what it keeps per thread
+    // (its error text) only for threads it started.
+    std::vector<SDL_Thread*> threads_;
     unsigned workers_;
     bool stopping_ = false;
 };
