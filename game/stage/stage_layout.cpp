@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "stage/actor.h"
+#include "stage/bubble_facing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,11 @@ void SpeechAnchor::OnLateUpdate() {
     // pivot (where its picture's pointer is) over the speaker and only then moves
     // as far as it must to stay inside the screen, so a wide bubble near a side
     // neither runs off nor drags a narrow one away from its speaker.
+    // A speaker in the left half gets the mirrored bubbles, which reach right
+    // from their pointer, so the pointer stays over them near the left side.
+    const bool speakerOnLeft = point.X < area.X + area.W * 0.5f - 0.5f;  // one in the middle keeps its form
     for (auto* bubble : bubbles) {
+        if (auto* facing = bubble->GetComponent<BubbleFacing>()) facing->Face(speakerOnLeft);
         bubble->AnchoredPosition.X = 0.0f;
         const auto r = bubble->CanvasRect();
         float left = point.X - bubble->Pivot.X * r.W;

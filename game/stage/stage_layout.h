@@ -31,6 +31,8 @@ private:
 // and inside the screen. On a holder of bubbles it places each bubble under
 // it on its own: its pivot over the point, then moved only as far as it must
 // to stay inside the screen (their own horizontal offsets are its to set).
+// Bubbles with a mirrored form (BubbleFacing) take it while the point is in
+// the left half of the screen.
 class SpeechAnchor : public engine::Component {
 public:
     engine::Vec2 offset{0.0f, 6.0f};

@@ -136,9 +136,12 @@ props in `assets/rooms.json` (the story shows and hides them by these names):
 ## Interface, cards, minigames, decorations
 
 Speech bubbles carry the picture names the bubble padding rules know:
-`Talker-Tiny` (small, pointer left), `Talker-Tiny-Left` (small, pointer
-bottom right), `Left` (large, pointer bottom left), `Large-Right` (large,
-pointer bottom right), `LargeBottom` (large, pointer below, right of centre).
+`Talker-Tiny` (small, pointer bottom left), `Talker-Tiny-Left` (small,
+pointer bottom right), `Left` (large, pointer bottom left), `Large-Right`
+(large, pointer bottom right), `LargeBottom` (large, pointer below, right of
+centre). A character's bubbles come in mirrored pairs, for speakers right and
+left of the stage's middle: `Talker-Tiny-Left` and `Talker-Tiny`,
+`LargeBottom` and `Left`.
 `art/ui/bubbles/` holds the characters' cream bubbles and
 `art/ui/bubbles/player/` the player's lilac ones under the same names;
 `Narrator`, `Narrator-Large` and `Interrupt` have no pointer.

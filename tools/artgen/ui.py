@@ -53,15 +53,19 @@ def _bubble(name, theme, w, h, body, tail):
 def bubbles():
     out = {}
     for folder, theme in BUBBLE_THEMES.items():
-        # small bubble, pointer on the left (speaker at its left)
-        out[f"art/ui/{folder}/Talker-Tiny"] = _bubble("Talker-Tiny", theme, 320, 120, (34, 8, 280, 100),
-                                                      [(40, 70), (4, 104), (56, 92)])
+        # small bubble, pointer at the bottom left: the mirror image of
+        # Talker-Tiny-Left for a speaker in the left half of the stage (its
+        # body reaches lower, for the smaller bottom padding of its name)
+        out[f"art/ui/{folder}/Talker-Tiny"] = _bubble("Talker-Tiny", theme, 320, 132, (34, 4, 280, 110),
+                                                      [(84, 106), (16, 130), (50, 102)])
         # small bubble, pointer at the bottom right
         out[f"art/ui/{folder}/Talker-Tiny-Left"] = _bubble("Talker-Tiny-Left", theme, 320, 132, (6, 6, 280, 100),
                                                            [(236, 100), (304, 128), (270, 96)])
-        # large bubble, pointer at the bottom left
-        out[f"art/ui/{folder}/Left"] = _bubble("Left", theme, 640, 240, (6, 6, 624, 200),
-                                               [(60, 200), (28, 236), (110, 200)])
+        # large bubble, pointer at the bottom left: the player's leans out to the
+        # portrait beside it; a character's points straight down, the mirror
+        # image of LargeBottom's, for a speaker in the left half of the stage
+        left_tail = [(60, 200), (28, 236), (110, 200)] if folder == "bubbles/player" else [(140, 200), (170, 236), (200, 200)]
+        out[f"art/ui/{folder}/Left"] = _bubble("Left", theme, 640, 240, (6, 6, 624, 200), left_tail)
         # large bubble, pointer at the bottom right
         out[f"art/ui/{folder}/Large-Right"] = _bubble("Large-Right", theme, 640, 240, (6, 6, 624, 200),
                                                       [(530, 200), (612, 236), (580, 200)])
@@ -69,7 +73,7 @@ def bubbles():
         out[f"art/ui/{folder}/LargeBottom"] = _bubble("LargeBottom", theme, 640, 250, (6, 6, 590, 200),
                                                       [(440, 200), (470, 246), (500, 200)])
     for name in ("Talker-Tiny", "Talker-Tiny-Left"):
-        SLICES[f"art/ui/bubbles/{name}"] = SLICES[f"art/ui/bubbles/player/{name}"] = (60, 40, 60, 40) if name == "Talker-Tiny" else (40, 40, 64, 44)
+        SLICES[f"art/ui/bubbles/{name}"] = SLICES[f"art/ui/bubbles/player/{name}"] = (64, 40, 40, 44) if name == "Talker-Tiny" else (40, 40, 64, 44)
     for name in ("Left", "Large-Right", "LargeBottom"):
         SLICES[f"art/ui/bubbles/{name}"] = SLICES[f"art/ui/bubbles/player/{name}"] = (120, 44, 120, 54)
 
