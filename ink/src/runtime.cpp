@@ -248,7 +248,7 @@ void StoryImpl::ResetState() {
     counters_.globals = defaultCounters_.globals;
     flow_.storySeed = seed;
     for (size_t i = 0; i < before.size(); ++i)
-        if (!(before[i] == counters_.globals[i])) changedGlobals_.push_back(static_cast<int>(i));
+        if (!(before[i] == counters_.globals[i])) changedGlobals_.emplace_back(static_cast<int>(i), before[i]);
     FireObservers();
 }
 
@@ -1701,14 +1701,16 @@ void StoryImpl::SetGlobal(int gi, Value value) {
     Value& slot = counters_.globals[gi];
     RetainListOrigins(slot, value);
     bool changed = !(slot == value);
+    std::optional<Value> before;
+    if (changed && !observers_.empty() &&
+        std::any_of(observers_.begin(), observers_.end(), [&](const Observer& o) { return o.globalIndex == gi; }))
+        before = slot;
     if (snapshot_) undo_.push_back({UndoEntry::Global, gi, 0, slot});
     slot = std::move(value);
-    if (changed && !observers_.empty()) {
-        bool observed = std::any_of(observers_.begin(), observers_.end(), [&](const Observer& o) { return o.globalIndex == gi; });
-        if (observed) {
-            if (std::find(changedGlobals_.begin(), changedGlobals_.end(), gi) == changedGlobals_.end()) changedGlobals_.push_back(gi);
-            if (!batchingObservers_) FireObservers();
-        }
+    if (before) {
+        if (std::none_of(changedGlobals_.begin(), changedGlobals_.end(), [&](const auto& c) { return c.first == gi; }))
+            changedGlobals_.emplace_back(gi, std::move(*before));
+        if (!batchingObservers_) FireObservers();
     }
 }
 
@@ -1729,9 +1731,10 @@ void StoryImpl::SetTemp(int nameId, Value value, bool declareNew, int contextInd
 
 void StoryImpl::FireObservers() {
     while (!changedGlobals_.empty()) {
-        std::vector<int> changed;
+        std::vector<std::pair<int, Value>> changed;
         changed.swap(changedGlobals_);
-        for (int gi : changed) {
+        for (auto& [gi, before] : changed) {
+            if (counters_.globals[gi] == before) continue;  // set back, or a look-ahead taken back
             const std::string& name = story_->names[globalNameIds_[gi]];
             std::vector<Story::Observer> fns;
             for (const Observer& o : observers_)

@@ -306,7 +306,10 @@ private:
     struct Observer { int id; int globalIndex; Story::Observer fn; };
     std::vector<Observer> observers_;
     int nextObserverId_ = 1;
-    std::vector<int> changedGlobals_;        // pending notifications while a step runs
+    // Pending notifications while a step runs: each global with its value
+    // before the first change, so a change taken back (a look-ahead undone)
+    // tells nobody.
+    std::vector<std::pair<int, Value>> changedGlobals_;
     bool batchingObservers_ = false;
 
     struct External { Story::ExternalFunction fn; bool lookaheadSafe; };

@@ -166,6 +166,11 @@ switch (kase) {
     check(/time limit of 0.1 minutes/.test(run.stderr), `reason: ${run.stderr}`);
     check(!records.some((r) => r.gameover), "the end screen within 6 s");
     break;
+  case "no-display":
+    check(run.status === 1, `exit status ${run.status}`);
+    check(/no display to open a window on/.test(run.stderr), `reason: ${run.stderr.trim()}`);
+    check(records.length === 0, "played without a window");
+    break;
   case "usage":
     check(run.status === 2, `exit status ${run.status}`);
     check(/usage: moonhollow-play/.test(run.stderr), "no usage text");

@@ -86,13 +86,16 @@ TEST_F(ApiStory, WrittenVariableIsWhatTheStoryPrints) {
     EXPECT_EQ(story.Continue(), "You have 11 gold.\n");
 }
 
-TEST_F(ApiStory, ObserverRunsBeforeTheStepThatChangedTheValueReturns) {
-    std::vector<std::pair<std::string, int>> calls;
+TEST_F(ApiStory, ObserverRunsOnceBeforeTheStepThatChangedTheValueReturns) {
+    using Call = std::pair<std::string, int>;
+    std::vector<Call> calls;
     story.ObserveVariable("gold", [&](const std::string& name, const ink::Value& v) { calls.emplace_back(name, v.AsInt()); });
-    story.Continue();   // "Hello" line: the look-ahead already ran the assignment
+    // The "Hello" line: looking ahead for glue runs the assignment after it,
+    // and takes it back when the line turns out to be complete. Nobody hears of it.
     story.Continue();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back(), (std::pair<std::string, int>{"gold", 4}));
+    EXPECT_TRUE(calls.empty());
+    story.Continue();  // the step that really changes it
+    EXPECT_EQ(calls, (std::vector<Call>{{"gold", 4}}));
 }
 
 TEST_F(ApiStory, ObserverRunsBeforeAHostWriteReturnsAndOnlyOnChange) {
