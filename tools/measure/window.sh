@@ -51,10 +51,16 @@ sample() {
 sample "title idle"
 
 if command -v xdotool >/dev/null && [ -n "${MEASURE_TYPING:-}" ]; then
-    # New (the button's place in a 1280x720 window), then the first protagonist
-    # by its digit key; the first line of the story then types.
-    xdotool mousemove 640 520 click 1; sleep 1.5
-    xdotool key 1; sleep "${MEASURE_TYPING_DELAY:-3.5}"
+    # New (the title's selected button) by Return, then the first protagonist by
+    # its digit key. The first room logs when it is active; its first line
+    # types from about 1.7 s to 3.3 s after that, so the sample starts 2 s in.
+    xdotool key Return; sleep 1
+    xdotool key 1
+    for _ in $(seq 200); do
+        grep -q "Scene Bedroom is active" "$log" && break
+        sleep 0.05
+    done
+    sleep "${MEASURE_TYPING_DELAY:-2}"
     sample "line typing"
     # Then plays on for MEASURE_PLAY_SECONDS: Space for each line, 1 for each
     # choice or quiz, so the peak memory covers the rooms the opening visits.

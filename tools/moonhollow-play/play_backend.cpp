@@ -42,17 +42,7 @@ PlayBackend::PlayBackend(const BackendOptions& options) : window_(options.Window
         runtime_ = std::make_unique<engine::Runtime>(ro, std::move(display), std::move(input));
     }
     if (window_ || options.Draw) graphics_ = std::make_unique<engine::Graphics>(*runtime_, g);
-    if (window_) RefuseAWindowNobodySees();
     audio_ = engine::AudioSystem::Recording(*runtime_);
-}
-
-void PlayBackend::RefuseAWindowNobodySees() {
-    // With no display SDL falls back to drivers that draw nowhere; that would pass for a
-    // run in a window. Taken only when named in SDL_VIDEODRIVER.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
-        throw std::runtime_error("no display to open a window on (SDL took its " + driver + " video driver)");
 }
 
 PlayBackend::~PlayBackend() {

@@ -54,8 +54,6 @@ public:
     void Step();
 
 private:
-    void RefuseAWindowNobodySees();
-
     bool window_;
     std::unique_ptr<engine::ScriptedInput> ownQueue_;  // in a window; headless the runtime owns it
     engine::ScriptedInput* queued_ = nullptr;

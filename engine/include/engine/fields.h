@@ -8,6 +8,9 @@
 //       .Field("Speed", &Spin::Speed);
 //   }
 //
+// A field holding a picture's asset path is declared with Picture in place of
+// Field: scenes that name it have the picture decoded while they load.
+//
 // The .cpp must be linked into the program (the engine library is linked whole; a
 // static library of game code must be too, or something must reference the file).
 //
