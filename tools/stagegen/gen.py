@@ -44,17 +44,10 @@ def compact(obj, indent=""):
     return json.dumps(obj)
 
 
-# Figures whose hat reaches higher than the others' heads: their bubbles hang
-# this far over the floor line (the template's 7.4 would touch the hat's tip).
-BUBBLE_HEIGHTS = {"Osric": 7.9}
-
-
 def actor(who):
     settings = {"Actor.Character": who,
                 "SpriteRenderer.Sprite": f"art/characters/{who}/neutral",
                 "Animator.Controller": f"stage/expressions/{who}"}
-    if who in BUBBLE_HEIGHTS:
-        settings["Bubble/Speech/SpeechAnchor.offset"] = [0, BUBBLE_HEIGHTS[who]]
     return {"template": "Actor", "name": who, "set": settings}
 
 
