@@ -44,13 +44,22 @@ def compact(obj, indent=""):
     return json.dumps(obj)
 
 
+# Figures whose hat reaches higher than the others' heads: their bubbles hang
+# this far over the floor line (the template's 7.4 would touch the hat's tip).
+BUBBLE_HEIGHTS = {"Osric": 7.9}
+
+
+def actor(who):
+    settings = {"Actor.Character": who,
+                "SpriteRenderer.Sprite": f"art/characters/{who}/neutral",
+                "Animator.Controller": f"stage/expressions/{who}"}
+    if who in BUBBLE_HEIGHTS:
+        settings["Bubble/Speech/SpeechAnchor.offset"] = [0, BUBBLE_HEIGHTS[who]]
+    return {"template": "Actor", "name": who, "set": settings}
+
+
 def room(r):
-    actors = [
-        {"template": "Actor", "name": who,
-         "set": {"Actor.Character": who,
-                 "SpriteRenderer.Sprite": f"art/characters/{who}/neutral",
-                 "Animator.Controller": f"stage/expressions/{who}"}}
-        for who in r["actors"]]
+    actors = [actor(who) for who in r["actors"]]
     props = [{"template": "Prop", "name": p, "set": {"Prop.model": p, "SpriteRenderer.Sprite": f"art/props/{p}"}}
              for p in r["props"]]
     scene = {"objects": [

@@ -81,7 +81,7 @@ TEST_P(ControlHighlightTest, HoveredAndSelectedControlsShowALitPictureAndAreNeve
 INSTANTIATE_TEST_SUITE_P(ShippedScenes, ControlHighlightTest,
                          ::testing::Values(SceneCase{"Title", 2}, SceneCase{"_ChooseYourCharacter", 3},
                                            SceneCase{"_GameOver", 1}, SceneCase{"_UserInterface", 6},
-                                           SceneCase{"_Quiz", 4}),
+                                           SceneCase{"_Quiz", 5}),
                          CaseName);
 
 // The keys select a control: while selected it shows the lit picture, untinted.

@@ -3,6 +3,8 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "events/conversation_events.h"
 #include "views/ui_shell.h"
 
 namespace moonhollow_test {
@@ -35,6 +37,47 @@ TEST_F(ShellTest, TheNoticeFadesOutOverTwoSeconds) {
     EXPECT_NEAR(group.Alpha, 0.5f, 0.05f);
     run.AdvanceSeconds(1.1);
     EXPECT_EQ(group.Alpha, 0.0f);
+}
+
+// The notice may come while any line is up: at wide, 16:9 and tablet shapes it
+// covers neither narrator bubble, the player's bubble nor the skip button.
+TEST_F(ShellTest, TheNoticeCoversNoLineAtAnyScreenShape) {
+    using Larkspur::Events::ConversationEvents;
+    const std::string longLine =
+        "The bell rings, and the whole hall stands at once like startled pigeons, and then it rings "
+        "again, and nobody is quite sure whether to sit down or to run for the door before the third.";
+    struct Case {
+        int width, height;
+    };
+    const Case shapes[] = {{1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768}, {2048, 1536}, {1280, 800}};
+    auto overlaps = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.X < b.X + b.W && b.X < a.X + a.W && a.Y < b.Y + b.H && b.Y < a.Y + a.H;
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+        run.Display().SetResolution(shape.width, shape.height, false);
+        UIEvents::SkillUp("Fitness", 2);
+        for (const std::string& line : {longLine, std::string("Free time! Until dinner.")}) {
+            ConversationEvents::NarratorSpeech(line, {});
+            run.AdvanceFrames(2);
+            const auto notice = Get<engine::RectTransform>("Notices/SkillUp").ScreenRect();
+            const auto banner = Get<engine::RectTransform>("UserInterface/Conversation/Narrator/Large").ScreenRect();
+            EXPECT_GT(notice.W, 0.0f);
+            // Both hang from the top edge, so only their sides keep them apart.
+            EXPECT_LT(banner.Y, notice.Y + notice.H);
+            EXPECT_GE(notice.X, 0.0f);
+            EXPECT_GE(notice.Y, 0.0f);
+            for (const char* other : {"UserInterface/Conversation/Narrator/Large",
+                                      "UserInterface/Conversation/Narrator/Small", "Sidebar/Skip"}) {
+                SCOPED_TRACE(other);
+                EXPECT_FALSE(overlaps(notice, Get<engine::RectTransform>(other).ScreenRect()));
+            }
+        }
+        ConversationEvents::PlayerSpeech("Pimsy", longLine, {});
+        run.AdvanceFrames(2);
+        EXPECT_FALSE(overlaps(Get<engine::RectTransform>("Notices/SkillUp").ScreenRect(),
+                              Get<engine::RectTransform>("UserInterface/Conversation/Player").ScreenRect()));
+    }
 }
 
 TEST_F(ShellTest, AFadeLastsHalfASecondAndCallsBackOnce) {
