@@ -50,6 +50,17 @@ void LogSceneChanges(engine::Runtime& runtime) {
     });
 }
 
+// Opening the sound output (a sound server, a device) can take a good part of
+// a second: do it once the first frame, the loading screen, is on screen.
+void OpenSoundBehindTheLoadingScreen(engine::Runtime& runtime, engine::Graphics& graphics, engine::AudioSystem& audio) {
+    auto id = std::make_shared<engine::FrameHookId>(0);
+    *id = runtime.AddFrameHook(engine::FramePhase::BeforeUpdate, [&runtime, &graphics, &audio, id] {
+        if (graphics.GetRenderer().FrameCount() < 1) return;
+        audio.Device().Prepare();
+        runtime.RemoveFrameHook(*id);
+    });
+}
+
 }  // namespace
 
 int main(int, char** argv) {
@@ -86,6 +97,7 @@ int main(int, char** argv) {
         return 1;
     }
     engine::AudioSystem audio(runtime, engine::CreateMixerDevice(assets));
+    OpenSoundBehindTheLoadingScreen(runtime, *graphics, audio);
 
     WatchStartup(runtime, started);
     LogSceneChanges(runtime);

@@ -32,22 +32,21 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    bool Open() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return false;
-        }
-        Mix_AllocateChannels(CHANNELS);
-        open_ = true;
-        return true;
+    void Prepare() override { Ready(); }
+
+    // Opens the output the first time it is needed; false when there is none.
+    bool Ready() {
+        if (tried_) return open_;
+        tried_ = true;
+        open_ = Open();
+        if (!open_) log::Warning("No audio output ({}); playing silently", SDL_GetError());
+        return open_;
     }
 
     // A voice id carries its slot and the slot's generation, so an id whose
     // channel has since been reused for another sound no longer counts as playing.
     VoiceId Start(const AudioClipRef& clip, float volume, bool loop) override {
-        if (!clip || !clip->Data) return 0;
+        if (!clip || !clip->Data || !Ready()) return 0;
         if (clip->Streamed) {
             Mix_VolumeMusic(MixerVolume(volume));
             if (Mix_PlayMusic(static_cast<Mix_Music*>(clip->Data.get()), loop ? -1 : 1) != 0) {
@@ -63,27 +62,27 @@ public:
     }
 
     void SetVolume(VoiceId voice, float volume) override {
-        if (!Current(voice)) return;
+        if (!open_ || !Current(voice)) return;
         int slot = voice & 0xff;
         if (slot == MUSIC_SLOT) Mix_VolumeMusic(MixerVolume(volume));
         else Mix_Volume(slot, MixerVolume(volume));
     }
 
     void Stop(VoiceId voice) override {
-        if (!Current(voice)) return;
+        if (!open_ || !Current(voice)) return;
         int slot = voice & 0xff;
         if (slot == MUSIC_SLOT) Mix_HaltMusic();
         else Mix_HaltChannel(slot);
     }
 
     bool IsPlaying(VoiceId voice) const override {
-        if (!Current(voice)) return false;
+        if (!open_ || !Current(voice)) return false;
         int slot = voice & 0xff;
         return slot == MUSIC_SLOT ? Mix_PlayingMusic() != 0 : Mix_Playing(slot) != 0;
     }
 
     void PlayOneShot(const AudioClipRef& clip, float volume) override {
-        if (!clip || !clip->Data) return;
+        if (!clip || !clip->Data || !Ready()) return;
         if (clip->Streamed) {
             // The music stream is taken; one-shots of long clips still get a channel.
             log::Warning("Cannot play the streamed clip {} as a one-shot", clip->Name);
@@ -98,6 +97,7 @@ public:
 
 protected:
     bool Decode(AudioClip& clip) override {
+        if (!Ready()) return true;  // known, but silent: nothing to decode it for
         if (clip.Streamed) {
             Mix_Music* m = Mix_LoadMUS(clip.File.string().c_str());
             if (!m) return false;
@@ -112,6 +112,17 @@ protected:
     }
 
 private:
+    bool Open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        Mix_Init(MIX_INIT_OGG);
+        if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        Mix_AllocateChannels(CHANNELS);
+        return true;
+    }
+
     VoiceId MakeId(int slot) { return (++generation_[slot] << 8) | slot; }
     bool Current(VoiceId voice) const {
         int slot = voice & 0xff;
@@ -119,16 +130,14 @@ private:
     }
 
     std::array<int, CHANNELS + 1> generation_{};
+    bool tried_ = false;
     bool open_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<AudioDevice> CreateMixerDevice(std::filesystem::path assetRoot) {
-    auto mixer = std::make_unique<MixerDevice>(assetRoot);
-    if (mixer->Open()) return mixer;
-    log::Warning("No audio output ({}); playing silently", SDL_GetError());
-    return CreateRecorderDevice(std::move(assetRoot), nullptr);
+    return std::make_unique<MixerDevice>(std::move(assetRoot));
 }
 
 }  // namespace engine

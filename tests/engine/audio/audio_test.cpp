@@ -212,7 +212,9 @@ TEST(MixerAudio, PlaysStopsAndTracksVoices) {
     test::ScratchDir dir;
     WriteWav(dir / "audio/sfx/beep.wav", 5.0);
     auto device = CreateMixerDevice(dir.Path());
-    ASSERT_EQ(device->Recorded(), nullptr) << "the mixer opened the dummy output";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the output opens when asked for, not when made";
+    device->Prepare();
+    ASSERT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the mixer opened the dummy output";
     AudioPlayer source(device.get());
     source.SetClip(device->Clip("beep"));
     ASSERT_TRUE(source.Clip());
@@ -223,6 +225,24 @@ TEST(MixerAudio, PlaysStopsAndTracksVoices) {
     EXPECT_TRUE(source.IsPlaying()) << "a one-shot takes another channel";
     source.Stop();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+// No output at all: one warning, and the game goes on in silence.
+TEST(MixerAudio, WithoutAnOutputPlaysSilently) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "no-such-output");
+    LogCapture log;
+    test::ScratchDir dir;
+    WriteWav(dir / "audio/sfx/beep.wav", 1.0);
+    auto device = CreateMixerDevice(dir.Path());
+    AudioPlayer source(device.get());
+    source.SetClip(device->Clip("beep"));
+    ASSERT_TRUE(source.Clip()) << "the clip is known, though there is nothing to play it on";
+    source.Play();
+    source.PlayOneShot(source.Clip());
+    EXPECT_FALSE(source.IsPlaying());
+    source.Stop();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "No audio output"));
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ public:
 
     // What was started, stopped and changed; only the recorder keeps this.
     virtual const std::vector<AudioEvent>* Recorded() const { return nullptr; }
+    // Opens the output now, for a device that would open it on first use:
+    // opening a sound server can take a while, better spent behind a loading screen.
+    virtual void Prepare() {}
 
     const std::filesystem::path& AssetRoot() const { return root_; }
 
@@ -69,8 +72,8 @@ private:
     std::vector<std::string> missing_;
 };
 
-// SDL_mixer on the default output. Falls back to a recorder (with a warning)
-// when no audio output can be opened, so the game still runs silently.
+// SDL_mixer on the default output, opened on first use or by Prepare. When no
+// output can be opened it says so once and the game runs silently.
 std::unique_ptr<AudioDevice> CreateMixerDevice(std::filesystem::path assetRoot);
 // Records instead of playing; clock gives the time stamped on each event.
 std::unique_ptr<AudioDevice> CreateRecorderDevice(std::filesystem::path assetRoot, std::function<double()> clock);
