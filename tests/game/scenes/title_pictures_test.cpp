@@ -2,6 +2,7 @@
 // while the loading screen holds it, so the title's first frame decodes none.
 #include "engine/graphics.h"
 #include "support/flow.h"
+#include "support/headless_graphics.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,7 @@ using moonhollow_test::Flow;
 class TitlePictures : public ::testing::Test {
 protected:
     TitlePictures() {
-        engine::GraphicsOptions o;
-        o.Window.Headless = true;
-        o.Window.Width = 1280;
-        o.Window.Height = 720;
-        o.DefaultFont = "fonts/Andika-Regular";
-        gfx = std::make_unique<engine::Graphics>(flow.Run().GetRuntime(), o);
+        gfx = moonhollow_test::HeadlessGraphics(flow.Run().GetRuntime(), 1280, 720);
     }
     ~TitlePictures() override {
         flow.Run().GetRuntime().Shutdown();

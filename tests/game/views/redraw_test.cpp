@@ -4,6 +4,8 @@
 // same, pixel for pixel, as that frame drawn whole.
 #include "views_fixture.h"
 
+#include "support/headless_graphics.h"
+
 #include "engine/graphics.h"
 #include "engine/render/renderer.h"
 #include "events/conversation_events.h"
@@ -22,12 +24,7 @@ using Larkspur::Moonhollow::EntityEvents;
 class RedrawTest : public ViewsFixture {
 protected:
     RedrawTest() {
-        engine::GraphicsOptions g;
-        g.Window.Headless = true;
-        g.Window.Width = 640;
-        g.Window.Height = 360;
-        g.DefaultFont = "fonts/Andika-Regular";
-        gfx = std::make_unique<engine::Graphics>(run.GetRuntime(), g);
+        gfx = HeadlessGraphics(run.GetRuntime(), 640, 360);
         run.Scenes().LoadNow("Bedroom");
         LoadInterface();
     }
