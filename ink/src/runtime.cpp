@@ -515,7 +515,7 @@ void StoryImpl::Step() {
                 else PushOutputText("\n", nullptr);
                 break;
             case Op::Glue:
-                if (!eval) PushOutput(OutItem{OutItem::Glue});
+                if (!eval) PushOutput(OutItem::Marker(OutItem::Glue));
                 break;
             case Op::Constant: {
                 const Value& v = story_->ConstantOf(*node);
@@ -536,7 +536,7 @@ void StoryImpl::Step() {
                 break;
             case Op::LegacyTag:
                 if (!eval) {
-                    OutItem t{OutItem::LegacyTag};
+                    OutItem t = OutItem::Marker(OutItem::LegacyTag);
                     t.text = story_->TextOf(*node);
                     PushOutput(std::move(t));
                 }
@@ -823,14 +823,14 @@ void StoryImpl::HandleCommand(Cmd cmd) {
             break;
         }
         case Cmd::BeginString:
-            PushOutput(OutItem{OutItem::BeginString});
+            PushOutput(OutItem::Marker(OutItem::BeginString));
             CurFrame().inExpressionEvaluation = false;
             break;
         case Cmd::EndString: EndStringEvaluation(); break;
-        case Cmd::BeginTag: PushOutput(OutItem{OutItem::BeginTag}); break;
+        case Cmd::BeginTag: PushOutput(OutItem::Marker(OutItem::BeginTag)); break;
         case Cmd::EndTag:
             if (InStringEvaluation()) EndTagInString();
-            else PushOutput(OutItem{OutItem::EndTag});
+            else PushOutput(OutItem::Marker(OutItem::EndTag));
             break;
         case Cmd::ChoiceCount: Push(Value::Int(static_cast<int>(flow_.choices.size()))); break;
         case Cmd::Turns: Push(Value::Int(flow_.currentTurnIndex + 1)); break;
@@ -1060,7 +1060,7 @@ void StoryImpl::PushOutput(OutItem item) {
 // newline rules can see each newline on its own.
 void StoryImpl::PushOutputText(std::string_view str, const std::shared_ptr<const std::string>& owner) {
     auto piece = [&](std::string_view t) {
-        OutItem item{OutItem::Text};
+        OutItem item;
         item.text = t;
         item.owner = owner;
         return item;

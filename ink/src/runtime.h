@@ -58,6 +58,12 @@ struct OutItem {
     std::string_view text;
     std::shared_ptr<const std::string> owner;   // null when the text lives in the story
 
+    // An item that carries no text of its own (glue, the start and end of a string or tag).
+    static OutItem Marker(Kind k) {
+        OutItem item;
+        item.kind = k;
+        return item;
+    }
     bool IsNewline() const { return kind == Text && text.size() == 1 && text[0] == '\n'; }
     bool IsNonWhitespace() const {
         if (kind != Text) return false;

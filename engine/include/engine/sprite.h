@@ -88,7 +88,7 @@ public:
         std::vector<std::string> Frames;
         float Fps = 8.0f;
         bool Loop = true;
-        std::string Next;
+        std::string Next{};  // the state that follows a non-looping one; none when empty
     };
     struct Transition {
         std::string From;  // empty: any state

@@ -71,7 +71,8 @@ protected:
 };
 
 TEST_F(AnimatorTest, TriggersSwitchStatesAndUnknownOnesDoNothing) {
-    std::map<std::string, Animator::State> states = {{"neutral", {{"faces/neutral"}}}, {"happy", {{"faces/happy"}}}};
+    std::map<std::string, Animator::State> states = {{"neutral", {.Frames = {"faces/neutral"}}},
+                                                     {"happy", {.Frames = {"faces/happy"}}}};
     animator_->SetMachine(states, {{"", "happy", "happy"}, {"", "neutral", "neutral"}}, "neutral");
     EXPECT_EQ(sprite_->Sprite, "faces/neutral");
     animator_->SetTrigger("happy");
