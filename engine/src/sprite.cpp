@@ -97,6 +97,12 @@ void DrawSprites(Graphics& gfx, const Camera& camera) {
 void Animator::SetMachine(std::map<std::string, State> states, std::vector<Transition> transitions, std::string initial) {
     states_ = std::move(states);
     transitions_ = std::move(transitions);
+    // Every picture the machine can show is decoded ahead: a change of
+    // expression mid-line then finds its picture ready instead of decoding it
+    // in that frame.
+    if (Graphics* g = Graphics::For(GetRuntime()))
+        for (const auto& [name, state] : states_)
+            for (const std::string& frame : state.Frames) g->Textures().Prefetch(frame);
     current_.clear();
     if (states_.count(initial)) Enter(initial);
     else if (!states_.empty()) Enter(states_.begin()->first);

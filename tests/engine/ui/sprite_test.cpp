@@ -83,6 +83,17 @@ TEST_F(AnimatorTest, TriggersSwitchStatesAndUnknownOnesDoNothing) {
     EXPECT_EQ(sprite_->Sprite, "faces/happy");
 }
 
+TEST_F(AnimatorTest, PicturesOfEveryStateAreDecodedAhead) {
+    for (const char* mood : {"neutral", "happy", "cross"})
+        WriteFramedPng(dir_ / (std::string("faces/") + mood + ".png"), 8, 8, 0xffffffff, 0xff000000);
+    animator_->SetMachine({{"neutral", {.Frames = {"faces/neutral"}}}, {"happy", {.Frames = {"faces/happy"}}},
+                           {"cross", {.Frames = {"faces/cross"}}}},
+                          {}, "neutral");
+    TextureCache& textures = gfx_->Textures();
+    EXPECT_TRUE(run_.AdvanceUntil([&] { return textures.Loaded("faces/happy") && textures.Loaded("faces/cross"); }, 600))
+        << "the states not shown yet have their pictures ready";
+}
+
 TEST(AnimatorData, ReadFromTheControllerFileWithSequences) {
     ScratchDir dir;
     std::filesystem::create_directories(dir / "scenes");
