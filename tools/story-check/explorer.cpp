@@ -1,6 +1,7 @@
 #include "explorer.h"
 
 #include "story/parser.h"
+#include "story/text.h"
 
 #include <ink/story.h>
 
@@ -16,6 +17,8 @@
 namespace storycheck {
 
 using Larkspur::Utils::Parser;
+using Larkspur::Utils::Text::ToLower;
+using Larkspur::Utils::Text::Trim;
 
 int Utf16Length(std::string_view text) {
     int units = 0;
@@ -27,13 +30,6 @@ int Utf16Length(std::string_view text) {
 }
 
 namespace {
-
-std::string Trim(std::string_view text) {
-    auto b = text.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) return "";
-    auto e = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(b, e - b + 1));
-}
 
 std::string Excerpt(const std::string& text) {
     return text.size() <= 40 ? text : text.substr(0, 37) + "...";
@@ -61,8 +57,7 @@ public:
                 report_.AddOnce(where_, fmt::format("no music track named \"{}\"", v.AsString()));
         });
         Observe("time", [this](const ink::Value& v) {
-            static const std::set<std::string> TIMES = {"Morning", "Afternoon", "Dinnertime", "Evening", "Night"};
-            if (!TIMES.count(v.ToString()))
+            if (!IsTimeOfDay(v.ToString()))
                 report_.Add(where_, fmt::format("\"time\" is set to \"{}\", not a time of day", v.ToString()));
         });
         Observe("showSpeaker", [this](const ink::Value& v) {

@@ -8,6 +8,7 @@
 #include "engine/headless.h"
 #include "engine/scene.h"
 #include "engine/scene_format.h"
+#include "story/text.h"
 
 #if __has_include("journal/character.h")
 #include "journal/character.h"
@@ -23,11 +24,7 @@
 
 namespace storycheck {
 
-std::string ToLower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return out;
-}
+using Larkspur::Utils::Text::ToLower;
 
 const std::vector<MapPlace>& MapPlaces() {
     static const std::vector<MapPlace> PLACES = {

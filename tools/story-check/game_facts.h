@@ -71,6 +71,4 @@ private:
     mutable std::map<std::string, RoomStage> stages_;
 };
 
-std::string ToLower(std::string_view text);
-
 }  // namespace storycheck
