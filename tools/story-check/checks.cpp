@@ -109,7 +109,7 @@ void CheckGlobals(const ink::Story& story, const GameFacts& facts, Report& repor
 
 const RoomStage* UsableStage(const std::string& room, const std::string& where, const GameFacts& facts,
                              Report& report) {
-    if (room.empty() || !facts.StageKnown() || !facts.SceneExists(room)) return nullptr;
+    if (room.empty() || !facts.SceneExists(room)) return nullptr;
     const RoomStage& stage = facts.Stage(room);
     if (!stage.Loaded) {
         report.AddOnce(where, fmt::format("the scene of the room \"{}\" does not load: {}", room, stage.LoadProblem));

@@ -51,8 +51,8 @@ void CheckAcquaintances(const StoryIndex& index, const GameFacts& facts, Report&
 // One of the game's times of day ("Morning", ...), as "time" must hold.
 bool IsTimeOfDay(std::string_view name);
 
-// The stage of `room` when the game can tell who and what stands in it; a room
-// scene that fails to load is reported.
+// The stage of `room` when it is a scene of the build; a room scene that fails
+// to load is reported.
 const RoomStage* UsableStage(const std::string& room, const std::string& where, const GameFacts& facts,
                              Report& report);
 

@@ -55,9 +55,6 @@ public:
     // Letter case ignored (directive arguments are lower-cased).
     bool InCastIgnoringCase(std::string_view name) const;
 
-    // Whether the game has stage components to stand actors and props in rooms;
-    // without them rooms cannot say who and what they hold.
-    bool StageKnown() const;
     // Loaded once per room.
     const RoomStage& Stage(const std::string& room) const;
 
