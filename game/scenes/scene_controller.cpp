@@ -15,6 +15,7 @@ namespace Larkspur::SceneControl {
 using Events::AudioEvents;
 using Events::ConversationEvents;
 using Events::UIEvents;
+using Moonhollow::MapEvents;
 
 namespace {
 
@@ -94,7 +95,7 @@ void SceneController::ToGameOver() { StartTask(ToMenuScreen(config.gameOverScree
 
 void SceneController::LoadTitlePrompt() { LoadUIScene(TITLE_CONFIRMATION, nullptr); }
 void SceneController::UnloadTitlePrompt() { StartTask(UnloadUIScene(TITLE_CONFIRMATION)); }
-void SceneController::UnloadMapConfirmation() { StartTask(UnloadUIScene(MAP_CONFIRMATION)); }
+void SceneController::UnloadMapConfirmation() { StartTask(UnloadUIScene(MapEvents::CONFIRMATION)); }
 
 void SceneController::LoadQuiz(const std::string& line, const std::vector<ink::Choice>& choices) {
     StartTask(ShowQuiz(line, choices));
@@ -205,7 +206,7 @@ engine::Task SceneController::SwitchToScene(std::string oldScene, std::string ne
 
 engine::Task SceneController::LoadSceneAndSetActive(std::string scenePath, bool showLoadingScreen) {
     StartTask(UnloadUIScene(config.quiz));
-    StartTask(UnloadUIScene(MAP_CONFIRMATION));
+    StartTask(UnloadUIScene(MapEvents::CONFIRMATION));
     auto load = Scenes().LoadAsync(scenePath);
     if (showLoadingScreen) {
         if (auto* loading = LoadingScene::LoadingScreen::Instance()) loading->Show(load);
@@ -229,7 +230,7 @@ engine::Task SceneController::LoadUI() {
 
 engine::Task SceneController::UnloadUI() {
     UnloadTitlePrompt();
-    Moonhollow::MapEvents::HideConfirmation();
+    MapEvents::HideConfirmation();
     for (const auto& name : config.userInterfaceSceneNames) {
         if (Scenes().IsLoaded(name))
             co_await Scenes().UnloadAsync(name);

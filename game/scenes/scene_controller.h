@@ -37,7 +37,6 @@ class SceneController : public Utils::Singleton<SceneController>, public ISceneC
 public:
     static constexpr const char* TITLE_MUSIC = "MoonhollowTheme";
     static constexpr const char* TITLE_CONFIRMATION = "_TitleConfirmation";
-    static constexpr const char* MAP_CONFIRMATION = "_MapConfirmation";
 
     SceneConfig config;
     engine::Handle<SceneFader> Fader;
