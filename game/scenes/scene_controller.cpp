@@ -152,13 +152,17 @@ engine::Task SceneController::AwaitLoad(std::string sceneName) {
     while (Scenes().IsLoading(sceneName)) co_await engine::NextFrame();
 }
 
-engine::Task SceneController::ShowQuiz(std::string line, std::vector<ink::Choice> choices) {
-    if (Scenes().IsLoaded(config.quiz))
+engine::Task SceneController::EnsureLoaded(std::string sceneName) {
+    if (Scenes().IsLoaded(sceneName))
         co_await engine::NextFrame();
-    else if (Scenes().IsLoading(config.quiz))
-        co_await AwaitLoad(config.quiz);  // a quiz asked for a moment ago is still loading
+    else if (Scenes().IsLoading(sceneName))
+        co_await AwaitLoad(sceneName);  // asked for a moment ago and still loading
     else
-        co_await LoadUISceneAsync(config.quiz, nullptr);
+        co_await Scenes().LoadAsync(sceneName);
+}
+
+engine::Task SceneController::ShowQuiz(std::string line, std::vector<ink::Choice> choices) {
+    co_await EnsureLoaded(config.quiz);
     ConversationEvents::ShowQuiz(line, choices);
 }
 
@@ -218,14 +222,7 @@ engine::Task SceneController::LoadSceneAndSetActive(std::string scenePath, bool 
 }
 
 engine::Task SceneController::LoadUI() {
-    for (const auto& name : config.userInterfaceSceneNames) {
-        if (Scenes().IsLoaded(name))
-            co_await engine::NextFrame();
-        else if (Scenes().IsLoading(name))
-            co_await AwaitLoad(name);
-        else
-            co_await Scenes().LoadAsync(name);
-    }
+    for (const auto& name : config.userInterfaceSceneNames) co_await EnsureLoaded(name);
 }
 
 engine::Task SceneController::UnloadUI() {

@@ -88,6 +88,8 @@ private:
     engine::Task FadeIn();
     // Waits until a load of `sceneName` that is under way has ended.
     engine::Task AwaitLoad(std::string sceneName);
+    // Loads a scene unless it is in or on its way; a frame passes when it is already in.
+    engine::Task EnsureLoaded(std::string sceneName);
     engine::Task HideWhenLoaded(std::string sceneName, Callback callback);
     engine::Task AwaitOtherSwitches();
     // A loaded scene that a switch may unload: anything but the start scene.
