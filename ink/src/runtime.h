@@ -258,7 +258,6 @@ private:
     void SetTemp(int nameId, Value value, bool declareNew, int contextIndex);
     int ContextForVariable(int nameId);
     Value ResolveVariablePointer(const Value& ptr);
-    int NameIdOf(std::string_view name) const { return story_->FindName(name); }
     void FireObservers();
     void RetainListOrigins(const Value& oldValue, Value& newValue);
 
@@ -277,7 +276,6 @@ private:
     [[noreturn]] void Error(const std::string& message);
     void Warning(const std::string& message);
     void AddError(const std::string& message, bool warning);
-    Value MakeListValue(ListValue l) { return Value::List(std::move(l)); }
     std::vector<std::string> EffectiveOrigins(const ListValue& l) const;
     Value SingleItemList(std::string_view name);
 
@@ -321,7 +319,6 @@ private:
     struct External { Story::ExternalFunction fn; bool lookaheadSafe; };
     std::unordered_map<int, External> externals_;
     std::unordered_map<std::string, Pointer> pathCache_;
-    std::vector<Pointer> prevAncestorsScratch_;
     std::vector<const Container*> ancestorScratch_;
 };
 
