@@ -29,6 +29,7 @@ enum class FrameType : uint8_t { Tunnel, Function, FunctionEvaluationFromGame };
 struct TempVar {
     int nameId;
     Value value;
+    bool operator==(const TempVar&) const = default;
 };
 
 struct Frame {
@@ -39,6 +40,7 @@ struct Frame {
     int functionStartInOutputStream = -1;
     std::vector<TempVar> temps;
 
+    bool operator==(const Frame&) const = default;
     Value* FindTemp(int nameId) {
         for (TempVar& t : temps)
             if (t.nameId == nameId) return &t.value;

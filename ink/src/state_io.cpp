@@ -89,19 +89,9 @@ void WritePointer(std::string& out, const Pointer& p) {
     out += ']';
 }
 
+// The same call stack (the thread index aside).
 bool SameFrames(const Thread& a, const Thread& b) {
-    if (a.frames.size() != b.frames.size() || !(a.previousPointer == b.previousPointer)) return false;
-    for (size_t i = 0; i < a.frames.size(); ++i) {
-        const Frame& x = a.frames[i];
-        const Frame& y = b.frames[i];
-        if (!(x.ptr == y.ptr) || x.type != y.type || x.inExpressionEvaluation != y.inExpressionEvaluation ||
-            x.evalStackHeightWhenPushed != y.evalStackHeightWhenPushed || x.functionStartInOutputStream != y.functionStartInOutputStream ||
-            x.temps.size() != y.temps.size())
-            return false;
-        for (size_t t = 0; t < x.temps.size(); ++t)
-            if (x.temps[t].nameId != y.temps[t].nameId || !(x.temps[t].value == y.temps[t].value)) return false;
-    }
-    return true;
+    return a.previousPointer == b.previousPointer && a.frames == b.frames;
 }
 
 }  // namespace
