@@ -222,15 +222,18 @@ StoryImpl::StoryImpl(std::string_view json) : story_(LoadCompiled(json)) {
     OutputTouched(0);
 }
 
+namespace {
+// A call stack of one frame at the given position.
+Thread SingleFrameThread(Pointer at) {
+    Thread t;
+    t.frames.emplace_back().ptr = at;
+    return t;
+}
+}  // namespace
+
 void StoryImpl::InitFlow() {
     flow_ = Flow();
-    Thread t;
-    Frame f;
-    f.type = FrameType::Tunnel;
-    f.ptr = {story_->root, 0};
-    t.frames.push_back(std::move(f));
-    flow_.threads.push_back(std::move(t));
-    flow_.storySeed = 0;
+    flow_.threads.push_back(SingleFrameThread({story_->root, 0}));
     choicesDirty_ = true;
     OutputTouched(0);
 }
@@ -277,15 +280,9 @@ Thread StoryImpl::ForkThread() {
 
 void StoryImpl::ForceEnd() {
     flow_.threads.clear();
-    Thread t;
-    Frame f;
-    f.ptr = {story_->root, 0};
-    t.frames.push_back(std::move(f));
-    flow_.threads.push_back(std::move(t));
+    flow_.threads.push_back(SingleFrameThread({}));
     flow_.choices.clear();
     choicesDirty_ = true;
-    SetCurrentPointer({});
-    CurThread().previousPointer = {};
     flow_.didSafeExit = true;
 }
 
