@@ -2,6 +2,7 @@
 // The story interpreter: state, stepping, output rules, choices, evaluation.
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -125,10 +126,12 @@ struct Flow {
     std::vector<std::string> warnings;
 };
 
+constexpr int NEVER_TURN = INT_MIN;   // turn index of a container never visited
+
 struct Counters {
     std::vector<Value> globals;          // by global index; Null until declared
     std::vector<int> visits;             // by container id
-    std::vector<int> turns;              // by container id, -1 when never
+    std::vector<int> turns;              // by container id, NEVER_TURN when never
     std::vector<int> visitedIds;         // containers with a non-zero visit count
     std::vector<int> turnIds;            // containers with a recorded turn
 };

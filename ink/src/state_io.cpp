@@ -3,7 +3,6 @@
 // where they differ from their initial values, so the cost follows the state, not the story.
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -443,7 +442,7 @@ public:
                         if (v <= 0) Fail("visit counts must be positive");
                         visitPairs.emplace_back(id, v);
                     } else {
-                        if (v == INT_MIN) Fail("bad turn index");
+                        if (v == NEVER_TURN) Fail("bad turn index");
                         turnPairs.emplace_back(id, v);
                     }
                 }
@@ -555,7 +554,7 @@ void StoryImpl::LoadState(std::string_view text) {
     flow_ = std::move(fl);
     // Clear only what the old state had set, so restoring costs what the state holds.
     for (int id : counters_.visitedIds) counters_.visits[id] = 0;
-    for (int id : counters_.turnIds) counters_.turns[id] = INT_MIN;
+    for (int id : counters_.turnIds) counters_.turns[id] = NEVER_TURN;
     counters_.visitedIds.clear();
     counters_.turnIds.clear();
     for (auto& [id, v] : reader.visitPairs) {
@@ -563,7 +562,7 @@ void StoryImpl::LoadState(std::string_view text) {
         counters_.visits[id] = v;
     }
     for (auto& [id, v] : reader.turnPairs) {
-        if (counters_.turns[id] == INT_MIN) counters_.turnIds.push_back(id);
+        if (counters_.turns[id] == NEVER_TURN) counters_.turnIds.push_back(id);
         counters_.turns[id] = v;
     }
     counters_.globals = defaultCounters_.globals;
