@@ -11,11 +11,15 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine::detail {
+
+// The message of a caught exception, or "unknown error" when it is not a std::exception.
+std::string ErrorText(std::exception_ptr error);
 
 // Lists the frame loop walks, and deferred destruction.
 struct FrameLists {

@@ -196,15 +196,18 @@ bool Lifecycle::ShouldBeLive(const Component& c) {
     return c.enabled_ && o.activeInHierarchy_ && o.scene_->live_ && !DormantInHierarchy(o);
 }
 
-void Lifecycle::ReportFailure(const Component& c, const char* stepName, std::exception_ptr error) {
-    std::string what = "unknown error";
+std::string ErrorText(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        what = e.what();
+        return e.what();
     } catch (...) {
+        return "unknown error";
     }
-    log::Error("{} of {} on '{}' failed: {}", stepName, c.TypeName(), c.object_->Path(), what);
+}
+
+void Lifecycle::ReportFailure(const Component& c, const char* stepName, std::exception_ptr error) {
+    log::Error("{} of {} on '{}' failed: {}", stepName, c.TypeName(), c.object_->Path(), ErrorText(error));
 }
 
 void Lifecycle::Call(Component& c, void (Component::*step)(), const char* stepName) {

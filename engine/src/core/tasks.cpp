@@ -161,13 +161,7 @@ void TaskScheduler::Resume(const std::shared_ptr<TaskRecord>& r) {
 
 void TaskScheduler::Finish(const std::shared_ptr<TaskRecord>& r) {
     if (auto error = r->root.promise().Error) {
-        std::string what = "unknown error";
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            what = e.what();
-        } catch (...) {
-        }
+        const std::string what = ErrorText(error);
         if (!r->ownerToken.expired())
             log::Error("A task on {} of '{}' failed: {}", r->owner->TypeName(), r->owner->Object().Path(), what);
         else
