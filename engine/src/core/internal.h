@@ -53,6 +53,8 @@ struct Lifecycle {
     // Calls one step of a component, logging whatever escapes it.
     static void Call(Component& c, void (Component::*step)(), const char* stepName);
     static void ReportFailure(const Component& c, const char* stepName, std::exception_ptr error);
+    // Active in the hierarchy of a live scene, and not being torn down.
+    static bool InLiveHierarchy(const GameObject& o);
     static bool ShouldBeLive(const Component& c);
     static bool DormantInHierarchy(const GameObject& o);
     static std::unique_ptr<GameObject> MakeObject(Scene& scene, std::string name);

@@ -191,10 +191,11 @@ bool Lifecycle::DormantInHierarchy(const GameObject& o) {
     return false;
 }
 
-bool Lifecycle::ShouldBeLive(const Component& c) {
-    const GameObject& o = *c.object_;
-    return c.enabled_ && o.activeInHierarchy_ && o.scene_->live_ && !DormantInHierarchy(o);
+bool Lifecycle::InLiveHierarchy(const GameObject& o) {
+    return o.activeInHierarchy_ && o.scene_->live_ && !DormantInHierarchy(o);
 }
+
+bool Lifecycle::ShouldBeLive(const Component& c) { return c.enabled_ && InLiveHierarchy(*c.object_); }
 
 std::string ErrorText(std::exception_ptr error) {
     try {
@@ -245,7 +246,7 @@ void Lifecycle::RemoveFromLists(FrameLists& f, Component& c) {
 void Lifecycle::Refresh(Component& c) {
     GameObject& o = *c.object_;
     if (!c.created_) {
-        if (!o.activeInHierarchy_ || !o.scene_->live_ || DormantInHierarchy(o)) return;
+        if (!InLiveHierarchy(o)) return;
         c.created_ = true;
         Call(c, &Component::OnCreate, "OnCreate");
     }
@@ -258,7 +259,7 @@ void Lifecycle::Refresh(Component& c) {
         Call(c, &Component::OnEnable, "OnEnable");
     } else if (!should && c.live_) {
         Deactivate(c);
-    } else if (!should && c.taskCount_ > 0 && (!o.activeInHierarchy_ || !o.scene_->live_ || DormantInHierarchy(o))) {
+    } else if (!should && c.taskCount_ > 0 && !InLiveHierarchy(o)) {
         c.StopAllTasks();  // a disabled component's tasks still end when its object goes inactive
     }
 }
@@ -270,7 +271,7 @@ void Lifecycle::Deactivate(Component& c) {
     RemoveFromLists(Frame(rt), c);
     // Tasks end when their object leaves the active hierarchy; disabling alone keeps them.
     const GameObject& o = *c.object_;
-    if (!o.activeInHierarchy_ || !o.scene_->live_ || DormantInHierarchy(o)) c.StopAllTasks();
+    if (!InLiveHierarchy(o)) c.StopAllTasks();
     Call(c, &Component::OnDisable, "OnDisable");
 }
 

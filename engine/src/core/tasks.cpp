@@ -112,7 +112,7 @@ TaskScheduler::~TaskScheduler() { StopAll(); }
 TaskHandle TaskScheduler::Start(Component& owner, Task task) {
     if (!task.Valid()) return {};
     GameObject& o = owner.Object();
-    if (!o.ActiveInHierarchy() || !o.GetScene().IsLoaded() || Lifecycle::DormantInHierarchy(o)) {
+    if (!Lifecycle::InLiveHierarchy(o)) {
         log::Warning("Cannot start a task on {} of '{}': the object is not active.", owner.TypeName(), o.Path());
         return {};
     }
