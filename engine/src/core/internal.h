@@ -115,6 +115,7 @@ struct TaskScheduler {
     TaskHandle Start(Component& owner, Task task);
     void RunPass();
     void StopFor(Component& owner);
+    // Ends a task: now, or as soon as it suspends when it is the one running.
     void Stop(TaskRecord& r);
     void StopAll();
     void Resume(const std::shared_ptr<TaskRecord>& r);

@@ -75,10 +75,7 @@ bool TaskHandle::Done() const {
 }
 
 void TaskHandle::Stop() {
-    auto r = record_.lock();
-    if (!r || r->finished) return;
-    if (r->running) r->stopRequested = true;
-    else r->scheduler->Stop(*r);
+    if (auto r = record_.lock()) r->scheduler->Stop(*r);
 }
 
 bool TaskHandle::Awaiter::await_ready() const noexcept {
@@ -180,6 +177,10 @@ void TaskScheduler::Finish(const std::shared_ptr<TaskRecord>& r) {
 
 void TaskScheduler::Stop(TaskRecord& r) {
     if (r.finished) return;
+    if (r.running) {  // its frame cannot go while it runs: it ends when it next suspends
+        r.stopRequested = true;
+        return;
+    }
     r.finished = true;
     if (!r.ownerToken.expired()) --Lifecycle::TaskCount(*r.owner);
     r.leaf = {};
@@ -188,18 +189,15 @@ void TaskScheduler::Stop(TaskRecord& r) {
 
 void TaskScheduler::StopFor(Component& owner) {
     for (std::size_t i = 0; i < records.size(); ++i) {
-        auto r = records[i];
-        if (r->finished || r->owner != &owner) continue;
-        if (r->running) r->stopRequested = true;
-        else Stop(*r);
+        auto r = records[i];  // ending a task may start others and move the vector
+        if (r->owner == &owner) Stop(*r);
     }
 }
 
 void TaskScheduler::StopAll() {
     for (std::size_t i = 0; i < records.size(); ++i) {
         auto r = records[i];
-        if (!r->running) Stop(*r);
-        else r->stopRequested = true;
+        Stop(*r);
     }
 }
 
