@@ -344,32 +344,18 @@ void Lifecycle::RunStarts(Runtime& rt) {
     }
 }
 
-void Lifecycle::RunUpdates(Runtime& rt) {
-    auto& list = Frame(rt).updaters;
+namespace {
+void RunStep(std::vector<Component*>& list, void (Component::*step)(), const char* stepName) {
     const std::size_t n = list.size();  // components added now step from the next frame
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c) continue;
-        try {
-            c->OnUpdate();
-        } catch (...) {
-            ReportFailure(*c, "OnUpdate", std::current_exception());
-        }
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (Component* c = list[i]) Lifecycle::Call(*c, step, stepName);
 }
+}  // namespace
+
+void Lifecycle::RunUpdates(Runtime& rt) { RunStep(Frame(rt).updaters, &Component::OnUpdate, "OnUpdate"); }
 
 void Lifecycle::RunLateUpdates(Runtime& rt) {
-    auto& list = Frame(rt).lateUpdaters;
-    const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c) continue;
-        try {
-            c->OnLateUpdate();
-        } catch (...) {
-            ReportFailure(*c, "OnLateUpdate", std::current_exception());
-        }
-    }
+    RunStep(Frame(rt).lateUpdaters, &Component::OnLateUpdate, "OnLateUpdate");
 }
 
 void Lifecycle::RunDestructions(Runtime& rt) {
