@@ -214,7 +214,7 @@ std::vector<std::string> PicturesNamed(const SceneDesc& desc);
 // Nothing is added when a value is bad: SceneLoadError is thrown instead.
 void BuildScene(const SceneDesc& desc, Scene& scene);
 GameObject& BuildObject(const ObjectDesc& desc, Scene& scene, GameObject* parent,
-                        const std::vector<Handle<GameObject>>* externals, const std::string& file);
+                        const std::vector<Handle<GameObject>>* externals);
 // Describes a live object tree (for copying). External references go to `externals`.
 std::unique_ptr<ObjectDesc> DescribeObject(const GameObject& root, std::vector<Handle<GameObject>>& externals);
 

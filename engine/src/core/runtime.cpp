@@ -148,7 +148,7 @@ GameObject* Runtime::Instantiate(const Template& tpl, GameObject* parent) {
     Scene* scene = parent ? &parent->GetScene() : scenes_->ActiveScene();
     if (!scene) scene = &scenes_->CreateScene("Untitled");
     try {
-        return &detail::BuildObject(*desc, *scene, parent, nullptr, "template '" + tpl.Name() + "'");
+        return &detail::BuildObject(*desc, *scene, parent, nullptr);
     } catch (const SceneLoadError& e) {
         log::Error("Template '{}' could not be copied: {}", tpl.Name(), e.what());
         return nullptr;
@@ -161,7 +161,7 @@ GameObject* Runtime::Instantiate(const GameObject& original, GameObject* parent)
     Scene* scene = parent ? &parent->GetScene() : scenes_->ActiveScene();
     if (!scene) scene = &original.GetScene();
     try {
-        return &detail::BuildObject(*desc, *scene, parent, &externals, "copy of '" + original.Path() + "'");
+        return &detail::BuildObject(*desc, *scene, parent, &externals);
     } catch (const SceneLoadError& e) {
         log::Error("'{}' could not be copied: {}", original.Path(), e.what());
         return nullptr;

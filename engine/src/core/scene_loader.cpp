@@ -432,7 +432,7 @@ void BuildScene(const SceneDesc& desc, Scene& scene) {
 }
 
 GameObject& BuildObject(const ObjectDesc& desc, Scene& scene, GameObject* parent,
-                        const std::vector<Handle<GameObject>>* externals, const std::string& file) {
+                        const std::vector<Handle<GameObject>>* externals) {
     Builder b(scene, externals);
     std::unique_ptr<GameObject> root = b.Make(desc);
     b.ApplyValues();  // on failure `root` is freed without any lifecycle call
