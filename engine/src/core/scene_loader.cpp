@@ -449,8 +449,10 @@ namespace {
 struct Describer final : FieldWriteContext {
     const GameObject& root;
     std::vector<Handle<GameObject>>& externals;
+    const std::string source;  // where a bad value is said to come from
 
-    Describer(const GameObject& r, std::vector<Handle<GameObject>>& e) : root(r), externals(e) {}
+    Describer(const GameObject& r, std::vector<Handle<GameObject>>& e)
+        : root(r), externals(e), source("copy of '" + r.Path() + "'") {}
 
     void ObjectReference(const GameObject* target, nlohmann::json& out) override {
         if (!target) {
@@ -501,7 +503,7 @@ struct Describer final : FieldWriteContext {
             for (auto& f : type->Fields()) {
                 json value;
                 f.Write(c, value, *this);
-                cs.fields.push_back(FieldValueDesc{&f, f.Name, std::move(value), scope, "copy of '" + root.Path() + "'"});
+                cs.fields.push_back(FieldValueDesc{&f, f.Name, std::move(value), scope, source});
             }
             desc->components.push_back(std::move(cs));
         }
