@@ -168,6 +168,4 @@ GameObject* Runtime::Instantiate(const GameObject& original, GameObject* parent)
     }
 }
 
-// ---- HeadlessRunner ------------------------------------------------------------
-
 }  // namespace engine
