@@ -206,6 +206,8 @@ struct DescAccess {
 std::shared_ptr<SceneDesc> ParseSceneFile(Runtime& rt, const std::filesystem::path& file);
 std::shared_ptr<const ObjectDesc> ParseTemplateFile(Runtime& rt, const std::string& name,
                                                     std::vector<std::string>& includeStack);
+// A template by name, read once and then taken from the runtime's cache. Throws SceneLoadError.
+Template ReadTemplate(Runtime& rt, const std::string& name);
 std::filesystem::path TemplatePath(Runtime& rt, std::string_view name);
 // The values of the picture fields in a scene, each once, in file order.
 std::vector<std::string> PicturesNamed(const SceneDesc& desc);

@@ -130,9 +130,7 @@ GameObject& Runtime::CreateObject(std::string name) {
 
 Template Runtime::LoadTemplate(const std::string& name) {
     try {
-        std::vector<std::string> stack;
-        auto desc = detail::ParseTemplateFile(*this, name, stack);
-        return detail::DescAccess::Make(name, desc);
+        return detail::ReadTemplate(*this, name);
     } catch (const SceneLoadError& e) {
         log::Error("Template '{}' failed to load: {}", name, e.what());
         return {};

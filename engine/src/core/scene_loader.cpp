@@ -299,6 +299,11 @@ std::shared_ptr<const ObjectDesc> ParseTemplateFile(Runtime& rt, const std::stri
     return root;
 }
 
+Template ReadTemplate(Runtime& rt, const std::string& name) {
+    std::vector<std::string> stack;
+    return DescAccess::Make(name, ParseTemplateFile(rt, name, stack));
+}
+
 namespace {
 
 void CollectPictures(const ObjectDesc& node, std::vector<std::string>& out, std::unordered_set<std::string>& seen) {
@@ -394,9 +399,7 @@ struct Builder final : FieldReadContext {
         if (!v.is_string()) throw FieldValueError("expected a template name, got " + v.dump());
         std::string name = v.get<std::string>();
         try {
-            std::vector<std::string> stack;
-            auto desc = ParseTemplateFile(rt, name, stack);
-            return DescAccess::Make(name, desc);
+            return ReadTemplate(rt, name);
         } catch (const SceneLoadError& e) {
             throw FieldValueError("the template '" + name + "' cannot be loaded: " + e.what());
         }
