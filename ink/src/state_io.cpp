@@ -135,6 +135,16 @@ public:
         out_ += "]}";
     }
 
+    // Container id and count pairs, flat, for the containers that have one.
+    void WriteCounts(const std::vector<int>& ids, const std::vector<int>& counts) {
+        for (size_t i = 0; i < ids.size(); ++i) {
+            if (i) out_ += ',';
+            WriteInt(out_, ids[i]);
+            out_ += ',';
+            WriteInt(out_, counts[ids[i]]);
+        }
+    }
+
     void Write() {
         const Flow& fl = s_.flow_;
         const Counters& c = s_.counters_;
@@ -163,19 +173,9 @@ public:
             WriteValue(out_, c.globals[i]);
         }
         out_ += "},\"vc\":[";
-        for (size_t i = 0; i < c.visitedIds.size(); ++i) {
-            if (i) out_ += ',';
-            WriteInt(out_, c.visitedIds[i]);
-            out_ += ',';
-            WriteInt(out_, c.visits[c.visitedIds[i]]);
-        }
+        WriteCounts(c.visitedIds, c.visits);
         out_ += "],\"tu\":[";
-        for (size_t i = 0; i < c.turnIds.size(); ++i) {
-            if (i) out_ += ',';
-            WriteInt(out_, c.turnIds[i]);
-            out_ += ',';
-            WriteInt(out_, c.turns[c.turnIds[i]]);
-        }
+        WriteCounts(c.turnIds, c.turns);
         out_ += "],\"th\":[";
         for (size_t i = 0; i < fl.threads.size(); ++i) {
             if (i) out_ += ',';
