@@ -34,7 +34,6 @@ public:
 
     [[noreturn]] void Fail(std::string_view what) const;   // throws SyntaxError at the current position
     std::string Where() const;          // "line L, column C"
-    int Depth() const { return depth_; }
 
 private:
     void SkipSpace();

@@ -11,8 +11,6 @@ namespace ink {
 
 namespace {
 
-constexpr int NEVER = INT_MIN;   // turn index of a container never visited
-
 class Prng {
 public:
     explicit Prng(long long seed) {
@@ -202,7 +200,7 @@ StoryImpl::StoryImpl(std::string_view json) : story_(LoadCompiled(json)) {
     }
     counters_.globals.assign(globalNameIds_.size(), Value());
     counters_.visits.assign(s.containers.size(), 0);
-    counters_.turns.assign(s.containers.size(), NEVER);
+    counters_.turns.assign(s.containers.size(), NEVER_TURN);
     InitFlow();
     if (globalDecl_) {
         Pointer original = CurrentPointer();
@@ -222,15 +220,18 @@ StoryImpl::StoryImpl(std::string_view json) : story_(LoadCompiled(json)) {
     OutputTouched(0);
 }
 
+namespace {
+// A call stack of one frame at the given position.
+Thread SingleFrameThread(Pointer at) {
+    Thread t;
+    t.frames.emplace_back().ptr = at;
+    return t;
+}
+}  // namespace
+
 void StoryImpl::InitFlow() {
     flow_ = Flow();
-    Thread t;
-    Frame f;
-    f.type = FrameType::Tunnel;
-    f.ptr = {story_->root, 0};
-    t.frames.push_back(std::move(f));
-    flow_.threads.push_back(std::move(t));
-    flow_.storySeed = 0;
+    flow_.threads.push_back(SingleFrameThread({story_->root, 0}));
     choicesDirty_ = true;
     OutputTouched(0);
 }
@@ -241,7 +242,7 @@ void StoryImpl::ResetState() {
     InitFlow();
     int seed = flow_.storySeed;
     counters_.visits.assign(story_->containers.size(), 0);
-    counters_.turns.assign(story_->containers.size(), NEVER);
+    counters_.turns.assign(story_->containers.size(), NEVER_TURN);
     counters_.visitedIds.clear();
     counters_.turnIds.clear();
     std::vector<Value> before = counters_.globals;
@@ -277,15 +278,9 @@ Thread StoryImpl::ForkThread() {
 
 void StoryImpl::ForceEnd() {
     flow_.threads.clear();
-    Thread t;
-    Frame f;
-    f.ptr = {story_->root, 0};
-    t.frames.push_back(std::move(f));
-    flow_.threads.push_back(std::move(t));
+    flow_.threads.push_back(SingleFrameThread({}));
     flow_.choices.clear();
     choicesDirty_ = true;
-    SetCurrentPointer({});
-    CurThread().previousPointer = {};
     flow_.didSafeExit = true;
 }
 
@@ -1797,7 +1792,7 @@ void StoryImpl::IncrementVisit(const Container* c) {
 void StoryImpl::RecordTurn(const Container* c) {
     int& slot = counters_.turns[c->id];
     if (snapshot_) undo_.push_back({UndoEntry::Turn, c->id, slot, Value()});
-    if (slot == NEVER) counters_.turnIds.push_back(c->id);
+    if (slot == NEVER_TURN) counters_.turnIds.push_back(c->id);
     slot = flow_.currentTurnIndex;
 }
 
@@ -1807,7 +1802,7 @@ int StoryImpl::TurnsSince(const Container* c) {
         Error("TURNS_SINCE() for target (" + name + " - on null) unknown.");
     }
     int t = counters_.turns[c->id];
-    return t == NEVER ? -1 : flow_.currentTurnIndex - t;
+    return t == NEVER_TURN ? -1 : flow_.currentTurnIndex - t;
 }
 
 int StoryImpl::VisitCountAtPath(std::string_view path) const {

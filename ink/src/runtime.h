@@ -2,6 +2,7 @@
 // The story interpreter: state, stepping, output rules, choices, evaluation.
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@ enum class FrameType : uint8_t { Tunnel, Function, FunctionEvaluationFromGame };
 struct TempVar {
     int nameId;
     Value value;
+    bool operator==(const TempVar&) const = default;
 };
 
 struct Frame {
@@ -39,6 +41,7 @@ struct Frame {
     int functionStartInOutputStream = -1;
     std::vector<TempVar> temps;
 
+    bool operator==(const Frame&) const = default;
     Value* FindTemp(int nameId) {
         for (TempVar& t : temps)
             if (t.nameId == nameId) return &t.value;
@@ -123,10 +126,12 @@ struct Flow {
     std::vector<std::string> warnings;
 };
 
+constexpr int NEVER_TURN = INT_MIN;   // turn index of a container never visited
+
 struct Counters {
     std::vector<Value> globals;          // by global index; Null until declared
     std::vector<int> visits;             // by container id
-    std::vector<int> turns;              // by container id, -1 when never
+    std::vector<int> turns;              // by container id, NEVER_TURN when never
     std::vector<int> visitedIds;         // containers with a non-zero visit count
     std::vector<int> turnIds;            // containers with a recorded turn
 };
@@ -258,7 +263,6 @@ private:
     void SetTemp(int nameId, Value value, bool declareNew, int contextIndex);
     int ContextForVariable(int nameId);
     Value ResolveVariablePointer(const Value& ptr);
-    int NameIdOf(std::string_view name) const { return story_->FindName(name); }
     void FireObservers();
     void RetainListOrigins(const Value& oldValue, Value& newValue);
 
@@ -277,7 +281,6 @@ private:
     [[noreturn]] void Error(const std::string& message);
     void Warning(const std::string& message);
     void AddError(const std::string& message, bool warning);
-    Value MakeListValue(ListValue l) { return Value::List(std::move(l)); }
     std::vector<std::string> EffectiveOrigins(const ListValue& l) const;
     Value SingleItemList(std::string_view name);
 
@@ -321,7 +324,6 @@ private:
     struct External { Story::ExternalFunction fn; bool lookaheadSafe; };
     std::unordered_map<int, External> externals_;
     std::unordered_map<std::string, Pointer> pathCache_;
-    std::vector<Pointer> prevAncestorsScratch_;
     std::vector<const Container*> ancestorScratch_;
 };
 

@@ -3,7 +3,6 @@
 // where they differ from their initial values, so the cost follows the state, not the story.
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -89,19 +88,9 @@ void WritePointer(std::string& out, const Pointer& p) {
     out += ']';
 }
 
+// The same call stack (the thread index aside).
 bool SameFrames(const Thread& a, const Thread& b) {
-    if (a.frames.size() != b.frames.size() || !(a.previousPointer == b.previousPointer)) return false;
-    for (size_t i = 0; i < a.frames.size(); ++i) {
-        const Frame& x = a.frames[i];
-        const Frame& y = b.frames[i];
-        if (!(x.ptr == y.ptr) || x.type != y.type || x.inExpressionEvaluation != y.inExpressionEvaluation ||
-            x.evalStackHeightWhenPushed != y.evalStackHeightWhenPushed || x.functionStartInOutputStream != y.functionStartInOutputStream ||
-            x.temps.size() != y.temps.size())
-            return false;
-        for (size_t t = 0; t < x.temps.size(); ++t)
-            if (x.temps[t].nameId != y.temps[t].nameId || !(x.temps[t].value == y.temps[t].value)) return false;
-    }
-    return true;
+    return a.previousPointer == b.previousPointer && a.frames == b.frames;
 }
 
 }  // namespace
@@ -146,6 +135,16 @@ public:
         out_ += "]}";
     }
 
+    // Container id and count pairs, flat, for the containers that have one.
+    void WriteCounts(const std::vector<int>& ids, const std::vector<int>& counts) {
+        for (size_t i = 0; i < ids.size(); ++i) {
+            if (i) out_ += ',';
+            WriteInt(out_, ids[i]);
+            out_ += ',';
+            WriteInt(out_, counts[ids[i]]);
+        }
+    }
+
     void Write() {
         const Flow& fl = s_.flow_;
         const Counters& c = s_.counters_;
@@ -174,19 +173,9 @@ public:
             WriteValue(out_, c.globals[i]);
         }
         out_ += "},\"vc\":[";
-        for (size_t i = 0; i < c.visitedIds.size(); ++i) {
-            if (i) out_ += ',';
-            WriteInt(out_, c.visitedIds[i]);
-            out_ += ',';
-            WriteInt(out_, c.visits[c.visitedIds[i]]);
-        }
+        WriteCounts(c.visitedIds, c.visits);
         out_ += "],\"tu\":[";
-        for (size_t i = 0; i < c.turnIds.size(); ++i) {
-            if (i) out_ += ',';
-            WriteInt(out_, c.turnIds[i]);
-            out_ += ',';
-            WriteInt(out_, c.turns[c.turnIds[i]]);
-        }
+        WriteCounts(c.turnIds, c.turns);
         out_ += "],\"th\":[";
         for (size_t i = 0; i < fl.threads.size(); ++i) {
             if (i) out_ += ',';
@@ -453,7 +442,7 @@ public:
                         if (v <= 0) Fail("visit counts must be positive");
                         visitPairs.emplace_back(id, v);
                     } else {
-                        if (v == INT_MIN) Fail("bad turn index");
+                        if (v == NEVER_TURN) Fail("bad turn index");
                         turnPairs.emplace_back(id, v);
                     }
                 }
@@ -565,7 +554,7 @@ void StoryImpl::LoadState(std::string_view text) {
     flow_ = std::move(fl);
     // Clear only what the old state had set, so restoring costs what the state holds.
     for (int id : counters_.visitedIds) counters_.visits[id] = 0;
-    for (int id : counters_.turnIds) counters_.turns[id] = INT_MIN;
+    for (int id : counters_.turnIds) counters_.turns[id] = NEVER_TURN;
     counters_.visitedIds.clear();
     counters_.turnIds.clear();
     for (auto& [id, v] : reader.visitPairs) {
@@ -573,7 +562,7 @@ void StoryImpl::LoadState(std::string_view text) {
         counters_.visits[id] = v;
     }
     for (auto& [id, v] : reader.turnPairs) {
-        if (counters_.turns[id] == INT_MIN) counters_.turnIds.push_back(id);
+        if (counters_.turns[id] == NEVER_TURN) counters_.turnIds.push_back(id);
         counters_.turns[id] = v;
     }
     counters_.globals = defaultCounters_.globals;

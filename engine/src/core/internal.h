@@ -11,11 +11,15 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine::detail {
+
+// The message of a caught exception, or "unknown error" when it is not a std::exception.
+std::string ErrorText(std::exception_ptr error);
 
 // Lists the frame loop walks, and deferred destruction.
 struct FrameLists {
@@ -49,6 +53,8 @@ struct Lifecycle {
     // Calls one step of a component, logging whatever escapes it.
     static void Call(Component& c, void (Component::*step)(), const char* stepName);
     static void ReportFailure(const Component& c, const char* stepName, std::exception_ptr error);
+    // Active in the hierarchy of a live scene, and not being torn down.
+    static bool InLiveHierarchy(const GameObject& o);
     static bool ShouldBeLive(const Component& c);
     static bool DormantInHierarchy(const GameObject& o);
     static std::unique_ptr<GameObject> MakeObject(Scene& scene, std::string name);
@@ -109,6 +115,7 @@ struct TaskScheduler {
     TaskHandle Start(Component& owner, Task task);
     void RunPass();
     void StopFor(Component& owner);
+    // Ends a task: now, or as soon as it suspends when it is the one running.
     void Stop(TaskRecord& r);
     void StopAll();
     void Resume(const std::shared_ptr<TaskRecord>& r);
@@ -199,6 +206,8 @@ struct DescAccess {
 std::shared_ptr<SceneDesc> ParseSceneFile(Runtime& rt, const std::filesystem::path& file);
 std::shared_ptr<const ObjectDesc> ParseTemplateFile(Runtime& rt, const std::string& name,
                                                     std::vector<std::string>& includeStack);
+// A template by name, read once and then taken from the runtime's cache. Throws SceneLoadError.
+Template ReadTemplate(Runtime& rt, const std::string& name);
 std::filesystem::path TemplatePath(Runtime& rt, std::string_view name);
 // The values of the picture fields in a scene, each once, in file order.
 std::vector<std::string> PicturesNamed(const SceneDesc& desc);
@@ -207,7 +216,7 @@ std::vector<std::string> PicturesNamed(const SceneDesc& desc);
 // Nothing is added when a value is bad: SceneLoadError is thrown instead.
 void BuildScene(const SceneDesc& desc, Scene& scene);
 GameObject& BuildObject(const ObjectDesc& desc, Scene& scene, GameObject* parent,
-                        const std::vector<Handle<GameObject>>* externals, const std::string& file);
+                        const std::vector<Handle<GameObject>>* externals);
 // Describes a live object tree (for copying). External references go to `externals`.
 std::unique_ptr<ObjectDesc> DescribeObject(const GameObject& root, std::vector<Handle<GameObject>>& externals);
 

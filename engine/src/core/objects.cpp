@@ -191,20 +191,24 @@ bool Lifecycle::DormantInHierarchy(const GameObject& o) {
     return false;
 }
 
-bool Lifecycle::ShouldBeLive(const Component& c) {
-    const GameObject& o = *c.object_;
-    return c.enabled_ && o.activeInHierarchy_ && o.scene_->live_ && !DormantInHierarchy(o);
+bool Lifecycle::InLiveHierarchy(const GameObject& o) {
+    return o.activeInHierarchy_ && o.scene_->live_ && !DormantInHierarchy(o);
 }
 
-void Lifecycle::ReportFailure(const Component& c, const char* stepName, std::exception_ptr error) {
-    std::string what = "unknown error";
+bool Lifecycle::ShouldBeLive(const Component& c) { return c.enabled_ && InLiveHierarchy(*c.object_); }
+
+std::string ErrorText(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        what = e.what();
+        return e.what();
     } catch (...) {
+        return "unknown error";
     }
-    log::Error("{} of {} on '{}' failed: {}", stepName, c.TypeName(), c.object_->Path(), what);
+}
+
+void Lifecycle::ReportFailure(const Component& c, const char* stepName, std::exception_ptr error) {
+    log::Error("{} of {} on '{}' failed: {}", stepName, c.TypeName(), c.object_->Path(), ErrorText(error));
 }
 
 void Lifecycle::Call(Component& c, void (Component::*step)(), const char* stepName) {
@@ -242,7 +246,7 @@ void Lifecycle::RemoveFromLists(FrameLists& f, Component& c) {
 void Lifecycle::Refresh(Component& c) {
     GameObject& o = *c.object_;
     if (!c.created_) {
-        if (!o.activeInHierarchy_ || !o.scene_->live_ || DormantInHierarchy(o)) return;
+        if (!InLiveHierarchy(o)) return;
         c.created_ = true;
         Call(c, &Component::OnCreate, "OnCreate");
     }
@@ -255,7 +259,7 @@ void Lifecycle::Refresh(Component& c) {
         Call(c, &Component::OnEnable, "OnEnable");
     } else if (!should && c.live_) {
         Deactivate(c);
-    } else if (!should && c.taskCount_ > 0 && (!o.activeInHierarchy_ || !o.scene_->live_ || DormantInHierarchy(o))) {
+    } else if (!should && c.taskCount_ > 0 && !InLiveHierarchy(o)) {
         c.StopAllTasks();  // a disabled component's tasks still end when its object goes inactive
     }
 }
@@ -267,7 +271,7 @@ void Lifecycle::Deactivate(Component& c) {
     RemoveFromLists(Frame(rt), c);
     // Tasks end when their object leaves the active hierarchy; disabling alone keeps them.
     const GameObject& o = *c.object_;
-    if (!o.activeInHierarchy_ || !o.scene_->live_ || DormantInHierarchy(o)) c.StopAllTasks();
+    if (!InLiveHierarchy(o)) c.StopAllTasks();
     Call(c, &Component::OnDisable, "OnDisable");
 }
 
@@ -340,32 +344,18 @@ void Lifecycle::RunStarts(Runtime& rt) {
     }
 }
 
-void Lifecycle::RunUpdates(Runtime& rt) {
-    auto& list = Frame(rt).updaters;
+namespace {
+void RunStep(std::vector<Component*>& list, void (Component::*step)(), const char* stepName) {
     const std::size_t n = list.size();  // components added now step from the next frame
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c) continue;
-        try {
-            c->OnUpdate();
-        } catch (...) {
-            ReportFailure(*c, "OnUpdate", std::current_exception());
-        }
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (Component* c = list[i]) Lifecycle::Call(*c, step, stepName);
 }
+}  // namespace
+
+void Lifecycle::RunUpdates(Runtime& rt) { RunStep(Frame(rt).updaters, &Component::OnUpdate, "OnUpdate"); }
 
 void Lifecycle::RunLateUpdates(Runtime& rt) {
-    auto& list = Frame(rt).lateUpdaters;
-    const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c) continue;
-        try {
-            c->OnLateUpdate();
-        } catch (...) {
-            ReportFailure(*c, "OnLateUpdate", std::current_exception());
-        }
-    }
+    RunStep(Frame(rt).lateUpdaters, &Component::OnLateUpdate, "OnLateUpdate");
 }
 
 void Lifecycle::RunDestructions(Runtime& rt) {

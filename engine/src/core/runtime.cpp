@@ -130,9 +130,7 @@ GameObject& Runtime::CreateObject(std::string name) {
 
 Template Runtime::LoadTemplate(const std::string& name) {
     try {
-        std::vector<std::string> stack;
-        auto desc = detail::ParseTemplateFile(*this, name, stack);
-        return detail::DescAccess::Make(name, desc);
+        return detail::ReadTemplate(*this, name);
     } catch (const SceneLoadError& e) {
         log::Error("Template '{}' failed to load: {}", name, e.what());
         return {};
@@ -148,7 +146,7 @@ GameObject* Runtime::Instantiate(const Template& tpl, GameObject* parent) {
     Scene* scene = parent ? &parent->GetScene() : scenes_->ActiveScene();
     if (!scene) scene = &scenes_->CreateScene("Untitled");
     try {
-        return &detail::BuildObject(*desc, *scene, parent, nullptr, "template '" + tpl.Name() + "'");
+        return &detail::BuildObject(*desc, *scene, parent, nullptr);
     } catch (const SceneLoadError& e) {
         log::Error("Template '{}' could not be copied: {}", tpl.Name(), e.what());
         return nullptr;
@@ -161,13 +159,11 @@ GameObject* Runtime::Instantiate(const GameObject& original, GameObject* parent)
     Scene* scene = parent ? &parent->GetScene() : scenes_->ActiveScene();
     if (!scene) scene = &original.GetScene();
     try {
-        return &detail::BuildObject(*desc, *scene, parent, &externals, "copy of '" + original.Path() + "'");
+        return &detail::BuildObject(*desc, *scene, parent, &externals);
     } catch (const SceneLoadError& e) {
         log::Error("'{}' could not be copied: {}", original.Path(), e.what());
         return nullptr;
     }
 }
-
-// ---- HeadlessRunner ------------------------------------------------------------
 
 }  // namespace engine

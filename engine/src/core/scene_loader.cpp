@@ -299,6 +299,11 @@ std::shared_ptr<const ObjectDesc> ParseTemplateFile(Runtime& rt, const std::stri
     return root;
 }
 
+Template ReadTemplate(Runtime& rt, const std::string& name) {
+    std::vector<std::string> stack;
+    return DescAccess::Make(name, ParseTemplateFile(rt, name, stack));
+}
+
 namespace {
 
 void CollectPictures(const ObjectDesc& node, std::vector<std::string>& out, std::unordered_set<std::string>& seen) {
@@ -394,9 +399,7 @@ struct Builder final : FieldReadContext {
         if (!v.is_string()) throw FieldValueError("expected a template name, got " + v.dump());
         std::string name = v.get<std::string>();
         try {
-            std::vector<std::string> stack;
-            auto desc = ParseTemplateFile(rt, name, stack);
-            return DescAccess::Make(name, desc);
+            return ReadTemplate(rt, name);
         } catch (const SceneLoadError& e) {
             throw FieldValueError("the template '" + name + "' cannot be loaded: " + e.what());
         }
@@ -432,7 +435,7 @@ void BuildScene(const SceneDesc& desc, Scene& scene) {
 }
 
 GameObject& BuildObject(const ObjectDesc& desc, Scene& scene, GameObject* parent,
-                        const std::vector<Handle<GameObject>>* externals, const std::string& file) {
+                        const std::vector<Handle<GameObject>>* externals) {
     Builder b(scene, externals);
     std::unique_ptr<GameObject> root = b.Make(desc);
     b.ApplyValues();  // on failure `root` is freed without any lifecycle call
@@ -449,8 +452,10 @@ namespace {
 struct Describer final : FieldWriteContext {
     const GameObject& root;
     std::vector<Handle<GameObject>>& externals;
+    const std::string source;  // where a bad value is said to come from
 
-    Describer(const GameObject& r, std::vector<Handle<GameObject>>& e) : root(r), externals(e) {}
+    Describer(const GameObject& r, std::vector<Handle<GameObject>>& e)
+        : root(r), externals(e), source("copy of '" + r.Path() + "'") {}
 
     void ObjectReference(const GameObject* target, nlohmann::json& out) override {
         if (!target) {
@@ -501,7 +506,7 @@ struct Describer final : FieldWriteContext {
             for (auto& f : type->Fields()) {
                 json value;
                 f.Write(c, value, *this);
-                cs.fields.push_back(FieldValueDesc{&f, f.Name, std::move(value), scope, "copy of '" + root.Path() + "'"});
+                cs.fields.push_back(FieldValueDesc{&f, f.Name, std::move(value), scope, source});
             }
             desc->components.push_back(std::move(cs));
         }

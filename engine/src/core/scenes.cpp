@@ -228,8 +228,6 @@ bool SceneManager::ActivateLoad(detail::SceneOperationState& op) {
         detail::BuildScene(*op.desc, *scene);
         op.scene = &AddLiveScene(std::move(scene));
         return true;
-    } catch (const SceneLoadError& e) {
-        log::Error("Scene '{}' failed to load: {}", op.name, e.what());
     } catch (const std::exception& e) {
         log::Error("Scene '{}' failed to load: {}", op.name, e.what());
     }

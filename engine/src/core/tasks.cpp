@@ -75,10 +75,7 @@ bool TaskHandle::Done() const {
 }
 
 void TaskHandle::Stop() {
-    auto r = record_.lock();
-    if (!r || r->finished) return;
-    if (r->running) r->stopRequested = true;
-    else r->scheduler->Stop(*r);
+    if (auto r = record_.lock()) r->scheduler->Stop(*r);
 }
 
 bool TaskHandle::Awaiter::await_ready() const noexcept {
@@ -112,7 +109,7 @@ TaskScheduler::~TaskScheduler() { StopAll(); }
 TaskHandle TaskScheduler::Start(Component& owner, Task task) {
     if (!task.Valid()) return {};
     GameObject& o = owner.Object();
-    if (!o.ActiveInHierarchy() || !o.GetScene().IsLoaded() || Lifecycle::DormantInHierarchy(o)) {
+    if (!Lifecycle::InLiveHierarchy(o)) {
         log::Warning("Cannot start a task on {} of '{}': the object is not active.", owner.TypeName(), o.Path());
         return {};
     }
@@ -161,13 +158,7 @@ void TaskScheduler::Resume(const std::shared_ptr<TaskRecord>& r) {
 
 void TaskScheduler::Finish(const std::shared_ptr<TaskRecord>& r) {
     if (auto error = r->root.promise().Error) {
-        std::string what = "unknown error";
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            what = e.what();
-        } catch (...) {
-        }
+        const std::string what = ErrorText(error);
         if (!r->ownerToken.expired())
             log::Error("A task on {} of '{}' failed: {}", r->owner->TypeName(), r->owner->Object().Path(), what);
         else
@@ -186,6 +177,10 @@ void TaskScheduler::Finish(const std::shared_ptr<TaskRecord>& r) {
 
 void TaskScheduler::Stop(TaskRecord& r) {
     if (r.finished) return;
+    if (r.running) {  // its frame cannot go while it runs: it ends when it next suspends
+        r.stopRequested = true;
+        return;
+    }
     r.finished = true;
     if (!r.ownerToken.expired()) --Lifecycle::TaskCount(*r.owner);
     r.leaf = {};
@@ -194,18 +189,15 @@ void TaskScheduler::Stop(TaskRecord& r) {
 
 void TaskScheduler::StopFor(Component& owner) {
     for (std::size_t i = 0; i < records.size(); ++i) {
-        auto r = records[i];
-        if (r->finished || r->owner != &owner) continue;
-        if (r->running) r->stopRequested = true;
-        else Stop(*r);
+        auto r = records[i];  // ending a task may start others and move the vector
+        if (r->owner == &owner) Stop(*r);
     }
 }
 
 void TaskScheduler::StopAll() {
     for (std::size_t i = 0; i < records.size(); ++i) {
         auto r = records[i];
-        if (!r->running) Stop(*r);
-        else r->stopRequested = true;
+        Stop(*r);
     }
 }
 
