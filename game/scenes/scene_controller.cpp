@@ -15,6 +15,7 @@ namespace Larkspur::SceneControl {
 using Events::AudioEvents;
 using Events::ConversationEvents;
 using Events::UIEvents;
+using Moonhollow::MapEvents;
 
 namespace {
 
@@ -94,7 +95,7 @@ void SceneController::ToGameOver() { StartTask(ToMenuScreen(config.gameOverScree
 
 void SceneController::LoadTitlePrompt() { LoadUIScene(TITLE_CONFIRMATION, nullptr); }
 void SceneController::UnloadTitlePrompt() { StartTask(UnloadUIScene(TITLE_CONFIRMATION)); }
-void SceneController::UnloadMapConfirmation() { StartTask(UnloadUIScene(MAP_CONFIRMATION)); }
+void SceneController::UnloadMapConfirmation() { StartTask(UnloadUIScene(MapEvents::CONFIRMATION)); }
 
 void SceneController::LoadQuiz(const std::string& line, const std::vector<ink::Choice>& choices) {
     StartTask(ShowQuiz(line, choices));
@@ -151,13 +152,17 @@ engine::Task SceneController::AwaitLoad(std::string sceneName) {
     while (Scenes().IsLoading(sceneName)) co_await engine::NextFrame();
 }
 
-engine::Task SceneController::ShowQuiz(std::string line, std::vector<ink::Choice> choices) {
-    if (Scenes().IsLoaded(config.quiz))
+engine::Task SceneController::EnsureLoaded(std::string sceneName) {
+    if (Scenes().IsLoaded(sceneName))
         co_await engine::NextFrame();
-    else if (Scenes().IsLoading(config.quiz))
-        co_await AwaitLoad(config.quiz);  // a quiz asked for a moment ago is still loading
+    else if (Scenes().IsLoading(sceneName))
+        co_await AwaitLoad(sceneName);  // asked for a moment ago and still loading
     else
-        co_await LoadUISceneAsync(config.quiz, nullptr);
+        co_await Scenes().LoadAsync(sceneName);
+}
+
+engine::Task SceneController::ShowQuiz(std::string line, std::vector<ink::Choice> choices) {
+    co_await EnsureLoaded(config.quiz);
     ConversationEvents::ShowQuiz(line, choices);
 }
 
@@ -205,7 +210,7 @@ engine::Task SceneController::SwitchToScene(std::string oldScene, std::string ne
 
 engine::Task SceneController::LoadSceneAndSetActive(std::string scenePath, bool showLoadingScreen) {
     StartTask(UnloadUIScene(config.quiz));
-    StartTask(UnloadUIScene(MAP_CONFIRMATION));
+    StartTask(UnloadUIScene(MapEvents::CONFIRMATION));
     auto load = Scenes().LoadAsync(scenePath);
     if (showLoadingScreen) {
         if (auto* loading = LoadingScene::LoadingScreen::Instance()) loading->Show(load);
@@ -217,19 +222,12 @@ engine::Task SceneController::LoadSceneAndSetActive(std::string scenePath, bool 
 }
 
 engine::Task SceneController::LoadUI() {
-    for (const auto& name : config.userInterfaceSceneNames) {
-        if (Scenes().IsLoaded(name))
-            co_await engine::NextFrame();
-        else if (Scenes().IsLoading(name))
-            co_await AwaitLoad(name);
-        else
-            co_await Scenes().LoadAsync(name);
-    }
+    for (const auto& name : config.userInterfaceSceneNames) co_await EnsureLoaded(name);
 }
 
 engine::Task SceneController::UnloadUI() {
     UnloadTitlePrompt();
-    Moonhollow::MapEvents::HideConfirmation();
+    MapEvents::HideConfirmation();
     for (const auto& name : config.userInterfaceSceneNames) {
         if (Scenes().IsLoaded(name))
             co_await Scenes().UnloadAsync(name);

@@ -37,7 +37,6 @@ class SceneController : public Utils::Singleton<SceneController>, public ISceneC
 public:
     static constexpr const char* TITLE_MUSIC = "MoonhollowTheme";
     static constexpr const char* TITLE_CONFIRMATION = "_TitleConfirmation";
-    static constexpr const char* MAP_CONFIRMATION = "_MapConfirmation";
 
     SceneConfig config;
     engine::Handle<SceneFader> Fader;
@@ -89,6 +88,8 @@ private:
     engine::Task FadeIn();
     // Waits until a load of `sceneName` that is under way has ended.
     engine::Task AwaitLoad(std::string sceneName);
+    // Loads a scene unless it is in or on its way; a frame passes when it is already in.
+    engine::Task EnsureLoaded(std::string sceneName);
     engine::Task HideWhenLoaded(std::string sceneName, Callback callback);
     engine::Task AwaitOtherSwitches();
     // A loaded scene that a switch may unload: anything but the start scene.

@@ -243,7 +243,7 @@ int Game::GetEvent(const std::string& characterName) const {
 }
 
 void Game::PlayBackgroundMusic() {
-    if (auto* s = LoadedScript()) AudioEvents::PlayMusic(s->GetVar("BackgroundMusicTrack"));
+    if (auto* s = LoadedScript()) AudioEvents::PlayMusic(s->GetBackgroundMusic());
 }
 
 void Game::AdvanceStory() {

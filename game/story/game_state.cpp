@@ -9,8 +9,7 @@ using Moonhollow::DayTime;
 using Moonhollow::MapStatus;
 
 void GameTime::SetTime(std::string_view time) {
-    for (std::size_t i = 0; i < Moonhollow::DAY_TIME_NAMES.size(); ++i)
-        if (Moonhollow::DAY_TIME_NAMES[i] == time) Time = DayTime(int(i));
+    if (auto parsed = Moonhollow::Data::ParseName<DayTime>(Moonhollow::DAY_TIME_NAMES, time)) Time = *parsed;
 }
 
 void GameState::Import(const Moonhollow::GameScript& script) {
