@@ -15,7 +15,6 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 namespace engine {
@@ -125,10 +124,6 @@ SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgScale, int*
     }
     return s;
 }
-
-// A few workers: pictures asked for ahead are ready in a fraction of the time
-// without taking every core of a shared machine.
-unsigned DecodeWorkers() { return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1; }
 
 TextureCache::TextureCache(Renderer& renderer, std::filesystem::path assetRoot)
     : renderer_(renderer), root_(std::move(assetRoot)), decodes_(std::make_unique<PictureDecodes>(DecodeWorkers())) {}
