@@ -179,7 +179,6 @@ TextureRef TextureCache::Finish(const std::string& key, const std::filesystem::p
         missing_.insert(key);
         return nullptr;
     }
-    if (IsSvg(file)) svgFiles_[fileKey] = file;
     textures_[fileKey] = t;
     aliases_[key] = fileKey;
     return t;
@@ -230,12 +229,12 @@ void TextureCache::SetRasterScale(float scale) {
     scale = std::clamp(scale, 0.05f, 16.0f);
     if (std::abs(scale - rasterScale_) < 1e-3f) return;
     rasterScale_ = scale;
-    for (auto& [key, file] : svgFiles_) {
-        auto it = textures_.find(key);
-        if (it == textures_.end()) continue;
+    // Textures are kept by their file's path, so the vector ones are found by it.
+    for (auto& [file, texture] : textures_) {
+        if (!IsSvg(file)) continue;
         SurfacePtr s = LoadImageFile(file, rasterScale_, nullptr, nullptr, nullptr);
         if (!s) continue;
-        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_.Sdl(), s.get())) it->second->Replace(t);
+        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_.Sdl(), s.get())) texture->Replace(t);
     }
 }
 
@@ -244,7 +243,6 @@ void TextureCache::Clear() {
     pending_.clear();
     textures_.clear();
     aliases_.clear();
-    svgFiles_.clear();
     missing_.clear();
 }
 
