@@ -113,8 +113,7 @@ void Texture::PixelsChanged() {
 }
 
 void Texture::Replace(SDL_Texture* handle) {
-    DropComposed();
-    version_ = NextPixelVersion();
+    PixelsChanged();
     if (handle_ && handle_ != handle && !owner_.expired()) SDL_DestroyTexture(handle_);
     handle_ = handle;
     pixelWidth_ = pixelHeight_ = 0;
