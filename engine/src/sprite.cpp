@@ -82,14 +82,19 @@ void SpriteRenderer::Draw(Graphics& gfx, const Camera& camera) {
 
 void DrawSprites(Graphics& gfx, const Camera& camera) {
     auto sprites = gfx.GetRuntime().Scenes().FindAllActive<SpriteRenderer>();
-    std::vector<SpriteRenderer*> shown;
+    // Each sprite's depth is worked out once, not again in every comparison of the sort.
+    struct Shown {
+        SpriteRenderer* sprite;
+        float depth;
+    };
+    std::vector<Shown> shown;
     for (auto* s : sprites)
-        if (s->IsActiveAndEnabled()) shown.push_back(s);
-    std::stable_sort(shown.begin(), shown.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-        if (a->SortingOrder != b->SortingOrder) return a->SortingOrder < b->SortingOrder;
-        return a->GetTransform().Position().Z > b->GetTransform().Position().Z;
+        if (s->IsActiveAndEnabled()) shown.push_back({s, s->GetTransform().Position().Z});
+    std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
+        if (a.sprite->SortingOrder != b.sprite->SortingOrder) return a.sprite->SortingOrder < b.sprite->SortingOrder;
+        return a.depth > b.depth;
     });
-    for (auto* s : shown) s->Draw(gfx, camera);
+    for (auto& s : shown) s.sprite->Draw(gfx, camera);
 }
 
 // --- Animator --------------------------------------------------------------------

@@ -4,16 +4,19 @@
 #include "data/listings.h"
 #include "story/errors.h"
 #include "story/parser.h"
+#include "story/text.h"
 
 #include <ink/story.h>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace storycheck {
 
 using Larkspur::Utils::Parser;
+using Larkspur::Utils::Text::ToLower;
 
 void Report::Add(std::string where, std::string message) {
     if (!seen_.emplace(where, message).second) return;
@@ -84,19 +87,12 @@ void CheckType(const ink::Story& story, const std::string& name, Kind kind, bool
                                    KindName(kind)));
 }
 
-bool IsProtagonistName(std::string_view name) {
-    for (auto p : Larkspur::Moonhollow::Data::PROTAGONIST_NAMES)
-        if (p == name) return true;
-    return false;
-}
-
-bool IsDayTime(std::string_view name) {
-    for (auto t : {"Morning", "Afternoon", "Dinnertime", "Evening", "Night"})
-        if (name == t) return true;
-    return false;
-}
-
 }  // namespace
+
+bool IsTimeOfDay(std::string_view name) {
+    const auto& names = Larkspur::Moonhollow::DAY_TIME_NAMES;
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 void CheckGlobals(const ink::Story& story, const GameFacts& facts, Report& report) {
     for (const auto& global : ContractGlobals()) CheckType(story, global.Name, global.Type, true, report);
@@ -105,15 +101,15 @@ void CheckGlobals(const ink::Story& story, const GameFacts& facts, Report& repor
             CheckType(story, name + "Reputation", Kind::Int, true, report);
             CheckType(story, ToLower(name + "event"), Kind::Int, false, report);
         }
-    if (auto player = story.GetVariable("PLAYER"); player && player->IsString() && !IsProtagonistName(player->AsString()))
+    if (auto player = story.GetVariable("PLAYER"); player && player->IsString() && !Larkspur::Moonhollow::Data::ParseProtagonist(player->AsString()))
         report.Add("", fmt::format("\"PLAYER\" is \"{}\", not a protagonist's name", player->AsString()));
-    if (auto time = story.GetVariable("time"); time && time->IsString() && !IsDayTime(time->AsString()))
+    if (auto time = story.GetVariable("time"); time && time->IsString() && !IsTimeOfDay(time->AsString()))
         report.Add("", fmt::format("\"time\" starts as \"{}\", not a time of day", time->AsString()));
 }
 
 const RoomStage* UsableStage(const std::string& room, const std::string& where, const GameFacts& facts,
                              Report& report) {
-    if (room.empty() || !facts.StageKnown() || !facts.SceneExists(room)) return nullptr;
+    if (room.empty() || !facts.SceneExists(room)) return nullptr;
     const RoomStage& stage = facts.Stage(room);
     if (!stage.Loaded) {
         report.AddOnce(where, fmt::format("the scene of the room \"{}\" does not load: {}", room, stage.LoadProblem));

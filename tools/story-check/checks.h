@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,14 +48,17 @@ void CheckMapPassages(const StoryIndex& index, Report& report);
 // List items of "Acquaintances" are the cast's story names.
 void CheckAcquaintances(const StoryIndex& index, const GameFacts& facts, Report& report);
 
-// One directive line: a known keyword with a usable argument. `room` is the
-// room the story is in when it is known (then shown props and actors must stand
-// in it), empty otherwise.
-// The stage of `room` when the game can tell who and what stands in it; a room
-// scene that fails to load is reported.
+// One of the game's times of day ("Morning", ...), as "time" must hold.
+bool IsTimeOfDay(std::string_view name);
+
+// The stage of `room` when it is a scene of the build; a room scene that fails
+// to load is reported.
 const RoomStage* UsableStage(const std::string& room, const std::string& where, const GameFacts& facts,
                              Report& report);
 
+// One directive line: a known keyword with a usable argument. `room` is the
+// room the story is in when it is known (then shown props and actors must stand
+// in it), empty otherwise.
 void CheckDirective(const std::string& line, const std::string& where, const std::string& room,
                     const GameFacts& facts, Report& report);
 

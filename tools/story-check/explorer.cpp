@@ -1,6 +1,7 @@
 #include "explorer.h"
 
 #include "story/parser.h"
+#include "story/text.h"
 
 #include <ink/story.h>
 
@@ -16,6 +17,8 @@
 namespace storycheck {
 
 using Larkspur::Utils::Parser;
+using Larkspur::Utils::Text::ToLower;
+using Larkspur::Utils::Text::Trim;
 
 int Utf16Length(std::string_view text) {
     int units = 0;
@@ -27,13 +30,6 @@ int Utf16Length(std::string_view text) {
 }
 
 namespace {
-
-std::string Trim(std::string_view text) {
-    auto b = text.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) return "";
-    auto e = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(b, e - b + 1));
-}
 
 std::string Excerpt(const std::string& text) {
     return text.size() <= 40 ? text : text.substr(0, 37) + "...";
@@ -51,18 +47,20 @@ bool ReachedEnd(const std::string& stateJson) {
     return true;
 }
 
+// The map's way outside, taken without a confirmation.
+constexpr std::string_view EXTERIOR_WAY = "map.exterior";
+
 class Explorer {
 public:
     Explorer(std::string_view json, const StoryIndex& index, const GameFacts& facts, const ExploreOptions& options,
              Report& report)
-        : story_(json), index_(index), facts_(facts), options_(options), report_(report) {
+        : story_(json), index_(index), facts_(facts), options_(options), report_(report), mapWays_(MapWays()) {
         Observe("BackgroundMusicTrack", [this](const ink::Value& v) {
             if (!facts_.MusicExists(v.AsString()))
                 report_.AddOnce(where_, fmt::format("no music track named \"{}\"", v.AsString()));
         });
         Observe("time", [this](const ink::Value& v) {
-            static const std::set<std::string> TIMES = {"Morning", "Afternoon", "Dinnertime", "Evening", "Night"};
-            if (!TIMES.count(v.ToString()))
+            if (!IsTimeOfDay(v.ToString()))
                 report_.Add(where_, fmt::format("\"time\" is set to \"{}\", not a time of day", v.ToString()));
         });
         Observe("showSpeaker", [this](const ink::Value& v) {
@@ -221,22 +219,11 @@ private:
             return next;
         }
         if (ReachedEnd(saved)) return next;
-        auto showMap = story_.GetVariable("showMap");
-        if (showMap && showMap->AsInt() != 0) {
+        if (Int("showMap") != 0) {
             if (capped && ++stops_["map|" + where_ + clock] > options_.PerStopPoint) return next;
-            // The game sends the story to a place's passage once its button is pressed.
-            for (const auto& place : MapPlaces()) {
-                std::string passage = place.Name + "Map";
-                if (!index_.HasPath(passage)) continue;  // reported by the map check
+            for (const auto& way : mapWays_) {
                 story_.LoadStateJson(saved);
-                auto confirm = story_.GetVariable("showMapConfirmation");
-                story_.SetVariable("showMapConfirmation", confirm && confirm->IsBool() ? ink::Value::Bool(true)
-                                                                                       : ink::Value::Int(1));
-                Go(passage, next);
-            }
-            if (index_.HasPath("map", "exterior")) {
-                story_.LoadStateJson(saved);
-                Go("map.exterior", next);
+                if (TakeMapWay(way)) next.push_back(story_.StateToJson());
             }
             return next;
         }
@@ -244,14 +231,33 @@ private:
         return next;
     }
 
-    void Go(const std::string& path, std::vector<std::string>& next) {
-        try {
-            story_.ChoosePathString(path);
-            Reach(path);
-            next.push_back(story_.StateToJson());
-        } catch (const ink::StoryError& e) {
-            report_.Add(where_, fmt::format("runtime error going to \"{}\": {}", path, e.what()));
+    // Where the map can send the story: each place's passage (a missing one is
+    // reported by the map check), then the way outside.
+    std::vector<std::string> MapWays() const {
+        std::vector<std::string> ways;
+        for (const auto& place : MapPlaces())
+            if (index_.HasPath(place.Name + "Map")) ways.push_back(place.Name + "Map");
+        if (index_.HasPath("map", "exterior")) ways.emplace_back(EXTERIOR_WAY);
+        return ways;
+    }
+
+    // Follows a way off the map as the game does: a place's button is pressed
+    // and confirmed before the story goes to its passage. False when the story
+    // refuses the way.
+    bool TakeMapWay(const std::string& way) {
+        if (way != EXTERIOR_WAY) {
+            auto confirm = story_.GetVariable("showMapConfirmation");
+            story_.SetVariable("showMapConfirmation",
+                               confirm && confirm->IsBool() ? ink::Value::Bool(true) : ink::Value::Int(1));
         }
+        try {
+            story_.ChoosePathString(way);
+        } catch (const ink::StoryError& e) {
+            report_.Add(where_, fmt::format("runtime error going to \"{}\": {}", way, e.what()));
+            return false;
+        }
+        Reach(way);
+        return true;
     }
 
     // Plays from the start to the end taking random turns, to reach what only a
@@ -271,26 +277,8 @@ private:
                 continue;
             }
             if (ReachedEnd(story_.StateToJson())) return;
-            auto showMap = story_.GetVariable("showMap");
-            if (!showMap || showMap->AsInt() == 0) return;  // a dead end, reported when it was met breadth-first
-            std::vector<std::string> ways;
-            for (const auto& place : MapPlaces())
-                if (index_.HasPath(place.Name + "Map")) ways.push_back(place.Name + "Map");
-            if (index_.HasPath("map", "exterior")) ways.push_back("map.exterior");
-            if (ways.empty()) return;
-            const std::string& way = ways[pick(ways.size())];
-            if (way != "map.exterior") {
-                auto confirm = story_.GetVariable("showMapConfirmation");
-                story_.SetVariable("showMapConfirmation", confirm && confirm->IsBool() ? ink::Value::Bool(true)
-                                                                                       : ink::Value::Int(1));
-            }
-            try {
-                story_.ChoosePathString(way);
-            } catch (const ink::StoryError& e) {
-                report_.Add(where_, fmt::format("runtime error going to \"{}\": {}", way, e.what()));
-                return;
-            }
-            Reach(way);
+            if (Int("showMap") == 0) return;  // a dead end, reported when it was met breadth-first
+            if (mapWays_.empty() || !TakeMapWay(mapWays_[pick(mapWays_.size())])) return;
         }
     }
 
@@ -324,6 +312,7 @@ private:
     std::unordered_set<std::size_t> seen_;
     std::map<std::string, int> stops_;
     std::set<std::string> reached_;
+    const std::vector<std::string> mapWays_;  // the index does not change while exploring
 };
 
 }  // namespace

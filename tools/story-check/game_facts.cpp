@@ -8,11 +8,8 @@
 #include "engine/headless.h"
 #include "engine/scene.h"
 #include "engine/scene_format.h"
-
-#if __has_include("journal/character.h")
 #include "journal/character.h"
-#define STORYCHECK_HAS_REGISTRY 1
-#endif
+#include "story/text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,11 +20,7 @@
 
 namespace storycheck {
 
-std::string ToLower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return out;
-}
+using Larkspur::Utils::Text::ToLower;
 
 const std::vector<MapPlace>& MapPlaces() {
     static const std::vector<MapPlace> PLACES = {
@@ -55,16 +48,8 @@ std::optional<std::vector<std::string>> ReadCast(const std::filesystem::path& ro
     auto text = ReadFile(root / "_CharacterRegistry.json");
     if (!text) return std::nullopt;
     std::vector<std::string> names;
-#ifdef STORYCHECK_HAS_REGISTRY
     for (const auto& character : Larkspur::Moonhollow::Data::CharacterRegistry::Parse(*text, "_CharacterRegistry"))
         names.push_back(character.charName);
-#else
-    auto json = nlohmann::json::parse(*text, nullptr, false, true);
-    if (json.is_discarded() || !json.contains("characters") || !json["characters"].is_array()) return std::nullopt;
-    for (const auto& character : json["characters"])
-        if (character.is_object() && character.contains("charName") && character["charName"].is_string())
-            names.push_back(character["charName"].get<std::string>());
-#endif
     return names;
 }
 
@@ -135,10 +120,6 @@ bool GameFacts::InCastIgnoringCase(std::string_view name) const {
     if (!cast_) return false;
     std::string wanted = ToLower(name);
     return std::any_of(cast_->begin(), cast_->end(), [&](const std::string& n) { return ToLower(n) == wanted; });
-}
-
-bool GameFacts::StageKnown() const {
-    return engine::ComponentRegistry::Global().Find("Actor") && engine::ComponentRegistry::Global().Find("Prop");
 }
 
 const RoomStage& GameFacts::Stage(const std::string& room) const {

@@ -55,9 +55,6 @@ public:
     // Letter case ignored (directive arguments are lower-cased).
     bool InCastIgnoringCase(std::string_view name) const;
 
-    // Whether the game has stage components to stand actors and props in rooms;
-    // without them rooms cannot say who and what they hold.
-    bool StageKnown() const;
     // Loaded once per room.
     const RoomStage& Stage(const std::string& room) const;
 
@@ -70,7 +67,5 @@ private:
     std::optional<std::vector<std::string>> cast_;
     mutable std::map<std::string, RoomStage> stages_;
 };
-
-std::string ToLower(std::string_view text);
 
 }  // namespace storycheck

@@ -164,6 +164,8 @@ private:
     void DestroyScene(Scene& scene);
     bool ActivateLoad(detail::SceneOperationState& op);
     std::filesystem::path ScenePath(std::string_view name) const;
+    // The parsed file of a scene in the build. Throws SceneLoadError.
+    std::shared_ptr<detail::SceneDesc> ReadBuiltScene(const std::string& name) const;
 
     Runtime& runtime_;
     std::vector<std::unique_ptr<Scene>> scenes_;

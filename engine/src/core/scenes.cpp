@@ -168,10 +168,14 @@ Scene& SceneManager::CreateScene(const std::string& name) {
     return AddLiveScene(std::unique_ptr<Scene>(new Scene(runtime_, name, -1)));
 }
 
-Scene& SceneManager::LoadNow(const std::string& name) {
+std::shared_ptr<detail::SceneDesc> SceneManager::ReadBuiltScene(const std::string& name) const {
     if (!CanLoad(name))
         throw SceneLoadError(ScenePath(name).string(), "", "", "the scene '" + name + "' is not in the build");
-    auto desc = detail::ParseSceneFile(runtime_, ScenePath(name));
+    return detail::ParseSceneFile(runtime_, ScenePath(name));
+}
+
+Scene& SceneManager::LoadNow(const std::string& name) {
+    auto desc = ReadBuiltScene(name);
     if (picturesHook_) picturesHook_(detail::PicturesNamed(*desc));
     std::unique_ptr<Scene> scene(new Scene(runtime_, name, BuildIndexOf(name)));
     detail::BuildScene(*desc, *scene);
@@ -179,9 +183,7 @@ Scene& SceneManager::LoadNow(const std::string& name) {
 }
 
 void SceneManager::Validate(const std::string& name) {
-    if (!CanLoad(name))
-        throw SceneLoadError(ScenePath(name).string(), "", "", "the scene '" + name + "' is not in the build");
-    auto desc = detail::ParseSceneFile(runtime_, ScenePath(name));
+    auto desc = ReadBuiltScene(name);
     Scene scratch(runtime_, name, -1);  // never live: its objects are built and dropped
     detail::BuildScene(*desc, scratch);
 }

@@ -59,6 +59,28 @@ TEST_F(SpriteTest, SpritesDrawBySortingOrderWithColourAndCanBeSwitchedOff) {
     EXPECT_EQ(under.WorldBounds(), (Rect{-0.5f, -0.5f, 1, 1}));
 }
 
+TEST_F(SpriteTest, WithinOneSortingOrderTheNearerWorldDepthDrawsOnTop) {
+    WriteFramedPng(dir_ / "art/white.png", 100, 100, 0xffffffff, 0xffffffff);
+    // The near sprite's own depth (5) is farther than the far one's (2); only its world depth (1) is nearer.
+    GameObject& holder = run_.GetRuntime().CreateObject("Holder");
+    holder.GetTransform().SetLocalPosition({0, 0, -4});
+    GameObject& nearObject = holder.CreateChild("Near");
+    nearObject.GetTransform().SetLocalPosition({0, 0, 5});
+    auto& nearSprite = nearObject.AddComponent<SpriteRenderer>();
+    nearSprite.Sprite = "art/white";
+    nearSprite.Colour = {0, 0, 1, 1};
+    GameObject& farObject = run_.GetRuntime().CreateObject("Far");
+    farObject.GetTransform().SetLocalPosition({0, 0, 2});
+    auto& farSprite = farObject.AddComponent<SpriteRenderer>();
+    farSprite.Sprite = "art/white";
+    farSprite.Colour = {1, 0, 0, 1};
+    auto f = Frame();
+    EXPECT_TRUE(Near(PixelAt(f.get(), 480, 270), Rgba{0, 0, 255, 255}));
+    farObject.GetTransform().SetLocalPosition({0, 0, 0.5f});
+    f = Frame();
+    EXPECT_TRUE(Near(PixelAt(f.get(), 480, 270), Rgba{255, 0, 0, 255}));
+}
+
 class AnimatorTest : public UiFixture {
 protected:
     AnimatorTest() {
