@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace engine {
 
@@ -15,6 +16,8 @@ struct PictureJob {
     State At = State::Queued;
     DecodedPicture Result;
 };
+
+unsigned DecodeWorkers() { return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1; }
 
 PictureDecodes::PictureDecodes(unsigned workers) : workers_(std::max(1u, workers)) {}
 

@@ -59,4 +59,8 @@ private:
     bool stopping_ = false;
 };
 
+// How many workers a set of decodes gets: a few, so pictures asked for ahead
+// are ready in a fraction of the time without taking every core of a shared machine.
+unsigned DecodeWorkers();
+
 }  // namespace engine

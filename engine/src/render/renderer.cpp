@@ -56,14 +56,18 @@ bool PresentWaitsForTheDisplay(SDL_Renderer* renderer) {
            !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-std::filesystem::path TemporaryBeside(const std::filesystem::path& file) {
+// Writes through `encode` into a temporary file beside `file`, then renames it
+// over `file`, so that a failed write leaves an existing file as it was.
+template <class Encode>
+bool WriteImageAtomically(const std::filesystem::path& file, Encode encode) {
     auto tmp = file;
     tmp += ".tmp";
-    return tmp;
-}
-
-bool Publish(const std::filesystem::path& tmp, const std::filesystem::path& file) {
     std::error_code ec;
+    if (encode(tmp.string().c_str()) != 0) {
+        log::Error("Could not write {}: {}", file.string(), IMG_GetError());
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
     std::filesystem::rename(tmp, file, ec);
     if (ec) {
         log::Error("Could not write {}: {}", file.string(), ec.message());
@@ -109,8 +113,7 @@ void Texture::PixelsChanged() {
 }
 
 void Texture::Replace(SDL_Texture* handle) {
-    DropComposed();
-    version_ = NextPixelVersion();
+    PixelsChanged();
     if (handle_ && handle_ != handle && !owner_.expired()) SDL_DestroyTexture(handle_);
     handle_ = handle;
     pixelWidth_ = pixelHeight_ = 0;
@@ -747,25 +750,11 @@ TextureRef Renderer::CreateTexture(SDL_Surface* surface, std::string name, int w
 }
 
 bool SaveJpeg(SDL_Surface* surface, const std::filesystem::path& file, int quality) {
-    auto tmp = TemporaryBeside(file);
-    if (IMG_SaveJPG(surface, tmp.string().c_str(), quality) != 0) {
-        log::Error("Could not write {}: {}", file.string(), IMG_GetError());
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return Publish(tmp, file);
+    return WriteImageAtomically(file, [&](const char* tmp) { return IMG_SaveJPG(surface, tmp, quality); });
 }
 
 bool SavePng(SDL_Surface* surface, const std::filesystem::path& file) {
-    auto tmp = TemporaryBeside(file);
-    if (IMG_SavePNG(surface, tmp.string().c_str()) != 0) {
-        log::Error("Could not write {}: {}", file.string(), IMG_GetError());
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return Publish(tmp, file);
+    return WriteImageAtomically(file, [&](const char* tmp) { return IMG_SavePNG(surface, tmp); });
 }
 
 }  // namespace engine

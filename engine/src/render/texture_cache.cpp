@@ -15,7 +15,6 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 namespace engine {
@@ -126,10 +125,6 @@ SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgScale, int*
     return s;
 }
 
-// A few workers: pictures asked for ahead are ready in a fraction of the time
-// without taking every core of a shared machine.
-unsigned DecodeWorkers() { return std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1; }
-
 TextureCache::TextureCache(Renderer& renderer, std::filesystem::path assetRoot)
     : renderer_(renderer), root_(std::move(assetRoot)), decodes_(std::make_unique<PictureDecodes>(DecodeWorkers())) {}
 
@@ -184,7 +179,6 @@ TextureRef TextureCache::Finish(const std::string& key, const std::filesystem::p
         missing_.insert(key);
         return nullptr;
     }
-    if (IsSvg(file)) svgFiles_[fileKey] = file;
     textures_[fileKey] = t;
     aliases_[key] = fileKey;
     return t;
@@ -235,12 +229,12 @@ void TextureCache::SetRasterScale(float scale) {
     scale = std::clamp(scale, 0.05f, 16.0f);
     if (std::abs(scale - rasterScale_) < 1e-3f) return;
     rasterScale_ = scale;
-    for (auto& [key, file] : svgFiles_) {
-        auto it = textures_.find(key);
-        if (it == textures_.end()) continue;
+    // Textures are kept by their file's path, so the vector ones are found by it.
+    for (auto& [file, texture] : textures_) {
+        if (!IsSvg(file)) continue;
         SurfacePtr s = LoadImageFile(file, rasterScale_, nullptr, nullptr, nullptr);
         if (!s) continue;
-        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_.Sdl(), s.get())) it->second->Replace(t);
+        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_.Sdl(), s.get())) texture->Replace(t);
     }
 }
 
@@ -249,7 +243,6 @@ void TextureCache::Clear() {
     pending_.clear();
     textures_.clear();
     aliases_.clear();
-    svgFiles_.clear();
     missing_.clear();
 }
 

@@ -1,11 +1,9 @@
 #include "engine/render/texture_request.h"
 
 #include "engine/render/renderer.h"
-#include "engine/render/texture_cache.h"
+#include "picture_decodes.h"
 
 #include <SDL.h>
-
-#include <chrono>
 
 namespace engine {
 
@@ -42,28 +40,15 @@ std::optional<std::string> TextureLoader::FilePathOf(std::string_view address) {
     return path;
 }
 
-TextureLoader::~TextureLoader() {
-    for (auto& r : pending_)
-        if (r->work_.valid()) r->work_.wait();
-    for (auto& r : fresh_)
-        if (r->work_.valid()) r->work_.wait();
-}
+TextureLoader::TextureLoader(Renderer& renderer)
+    : renderer_(renderer), decodes_(std::make_unique<PictureDecodes>(DecodeWorkers())) {}
+
+TextureLoader::~TextureLoader() = default;
 
 std::shared_ptr<TextureRequest> TextureLoader::Request(std::string address) {
     auto request = std::make_shared<TextureRequest>();
     request->address_ = std::move(address);
-    auto path = FilePathOf(request->address_);
-    if (!path) {
-        std::promise<std::pair<SurfacePtr, std::string>> p;
-        p.set_value({nullptr, "Unsupported address: " + request->address_});
-        request->work_ = p.get_future();
-    } else {
-        request->work_ = std::async(std::launch::async, [file = *path]() {
-            std::string error;
-            SurfacePtr s = LoadImageFile(file, 1.0f, nullptr, nullptr, &error);
-            return std::pair<SurfacePtr, std::string>{std::move(s), std::move(error)};
-        });
-    }
+    if (auto path = FilePathOf(request->address_)) request->job_ = decodes_->Start(std::move(*path), 1.0f);
     fresh_.push_back(request);
     return request;
 }
@@ -71,16 +56,19 @@ std::shared_ptr<TextureRequest> TextureLoader::Request(std::string address) {
 void TextureLoader::Update() {
     for (auto it = pending_.begin(); it != pending_.end();) {
         auto& r = **it;
-        if (r.work_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (r.job_ && !decodes_->Finished(*r.job_)) {
             ++it;
             continue;
         }
-        auto [surface, error] = r.work_.get();
-        if (surface) {
-            r.texture_ = renderer_.CreateTexture(surface.get(), r.address_);
-            if (!r.texture_) error = std::string("Cannot create a texture: ") + SDL_GetError();
+        DecodedPicture picture;
+        if (r.job_) picture = decodes_->Take(*r.job_);
+        else picture.Error = "Unsupported address: " + r.address_;
+        r.job_.reset();
+        if (picture.Surface) {
+            r.texture_ = renderer_.CreateTexture(picture.Surface.get(), r.address_);
+            if (!r.texture_) picture.Error = std::string("Cannot create a texture: ") + SDL_GetError();
         }
-        r.error_ = r.texture_ ? std::string() : (error.empty() ? "Cannot read " + r.address_ : error);
+        r.error_ = r.texture_ ? std::string() : (picture.Error.empty() ? "Cannot read " + r.address_ : picture.Error);
         r.done_ = true;
         it = pending_.erase(it);
     }

@@ -4,7 +4,6 @@
 // handed over by Update on the main thread, never earlier than the next frame.
 #include "engine/render/texture.h"
 
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +12,8 @@
 namespace engine {
 
 class Renderer;
+class PictureDecodes;
+struct PictureJob;
 
 class TextureRequest {
 public:
@@ -28,12 +29,13 @@ private:
     bool done_ = false;
     std::string error_;
     TextureRef texture_;
-    std::future<std::pair<SurfacePtr, std::string>> work_;
+    std::shared_ptr<PictureJob> job_;  // none for an address that is not a file
 };
 
 class TextureLoader {
 public:
-    explicit TextureLoader(Renderer& renderer) : renderer_(renderer) {}
+    explicit TextureLoader(Renderer& renderer);
+    // Waits for the files being read; those not begun are dropped.
     ~TextureLoader();
 
     std::shared_ptr<TextureRequest> Request(std::string address);
@@ -47,6 +49,7 @@ public:
 
 private:
     Renderer& renderer_;
+    std::unique_ptr<PictureDecodes> decodes_;
     // Requests started since the last Update wait one frame before they may complete.
     std::vector<std::shared_ptr<TextureRequest>> fresh_;
     std::vector<std::shared_ptr<TextureRequest>> pending_;
