@@ -47,19 +47,11 @@ void UI::Hide() {
 }
 
 void UI::ShowCanvas() {
-    if (auto* group = GetComponent<engine::CanvasGroup>()) {
-        group->Alpha = 1;
-        group->Interactable = true;
-        group->BlocksRaycasts = true;
-    }
+    if (auto* group = GetComponent<engine::CanvasGroup>()) SetGroupShown(*group, true);
 }
 
 void UI::HideCanvas() {
-    if (auto* group = GetComponent<engine::CanvasGroup>()) {
-        group->Alpha = 0;
-        group->Interactable = false;
-        group->BlocksRaycasts = false;
-    }
+    if (auto* group = GetComponent<engine::CanvasGroup>()) SetGroupShown(*group, false);
 }
 
 // ViewText

@@ -29,9 +29,7 @@ void View::Show() {
     if (auto* layer = GetComponent<engine::Canvas>()) {
         layer->SetEnabled(true);
     } else if (auto* group = Group()) {
-        group->Alpha = 1;
-        group->Interactable = true;
-        group->BlocksRaycasts = true;
+        SetGroupShown(*group, true);
     } else {
         Object().SetActive(true);
     }
@@ -41,9 +39,7 @@ void View::Hide() {
     if (auto* layer = GetComponent<engine::Canvas>()) {
         layer->SetEnabled(false);
     } else if (auto* group = Group()) {
-        group->Alpha = 0;
-        group->Interactable = false;
-        group->BlocksRaycasts = false;
+        SetGroupShown(*group, false);
     } else {
         Object().SetActive(false);
     }
@@ -87,6 +83,12 @@ void View::TweenOut() {
 }
 
 void View::UpdateFontSize() { ApplyStoredFontSize(Object()); }
+
+void SetGroupShown(engine::CanvasGroup& group, bool shown) {
+    group.Alpha = shown ? 1.0f : 0.0f;
+    group.Interactable = shown;
+    group.BlocksRaycasts = shown;
+}
 
 void ApplyStoredFontSize(engine::GameObject& root) {
     const float size = float(Settings::DisplayPreferences::FontSize());

@@ -44,5 +44,7 @@ protected:
 
 // Sets every text under `root` (active ones) to the stored font size.
 void ApplyStoredFontSize(engine::GameObject& root);
+// A shown group is opaque and takes input; a hidden one is transparent and lets clicks through.
+void SetGroupShown(engine::CanvasGroup& group, bool shown);
 
 }  // namespace Larkspur::Moonhollow
