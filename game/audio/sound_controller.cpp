@@ -178,12 +178,9 @@ void ControllerFields(engine::ComponentTypeBuilder<T> builder) {
         .template Property<std::string>(
             "volumeKey", [](const T& c) { return std::string(Moonhollow::Data::Name(c.volumeKey)); },
             [](T& c, std::string name) {
-                for (std::size_t i = 0; i < Moonhollow::Data::PLAYER_PREF_KEY_NAMES.size(); ++i)
-                    if (Moonhollow::Data::PLAYER_PREF_KEY_NAMES[i] == name) {
-                        c.volumeKey = PlayerPrefKeys(int(i));
-                        return;
-                    }
-                throw engine::FieldValueError("\"" + name + "\" is no preference key");
+                const auto key = Moonhollow::Data::ParseName<PlayerPrefKeys>(Moonhollow::Data::PLAYER_PREF_KEY_NAMES, name);
+                if (!key) throw engine::FieldValueError("\"" + name + "\" is no preference key");
+                c.volumeKey = *key;
             });
 }
 

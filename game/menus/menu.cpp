@@ -12,6 +12,8 @@
 #include "scenes/scene_controller.h"
 #include "scenes/screen_openers.h"
 
+#include <functional>
+
 namespace Larkspur::Moonhollow {
 
 using Events::AudioEvents;
@@ -119,14 +121,12 @@ void TitleMenu::New() {
 }
 
 void TitleMenu::Load() {
-    Click();
-    Events::SaveLoadEvents::ShowLoadScreen();
+    Menu::Load();
     OpenSubMenu();
 }
 
 void TitleMenu::Settings() {
-    Click();
-    Events::SettingsEvents::Show();
+    Menu::Settings();
     OpenSubMenu();
 }
 

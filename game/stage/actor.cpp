@@ -11,8 +11,6 @@
 #include "story/text.h"
 #include "views/speech_views.h"
 
-#include <functional>
-
 namespace Larkspur::Moonhollow {
 
 using Events::ConversationEvents;
@@ -87,8 +85,6 @@ void Actor::Hide() {
 }
 
 void Actor::Toggle(bool show, const std::string& mood) {
-    TakeDrawers();
-    Switch(sr_, show);
     if (show) Show(mood);
     else Hide();
 }

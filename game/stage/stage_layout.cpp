@@ -33,12 +33,12 @@ void StageLayout::OnLateUpdate() {
         auto& transform = shown[i]->GetTransform();
         auto at = transform.LocalPosition();
         const float target = PlaceOf(int(i), int(shown.size()), width, maxSpacing);
-        const bool arriving = !wasShown_[shown[i]];
+        const bool arriving = !lastShown_.contains(shown[i]);
         at.X = arriving ? target : at.X + (target - at.X) * blend;
         transform.SetLocalPosition(at);
     }
-    for (auto& [actor, was] : wasShown_) was = false;
-    for (auto* actor : shown) wasShown_[actor] = true;
+    lastShown_.clear();
+    lastShown_.insert(shown.begin(), shown.end());
 }
 
 void SpeechAnchor::OnLateUpdate() {

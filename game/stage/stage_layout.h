@@ -6,7 +6,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 
-#include <unordered_map>
+#include <unordered_set>
 
 namespace Larkspur::Moonhollow {
 
@@ -23,7 +23,8 @@ protected:
     void OnLateUpdate() override;
 
 private:
-    std::unordered_map<const void*, bool> wasShown_;
+    // The figures on stage last frame: any other one is coming on.
+    std::unordered_set<const void*> lastShown_;
 };
 
 // Keeps an interface element (a character's speech bubble) over a point of the

@@ -12,6 +12,7 @@
 #include "events/story_events.h"
 #include "events/ui_events.h"
 #include "story/parser.h"
+#include "story/text.h"
 #include "views/story_link.h"
 
 #include <algorithm>
@@ -56,9 +57,7 @@ void ChoiceView::OnCreate() {
 
 void ChoiceView::LayoutText(const ink::Choice& newChoice) {
     choice = newChoice;
-    const auto first = newChoice.Text.find_first_not_of(" \t\r\n");
-    const auto last = newChoice.Text.find_last_not_of(" \t\r\n");
-    content = first == std::string::npos ? std::string() : newChoice.Text.substr(first, last - first + 1);
+    content = Utils::Text::Trim(newChoice.Text);
 }
 
 void ChoiceView::Render() {

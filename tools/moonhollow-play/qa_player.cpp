@@ -60,22 +60,16 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     input_ = &backend_->Input();
 
     ConversationEvents::OnNarratorSpeech.Add(this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
-        Emit(json{{"narrator", line}}.dump());
-        lineWaiting_ = true;
-        shotTaken_ = false;
+        LineShown(json{{"narrator", line}}.dump());
     });
     ConversationEvents::OnPlayerSpeech.Add(
         this, 2, [this](const std::string& speaker, const std::string& line, const ConversationEvents::Tags& tags) {
-            Emit(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump());
-            lineWaiting_ = true;
-        shotTaken_ = false;
-            });
+            LineShown(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump());
+        });
     ConversationEvents::OnNPCSpeech.Add(
         this, 3, [this](const std::string& line, const std::string& speaker, const ConversationEvents::Tags& tags) {
-            Emit(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump());
-            lineWaiting_ = true;
-        shotTaken_ = false;
-            });
+            LineShown(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump());
+        });
     ConversationEvents::OnShowChoices.Add(this, 4, [this](const ConversationEvents::Choices& choices) {
         Emit(json{{"choices", Texts(choices)}}.dump());
         lineWaiting_ = false;
@@ -116,6 +110,12 @@ void QaPlayer::Emit(const std::string& body) {
     std::fprintf(out_, "{\"t\":%s,%s\n", t.c_str(), body.c_str() + 1);
     std::fflush(out_);
     lastProgress_ = Now();
+}
+
+void QaPlayer::LineShown(const std::string& body) {
+    Emit(body);
+    lineWaiting_ = true;
+    shotTaken_ = false;
 }
 
 void QaPlayer::Shot(const std::string& what) {
@@ -182,7 +182,7 @@ bool QaPlayer::ClickObject(const char* path) {
     return true;
 }
 
-void QaPlayer::TakeChoice(int count, bool quiz) {
+void QaPlayer::TakeChoice(int count) {
     int i = nextChoice_ < options_.Choices.size() ? options_.Choices[nextChoice_] : 0;
     ++nextChoice_;
     if (i < 0 || i >= count) {
@@ -199,7 +199,6 @@ void QaPlayer::TakeChoice(int count, bool quiz) {
         }
         input_->Tap(engine::Key::Return);
     }
-    (void)quiz;
     waitingSince_ = Now();  // try again later if the keys were not taken
 }
 
@@ -238,7 +237,7 @@ void QaPlayer::Act() {
             }
             if (choicesWaiting_ > 0) {
                 if (Now() - waitingSince_ < CHOICE_PAUSE || ShotFirst(quizWaiting_ ? "quiz" : "choices")) return;
-                TakeChoice(choicesWaiting_, quizWaiting_);
+                TakeChoice(choicesWaiting_);
                 return;
             }
             if (lineWaiting_) {
@@ -259,7 +258,6 @@ void QaPlayer::Act() {
 
 PlayResult QaPlayer::Run() {
     PlayResult result;
-    auto* script = static_cast<GameScript*>(nullptr);
     try {
         Runtime().Scenes().LoadNow(App::START_SCENE);
     } catch (const std::exception& e) {
@@ -274,7 +272,8 @@ PlayResult QaPlayer::Run() {
             result.Reason = "cannot read the story " + options_.Story->string();
             return result;
         }
-        if (auto* game = Game::Instance()) script = game->script();
+        auto* game = Game::Instance();
+        GameScript* script = game ? game->script() : nullptr;
         if (!script) {
             result.Reason = "the start scene has no story script";
             return result;

@@ -41,11 +41,13 @@ private:
     enum class Phase { WaitTitle, WaitSelection, Playing, Done };
 
     void Emit(const std::string& jsonBody);
+    // A line is on screen, waiting for a continue.
+    void LineShown(const std::string& jsonBody);
     void WatchScenes();
     void WatchAudio();
     void Act();
     bool ClickObject(const char* path);
-    void TakeChoice(int count, bool quiz);
+    void TakeChoice(int count);
     void Shot(const std::string& what);
     // Asks for a screenshot once per thing shown; true when it asked just now.
     bool ShotFirst(const char* what);

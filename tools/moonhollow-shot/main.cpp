@@ -4,6 +4,7 @@
 // by default (software drawing, no display needed); --window opens a real window
 // instead and keeps running until it is closed or N frames have passed, so the
 // scene can be tried with the mouse, keyboard and touch.
+#include "app/launch.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics.h"
 #include "engine/log.h"
@@ -37,16 +38,6 @@ bool ParseSize(std::string_view s, int& w, int& h) {
            w > 0 && h > 0 && w <= 8192 && h <= 8192;
 }
 
-// assets/ beside the working directory, or two levels above the tool (build/bin).
-std::filesystem::path FindAssets(const char* argv0) {
-    std::error_code ec;
-    if (std::filesystem::is_directory("assets", ec)) return "assets";
-    auto exe = std::filesystem::weakly_canonical(std::filesystem::path(argv0), ec);
-    for (auto dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-        if (std::filesystem::is_directory(dir / "assets", ec)) return dir / "assets";
-    return "assets";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,7 +60,7 @@ int main(int argc, char** argv) {
     if (scene.empty() || out.empty()) return Usage();
     if (window && !framesGiven) frames = 0;  // a window runs until it is closed unless told otherwise
 
-    std::filesystem::path assets = FindAssets(argv[0]);
+    const std::filesystem::path assets = Larkspur::Moonhollow::App::FindAssetsRoot(argv[0]);
     if (!window) {
         engine::SceneShotOptions shot;
         shot.AssetsRoot = assets;
