@@ -23,6 +23,12 @@ namespace {
 
 constexpr std::array<std::string_view, 4> IMAGE_EXTENSIONS = {".svg", ".png", ".jpg", ".jpeg"};
 
+// Raster scales this close draw the same pixels.
+bool OtherScale(float a, float b) { return std::abs(a - b) > 1e-3f; }
+
+// An authored length in device pixels at a raster scale.
+int Scaled(int length, float scale) { return std::max(1, static_cast<int>(std::lround(length * scale))); }
+
 bool IsSvg(const std::filesystem::path& p) {
     auto ext = p.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -87,11 +93,9 @@ SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgScale, int*
     if (IsSvg(file)) {
         SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
         if (!rw) return fail(std::string("Cannot open ") + file.string() + ": " + SDL_GetError());
-        const bool scaled = std::abs(svgScale - 1.0f) > 1e-3f;
+        const bool scaled = OtherScale(svgScale, 1.0f);
         if (auto size = scaled ? AuthoredSvgSize(rw) : std::nullopt) {
-            int w = std::max(1, static_cast<int>(std::lround(size->first * svgScale)));
-            int h = std::max(1, static_cast<int>(std::lround(size->second * svgScale)));
-            s.reset(IMG_LoadSizedSVG_RW(rw, w, h));
+            s.reset(IMG_LoadSizedSVG_RW(rw, Scaled(size->first, svgScale), Scaled(size->second, svgScale)));
             if (s) {
                 SDL_RWclose(rw);
                 if (authoredW) *authoredW = size->first;
@@ -108,11 +112,9 @@ SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgScale, int*
         }
         if (authoredW) *authoredW = natural->w;
         if (authoredH) *authoredH = natural->h;
-        if (std::abs(svgScale - 1.0f) > 1e-3f) {
+        if (scaled) {
             SDL_RWseek(rw, 0, RW_SEEK_SET);
-            int w = std::max(1, static_cast<int>(std::lround(natural->w * svgScale)));
-            int h = std::max(1, static_cast<int>(std::lround(natural->h * svgScale)));
-            s.reset(IMG_LoadSizedSVG_RW(rw, w, h));
+            s.reset(IMG_LoadSizedSVG_RW(rw, Scaled(natural->w, svgScale), Scaled(natural->h, svgScale)));
         }
         SDL_RWclose(rw);
         if (!s) s = std::move(natural);
@@ -189,7 +191,7 @@ TextureRef TextureCache::TakeAhead(const std::string& fileKey) {
     Ahead& ahead = node.mapped();
     DecodedPicture picture = decodes_->Take(*ahead.Job);
     // Rasterised for a window size that has changed since: again, at the new one.
-    if (picture.Surface && IsSvg(ahead.File) && std::abs(ahead.Scale - rasterScale_) > 1e-3f)
+    if (picture.Surface && IsSvg(ahead.File) && OtherScale(ahead.Scale, rasterScale_))
         picture.Surface = LoadImageFile(ahead.File, rasterScale_, &picture.AuthoredWidth, &picture.AuthoredHeight,
                                         &picture.Error);
     return Finish(ahead.Key, ahead.File, fileKey, std::move(picture.Surface), picture.AuthoredWidth,
@@ -214,7 +216,7 @@ void TextureCache::Update() {
     std::vector<std::string> finished;
     for (auto& [fileKey, ahead] : pending_) {
         if (!decodes_->Finished(*ahead.Job)) continue;
-        if (IsSvg(ahead.File) && std::abs(ahead.Scale - rasterScale_) > 1e-3f) {
+        if (IsSvg(ahead.File) && OtherScale(ahead.Scale, rasterScale_)) {
             // The window changed size while it was rasterised: again, still off the frame.
             ahead.Scale = rasterScale_;
             ahead.Job = decodes_->Start(ahead.File, rasterScale_);
@@ -227,7 +229,7 @@ void TextureCache::Update() {
 
 void TextureCache::SetRasterScale(float scale) {
     scale = std::clamp(scale, 0.05f, 16.0f);
-    if (std::abs(scale - rasterScale_) < 1e-3f) return;
+    if (!OtherScale(scale, rasterScale_)) return;
     rasterScale_ = scale;
     // Textures are kept by their file's path, so the vector ones are found by it.
     for (auto& [file, texture] : textures_) {
