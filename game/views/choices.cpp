@@ -144,8 +144,7 @@ void ChoiceGroup::SetChoice(int i) {
 
 void ChoiceGroup::SelectChoice(int i) {
     if (CanConfirmChoice(i)) MakeChoice(i);
-    choiceIndex = i;
-    timer = 0;
+    SetChoice(i);
 }
 
 void ChoiceGroup::Choose(int i) {
@@ -158,8 +157,7 @@ void ChoiceGroup::Choose(int i) {
     }
     if (i >= 0 && i < int(choiceViews.size()) && choiceViews[i])
         if (auto* t = choiceViews[i]->toggle()) t->SetIsOn(true);
-    choiceIndex = i;
-    timer = 0;
+    SetChoice(i);
 }
 
 int ChoiceGroup::IndexOf(const ChoiceView& view) const {
@@ -195,8 +193,7 @@ void ChoiceGroupView::MakeChoice(int i) {
         engine::log::Info("Choosing choice {}", i);
         StoryEvents::OnChooseChoice.Raise(i);
     }
-    choiceIndex = i;
-    timer = 0;
+    SetChoice(i);
 }
 
 // QuizChoiceView
