@@ -6,7 +6,7 @@
 #include "engine/runtime.h"
 #include "events/audio_events.h"
 #include "scenes/scene_controller.h"
-#include "story/text.h"
+#include "util/text.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include "engine/ui/selectable.h"
 #include "events/audio_events.h"
 #include "events/menu_events.h"
-#include "events/save_load_events.h"
+#include "saves/save_load_events.h"
 #include "events/story_events.h"
 #include "scenes/scene_controller.h"
 #include "scenes/screen_openers.h"

@@ -5,7 +5,7 @@
 #include "engine/runtime.h"
 #include "events/audio_events.h"
 #include "events/conversation_events.h"
-#include "events/map_events.h"
+#include "map/map_events.h"
 #include "events/ui_events.h"
 #include "scenes/loading_screen.h"
 #include "story/game.h"

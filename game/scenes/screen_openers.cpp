@@ -1,6 +1,6 @@
 #include "scenes/screen_openers.h"
 
-#include "events/save_load_events.h"
+#include "saves/save_load_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
 #include "scenes/scene_controller.h"
@@ -30,39 +30,5 @@ void SettingsEvents::Hide() { HideScreen(SCENE); }
 
 void SaveLoadEvents::ShowLoadScreen() { LoadScreen(SCENE); }
 void SaveLoadEvents::HideLoadScreen() { HideScreen(SCENE); }
-
-const std::array<std::string, 10>& JournalEvents::SCENES() {
-    static const std::array<std::string, 10> scenes{"Osric", "Vells",  "Ferrin", "Amsel",  "Lumo",
-                                                    "Nessa", "Jory",   "Quenby", "Tavish", "Elowen"};
-    return scenes;
-}
-
-void JournalEvents::ShowJournal() {
-    StoryEvents::Pause();
-    UIEvents::HideSidebar();
-    Show(Moonhollow::JournalSections::CharacterSheet);
-}
-
-void JournalEvents::Show() { Show(Moonhollow::JournalSections::StudentIndex); }
-
-void JournalEvents::Show(Moonhollow::JournalSections section) {
-    if (auto* controller = SceneController::Instance()) controller->LoadUIScene(section);
-}
-
-void JournalEvents::Show(const std::string& sceneName) {
-    // No character's page opens while the story driver skips to the next choice.
-    auto* game = Moonhollow::Game::Instance();
-    if (game && game->isSkipping()) return;
-    LoadScreen(sceneName);
-}
-
-void JournalEvents::Hide() {
-    auto* controller = SceneController::Instance();
-    if (!controller) return;
-    controller->HideJournal();
-    for (const auto& name : SCENES()) controller->HideUIScreen(name, nullptr);
-}
-
-void JournalEvents::Hide(const std::string& charName) { HideScreen(charName); }
 
 }  // namespace Larkspur::Events

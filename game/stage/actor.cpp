@@ -8,7 +8,7 @@
 #include "events/entity_events.h"
 #include "events/talker_events.h"
 #include "scenes/scene_controller.h"
-#include "story/text.h"
+#include "util/text.h"
 #include "views/speech_views.h"
 
 namespace Larkspur::Moonhollow {

@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "events/entity_events.h"
 #include "scenes/scene_controller.h"
-#include "story/text.h"
+#include "util/text.h"
 
 namespace Larkspur::Moonhollow {
 

@@ -7,13 +7,14 @@
 #include "events/audio_events.h"
 #include "events/conversation_events.h"
 #include "events/entity_events.h"
-#include "events/map_events.h"
+#include "map/map_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
 #include "scenes/scene_controller.h"
 #include "scenes/screen_openers.h"
+#include "journal/journal_events.h"
 #include "story/parser.h"
-#include "story/text.h"
+#include "util/text.h"
 
 namespace Larkspur::Moonhollow {
 

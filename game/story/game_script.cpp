@@ -5,12 +5,13 @@
 #include "engine/log.h"
 #include "events/audio_events.h"
 #include "events/entity_events.h"
-#include "events/map_events.h"
+#include "map/map_events.h"
 #include "events/ui_events.h"
 #include "scenes/screen_openers.h"
+#include "journal/journal_events.h"
 #include "story/errors.h"
 #include "story/game.h"
-#include "story/text.h"
+#include "util/text.h"
 
 namespace Larkspur::Moonhollow {
 

@@ -3,7 +3,7 @@
 #include "data/enums.h"
 #include "engine/log.h"
 #include "story/errors.h"
-#include "story/text.h"
+#include "util/text.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 
 #include "engine/log.h"
 #include "events/story_events.h"
-#include "story/text.h"
+#include "util/text.h"
 
 namespace Larkspur::Moonhollow {
 

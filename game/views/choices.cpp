@@ -12,7 +12,7 @@
 #include "events/story_events.h"
 #include "events/ui_events.h"
 #include "story/parser.h"
-#include "story/text.h"
+#include "util/text.h"
 #include "views/story_link.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "story/text.h"
+#include "util/text.h"
 
 #include "story/errors.h"
 

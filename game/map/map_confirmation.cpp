@@ -1,5 +1,5 @@
 // The map confirmation's opener and closer, and the state they keep.
-#include "events/map_events.h"
+#include "map/map_events.h"
 #include "events/ui_events.h"
 #include "scenes/scene_controller.h"
 
