@@ -47,7 +47,7 @@ private:
 
 class BackgroundMusicController : public SoundController {
 public:
-    BackgroundMusicController() { volumeKey = Moonhollow::Data::PlayerPrefKeys::MusicVolume; }
+    BackgroundMusicController();
 
     void PlayMusic(const std::string& clipName);
     void Silence();
@@ -57,11 +57,11 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 class SoundEffectController : public SoundController {
 public:
+    SoundEffectController();
     static constexpr const char* CLICK = "click";
 
     using SoundController::PlayClip;
@@ -70,8 +70,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace Larkspur::Audio

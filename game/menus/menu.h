@@ -16,6 +16,7 @@ namespace Larkspur::Moonhollow {
 
 class Menu : public View {
 public:
+    Menu();
     // Hidden while a sub-screen is open.
     std::vector<engine::Handle<engine::GameObject>> objectsToDisable;
     // The menu's input-selection system.
@@ -32,8 +33,6 @@ public:
     bool IsCovered() const { return covered_; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     // Calls `action` whenever `button` is pressed, as long as the menu is enabled.
     void Bind(const engine::Handle<engine::Button>& button, void (Menu::*action)());
 
@@ -42,11 +41,7 @@ protected:
 
 private:
     void SetSelectablesEnabled(bool on);
-    struct Binding {
-        engine::Handle<engine::Button> Button;
-        void (Menu::*Action)();
-    };
-    std::vector<Binding> bindings_;
+    std::uintptr_t bindings_ = 0;  // buttons bound so far; each binding's key
 };
 
 class TitleMenu : public Menu {

@@ -174,6 +174,7 @@ engine::Task SceneController::AwaitOtherSwitches() {
 }
 
 engine::Task SceneController::FadeAndSwitchScenes(std::string sceneName, bool showLoadingScreen) {
+    SwitchMark pending(pendingSwitches_);
     co_await AwaitOtherSwitches();
     SwitchMark mark(switching_);
     if (showLoadingScreen) BeforeSceneUnload.Raise();

@@ -3,6 +3,7 @@
 // events the views show, carries out directives, and begins, restarts, skips,
 // pauses, saves and loads the story.
 #include "data/enums.h"
+#include "data/story_line.h"
 #include "engine/component.h"
 #include "events/singleton.h"
 #include "story/game_script.h"
@@ -29,6 +30,7 @@ public:
 
 class Game : public Utils::Singleton<Game>, public IGame {
 public:
+    Game();
     static constexpr float FIRST_LINE_DELAY = 1.5f;
 
     // The current game state of the driver; none before a story is begun or loaded.
@@ -74,7 +76,10 @@ public:
     void HideStory();
     void ShowSpeech();
     void ShowSpeech(const std::string& speaker, const std::string& speech, const std::vector<std::string>& tags);
+    void ShowSpeech(const Data::StoryLine& line);
+    // Classifies the text, then carries it out as below.
     void HandleDirective(const std::string& content);
+    void HandleDirective(const Data::StoryLine& directive);
     void ShowMinigame(const std::string& gameName);
     void ShowChoices();
     void ShowQuiz(const std::string& line, const std::vector<ink::Choice>& choices);
@@ -82,8 +87,6 @@ public:
     void RestartStory();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
 private:
@@ -91,6 +94,12 @@ private:
     engine::Task RestartTask();
     engine::Task LoadGame(std::string room);
     void PlayBackgroundMusic();
+    // Steps the script by one line and reads that line once; the reading is kept as line_.
+    const Data::StoryLine& Step(GameScript& s);
+    const Data::StoryLine& ReadCurrentLine(GameScript& s);
+    void OpenQuiz(const std::string& question);
+    // "changescene:": switches to the room of "currentRoom" and steps to the line after.
+    void ChangeRoom(bool showLoadingScreen);
     // Script with a loaded story, or null.
     GameScript* LoadedScript() const;
 
@@ -98,6 +107,7 @@ private:
     std::string CurrentRoom() const;
 
     std::unique_ptr<State::GameState> state_;
+    Data::StoryLine line_;  // the line the script stands on, as read when it was stepped to
     bool isQuiz_ = false;
     bool quizOpen_ = false;  // its answers are up and none chosen yet
     bool isFinished_ = false;

@@ -210,14 +210,9 @@ void QuizChoiceView::MakeChoice(int i) {
 
 // Choices
 
-void Choices::OnEnable() {
-    ConversationEvents::OnShowChoices.Add(this, &Choices::ShowChoices);
-    UIEvents::OnHide.Add(this, &Choices::Hide);
-}
-
-void Choices::OnDisable() {
-    ConversationEvents::OnShowChoices.Remove(this, &Choices::ShowChoices);
-    UIEvents::OnHide.Remove(this, &Choices::Hide);
+Choices::Choices() {
+    Subscribe(ConversationEvents::OnShowChoices, this, &Choices::ShowChoices);
+    Subscribe(UIEvents::OnHide, this, &Choices::Hide);
 }
 
 void Choices::OnStart() { Hide(); }
@@ -272,14 +267,12 @@ void Choices::OnUpdate() {
 
 // QuizView
 
-void QuizView::OnEnable() {
-    ConversationEvents::OnShowQuiz.Add(this, &QuizView::Display);
-    UIEvents::OnHide.Add(this, &QuizView::Hide);
+QuizView::QuizView() {
+    Subscribe(ConversationEvents::OnShowQuiz, this, &QuizView::Display);
+    Subscribe(UIEvents::OnHide, this, &QuizView::Hide);
 }
 
 void QuizView::OnDisable() {
-    ConversationEvents::OnShowQuiz.Remove(this, &QuizView::Display);
-    UIEvents::OnHide.Remove(this, &QuizView::Hide);
     displayed_ = false;
 }
 

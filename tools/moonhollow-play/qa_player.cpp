@@ -59,25 +59,23 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     backend_ = std::make_unique<PlayBackend>(bo);
     input_ = &backend_->Input();
 
-    ConversationEvents::OnNarratorSpeech.Add(this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
+    subscriptions_.Add(ConversationEvents::OnNarratorSpeech, this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
         LineShown(json{{"narrator", line}}.dump());
     });
-    ConversationEvents::OnPlayerSpeech.Add(
-        this, 2, [this](const std::string& speaker, const std::string& line, const ConversationEvents::Tags& tags) {
+    subscriptions_.Add(ConversationEvents::OnPlayerSpeech, this, 2, [this](const std::string& speaker, const std::string& line, const ConversationEvents::Tags& tags) {
             LineShown(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump());
         });
-    ConversationEvents::OnNPCSpeech.Add(
-        this, 3, [this](const std::string& line, const std::string& speaker, const ConversationEvents::Tags& tags) {
+    subscriptions_.Add(ConversationEvents::OnNPCSpeech, this, 3, [this](const std::string& line, const std::string& speaker, const ConversationEvents::Tags& tags) {
             LineShown(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump());
         });
-    ConversationEvents::OnShowChoices.Add(this, 4, [this](const ConversationEvents::Choices& choices) {
+    subscriptions_.Add(ConversationEvents::OnShowChoices, this, 4, [this](const ConversationEvents::Choices& choices) {
         Emit(json{{"choices", Texts(choices)}}.dump());
         lineWaiting_ = false;
         choicesWaiting_ = int(choices.size());
         shotTaken_ = false;
         waitingSince_ = Now();
     });
-    ConversationEvents::OnShowQuiz.Add(this, 5, [this](const std::string& line, const ConversationEvents::Choices& choices) {
+    subscriptions_.Add(ConversationEvents::OnShowQuiz, this, 5, [this](const std::string& line, const ConversationEvents::Choices& choices) {
         Emit(json{{"quiz", {{"question", line}, {"answers", Texts(choices)}}}}.dump());
         lineWaiting_ = false;
         choicesWaiting_ = int(choices.size());
@@ -85,20 +83,16 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
         quizWaiting_ = true;
         waitingSince_ = Now();
     });
-    StoryEvents::OnChooseChoice.Add(this, 6, [this](int i) {
+    subscriptions_.Add(StoryEvents::OnChooseChoice, this, 6, [this](int i) {
         Emit(json{{"chose", i}}.dump());
         choicesWaiting_ = 0;
         quizWaiting_ = false;
     });
+    subscriptions_.Connect();
 }
 
 QaPlayer::~QaPlayer() {
-    ConversationEvents::OnNarratorSpeech.Remove(this, 1);
-    ConversationEvents::OnPlayerSpeech.Remove(this, 2);
-    ConversationEvents::OnNPCSpeech.Remove(this, 3);
-    ConversationEvents::OnShowChoices.Remove(this, 4);
-    ConversationEvents::OnShowQuiz.Remove(this, 5);
-    StoryEvents::OnChooseChoice.Remove(this, 6);
+    subscriptions_.Disconnect();  // before the runtime goes
     backend_.reset();
 }
 
