@@ -50,7 +50,7 @@ bool ParseChoices(std::string_view s, std::vector<int>& out) {
 
 int main(int argc, char** argv) {
     Play::PlayOptions options;
-    options.AssetsRoot = Larkspur::Moonhollow::App::FindAssetsRoot(argv[0]);
+    options.AssetsRoot = Larkspur::Moonhollow::App::FindAssetsRootOrExit(argv[0], "moonhollow-play");
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         if (a == "--window") {
