@@ -203,8 +203,12 @@ void CharacterView::StartPage() {
 void CharacterView::InitFields() {
     if (bio) bio->Content = GetActorText("Description");
     if (quote) quote->Content = GetActorText("Quote");
-    for (std::size_t k = 0; k < comments.size(); ++k)
-        if (comments[k]) comments[k]->Content = GetActorText("Comments" + std::to_string(k + 1));
+    for (std::size_t k = 0; k < comments.size(); ++k) {
+        if (!comments[k]) continue;
+        comments[k]->Content = GetActorText("Comments" + std::to_string(k + 1));
+        // A line the story has not written yet leaves no empty bullet behind.
+        comments[k]->Object().SetActive(!comments[k]->Content.empty());
+    }
 }
 
 std::string CharacterView::GetActorText(const std::string& fieldName) const {

@@ -3,6 +3,7 @@
 #include "engine/fields.h"
 #include "engine/ui/selectable.h"
 #include "events/audio_events.h"
+#include "events/ui_events.h"
 #include "journal/journal_events.h"
 #include "story/game.h"
 
@@ -13,10 +14,14 @@ const auto REGISTERED = engine::RegisterComponent<JournalButton>("JournalButton"
 }
 
 void JournalButton::OnEnable() {
+    Events::UIEvents::OnShowSidebar.Add(this, &JournalButton::Show);
+    Events::UIEvents::OnHideSidebar.Add(this, &JournalButton::Hide);
     if (auto* button = GetComponent<engine::Button>()) button->OnClick.Add(this, &JournalButton::OnClick);
 }
 
 void JournalButton::OnDisable() {
+    Events::UIEvents::OnShowSidebar.Remove(this, &JournalButton::Show);
+    Events::UIEvents::OnHideSidebar.Remove(this, &JournalButton::Hide);
     if (auto* button = GetComponent<engine::Button>()) button->OnClick.Remove(this, &JournalButton::OnClick);
 }
 

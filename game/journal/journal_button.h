@@ -1,11 +1,11 @@
 #pragma once
 // The sidebar's journal button: opens the journal at the character sheet,
-// pausing the story until the journal's Back.
-#include "engine/component.h"
+// pausing the story until the journal's Back. It hides with the sidebar.
+#include "views/view.h"
 
 namespace Larkspur::Moonhollow {
 
-class JournalButton : public engine::Component {
+class JournalButton : public View {
 public:
     void OnClick();
 

@@ -46,9 +46,6 @@ def book():
         d.path(P("M", cx, cy + sy * 34, "Q", cx, cy, cx + sx * 34, cy), fill="none", stroke=C.AMBER,
                stroke_width=3, stroke_linecap="round", opacity=0.45)
         d.circle(cx + sx * 6, cy + sy * 6, 3, fill=C.AMBER, opacity=0.45)
-    # a ribbon marker hanging from the top of the spine
-    d.path(P("M", w / 2 + 30, 40, "L", w / 2 + 58, 40, "L", w / 2 + 58, 150, "L", w / 2 + 44, 136, "L", w / 2 + 30, 150, "Z"),
-           fill=C.BERRY, opacity=0.9)
     return {"art/ui/journal/Book": d.text()}
 
 
@@ -104,6 +101,15 @@ def entry_frames():
     return out
 
 
+def row_back():
+    """240 x 40: the plum pill behind a reputation row, so white circles show on paper."""
+    d = Doc(240, 40)
+    d.path(rrect(2, 4, 236, 34, 17), fill=C.INK, opacity=0.2)
+    d.path(rrect(0, 0, 236, 34, 17), fill=d.lin([(0, C.DUSK), (1, C.PLUM)], box=(0, 0, 1, 34)))
+    ui.SLICES["art/ui/journal/RowBack"] = (18, 17, 18, 17)
+    return {"art/ui/journal/RowBack": d.text()}
+
+
 def quote_mark():
     """96 x 80: a large opening quotation mark for a character's quote."""
     d = Doc(96, 80)
@@ -116,6 +122,6 @@ def quote_mark():
 
 def all_pictures():
     out = {}
-    for fn in (book, bookmarks, stat_row, entry_frames, quote_mark):
+    for fn in (book, bookmarks, stat_row, entry_frames, row_back, quote_mark):
         out.update(fn())
     return out

@@ -131,18 +131,20 @@ def reputation_row(path, pos):
                                                              RaycastTarget=False)]) for i in range(SLOTS)]
     circles = [obj(f"Circle{i}", [rect((24, 24)), image("art/ui/hearts/Circle", PreserveAspect=True,
                                                           RaycastTarget=False)]) for i in range(SLOTS)]
-    row = obj("Row", [rect((210, 28), (22, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
+    row = obj("Row", [rect((210, 28), (48, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
                       {"type": "HorizontalLayoutGroup", "Spacing": 6, "ChildAlignment": "MiddleLeft"}],
               hearts + circles)
-    heart = obj("Heart", [rect((30, 30), (0, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
+    back = obj("Back", [rect((256, 38), (-6, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
+                        image("art/ui/journal/RowBack", Border=[18, 17, 18, 17], BorderScale=1, RaycastTarget=False)])
+    heart = obj("Heart", [rect((30, 30), (8, 0), anchor=(0, 0.5), pivot=(0, 0.5)),
                           image("art/ui/hearts/Heart-White", PreserveAspect=True, RaycastTarget=False)])
     return obj("Reputation", [
-        rect((240, 30), pos, anchor=(0, 0.5), pivot=(0, 0.5)),
+        rect((250, 30), pos, anchor=(0, 0.5), pivot=(0, 0.5)),
         {"type": "Reputation",
          "blackHearts": [f"{path}/Reputation/Row/BlackHeart{i}" for i in range(SLOTS)],
          "circles": [f"{path}/Reputation/Row/Circle{i}" for i in range(SLOTS)],
          "heart": f"{path}/Reputation/Heart"}],
-        [heart, row])
+        [back, heart, row])
 
 
 def portrait(size, pos, anchor=(0, 0.5), pivot=(0, 0.5), name="Portrait"):
@@ -277,9 +279,9 @@ def character_page(character):
                    align="MiddleLeft", wrap=False)]
     comments = []
     for k in range(3):
-        right.append(obj(f"Comment{k + 1}", [rect((390, 64), (15, -20 - k * 74)), text("", 20)]))
-        right.append(obj(f"Bullet{k + 1}", [rect((14, 14), (-205, -2 - k * 74)), image("art/ui/hearts/Circle",
-                                                                                          RaycastTarget=False)]))
+        right.append(obj(f"Comment{k + 1}", [rect((390, 64), (15, -20 - k * 74)), text("", 20)],
+                         [obj("Bullet", [rect((14, 14), (-16, -12), anchor=(0, 1), pivot=(0.5, 0.5)),
+                                         image("art/ui/hearts/Circle-Filled", RaycastTarget=False)])]))
         comments.append(f"{root}/Right/Comment{k + 1}")
     view = {"type": "CharacterView", "character": name, "bio": f"{root}/Right/Bio", "quote": f"{root}/Left/Quote",
             "comments": comments, "portrait": f"{root}/Left/Portrait", "reputation": f"{root}/Left/Reputation",
