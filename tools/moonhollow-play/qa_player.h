@@ -2,6 +2,7 @@
 // A player that plays the whole game through the input layer, as a person at
 // the keyboard and mouse would, and writes what it sees as one JSON object per
 // line: scenes, lines, choices, quizzes, music and sounds.
+#include "journal_tour.h"
 #include "play_backend.h"
 
 #include <cstdio>
@@ -23,6 +24,7 @@ struct PlayOptions {
     std::optional<std::filesystem::path> Shots;  // a PNG per line and choice shown
     bool Window = false;                         // a real window and SDL's input, not headless
     int Width = 1280, Height = 720;
+    int JournalAt = 0;                           // open the journal after this many lines; 0: never
 };
 
 struct PlayResult {
@@ -72,6 +74,8 @@ private:
     std::size_t nextChoice_ = 0;
     int shotCount_ = 0;
     bool shotTaken_ = false;
+    int linesShown_ = 0;
+    std::unique_ptr<JournalTour> tour_;
 };
 
 }  // namespace Larkspur::Moonhollow::Play
