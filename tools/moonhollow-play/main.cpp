@@ -25,7 +25,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
-                 "[--choices I,J,...] [--max-minutes M] [--shots DIR] [--journal-at N]\n");
+                 "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N]\n");
     return 2;
 }
 
@@ -57,12 +57,18 @@ int main(int argc, char** argv) {
             options.Window = true;
             continue;
         }
+        if (a == "--until-minigame") {
+            options.UntilMinigame = true;
+            continue;
+        }
         const bool hasValue = i + 1 < argc;
         if (!hasValue) return Usage();
         std::string_view v = argv[++i];
         if (a == "--protagonist") {
             if (v != "Pimsy" && v != "Ozenne") return Usage();
             options.Protagonist = v;
+        } else if (a == "--places") {
+            options.Places = Play::ParsePlaces(std::string(v));
         } else if (a == "--story") {
             options.Story = std::filesystem::path(v);
         } else if (a == "--choices") {
