@@ -8,6 +8,23 @@ namespace Larkspur::Moonhollow::Data {
 
 namespace Text = Utils::Text;
 
+namespace {
+constexpr std::string_view SEPARATOR = ": ";
+constexpr std::string_view NARRATOR = "Narrator";
+}  // namespace
+
+std::string SpeakerPart(std::string_view line) {
+    auto at = line.find(SEPARATOR);
+    if (at == std::string_view::npos) return std::string(NARRATOR);
+    return std::string(line.substr(0, at));
+}
+
+std::string SpeechPart(std::string_view line) {
+    auto at = line.find(SEPARATOR);
+    if (at == std::string_view::npos) return std::string(line);
+    return std::string(line.substr(at + 1));
+}
+
 std::string LineTags::SpeakerExpression() const { return empty() ? std::string(NEUTRAL) : front(); }
 
 std::string LineTags::ListenerExpression() const { return size() < 2 ? std::string(NEUTRAL) : (*this)[1]; }

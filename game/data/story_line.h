@@ -34,6 +34,12 @@ enum class LineKind { Empty, Directive, Quiz, Narration, PlayerSpeech, Character
 // What a directive asks for; Unknown for a keyword nothing carries out.
 enum class DirectiveVerb { Unknown, ChangeScene, ShowJournal, PlaySound, ShowProp, HideProp, ShowActor, HideActor, PlayMinigame };
 
+// The parts of a line around its first ": ", untrimmed; the speech keeps the blank
+// after the colon. Without a separator the speaker is "Narrator" and the speech is
+// the whole line.
+std::string SpeakerPart(std::string_view line);
+std::string SpeechPart(std::string_view line);
+
 struct StoryLine {
     LineKind Kind = LineKind::Empty;
     std::string Text;     // the line as the story script handed it out (trimmed)

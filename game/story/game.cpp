@@ -16,6 +16,8 @@
 #include "story/parser.h"
 #include "util/text.h"
 
+#include <functional>
+
 namespace Larkspur::Moonhollow {
 
 using Events::AudioEvents;
@@ -33,13 +35,21 @@ const auto REGISTERED = Utils::Singleton<Game>::RegisterFields(engine::RegisterC
                             .Field("_repeatChoice", &Game::repeatChoice)
                             .Field("_script", &Game::_script);
 
-// Ends a skip however the skip ends, so an error in the story can't leave the driver skipping.
+// Ends a skip however the skip ends, so an error in the story can't leave the driver
+// skipping; the status follows both ends.
 struct SkipMark {
-    explicit SkipMark(bool& flag) : flag_(flag) { flag_ = true; }
-    ~SkipMark() { flag_ = false; }
+    SkipMark(bool& flag, std::function<void()> publish) : flag_(flag), publish_(std::move(publish)) {
+        flag_ = true;
+        publish_();
+    }
+    ~SkipMark() {
+        flag_ = false;
+        publish_();
+    }
     SkipMark(const SkipMark&) = delete;
     SkipMark& operator=(const SkipMark&) = delete;
     bool& flag_;
+    std::function<void()> publish_;
 };
 
 }  // namespace
@@ -76,6 +86,41 @@ Game::Game() {
     Subscribe(StoryEvents::OnChooseChoice, this, &Game::ChooseChoiceIndex);
 }
 
+// A driver that is gone (disabled, unloaded) leaves the neutral status behind.
+void Game::OnDisable() { StoryStatus::published_ = StoryStatus{}; }
+
+void Game::Publish() {
+    if (!IsActiveAndEnabled()) return;  // only the live driver speaks for the story
+    StoryStatus status;
+    auto* s = LoadedScript();
+    status.Skipping = isSkipping_;
+    status.Paused = paused_;
+    status.Map = state_ ? state_->Map : MapStatus::Closed;
+    if (s) {
+        status.Loaded = true;
+        status.Player = player_;
+        status.JournalOpen = s->IsJournalOpen();
+        status.JournalDetailOpen = s->IsJournalDetailOpen();
+        status.ChoiceCount = s->currentChoices().size();
+        engine::Handle<Game> self(this);
+        status.Reputation = [self](const std::string& name) {
+            auto* game = self.Get();
+            auto* script = game ? game->LoadedScript() : nullptr;
+            return script ? script->GetReputation(name) : 0;
+        };
+        status.HasMet = [self](const std::string& name) {
+            auto* game = self.Get();
+            auto* script = game ? game->LoadedScript() : nullptr;
+            return script && script->HasMet(name);
+        };
+    }
+    StoryStatus::published_ = std::move(status);
+}
+
+void Game::PublishStatus() {
+    if (auto* game = Instance()) game->Publish();
+}
+
 void Game::OnUpdate() {
     if (!LoadedScript() || isFinished_ || paused_) return;
     const auto& input = GetInput();
@@ -91,6 +136,8 @@ void Game::LoadStory(Data::Protagonist player) {
         return;
     }
     s->LoadStory(player);
+    player_ = s->currentPlayer();
+    Publish();
 }
 
 std::string Game::Save() {
@@ -119,6 +166,8 @@ void Game::Load(const std::string& saveJson) {
     isFinished_ = false;
     isQuiz_ = quizOpen_ = false;  // a quiz that was up belongs to the story being left
     state_->Import(*s);
+    player_ = s->currentPlayer();
+    Publish();
     StartTask(LoadGame(state_->CurrentScene->Name));
 }
 
@@ -153,6 +202,8 @@ void Game::BeginStory(GameScript* script) {
         return;
     }
     state_->Import(*script);
+    if (script->IsLoaded()) player_ = script->currentPlayer();
+    Publish();
     StartTask(BeginFirstScene());
 }
 
@@ -198,11 +249,13 @@ void Game::HideMap() {
 void Game::Pause() {
     UIEvents::Hide();
     paused_ = true;
+    Publish();
 }
 
 void Game::UnPause() {
     UIEvents::Show();
     paused_ = false;
+    Publish();
 }
 
 bool Game::IsJournalOpen() const {
@@ -247,6 +300,7 @@ const Data::StoryLine& Game::Step(GameScript& s) {
 
 const Data::StoryLine& Game::ReadCurrentLine(GameScript& s) {
     line_ = Parser::Read(s.currentText(), s.currentTags());
+    Publish();
     return line_;
 }
 
@@ -354,6 +408,7 @@ void Game::ShowQuiz(const std::string& line, const std::vector<ink::Choice>& cho
 }
 
 void Game::ShowChoices() {
+    Publish();
     if (isQuiz_) return;
     if (auto* s = LoadedScript()) ConversationEvents::ShowChoices(s->currentChoices());
 }
@@ -457,12 +512,19 @@ void Game::ChooseChoiceIndex(int choiceIndex) {
 void Game::SkipToNextChoice() {
     auto* s = LoadedScript();
     if (!s) return;
-    SkipMark skipping(isSkipping_);
+    SkipMark skipping(isSkipping_, [this] { Publish(); });
     while (s->canContinue()) {
         UIEvents::Hide();
         const auto line = Step(*s);
         if (line.Verb == Data::DirectiveVerb::ChangeScene) {
             HandleDirective(line);  // its own advance does nothing while skipping
+            return;
+        }
+        if (line.Verb == Data::DirectiveVerb::ShowJournal) {
+            // The skip ends where the story opens the journal, so the page
+            // shows and its Back goes on with the story.
+            isSkipping_ = false;
+            JournalEvents::ShowJournal();
             return;
         }
         if (line.Speech == Parser::QUIZ_SPEAKER) {

@@ -4,6 +4,7 @@
 // pauses, saves and loads the story.
 #include "data/enums.h"
 #include "data/story_line.h"
+#include "events/story_status.h"
 #include "engine/component.h"
 #include "events/singleton.h"
 #include "story/game_script.h"
@@ -66,6 +67,8 @@ public:
     bool IsJournalDetailOpen() const;
     std::string GetJournalDetailCharacter() const;
     static int GetReputation(const std::string& actorName);
+    // Publishes the status again after a story variable the status follows has changed.
+    static void PublishStatus();
     // The player's overall standing among the characters met (defined with the cast registry).
     static int GetRespect();
     int GetStat(Data::Attribute stat) const;
@@ -88,12 +91,15 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnDisable() override;
 
 private:
     engine::Task BeginFirstScene();
     engine::Task RestartTask();
     engine::Task LoadGame(std::string room);
     void PlayBackgroundMusic();
+    // Publishes where the story stands (StoryStatus) for the parts below the driver.
+    void Publish();
     // Steps the script by one line and reads that line once; the reading is kept as line_.
     const Data::StoryLine& Step(GameScript& s);
     const Data::StoryLine& ReadCurrentLine(GameScript& s);
@@ -114,6 +120,7 @@ private:
     bool isSkipping_ = false;
     bool paused_ = false;
     bool storyStarted_ = false;
+    std::string player_;  // the loaded story's "PLAYER", read once per story
 };
 
 }  // namespace Larkspur::Moonhollow

@@ -15,8 +15,6 @@ using Moonhollow::Data::DirectiveVerb;
 using Moonhollow::Data::LineKind;
 using Moonhollow::Data::StoryLine;
 
-constexpr std::string_view SEPARATOR = ": ";
-
 struct Keyword {
     std::string_view token;
     DirectiveVerb verb;
@@ -83,17 +81,9 @@ bool Parser::IsProtagonist(std::string_view speaker) {
     return Moonhollow::Data::ParseProtagonist(speaker).has_value();
 }
 
-std::string Parser::Speaker(std::string_view line) {
-    auto at = line.find(SEPARATOR);
-    if (at == std::string_view::npos) return std::string(DEFAULT_NAME);
-    return std::string(line.substr(0, at));
-}
+std::string Parser::Speaker(std::string_view line) { return Moonhollow::Data::SpeakerPart(line); }
 
-std::string Parser::Speech(std::string_view line) {
-    auto at = line.find(SEPARATOR);
-    if (at == std::string_view::npos) return std::string(line);
-    return std::string(line.substr(at + 1));
-}
+std::string Parser::Speech(std::string_view line) { return Moonhollow::Data::SpeechPart(line); }
 
 std::vector<std::string> Parser::ParseSpeech(std::string_view line) { return Text::Split(line, ':'); }
 

@@ -11,7 +11,7 @@
 #include "events/conversation_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
-#include "story/parser.h"
+#include "data/story_line.h"
 #include "util/text.h"
 #include "views/story_link.h"
 
@@ -63,7 +63,7 @@ void ChoiceView::LayoutText(const ink::Choice& newChoice) {
 void ChoiceView::Render() {
     if (auto* rect = GetComponent<engine::RectTransform>()) engine::MarkLayoutForRebuild(*rect);
     if (!content.empty())
-        if (auto* t = text()) t->SetText(Utils::Parser::Speech(content));
+        if (auto* t = text()) t->SetText(Data::SpeechPart(content));
     Show();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/selectable.h"
 #include "events/audio_events.h"
 #include "events/conversation_events.h"
+#include "events/menu_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
 #include "scenes/scene_controller.h"
@@ -16,6 +17,7 @@ namespace Larkspur::Moonhollow {
 
 using Events::AudioEvents;
 using Events::ConversationEvents;
+using Events::MenuEvents;
 using Events::StoryEvents;
 using Events::UIEvents;
 
@@ -38,6 +40,8 @@ Conversation::Conversation() {
     Subscribe(ConversationEvents::OnNarratorSpeech, this, &Conversation::ShowNarratorSpeech);
     Subscribe(ConversationEvents::OnContinue, this, &Conversation::Continue);
     Subscribe(ConversationEvents::OnSetNPCSpeech, this, &Conversation::SetNPCSpeech);
+    Subscribe(MenuEvents::OnExpand, this, &Conversation::MenuUnfolded);
+    Subscribe(MenuEvents::OnCollapse, this, &Conversation::MenuFolded);
 }
 
 void Conversation::OnUpdate() {
@@ -45,7 +49,7 @@ void Conversation::OnUpdate() {
 }
 
 void Conversation::Continue() {
-    if (timer < INPUT_DEBOUNCE) return;
+    if (timer < INPUT_DEBOUNCE || menuUnfolded_) return;
     // While the room changes the story waits for it: the line after the change
     // is shown once the room is up, and a press now would step past it (and
     // bring characters on before their room is there).
