@@ -487,6 +487,31 @@ TEST_F(GameTest, RestartGoesBackToTheStartAndTheRoomTheObserversReport) {
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Ready.|"));
 }
 
+// The end screen's way back: title, New, a protagonist. The story is loaded afresh and
+// begins from a fresh state: the story's first room and its stats as they start.
+TEST_F(GameTest, ASecondNewGameInOneRunBeginsFromAFreshState) {
+    Jump("stats");
+    Continue();
+    Jump("scene_plain");
+    Continue();
+    flow.Settle();
+    ASSERT_EQ(flow.ActiveScene(), "Classroom");
+    ASSERT_EQ(state().Stats[Attribute::Smarts], 5);
+    flow.ClearRecords();
+    flow.LoadStory("driver");
+    game().BeginOrRestart();
+    EXPECT_EQ(state().CurrentScene->Name, "Bedroom");
+    EXPECT_EQ(state().Stats[Attribute::Smarts], 3);
+    EXPECT_EQ(state().Map, MapStatus::Closed);
+    flow.Settle();
+    flow.Seconds(Game::FIRST_LINE_DELAY + 0.1);
+    EXPECT_EQ(flow.ActiveScene(), "Bedroom");
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Ready.|"));
+    Jump("stats");
+    Continue();
+    EXPECT_THAT(flow.Only({"SkillUp|"}), ElementsAre("SkillUp|Smarts|2")) << "a rise from 3 to 5, not from the old 5";
+}
+
 TEST_F(GameTest, SaveThenLoadPutsThePlayerBackInTheSavedRoomAndLine) {
     Jump("scene_plain");
     Continue();

@@ -134,8 +134,9 @@ TEST_F(Playthrough, FromBeginToGameOverWithASaveLoadedAtTheEnd) {
     StoryEvents::Continue();
     flow.Settle();
     EXPECT_EQ(flow.ActiveScene(), "Library");
-    EXPECT_THAT(flow.Only(SHOWN), ElementsAre("NPC|Not bad, for a beginner.|Vells|impressed", "Player|Pimsy|What a day.|tired",
-                                              "Player|Pimsy|What a day.|tired"));
+    // The second continue shows the next line at once; the room's load that follows
+    // leaves it on screen rather than typing it again.
+    EXPECT_THAT(flow.Only(SHOWN), ElementsAre("NPC|Not bad, for a beginner.|Vells|impressed", "Player|Pimsy|What a day.|tired"));
     EXPECT_EQ(State().Stats[Attribute::Luck], 2);
     EXPECT_EQ(State().Time.Day, 2);
     EXPECT_EQ(State().Time.Time, DayTime::Night);
