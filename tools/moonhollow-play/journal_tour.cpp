@@ -73,7 +73,7 @@ bool JournalTour::Act(engine::Runtime& runtime, int linesShown, bool lineComplet
         case State::Settling:
             if (++settleFrames_ < SETTLE_FRAMES) return true;
             if (current_.expected.empty()) {
-                hooks_.emit(nlohmann::json{{"journal", "closed"}}.dump());
+                hooks_.emit(nlohmann::json{{"journal", "closed"}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
                 state_ = State::Done;
                 return false;
             }
@@ -105,7 +105,7 @@ void JournalTour::Next(double now) {
 void JournalTour::Arrive(engine::Runtime& runtime, const std::string& page) {
     const bool first = seen_.insert(page).second;
     if (!first) return;
-    hooks_.emit(nlohmann::json{{"journal", page}}.dump());
+    hooks_.emit(nlohmann::json{{"journal", page}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     hooks_.shot("journal-" + page);
 
     const std::string students = SectionScene(JournalSections::StudentIndex);

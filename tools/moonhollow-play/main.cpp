@@ -13,6 +13,7 @@
 #include "qa_player.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
         } else if (a == "--max-minutes") {
             double m = 0;
             auto r = std::from_chars(v.data(), v.data() + v.size(), m);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || m <= 0) return Usage();
+            // Positive and finite: "nan" or "inf" would mean no limit at all.
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !(m > 0) || !std::isfinite(m)) return Usage();
             options.MaxMinutes = m;
         } else if (a == "--journal-at") {
             if (!ParseInt(v, options.JournalAt) || options.JournalAt < 1) return Usage();

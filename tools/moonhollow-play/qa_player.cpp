@@ -66,25 +66,25 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
                                                    [this](const std::string& what) { Shot(what); }});
 
     ConversationEvents::OnNarratorSpeech.Add(this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
-        LineShown(json{{"narrator", line}}.dump());
+        LineShown(json{{"narrator", line}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     });
     ConversationEvents::OnPlayerSpeech.Add(
         this, 2, [this](const std::string& speaker, const std::string& line, const ConversationEvents::Tags& tags) {
-            LineShown(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump());
+            LineShown(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         });
     ConversationEvents::OnNPCSpeech.Add(
         this, 3, [this](const std::string& line, const std::string& speaker, const ConversationEvents::Tags& tags) {
-            LineShown(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump());
+            LineShown(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         });
     ConversationEvents::OnShowChoices.Add(this, 4, [this](const ConversationEvents::Choices& choices) {
-        Emit(json{{"choices", Texts(choices)}}.dump());
+        Emit(json{{"choices", Texts(choices)}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         lineWaiting_ = false;
         choicesWaiting_ = int(choices.size());
         shotTaken_ = false;
         waitingSince_ = Now();
     });
     ConversationEvents::OnShowQuiz.Add(this, 5, [this](const std::string& line, const ConversationEvents::Choices& choices) {
-        Emit(json{{"quiz", {{"question", line}, {"answers", Texts(choices)}}}}.dump());
+        Emit(json{{"quiz", {{"question", line}, {"answers", Texts(choices)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         lineWaiting_ = false;
         choicesWaiting_ = int(choices.size());
         shotTaken_ = false;
@@ -98,7 +98,7 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
             if (body.rfind("{\"map\"", 0) == 0) Shot("map");
         });
     StoryEvents::OnChooseChoice.Add(this, 6, [this](int i) {
-        Emit(json{{"chose", i}}.dump());
+        Emit(json{{"chose", i}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         choicesWaiting_ = 0;
         quizWaiting_ = false;
     });
@@ -154,9 +154,9 @@ void QaPlayer::WatchScenes() {
     std::string name = active ? active->Name() : std::string();
     if (name == scene_) return;
     scene_ = name;
-    Emit(json{{"scene", name}}.dump());
+    Emit(json{{"scene", name}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     if (options_.UntilMinigame && (name == "Fizzlepop" || name == "Hexblast")) {
-        Emit(json{{"minigame", name}}.dump());
+        Emit(json{{"minigame", name}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         phase_ = Phase::Done;
         return;
     }
@@ -164,7 +164,7 @@ void QaPlayer::WatchScenes() {
     if (controller && name == controller->config.gameOverScreen) {
         sawGameOver_ = true;
         lineWaiting_ = false;
-        Emit(json{{"gameover", true}}.dump());
+        Emit(json{{"gameover", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
 }
 
@@ -174,10 +174,10 @@ void QaPlayer::WatchAudio() {
     for (; audioSeen_ < events->size(); ++audioSeen_) {
         const auto& e = (*events)[audioSeen_];
         if (e.Kind == engine::AudioEventKind::OneShot) {
-            Emit(json{{"sound", e.Clip}}.dump());
+            Emit(json{{"sound", e.Clip}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         } else if (e.Kind == engine::AudioEventKind::Play && e.Loop && e.Clip != music_) {
             music_ = e.Clip;
-            Emit(json{{"music", e.Clip}}.dump());
+            Emit(json{{"music", e.Clip}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         }
     }
 }
@@ -226,7 +226,7 @@ void QaPlayer::Act() {
     switch (phase_) {
         case Phase::WaitTitle:
             if (!App::TitleIsInteractive(Runtime())) return;
-            if (!titleSeen_) Emit(json{{"title", true}}.dump());
+            if (!titleSeen_) Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
             titleSeen_ = true;
             if (ShotFirst("title")) return;
             shotTaken_ = false;
@@ -253,7 +253,7 @@ void QaPlayer::Act() {
             }
             if (sawGameOver_) {
                 if (App::TitleIsInteractive(Runtime())) {
-                    Emit(json{{"title", true}}.dump());
+                    Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
                     phase_ = Phase::Done;
                 }
                 return;

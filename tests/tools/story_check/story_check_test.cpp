@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"bad_directives", "story: directive \">>> sound:\" has no argument"},
         Broken{"bad_directives", "story: scene delay \"soon\" in \">>> changescene: soon\" is not a whole number"},
         Broken{"bad_directives", "story: no sound clip named \"kazoo\""},
+        Broken{"bad_directives", "story: no sound clip named \"../sfx/bell\""},
         Broken{"bad_directives", "story: no minigame named \"chess\""},
         Broken{"bad_directives", "story: \">>> showactor: gandalf\" names \"gandalf\", who is not in the character registry"},
         Broken{"missing_room", "story: moves to the room \"Moonbase\", which is not a scene in the build"},
