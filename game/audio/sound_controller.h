@@ -49,7 +49,7 @@ private:
 
 class BackgroundMusicController : public SoundController {
 public:
-    BackgroundMusicController() { volumeKey = Moonhollow::Data::PlayerPrefKeys::MusicVolume; }
+    BackgroundMusicController();
 
     void PlayMusic(const std::string& clipName);
     void Silence();
@@ -59,11 +59,11 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 class SoundEffectController : public SoundController {
 public:
+    SoundEffectController();
     static constexpr const char* CLICK = "click";
 
     using SoundController::PlayClip;
@@ -72,8 +72,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace Larkspur::Audio

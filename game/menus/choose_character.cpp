@@ -30,12 +30,8 @@ constexpr engine::Key DIGITS[] = {engine::Key::Digit1, engine::Key::Digit2};
 
 // ChooseCharacterView
 
-void ChooseCharacterView::OnEnable() {
-    if (backButton) backButton->OnClick.Add(this, &ChooseCharacterView::Back);
-}
-
-void ChooseCharacterView::OnDisable() {
-    if (backButton) backButton->OnClick.Remove(this, &ChooseCharacterView::Back);
+ChooseCharacterView::ChooseCharacterView() {
+    Subscribe(&backButton, &engine::Button::OnClick, this, &ChooseCharacterView::Back);
 }
 
 void ChooseCharacterView::Refresh() { AudioEvents::Silence(); }

@@ -65,25 +65,23 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
                                                    [this](const char* path) { return ClickObject(path); },
                                                    [this](const std::string& what) { Shot(what); }});
 
-    ConversationEvents::OnNarratorSpeech.Add(this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
+    subscriptions_.Add(ConversationEvents::OnNarratorSpeech, this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
         LineShown(json{{"narrator", line}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     });
-    ConversationEvents::OnPlayerSpeech.Add(
-        this, 2, [this](const std::string& speaker, const std::string& line, const ConversationEvents::Tags& tags) {
+    subscriptions_.Add(ConversationEvents::OnPlayerSpeech, this, 2, [this](const std::string& speaker, const std::string& line, const ConversationEvents::Tags& tags) {
             LineShown(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         });
-    ConversationEvents::OnNPCSpeech.Add(
-        this, 3, [this](const std::string& line, const std::string& speaker, const ConversationEvents::Tags& tags) {
+    subscriptions_.Add(ConversationEvents::OnNPCSpeech, this, 3, [this](const std::string& line, const std::string& speaker, const ConversationEvents::Tags& tags) {
             LineShown(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         });
-    ConversationEvents::OnShowChoices.Add(this, 4, [this](const ConversationEvents::Choices& choices) {
+    subscriptions_.Add(ConversationEvents::OnShowChoices, this, 4, [this](const ConversationEvents::Choices& choices) {
         Emit(json{{"choices", Texts(choices)}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         lineWaiting_ = false;
         choicesWaiting_ = int(choices.size());
         shotTaken_ = false;
         waitingSince_ = Now();
     });
-    ConversationEvents::OnShowQuiz.Add(this, 5, [this](const std::string& line, const ConversationEvents::Choices& choices) {
+    subscriptions_.Add(ConversationEvents::OnShowQuiz, this, 5, [this](const std::string& line, const ConversationEvents::Choices& choices) {
         Emit(json{{"quiz", {{"question", line}, {"answers", Texts(choices)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         lineWaiting_ = false;
         choicesWaiting_ = int(choices.size());
@@ -97,20 +95,16 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
             Emit(body);
             if (body.rfind("{\"map\"", 0) == 0) Shot("map");
         });
-    StoryEvents::OnChooseChoice.Add(this, 6, [this](int i) {
+    subscriptions_.Add(StoryEvents::OnChooseChoice, this, 6, [this](int i) {
         Emit(json{{"chose", i}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         choicesWaiting_ = 0;
         quizWaiting_ = false;
     });
+    subscriptions_.Connect();
 }
 
 QaPlayer::~QaPlayer() {
-    ConversationEvents::OnNarratorSpeech.Remove(this, 1);
-    ConversationEvents::OnPlayerSpeech.Remove(this, 2);
-    ConversationEvents::OnNPCSpeech.Remove(this, 3);
-    ConversationEvents::OnShowChoices.Remove(this, 4);
-    ConversationEvents::OnShowQuiz.Remove(this, 5);
-    StoryEvents::OnChooseChoice.Remove(this, 6);
+    subscriptions_.Disconnect();  // before the runtime goes
     backend_.reset();
 }
 

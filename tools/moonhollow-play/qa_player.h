@@ -2,6 +2,7 @@
 // A player that plays the whole game through the input layer, as a person at
 // the keyboard and mouse would, and writes what it sees as one JSON object per
 // line: scenes, lines, choices, quizzes, music and sounds.
+#include "engine/subscriptions.h"
 #include "journal_tour.h"
 #include "play_backend.h"
 #include "qa_map.h"
@@ -62,6 +63,7 @@ private:
     PlayOptions options_;
     std::FILE* out_;
     std::unique_ptr<PlayBackend> backend_;
+    engine::Subscriptions subscriptions_;  // the hub events it records, for as long as it lives
     engine::ScriptedInput* input_ = nullptr;
     Phase phase_ = Phase::WaitTitle;
     std::string scene_;

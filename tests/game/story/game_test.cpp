@@ -186,15 +186,36 @@ TEST_F(GameTest, APressWhileTheRoomChangesDoesNotStepPastTheLineThatWaitsForIt) 
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Before the walk.|", "Narrator|The room is empty.|"));
 }
 
-TEST_F(GameTest, ChangeSceneToTheActiveRoomSwitchesNothingAndTheNextRequestStepsOn) {
+// No scene load follows a refused switch, so the line after the directive is shown at once.
+TEST_F(GameTest, ChangeSceneToTheActiveRoomSwitchesNothingAndShowsTheNextLine) {
     Jump("scene_same_room");
     Continue();
     flow.Settle();
     EXPECT_EQ(flow.ActiveScene(), "Bedroom");
-    EXPECT_THAT(flow.Only(SPEECH), IsEmpty());
     EXPECT_EQ(flow.Count("AfterSceneLoad"), 0);
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|The room stays as it was.|"));
     Continue();
-    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Shown on the next request.|"));
+    EXPECT_THAT(flow.Only(SPEECH),
+                ElementsAre("Narrator|The room stays as it was.|", "Narrator|Shown on the next request.|"));
+}
+
+TEST_F(GameTest, ChangeSceneIgnoredDuringAFadeShowsTheNextLineOnce) {
+    Jump("scene_plain");
+    flow.Fader().StartTask(flow.Fader().FadeOut());  // a fade of its own, no switch behind it
+    Continue();
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Bedroom");
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Welcome to class.|Osric|neutral"));
+}
+
+TEST_F(GameTest, ChangeSceneDuringAnotherSwitchShowsTheNextLineOnceThatSwitchIsIn) {
+    Jump("scene_plain");
+    flow.Controller().SwitchScene("Library", false);
+    Continue();
+    EXPECT_THAT(flow.Only(SPEECH), IsEmpty());
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Library");
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Welcome to class.|Osric|neutral"));
 }
 
 TEST_F(GameTest, SceneChangeRightBeforeTheEndFinishesThenGoesToGameOver) {
