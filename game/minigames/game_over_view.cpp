@@ -50,6 +50,22 @@ void GameOverView::OnStart() {
     holdsStory_ = true;
 }
 
+void GameOverView::Continue() {
+    if (shown_) Quit();
+}
+
+void GameOverView::Show() {
+    View::Show();
+    shown_ = true;
+    if (button) button->Interactable = true;
+}
+
+void GameOverView::Hide() {
+    View::Hide();
+    shown_ = false;
+    if (button) button->Interactable = false;
+}
+
 void GameOverView::OnUpdate() {
     if (!shown_ || hasQuit_) return;
     const auto& input = GetInput();
@@ -60,7 +76,6 @@ void GameOverView::OnUpdate() {
 
 void GameOverView::ShowAndQuitLater() {
     Show();
-    shown_ = true;
     if (button)
         if (auto* events = engine::EventSystem::Current(GetRuntime())) events->SetSelected(&button->Object());
     StartTask(WaitThenQuit());

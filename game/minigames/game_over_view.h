@@ -28,10 +28,16 @@ public:
     // The end screen's continue button (optional); a click does Continue.
     engine::Handle<engine::Button> button;
 
-    void Continue() { Quit(); }
+    // The button and the keys: Quit, once the screen is up.
+    void Continue();
     // Back to the story's room; without a scene controller, to the title.
     virtual void Quit();
     bool HasQuit() const { return hasQuit_; }
+    bool IsShown() const { return shown_; }
+
+    // The view's show and hide; a hidden screen's button takes no clicks or keys.
+    void Show() override;
+    void Hide() override;
 
     // The story variable that Quit sets first, if the story declares it.
     void SetStoryResult(std::string variable, Events::MinigameEvents::Result value);
