@@ -96,6 +96,9 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
             Emit(body);
             if (body.rfind("{\"map\"", 0) == 0) Shot("map");
         });
+    duel_ = std::make_unique<DuelPlayer>(
+        options_.Duel, [this](const std::string& path) { return ClickObject(path.c_str()); },
+        [this](const std::string& body) { Emit(body); }, [this](const std::string& what) { Shot(what); });
     StoryEvents::OnChooseChoice.Add(this, 6, [this](int i) {
         Emit(json{{"chose", i}}.dump());
         choicesWaiting_ = 0;
@@ -250,6 +253,7 @@ void QaPlayer::Act() {
                 lastProgress_ = Now();
                 return;
             }
+            if (duel_->Act(Runtime(), Now())) return;
             if (sawGameOver_) {
                 if (App::TitleIsInteractive(Runtime())) {
                     Emit(json{{"title", true}}.dump());

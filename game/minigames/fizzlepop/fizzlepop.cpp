@@ -135,20 +135,28 @@ void Fizzlepop::EndShowdown() {
     villainPot = 0;
 }
 
+std::pair<bool, Fizzlepop::Effect> Fizzlepop::Decide(const Card& playerCard, const Card& villainCard) {
+    if (villainCard.IsWater() && playerCard.IsBomb()) return {true, Effect::Water};
+    if (playerCard.IsWater() && villainCard.IsBomb()) return {false, Effect::Water};
+    const bool villainHigher = villainCard.GetValue() > playerCard.GetValue();
+    if (playerCard.IsBomb() || villainCard.IsBomb()) return {villainHigher, Effect::Bomb};
+    return {villainHigher, Effect::None};
+}
+
 bool Fizzlepop::IsVillainWin(const Card& playerCard, const Card& villainCard) {
-    if (villainCard.IsWater() && playerCard.IsBomb()) {
-        FizzlepopEvents::WaterWin();
-        return true;
-    }
-    if (playerCard.IsWater() && villainCard.IsBomb()) {
-        FizzlepopEvents::WaterWin();
-        return false;
-    }
-    if (playerCard.IsBomb() || villainCard.IsBomb()) {
-        FizzlepopEvents::BombWin();
-        return villainCard.GetValue() > playerCard.GetValue();
-    }
-    return villainCard.GetValue() > playerCard.GetValue();
+    auto [villainWins, effect] = Decide(playerCard, villainCard);
+    if (effect == Effect::Water) FizzlepopEvents::WaterWin();
+    if (effect == Effect::Bomb) FizzlepopEvents::BombWin();
+    return villainWins;
+}
+
+bool Fizzlepop::PlayerWins(const Card& playerCard, const Card& villainCard) {
+    return !IsShowdown(playerCard, villainCard) && !Decide(playerCard, villainCard).first;
+}
+
+std::optional<Card> Fizzlepop::VillainsNextCard() const {
+    if (VillainHand.empty()) return std::nullopt;
+    return FizzlepopFlags::isShowdown ? VillainHand.back() : VillainHand.front();
 }
 
 std::string Fizzlepop::PrintVillainHand() const {

@@ -51,6 +51,10 @@ public:
     void EndShowdown();
     // Only for cards of different values; raises the water or bomb effect.
     static bool IsVillainWin(const Card& playerCard, const Card& villainCard);
+    // The same decision told quietly: true when the player's card takes the round.
+    static bool PlayerWins(const Card& playerCard, const Card& villainCard);
+    // The card PlayVillainCard would take now, without taking it.
+    std::optional<Card> VillainsNextCard() const;
     std::string PrintVillainHand() const;
 
     bool IsOver() const { return currentRound >= maxRound; }
@@ -59,6 +63,9 @@ public:
     static std::string ResultOf(const Score& s);
 
 private:
+    enum class Effect { None, Water, Bomb };
+    // Who takes a round of two different values, and the effect it shows.
+    static std::pair<bool, Effect> Decide(const Card& playerCard, const Card& villainCard);
     // The duel ends with a showdown still open: each side takes its pot.
     void SettleOpenShowdown();
 };
