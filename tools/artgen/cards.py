@@ -127,6 +127,9 @@ def cards():
     for k, (dx, rot) in enumerate(((0, -8), (14, 5), (6, -2))):
         with d.group(transform=f"translate({20 + dx} 20) rotate({rot} {CARD_W / 2} {CARD_H / 2})"):
             d.path(rrect(4, 4, CARD_W - 12, CARD_H - 14, 22), fill="#3a2f6e", stroke=C.GOLD, stroke_width=4, opacity=0.9)
+            if k == 2:  # the top card shows the back's moon
+                d.circle(CARD_W / 2 - 4, CARD_H / 2 - 4, 46, fill=C.NIGHT, stroke=C.GOLD, stroke_width=4)
+                d.path(P("M", 114, 132, "A", 34, 34, 0, 1, 0, 146, 182, "A", 27, 27, 0, 1, 1, 114, 132, "Z"), fill=C.GOLD)
     out["art/minigames/fizzlepop/DiscardPile"] = d.text()
     return out
 

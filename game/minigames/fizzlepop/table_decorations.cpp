@@ -19,6 +19,7 @@ const auto REGISTERED_STAGE = engine::RegisterComponent<Stage>("Stage")
 const auto REGISTERED_PLAYER = engine::RegisterComponent<PlayerScore>("PlayerScore");
 const auto REGISTERED_VILLAIN = engine::RegisterComponent<VillainScore>("VillainScore");
 const auto REGISTERED_HAND = engine::RegisterComponent<VillainHandView>("VillainHandView");
+const auto REGISTERED_SHADOW = engine::RegisterComponent<TextShadow>("TextShadow").Field("source", &TextShadow::source);
 
 void SetLabel(const engine::Component& on, int value) {
     if (auto* text = on.GetComponent<engine::Text>()) text->SetText(std::to_string(value));
@@ -98,6 +99,13 @@ void PlayerScore::UpdateScore(const Score& score) { SetLabel(*this, score.player
 void VillainScore::OnEnable() { FizzlepopEvents::OnUpdateScore.Add(this, &VillainScore::UpdateScore); }
 void VillainScore::OnDisable() { FizzlepopEvents::OnUpdateScore.Remove(this, &VillainScore::UpdateScore); }
 void VillainScore::UpdateScore(const Score& score) { SetLabel(*this, score.villain); }
+
+// --- TextShadow ----------------------------------------------------------------
+
+void TextShadow::OnLateUpdate() {
+    auto* own = GetComponent<engine::Text>();
+    if (own && source && own->GetText() != source->GetText()) own->SetText(source->GetText());
+}
 
 // --- VillainHandView ------------------------------------------------------------
 

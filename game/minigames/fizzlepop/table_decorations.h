@@ -67,6 +67,16 @@ protected:
     void OnDisable() override;
 };
 
+// The dark copy drawn under a caption that changes (the round, the message,
+// the result): it shows whatever its source shows.
+class TextShadow : public engine::Component {
+public:
+    engine::Handle<engine::Text> source;
+
+protected:
+    void OnLateUpdate() override;
+};
+
 // The villain's hand, face down: its first `count` children are shown.
 class VillainHandView : public engine::Component {
 public:
