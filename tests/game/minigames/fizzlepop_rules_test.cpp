@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "events/audio_events.h"
 #include "minigames/fizzlepop/fizzlepop.h"
+#include "minigames/stacked_deck.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,32 +20,9 @@ using Larkspur::Events::AudioEvents;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-// Cards by their picture names: "1".."5", "B" for a bomb.
-Card C(const std::string& name) { return name == "B" ? Card() : Card(Suit(std::stoi(name))); }
-
-std::vector<std::string> Names(const std::vector<Card>& cards) {
-    std::vector<std::string> out;
-    for (const Card& c : cards) out.push_back(c.ToString());
-    return out;
-}
-
-// A deck that deals these hands: the first deal alternates player, villain;
-// every later deal takes `fill` (the player's card, then the villain's) over
-// and over. Every card gets its own id.
-std::vector<Card> Stacked(const std::vector<std::string>& player, const std::vector<std::string>& villain,
-                          std::pair<std::string, std::string> fill = {"4", "2"}) {
-    std::vector<Card> deck;
-    for (std::size_t i = 0; i < player.size(); ++i) {
-        deck.push_back(C(player[i]));
-        deck.push_back(C(villain[i]));
-    }
-    while (deck.size() < 40) {
-        deck.push_back(C(fill.first));
-        deck.push_back(C(fill.second));
-    }
-    for (std::size_t i = 0; i < deck.size(); ++i) deck[i].id = int(i);
-    return deck;
-}
+using duel_test::C;
+using duel_test::Names;
+using duel_test::Stacked;
 
 // Records every event of the hub as one line.
 class Recorder {

@@ -9,6 +9,7 @@
 #include "minigames/fizzlepop/game_over_canvas.h"
 #include "minigames/fizzlepop/player_hand.h"
 #include "minigames/fizzlepop/table_decorations.h"
+#include "minigames/stacked_deck.h"
 #include "support/flow.h"
 
 #include <gmock/gmock.h>
@@ -21,28 +22,9 @@ using namespace Larkspur::Moonhollow::Minigames;
 using Larkspur::Moonhollow::Game;
 using ::testing::ElementsAre;
 
-Card C(const std::string& name) { return name == "B" ? Card() : Card(Suit(std::stoi(name))); }
-
-// The hands dealt first, then 4 for the player and 2 for the villain at every refill.
-std::vector<Card> Stacked(const std::vector<std::string>& player, const std::vector<std::string>& villain) {
-    std::vector<Card> deck;
-    for (std::size_t i = 0; i < player.size(); ++i) {
-        deck.push_back(C(player[i]));
-        deck.push_back(C(villain[i]));
-    }
-    while (deck.size() < 28) {
-        deck.push_back(C("4"));
-        deck.push_back(C("2"));
-    }
-    for (std::size_t i = 0; i < deck.size(); ++i) deck[i].id = int(i);
-    return deck;
-}
-
-std::vector<std::string> Names(const std::vector<Card>& cards) {
-    std::vector<std::string> out;
-    for (const Card& c : cards) out.push_back(c.ToString());
-    return out;
-}
+using duel_test::C;
+using duel_test::Names;
+using duel_test::Stacked;
 
 class FizzlepopTable : public ::testing::Test {
 protected:
