@@ -81,6 +81,16 @@ TEST_F(FizzlepopTable, ARoundTurnsTheCardsOverOneASecondAndTakesNoSecondCard) {
     flow.Frames(1);
     EXPECT_THAT(HandShown(), ElementsAre("2", "5", "1", "3", "4"));
 
+    // The arrows move the pick along the hand; the picked card is lit.
+    EXPECT_EQ(Hand().Picked(), 0);
+    for (engine::Key key : {engine::Key::Right, engine::Key::Right, engine::Key::Left}) {
+        flow.Run().Input().Tap(key);
+        flow.Frames(1);
+    }
+    EXPECT_EQ(Hand().Picked(), 1);
+    EXPECT_TRUE(flow.Run().Find("Table/Hand/Card2/Glow")->ActiveSelf());
+    EXPECT_FALSE(flow.Run().Find("Table/Hand/Card1/Glow")->ActiveSelf());
+
     PlayWithKeys(1);  // Pizza against the villain's Water
     EXPECT_FALSE(FizzlepopFlags::playerTurn);
     EXPECT_THAT(HandShown(), ElementsAre("2", "-", "1", "3", "4"));
