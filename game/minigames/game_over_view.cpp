@@ -105,9 +105,11 @@ void GameOverView::Quit() {
         return;
     }
     if (result_) MinigameEvents::ReportResult(result_->first, result_->second);
-    // One step takes the story off the minigame directive to the line after it,
-    // which the room shows again when it has loaded.
-    StoryEvents::Continue();
+    // The story steps off the minigame directive; the room shows the line after it.
+    if (MinigameEvents::OnReturnToStory.HandlerCount() > 0)
+        MinigameEvents::ReturnToStory();
+    else
+        StoryEvents::Continue();  // nothing steps it quietly: the driver steps and shows it
     controller->SwitchScene(room, false);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The base of both minigames' end screens. While a minigame is up the story
 // waits (keys and clicks must not step it under the game); Quit hands play back:
-// the result goes to the story, the story steps off the minigame directive, and
-// the story's room comes back. Quit happens once, however often it is asked for.
+// the result goes to the story, the story steps off the minigame directive
+// (story/minigame_return.h), and the story's room comes back, which shows the
+// line after the directive. Quit happens once, however often it is asked for.
 //
 //   class GameOverCanvas : public GameOverView {
 //       void Show(Score& s) { SetStoryResult("FizzlepopResult", "won"); ShowAndQuitLater(); }

@@ -229,7 +229,7 @@ TEST_F(FizzlepopStory, TheDuelHoldsTheStoryAndHandsItsResultBack) {
     flow.Settle();
     EXPECT_EQ(flow.ActiveScene(), "Bedroom");
     EXPECT_EQ(flow.Script().GetVar("FizzlepopResult"), result);
-    EXPECT_EQ(flow.Only({"Narrator|"}).back(), "Narrator|The last card lands.|");
+    EXPECT_THAT(flow.Only({"Narrator|"}), ElementsAre("Narrator|The last card lands.|"));
     flow.Press();
     flow.Settle();
     EXPECT_EQ(flow.Only({"Narrator|"}).back(), "Narrator|The duel was " + result + ".|");
@@ -247,16 +247,15 @@ class FizzlepopOtherStories : public FizzlepopStory, public ::testing::WithParam
 TEST_P(FizzlepopOtherStories, GoOnAsTheyWere) {
     StartStory(GetParam().fixture);
     FizzlepopEvents::GameOver(Score{4, 1});  // ended early: only the way back matters here
-    const int continues = flow.StoryContinues();
+    flow.ClearRecords();
     // Continue just before the screen's own timer runs out: the timer fires during the fade-out.
     flow.Seconds(GameOverView::QUIT_DELAY - 0.1);
     At<engine::Button>("GameOver/Panel/Continue").Press();
     flow.Settle();
     flow.Seconds(GameOverView::QUIT_DELAY + 0.5);
     EXPECT_EQ(flow.ActiveScene(), "Bedroom");
-    // One step, though the button and the timer both asked.
-    EXPECT_EQ(flow.StoryContinues(), continues + 1);
-    EXPECT_EQ(flow.Only({"Narrator|"}).back(), "Narrator|The last card lands.|");
+    // One step, though the button and the timer both asked; the room shows its line once.
+    EXPECT_THAT(flow.Only({"Narrator|"}), ElementsAre("Narrator|The last card lands.|"));
     EXPECT_EQ(flow.Log().ContainsSubstring(engine::LogLevel::Warning, "FizzlepopResult"), GetParam().warned);
     EXPECT_EQ(flow.Log().Count(engine::LogLevel::Error), 0);
     flow.Press();
