@@ -53,13 +53,16 @@ for (const line of run.stdout.split("\n").filter((l) => l.length > 0)) {
     failures.push(`stdout line is no JSON object: ${line}`);
   }
 }
-const kinds = ["scene", "narrator", "player", "npc", "choices", "quiz", "chose", "music", "sound", "gameover", "title"];
+const kinds = ["scene", "narrator", "player", "npc", "choices", "quiz", "chose", "music", "sound", "gameover", "title",
+               "minigame"];
 let lastT = 0;
 for (const r of records) {
   check(typeof r.t === "number" && r.t >= lastT, `game time missing or going back: ${JSON.stringify(r)}`);
   lastT = typeof r.t === "number" ? r.t : lastT;
   const keys = Object.keys(r).filter((k) => k !== "t");
-  check(keys.length === 1 && kinds.includes(keys[0]), `unexpected record: ${JSON.stringify(r)}`);
+  // A minigame's result comes with its score: {"minigame": NAME, "result": ..., "score": ...}.
+  const minigameResult = keys[0] === "minigame" && keys.every((k) => ["minigame", "result", "score"].includes(k));
+  check((keys.length === 1 || minigameResult) && kinds.includes(keys[0]), `unexpected record: ${JSON.stringify(r)}`);
 }
 check(!/\[error\]/.test(run.stderr), `errors logged:\n${run.stderr.split("\n").filter((l) => l.includes("[error]")).join("\n")}`);
 
@@ -161,6 +164,40 @@ switch (kase) {
       compareShots(shotDirs[0], shotDirs[1]);
     });
     break;
+  case "duel":
+  case "duel-best": {
+    // Through the card duel and back: the result reaches the story before it goes on.
+    check(run.status === 0, `exit status ${run.status}, stderr: ${run.stderr}`);
+    before((r) => r.scene === "RecRoom", (r) => r.scene === "Fizzlepop", "the room, then the duel");
+    const results = records.filter((r) => r.minigame === "Fizzlepop" && "result" in r);
+    check(results.length === 1, `${results.length} duel results`);
+    const result = results[0] || {};
+    check(["won", "lost", "drawn"].includes(result.result), `result: ${JSON.stringify(result)}`);
+    const score = result.score || {};
+    const expected = score.player > score.villain ? "won" : score.player < score.villain ? "lost" : "drawn";
+    check(Number.isInteger(score.player) && Number.isInteger(score.villain) && result.result === expected,
+          `the result does not follow the score: ${JSON.stringify(result)}`);
+    const reply = { won: "You won. I want a rematch.", lost: "As I expected.", drawn: "A draw. How dull." }[result.result];
+    const duelAt = index((r) => r.minigame === "Fizzlepop" && "result" in r);
+    const backAt = records.findIndex((r, i) => i > duelAt && r.scene === "RecRoom");
+    check(duelAt >= 0 && backAt > duelAt, "no way back to the room after the duel");
+    // The line after the duel, then the reply that matches the result.
+    before((r) => "result" in r, (r) => r.narrator === "The last card lands face up on the table.", "the duel, then the next line");
+    before((r) => r.narrator === "The last card lands face up on the table.", (r) => r.npc && r.npc.text === reply,
+           `the line, then Tavish's reply to "${result.result}"`);
+    check(!records.some((r) => r.npc && r.npc.text === "So... how did it go?"), "the story did not get the result");
+    // Nothing of the story played while the duel was on.
+    const duelScene = index((r) => r.scene === "Fizzlepop");
+    check(!records.slice(duelScene, duelAt).some((r) => r.narrator || r.npc || r.player),
+          "story lines shown during the duel");
+    const sounds = records.slice(duelScene, duelAt + 1).map((r) => r.sound).filter(Boolean);
+    check(sounds.filter((s) => s === "CardDeal").length >= 2 && sounds.includes("cardflip"), `duel sounds: ${sounds}`);
+    check(sounds.includes("CardWin") || sounds.includes("CardLose"), `no round sound: ${sounds}`);
+    before((r) => r.narrator === "The evening goes on.", (r) => r.gameover === true, "the story's last line, then the end");
+    check(records.length > 0 && records[records.length - 1].title === true, "the last record is not the title");
+    if (kase === "duel-best") check(score.player > 0, `the best policy scored nothing: ${JSON.stringify(score)}`);
+    break;
+  }
   case "time-limit":
     check(run.status === 1, `exit status ${run.status}`);
     check(/time limit of 0.1 minutes/.test(run.stderr), `reason: ${run.stderr}`);

@@ -1,5 +1,6 @@
 // moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json]
 //                 [--choices I,J,...] [--max-minutes M] [--shots DIR] [--journal-at N]
+//                 [--duel-policy first|best]
 //
 // Plays the whole game from the start scene through the input layer, headless
 // or (--window) in a real window with SDL's input, drawing every frame:
@@ -26,7 +27,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
-                 "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N]\n");
+                 "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N] [--duel-policy first|best]\n");
     return 2;
 }
 
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
             // Positive and finite: "nan" or "inf" would mean no limit at all.
             if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !(m > 0) || !std::isfinite(m)) return Usage();
             options.MaxMinutes = m;
+        } else if (a == "--duel-policy") {
+            if (!Play::ParseDuelPolicy(std::string(v), options.Duel)) return Usage();
         } else if (a == "--journal-at") {
             if (!ParseInt(v, options.JournalAt) || options.JournalAt < 1) return Usage();
         } else if (a == "--shots") {

@@ -95,6 +95,9 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
             Emit(body);
             if (body.rfind("{\"map\"", 0) == 0) Shot("map");
         });
+    duel_ = std::make_unique<DuelPlayer>(
+        options_.Duel, [this](const std::string& path) { return ClickObject(path.c_str()); },
+        [this](const std::string& body) { Emit(body); }, [this](const std::string& what) { Shot(what); });
     subscriptions_.Add(StoryEvents::OnChooseChoice, this, 6, [this](int i) {
         Emit(json{{"chose", i}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         choicesWaiting_ = 0;
@@ -245,6 +248,7 @@ void QaPlayer::Act() {
                 lastProgress_ = Now();
                 return;
             }
+            if (duel_->Act(Runtime(), Now())) return;
             if (sawGameOver_) {
                 if (App::TitleIsInteractive(Runtime())) {
                     Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

@@ -5,6 +5,7 @@
 #include "engine/subscriptions.h"
 #include "journal_tour.h"
 #include "play_backend.h"
+#include "qa_duel.h"
 #include "qa_map.h"
 
 #include <cstdio>
@@ -29,6 +30,7 @@ struct PlayOptions {
     bool UntilMinigame = false;                  // stop (done) when a minigame's scene comes up
     int Width = 1280, Height = 720;
     int JournalAt = 0;                           // open the journal after this many lines; 0: never
+    DuelPolicy Duel = DuelPolicy::First;         // how the card duel is played
 };
 
 struct PlayResult {
@@ -82,6 +84,7 @@ private:
     int linesShown_ = 0;
     std::unique_ptr<JournalTour> tour_;
     std::unique_ptr<MapTraveller> traveller_;
+    std::unique_ptr<DuelPlayer> duel_;
 };
 
 }  // namespace Larkspur::Moonhollow::Play

@@ -1,5 +1,6 @@
 // The story driver on the fixture story "driver": each test jumps to the knot
 // that exercises one rule and asks the story to continue.
+#include "minigames/fizzlepop/game_over_canvas.h"
 #include "support/flow.h"
 #include "events/conversation_events.h"
 
@@ -18,6 +19,7 @@ namespace {
 using Larkspur::Events::ConversationEvents;
 using Larkspur::Events::StoryEvents;
 using Larkspur::Moonhollow::Game;
+namespace Minigames = Larkspur::Moonhollow::Minigames;
 using Larkspur::Moonhollow::MapEvents;
 using Larkspur::Moonhollow::MapStatus;
 using Larkspur::Moonhollow::Data::Attribute;
@@ -254,8 +256,13 @@ TEST_F(GameTest, MinigameDirectiveSwitchesWithoutTheLoadingScreenAndWaits) {
     EXPECT_EQ(flow.ActiveScene(), "Fizzlepop");
     EXPECT_EQ(flow.Count("BeforeSceneUnload"), 0);
     EXPECT_THAT(flow.Only(SPEECH), IsEmpty()) << "the story waits for the minigame";
-    // The minigame's end asks the story to go on.
-    Continue();
+    Continue();  // held while the minigame is up
+    EXPECT_THAT(flow.Only(SPEECH), IsEmpty());
+    // The minigame's end screen hands play back: the room shows the next line.
+    Minigames::FizzlepopEvents::GameOver({});
+    flow.Scenes().FindFirstActive<Minigames::GameOverCanvas>()->Continue();
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Bedroom");
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Well played.|Vells|impressed"));
 }
 
