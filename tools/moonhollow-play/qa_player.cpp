@@ -96,6 +96,11 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
             Emit(body);
             if (body.rfind("{\"map\"", 0) == 0) Shot("map");
         });
+    hexblast_ = std::make_unique<HexblastPlayer>([this](const std::string& path) { return ClickObject(path.c_str()); },
+                                                 [this](const std::string& body) {
+                                                     Emit(body);
+                                                     Shot("minigame");
+                                                 });
     StoryEvents::OnChooseChoice.Add(this, 6, [this](int i) {
         Emit(json{{"chose", i}}.dump());
         choicesWaiting_ = 0;
@@ -245,6 +250,10 @@ void QaPlayer::Act() {
         }
         case Phase::Playing: {
             if (controller && controller->IsSwitching()) return;
+            if (hexblast_->Act(Runtime(), *input_, Now())) {
+                lastProgress_ = Now();
+                return;
+            }
             if (tour_ && tour_->Active()) {
                 tour_->Act(Runtime(), linesShown_, false, Now());
                 lastProgress_ = Now();

@@ -4,6 +4,7 @@
 // line: scenes, lines, choices, quizzes, music and sounds.
 #include "journal_tour.h"
 #include "play_backend.h"
+#include "qa_hexblast.h"
 #include "qa_map.h"
 
 #include <cstdio>
@@ -80,6 +81,7 @@ private:
     int linesShown_ = 0;
     std::unique_ptr<JournalTour> tour_;
     std::unique_ptr<MapTraveller> traveller_;
+    std::unique_ptr<HexblastPlayer> hexblast_;
 };
 
 }  // namespace Larkspur::Moonhollow::Play
