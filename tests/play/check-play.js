@@ -58,8 +58,8 @@ let lastT = 0;
 for (const r of records) {
   check(typeof r.t === "number" && r.t >= lastT, `game time missing or going back: ${JSON.stringify(r)}`);
   lastT = typeof r.t === "number" ? r.t : lastT;
-  const keys = Object.keys(r).filter((k) => k !== "t");
-  check(keys.length === 1 && kinds.includes(keys[0]), `unexpected record: ${JSON.stringify(r)}`);
+  const keys = Object.keys(r).filter((k) => k !== "t" && !("minigame" in r && k === "result"));
+  check(keys.length === 1 && (kinds.includes(keys[0]) || keys[0] === "minigame"), `unexpected record: ${JSON.stringify(r)}`);
 }
 check(!/\[error\]/.test(run.stderr), `errors logged:\n${run.stderr.split("\n").filter((l) => l.includes("[error]")).join("\n")}`);
 
@@ -161,6 +161,18 @@ switch (kase) {
       compareShots(shotDirs[0], shotDirs[1]);
     });
     break;
+  case "hexblast": {
+    check(run.status === 0, `exit status ${run.status}, stderr: ${run.stderr}`);
+    const result = records.find((r) => r.minigame === "Hexblast" && r.result);
+    check(result && Number.isInteger(result.result.score) && result.result.score > 0 && result.result.score % 8000 === 0,
+          `no score of destroyed comets: ${JSON.stringify(result)}`);
+    before((r) => r.scene === "Hexblast", (r) => r.minigame === "Hexblast", "the spell defence before its result");
+    // The story carries on in its room and reads the score.
+    before((r) => r.minigame === "Hexblast", (r) => r.narrator && r.narrator.startsWith("You scored"), "the score line after the result");
+    has((r) => result && r.narrator === `You scored ${result.result.score}.`, "the story reading the score");
+    has((r) => r.gameover, "the end screen");
+    break;
+  }
   case "time-limit":
     check(run.status === 1, `exit status ${run.status}`);
     check(/time limit of 0.1 minutes/.test(run.stderr), `reason: ${run.stderr}`);
