@@ -86,7 +86,10 @@ bool HexblastPlayer::Act(engine::Runtime& runtime, engine::ScriptedInput& input,
         if (!reported_) {
             auto* score = runtime.Scenes().FindFirstActive<Score>();
             emit_(nlohmann::json{{"minigame", "Hexblast"}, {"result", {{"score", score ? score->score : 0}}}}.dump());
+            shot_("hexblast-end");
             reported_ = true;
+            casts_ = 0;
+            shotAt_ = -1;
         }
         if (!endScreen->HasQuit() && now - continuedAt_ > CONTINUE_RETRY) {
             click_("GameOver/Panel/Continue");
@@ -126,6 +129,12 @@ bool HexblastPlayer::Act(engine::Runtime& runtime, engine::ScriptedInput& input,
         return true;
     }
     ReleaseKeys(input);
+    if (casts_ == 4 && shotAt_ < 0) {  // mid-game: the arrow aimed, spells and comets in flight
+        shot_("hexblast");
+        shotAt_ = now;
+    }
+    if (shotAt_ >= 0 && now - shotAt_ < 0.1) return true;  // until the picture is taken
+    ++casts_;
     input.Release(engine::Key::Space);
     return true;
 }

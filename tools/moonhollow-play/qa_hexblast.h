@@ -15,8 +15,10 @@ namespace Larkspur::Moonhollow::Play {
 class HexblastPlayer {
 public:
     // `click` presses an interface object by its path; `emit` writes one JSON record.
-    HexblastPlayer(std::function<bool(const std::string&)> click, std::function<void(const std::string&)> emit)
-        : click_(std::move(click)), emit_(std::move(emit)) {}
+    // `shot` asks for a screenshot named for what it shows.
+    HexblastPlayer(std::function<bool(const std::string&)> click, std::function<void(const std::string&)> emit,
+                   std::function<void(const std::string&)> shot)
+        : click_(std::move(click)), emit_(std::move(emit)), shot_(std::move(shot)) {}
 
     // True while the spell defence is up (it played this frame).
     bool Act(engine::Runtime& runtime, engine::ScriptedInput& input, double now);
@@ -26,6 +28,9 @@ private:
 
     std::function<bool(const std::string&)> click_;
     std::function<void(const std::string&)> emit_;
+    std::function<void(const std::string&)> shot_;
+    int casts_ = 0;
+    double shotAt_ = -1;
     bool reported_ = false;
     double continuedAt_ = -1e9;
     double chosenAt_ = -1e9;

@@ -97,10 +97,8 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
             if (body.rfind("{\"map\"", 0) == 0) Shot("map");
         });
     hexblast_ = std::make_unique<HexblastPlayer>([this](const std::string& path) { return ClickObject(path.c_str()); },
-                                                 [this](const std::string& body) {
-                                                     Emit(body);
-                                                     Shot("minigame");
-                                                 });
+                                                 [this](const std::string& body) { Emit(body); },
+                                                 [this](const std::string& what) { Shot(what); });
     StoryEvents::OnChooseChoice.Add(this, 6, [this](int i) {
         Emit(json{{"chose", i}}.dump());
         choicesWaiting_ = 0;
