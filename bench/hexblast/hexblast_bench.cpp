@@ -74,7 +74,7 @@ void BM_SpellDefenceFrame(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         field.run.AdvanceFrames(1);
-        if (++frame % 120 == 0) {
+        if (++frame % 30 == 0) {  // spells and comets that met are replaced
             state.PauseTiming();
             field.TopUp();
             state.ResumeTiming();

@@ -5,7 +5,7 @@ Each function returns {relative path without extension: svg text}.
 """
 
 import palette as C
-from svg import Doc, rrect
+from svg import Doc, P, blob, rrect
 
 FOLDER = "art/minigames/hexblast"
 
@@ -41,8 +41,31 @@ def end_panel():
     return d.text()
 
 
+# The spells' colours (light, dark, core), as the field art in ui.py has them.
+SPELL_COLOURS = {
+    "Incendia": ("#ffb050", "#e0502e", "#fff3c0"),
+    "Frigidia": ("#9fe0ff", "#3f8ad0", "#ffffff"),
+    "Fumen": ("#c9b8e8", "#6e5a9a", "#f4eeff"),
+}
+
+
+def falling_comet(name):
+    """A comet flying down and to the left, its tail streaming up to the right: a
+    tight square around it, since a full sky of them is drawn every frame."""
+    light, dark, core = SPELL_COLOURS[name]
+    d = Doc(96, 96)
+    hx, hy = 30, 66
+    d.path(P("M", hx, hy, "L", 92, 6, "Q", 80, 2, 70, 12, "Z"), fill=light, opacity=0.35)
+    d.path(P("M", hx, hy, "L", 84, 4, "Q", 94, 14, 90, 22, "Z"), fill=light, opacity=0.5)
+    d.glow(hx, hy, 26, light, 0.8)
+    d.path(blob(hx, hy, 17, 16, n=8, wobble=0.25, seed=len(name)), fill=dark, stroke=core, stroke_width=2.5)
+    d.circle(hx - 5, hy - 5, 4.5, fill=core, opacity=0.7)
+    return d.text()
+
+
 def all_pictures():
     return {
+        **{f"{FOLDER}/Falling-{name}": falling_comet(name) for name in SPELL_COLOURS},
         f"{FOLDER}/AimDot": aim_dot(),
         f"{FOLDER}/SpellRing": spell_ring(),
         f"{FOLDER}/SpellSlot": spell_slot(),
