@@ -35,13 +35,16 @@ engine::Key KeyFor(SpellsEnum spell) {
     }
 }
 
-// The comet nearest to `from` that is still above it, or null.
+// Comets above this are not in sight yet.
+constexpr float SKY_TOP = 4.5f;
+
+// The comet in sight nearest to `from` that is still above it, or null.
 Comet* NearestComet(engine::Runtime& runtime, engine::Vec2 from) {
     Comet* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (Comet* c : runtime.Scenes().FindAllActive<Comet>()) {
         engine::Vec2 p = c->GetTransform().Position().XY();
-        if (p.Y < from.Y + 1.0f) continue;
+        if (p.Y < from.Y + 1.0f || p.Y > SKY_TOP) continue;
         float d = (p - from).Length();
         if (d < bestDistance) {
             bestDistance = d;
@@ -129,7 +132,7 @@ bool HexblastPlayer::Act(engine::Runtime& runtime, engine::ScriptedInput& input,
         return true;
     }
     ReleaseKeys(input);
-    if (casts_ == 4 && shotAt_ < 0) {  // mid-game: the arrow aimed, spells and comets in flight
+    if (casts_ == 3 && shotAt_ < 0) {  // mid-game: the arrow aimed, spells and comets in flight
         shot_("hexblast");
         shotAt_ = now;
     }
