@@ -34,14 +34,6 @@ engine::ComponentTypeBuilder<T> SpawnerFields(engine::ComponentTypeBuilder<T> b)
 }
 const auto SPAWNER = SpawnerFields(engine::RegisterComponent<CometSpawner>("CometSpawner"))
                          .Field("comet", &CometSpawner::comet);
-
-void PlaceAt(engine::Runtime& runtime, const engine::Template& tpl, engine::Vec3 position) {
-    if (!tpl) return;
-    if (engine::GameObject* copy = runtime.Instantiate(tpl)) {
-        copy->GetTransform().SetPosition(position);
-        copy->GetTransform().SetRotation(0);
-    }
-}
 }  // namespace
 
 float Comet::BaseSpeed(float startSpeed, float secondsSinceLoad) {
@@ -65,11 +57,11 @@ void Comet::OnCollisionEnter2D(const engine::Collision2D& collision) {
     auto* spell = other.GetComponent<Spell>();
     const engine::Vec3 here = GetTransform().Position();
     if (spell && spell->type == counterSpell) {
-        PlaceAt(GetRuntime(), explosion, here);
+        HexblastManager::PlaceCopy(GetRuntime(), explosion, here);
         HexblastEvents::UpdateScore(scoreValue);
         if (engine::random::Range(0, 100) < chanceOfSpawn) {
             engine::log::Info("Spawning mana spiral.");
-            PlaceAt(GetRuntime(), manaSpiral, here);
+            HexblastManager::PlaceCopy(GetRuntime(), manaSpiral, here);
         }
         Object().Destroy();
     } else {
@@ -91,11 +83,7 @@ void PowerUpSpawner::OnStart() {
 }
 
 void CometSpawner::LaunchComet() {
-    if (!comet) return;
-    if (engine::GameObject* copy = GetRuntime().Instantiate(comet)) {
-        copy->GetTransform().SetPosition(GetSpawnPosition());
-        copy->GetTransform().SetRotation(GetTransform().Rotation());
-    }
+    HexblastManager::PlaceCopy(GetRuntime(), comet, GetSpawnPosition(), GetTransform().Rotation());
 }
 
 }  // namespace Larkspur::Moonhollow::Minigames

@@ -25,10 +25,10 @@ const auto REGISTERED = Utils::Singleton<HexblastManager>::RegisterFields(
         .Field("fumen", &HexblastManager::fumen)
         .Field("negateHit", &HexblastManager::negateHit)
         .Field("SpellsToggle", &HexblastManager::SpellsToggle));
+}  // namespace
 
-// Places a copy of `tpl` at `position`, unrotated unless told otherwise.
-engine::GameObject* Place(engine::Runtime& runtime, const engine::Template& tpl, engine::Vec3 position,
-                          float rotation = 0) {
+engine::GameObject* HexblastManager::PlaceCopy(engine::Runtime& runtime, const engine::Template& tpl,
+                                               engine::Vec3 position, float rotation) {
     if (!tpl) return nullptr;
     engine::GameObject* copy = runtime.Instantiate(tpl);
     if (!copy) return nullptr;
@@ -36,7 +36,6 @@ engine::GameObject* Place(engine::Runtime& runtime, const engine::Template& tpl,
     copy->GetTransform().SetRotation(rotation);
     return copy;
 }
-}  // namespace
 
 void HexblastManager::ResetForNewRun() {
     ActiveSpell = SpellsEnum::None;
@@ -99,7 +98,7 @@ void HexblastManager::LaunchSpell() {
         at = spellPositionArrow->LaunchPointInWorld();
         rotation = spellPositionArrow->GetTransform().Rotation();
     }
-    Place(GetRuntime(), *spell, at, rotation);
+    PlaceCopy(GetRuntime(), *spell, at, rotation);
 }
 
 void HexblastManager::DrainMana() {
@@ -116,7 +115,7 @@ void HexblastManager::RestoreMana(int amount) {
 void HexblastManager::SpawnNegateHit(engine::Vec3 position) {
     auto* manager = Instance();
     if (!manager) return;
-    Place(manager->GetRuntime(), manager->negateHit, position);
+    PlaceCopy(manager->GetRuntime(), manager->negateHit, position);
 }
 
 void HexblastManager::Restart() {

@@ -9,8 +9,10 @@
 #include "minigames/hexblast/spells.h"
 
 namespace engine {
+class GameObject;
+class Runtime;
 class ToggleGroup;
-}
+}  // namespace engine
 
 namespace Larkspur::Moonhollow::Minigames::Hexblast {
 
@@ -39,6 +41,9 @@ public:
     void Restart();
     static void RestoreMana(int amount);
     static void SpawnNegateHit(engine::Vec3 position);
+    // Places a copy of `tpl` at `position`, turned by `rotation`; null without a template.
+    static engine::GameObject* PlaceCopy(engine::Runtime& runtime, const engine::Template& tpl,
+                                         engine::Vec3 position, float rotation = 0);
 
     // Class-wide values as at the start of a run (tests run many in one process).
     static void ResetForNewRun();
