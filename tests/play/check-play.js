@@ -198,6 +198,18 @@ switch (kase) {
     if (kase === "duel-best") check(score.player > 0, `the best policy scored nothing: ${JSON.stringify(score)}`);
     break;
   }
+  case "hexblast": {
+    check(run.status === 0, `exit status ${run.status}, stderr: ${run.stderr}`);
+    const result = records.find((r) => r.minigame === "Hexblast" && r.result);
+    check(result && Number.isInteger(result.result.score) && result.result.score > 0 && result.result.score % 8000 === 0,
+          `no score of destroyed comets: ${JSON.stringify(result)}`);
+    before((r) => r.scene === "Hexblast", (r) => r.minigame === "Hexblast", "the spell defence before its result");
+    // The story carries on in its room and reads the score.
+    before((r) => r.minigame === "Hexblast", (r) => r.narrator && r.narrator.startsWith("You scored"), "the score line after the result");
+    has((r) => result && r.narrator === `You scored ${result.result.score}.`, "the story reading the score");
+    has((r) => r.gameover, "the end screen");
+    break;
+  }
   case "time-limit":
     check(run.status === 1, `exit status ${run.status}`);
     check(/time limit of 0.1 minutes/.test(run.stderr), `reason: ${run.stderr}`);

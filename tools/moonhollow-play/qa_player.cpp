@@ -98,6 +98,9 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     duel_ = std::make_unique<DuelPlayer>(
         options_.Duel, [this](const std::string& path) { return ClickObject(path.c_str()); },
         [this](const std::string& body) { Emit(body); }, [this](const std::string& what) { Shot(what); });
+    hexblast_ = std::make_unique<HexblastPlayer>([this](const std::string& path) { return ClickObject(path.c_str()); },
+                                                 [this](const std::string& body) { Emit(body); },
+                                                 [this](const std::string& what) { Shot(what); });
     subscriptions_.Add(StoryEvents::OnChooseChoice, this, 6, [this](int i) {
         Emit(json{{"chose", i}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         choicesWaiting_ = 0;
@@ -243,6 +246,10 @@ void QaPlayer::Act() {
         }
         case Phase::Playing: {
             if (controller && controller->IsSwitching()) return;
+            if (hexblast_->Act(Runtime(), *input_, Now())) {
+                lastProgress_ = Now();
+                return;
+            }
             if (tour_ && tour_->Active()) {
                 tour_->Act(Runtime(), linesShown_, false, Now());
                 lastProgress_ = Now();

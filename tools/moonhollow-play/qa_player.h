@@ -6,6 +6,7 @@
 #include "journal_tour.h"
 #include "play_backend.h"
 #include "qa_duel.h"
+#include "qa_hexblast.h"
 #include "qa_map.h"
 
 #include <cstdio>
@@ -85,6 +86,7 @@ private:
     std::unique_ptr<JournalTour> tour_;
     std::unique_ptr<MapTraveller> traveller_;
     std::unique_ptr<DuelPlayer> duel_;
+    std::unique_ptr<HexblastPlayer> hexblast_;
 };
 
 }  // namespace Larkspur::Moonhollow::Play
