@@ -75,7 +75,7 @@ def label(name, content, size, pos, box, **kw):
 
 
 def button(sprite, hover):
-    return {"type": "Button", "HighlightedColor": [1, 1, 1, 1], "PressedColor": [0.92, 0.92, 0.92, 1],
+    return {"type": "Button", "HighlightedColor": [1, 1, 1, 1], "PressedColor": [1, 1, 1, 1], "PressedSprite": hover,
             "SelectedColor": [1, 1, 1, 1], "HighlightedSprite": hover, "SelectedSprite": hover}
 
 
