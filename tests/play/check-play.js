@@ -53,7 +53,8 @@ for (const line of run.stdout.split("\n").filter((l) => l.length > 0)) {
     failures.push(`stdout line is no JSON object: ${line}`);
   }
 }
-const kinds = ["scene", "narrator", "player", "npc", "choices", "quiz", "chose", "music", "sound", "gameover", "title"];
+const kinds = ["scene", "narrator", "player", "npc", "choices", "quiz", "chose", "music", "sound", "gameover", "title",
+               "journal"];
 let lastT = 0;
 for (const r of records) {
   check(typeof r.t === "number" && r.t >= lastT, `game time missing or going back: ${JSON.stringify(r)}`);
@@ -146,6 +147,23 @@ switch (kase) {
     check(records.some((r) => "chose" in r), "no choice taken before the map");
     check(!records.some((r) => r.gameover), "the end screen during the opening");
     break;
+  case "journal": {
+    // Opened from the sidebar: the sheet, both indexes with a page for every
+    // character listed, the notes, then closed, and the story goes on.
+    const pages = records.filter((r) => "journal" in r).map((r) => r.journal);
+    const sections = ["_CharacterSheet", "_NPCIndex", "_TeacherIndex", "_Notes", "closed"];
+    check(same(pages.filter((p) => sections.includes(p)), sections), `journal sections: ${pages}`);
+    const cast = JSON.parse(fs.readFileSync(path.join(__dirname, "../../assets/_CharacterRegistry.json"), "utf8"))
+      .characters.map((c) => c.charName);
+    const characters = pages.filter((p) => cast.includes(p));
+    check(characters.length >= 2, `character pages: ${characters}`);
+    check(pages.every((p) => sections.includes(p) || cast.includes(p)), `unknown journal pages: ${pages}`);
+    const closed = index((r) => r.journal === "closed");
+    check(closed >= 0 && records.slice(closed).some((r) => r.narrator || r.player || r.npc || r.scene),
+          "the story did not go on after the journal closed");
+    check(!/journal page|journal has no/.test(run.stderr), `the tour stopped: ${run.stderr.trim()}`);
+    break;
+  }
   case "window":
     check(args.includes("--window"), "the window case plays with --window");
     commonPrologue();
