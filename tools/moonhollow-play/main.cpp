@@ -25,7 +25,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
-                 "[--choices I,J,...] [--max-minutes M] [--shots DIR] [--journal-at N]\n");
+                 "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N]\n");
     return 2;
 }
 
@@ -50,11 +50,15 @@ bool ParseChoices(std::string_view s, std::vector<int>& out) {
 
 int main(int argc, char** argv) {
     Play::PlayOptions options;
-    options.AssetsRoot = Larkspur::Moonhollow::App::FindAssetsRoot(argv[0]);
+    options.AssetsRoot = Larkspur::Moonhollow::App::FindAssetsRootOrExit(argv[0], "moonhollow-play");
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         if (a == "--window") {
             options.Window = true;
+            continue;
+        }
+        if (a == "--until-minigame") {
+            options.UntilMinigame = true;
             continue;
         }
         const bool hasValue = i + 1 < argc;
@@ -63,6 +67,8 @@ int main(int argc, char** argv) {
         if (a == "--protagonist") {
             if (v != "Pimsy" && v != "Ozenne") return Usage();
             options.Protagonist = v;
+        } else if (a == "--places") {
+            options.Places = Play::ParsePlaces(std::string(v));
         } else if (a == "--story") {
             options.Story = std::filesystem::path(v);
         } else if (a == "--choices") {

@@ -90,6 +90,12 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
         quizWaiting_ = true;
         waitingSince_ = Now();
     });
+    traveller_ = std::make_unique<MapTraveller>(
+        options_.Places, [this](const std::string& path) { return ClickObject(path.c_str()); },
+        [this](const std::string& body) {
+            Emit(body);
+            if (body.rfind("{\"map\"", 0) == 0) Shot("map");
+        });
     StoryEvents::OnChooseChoice.Add(this, 6, [this](int i) {
         Emit(json{{"chose", i}}.dump());
         choicesWaiting_ = 0;
@@ -148,6 +154,11 @@ void QaPlayer::WatchScenes() {
     if (name == scene_) return;
     scene_ = name;
     Emit(json{{"scene", name}}.dump());
+    if (options_.UntilMinigame && (name == "Fizzlepop" || name == "Hexblast")) {
+        Emit(json{{"minigame", name}}.dump());
+        phase_ = Phase::Done;
+        return;
+    }
     auto* controller = SceneControl::SceneController::Instance();
     if (controller && name == controller->config.gameOverScreen) {
         sawGameOver_ = true;
@@ -260,7 +271,9 @@ void QaPlayer::Act() {
                     input_->Release(engine::Key::Space);
                     lineWaiting_ = false;
                 }
+                return;
             }
+            traveller_->Act(Runtime(), Now());
             return;
         }
         case Phase::Done:
@@ -314,7 +327,6 @@ PlayResult QaPlayer::Run() {
             return result;
         }
         if (phase_ == Phase::Playing) {
-            // The maps take no keys yet: a story that hands over to one waits there.
             auto* state = Game::State();
             const bool onMap = state && state->MapOpen() && choicesWaiting_ == 0;
             if (onMap && Now() - lastProgress_ > MAP_SECONDS) {

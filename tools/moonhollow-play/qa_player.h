@@ -4,6 +4,7 @@
 // line: scenes, lines, choices, quizzes, music and sounds.
 #include "journal_tour.h"
 #include "play_backend.h"
+#include "qa_map.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,8 @@ struct PlayOptions {
     double MaxMinutes = 240;                     // of game time
     std::optional<std::filesystem::path> Shots;  // a PNG per line and choice shown
     bool Window = false;                         // a real window and SDL's input, not headless
+    std::vector<std::string> Places;             // map places to press in order, then the first open one
+    bool UntilMinigame = false;                  // stop (done) when a minigame's scene comes up
     int Width = 1280, Height = 720;
     int JournalAt = 0;                           // open the journal after this many lines; 0: never
 };
@@ -76,6 +79,7 @@ private:
     bool shotTaken_ = false;
     int linesShown_ = 0;
     std::unique_ptr<JournalTour> tour_;
+    std::unique_ptr<MapTraveller> traveller_;
 };
 
 }  // namespace Larkspur::Moonhollow::Play
