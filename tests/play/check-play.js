@@ -54,7 +54,7 @@ for (const line of run.stdout.split("\n").filter((l) => l.length > 0)) {
   }
 }
 const kinds = ["scene", "narrator", "player", "npc", "choices", "quiz", "chose", "music", "sound", "gameover", "title",
-               "journal"];
+               "journal", "map", "place"];
 let lastT = 0;
 for (const r of records) {
   check(typeof r.t === "number" && r.t >= lastT, `game time missing or going back: ${JSON.stringify(r)}`);
