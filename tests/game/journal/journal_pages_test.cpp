@@ -238,6 +238,24 @@ TEST_F(JournalTest, BackAndEscapeCloseTheJournalAndTheStoryGoesOn) {
     }
 }
 
+// In the story, J opens the journal as the sidebar's button does; not while it is open.
+TEST_F(JournalTest, TheJournalKeyOpensTheJournalWhileTheSidebarIsUp) {
+    game().BeginOrRestart();
+    flow.Settle();
+    flow.Seconds(Game::FIRST_LINE_DELAY + 0.1);
+    ASSERT_TRUE(flow.IsLoaded("_Handbook"));
+    flow.Release(engine::Key::J);
+    flow.Settle();
+    EXPECT_TRUE(flow.IsLoaded("_CharacterSheet"));
+    EXPECT_TRUE(game().paused());
+
+    Click("Journal/Buttons/BookmarkStudents");
+    flow.Release(engine::Key::J);  // the sidebar is hidden: nothing more opens
+    flow.Settle();
+    EXPECT_FALSE(flow.IsLoaded("_CharacterSheet"));
+    EXPECT_TRUE(flow.IsLoaded("_NPCIndex"));
+}
+
 // Pages are read from the registry: every character has its page scene, and
 // closing the journal closes them all.
 TEST_F(JournalTest, EveryCharacterOfTheRegistryHasAPageThatHideCloses) {
