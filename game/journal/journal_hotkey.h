@@ -1,18 +1,7 @@
 #pragma once
-// The journal's button on the sidebar goes away while the journal (or
-// anything else that hides the sidebar) is up, so it can't open the journal twice.
+// The journal's key: J opens the journal, as the sidebar's journal button does.
+#include "engine/component.h"
 #include "engine/input.h"
-#include "views/view.h"
-
-namespace Larkspur::Moonhollow {
-
-class HidesWithSidebar : public View {
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
-}  // namespace Larkspur::Moonhollow
 
 namespace Larkspur::Moonhollow {
 

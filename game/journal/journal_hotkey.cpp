@@ -1,29 +1,10 @@
-#include "journal/sidebar_journal.h"
+#include "journal/journal_hotkey.h"
 
 #include "engine/fields.h"
-#include "events/ui_events.h"
-
-namespace Larkspur::Moonhollow {
-
-namespace {
-const auto REGISTERED = engine::RegisterComponent<HidesWithSidebar>("HidesWithSidebar");
-}
-
-void HidesWithSidebar::OnEnable() {
-    Events::UIEvents::OnShowSidebar.Add(this, &HidesWithSidebar::Show);
-    Events::UIEvents::OnHideSidebar.Add(this, &HidesWithSidebar::Hide);
-}
-
-void HidesWithSidebar::OnDisable() {
-    Events::UIEvents::OnShowSidebar.Remove(this, &HidesWithSidebar::Show);
-    Events::UIEvents::OnHideSidebar.Remove(this, &HidesWithSidebar::Hide);
-}
-
-}  // namespace Larkspur::Moonhollow
-
 #include "engine/input.h"
 #include "events/audio_events.h"
 #include "events/menu_events.h"
+#include "events/ui_events.h"
 #include "journal/journal_events.h"
 #include "story/game.h"
 
