@@ -54,7 +54,7 @@ for (const line of run.stdout.split("\n").filter((l) => l.length > 0)) {
   }
 }
 const kinds = ["scene", "narrator", "player", "npc", "choices", "quiz", "chose", "music", "sound", "gameover", "title",
-               "journal", "map", "place"];
+               "journal", "map", "place", "interrupt", "minigame"];
 let lastT = 0;
 for (const r of records) {
   check(typeof r.t === "number" && r.t >= lastT, `game time missing or going back: ${JSON.stringify(r)}`);
@@ -71,7 +71,7 @@ const before = (a, b, what) => {
   check(i >= 0 && j >= 0 && i < j, `out of order or missing: ${what}`);
 };
 const scenes = records.filter((r) => "scene" in r).map((r) => r.scene);
-const lines = records.filter((r) => r.narrator || r.player || r.npc);
+const lines = records.filter((r) => r.narrator || r.player || r.npc || r.interrupt);
 const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 
 function commonPrologue() {
@@ -152,7 +152,8 @@ switch (kase) {
     // character listed, the notes, then closed, and the story goes on.
     const pages = records.filter((r) => "journal" in r).map((r) => r.journal);
     const sections = ["_CharacterSheet", "_NPCIndex", "_TeacherIndex", "_Notes", "closed"];
-    check(same(pages.filter((p) => sections.includes(p)), sections), `journal sections: ${pages}`);
+    check(same(pages.filter((p) => sections.includes(p)).slice(0, sections.length), sections), `journal sections: ${pages}`);
+    check(run.status === 0, `exit status ${run.status}: ${run.stderr.trim().split("\n").pop()}`);
     const cast = JSON.parse(fs.readFileSync(path.join(__dirname, "../../assets/_CharacterRegistry.json"), "utf8"))
       .characters.map((c) => c.charName);
     const characters = pages.filter((p) => cast.includes(p));

@@ -52,6 +52,18 @@ bool JournalTour::Expected(engine::Runtime& runtime) const {
     return current_.expected.empty() ? open == 0 : found && open == 1;
 }
 
+bool JournalTour::TakeOver(engine::Runtime& runtime, bool storyPaused, double now) {
+    if (Active()) return Act(runtime, 0, false, now);
+    if (!storyPaused) return false;
+    const std::string page = OpenPage(runtime);
+    if (page.empty()) return false;
+    current_ = {"", page};
+    closeOnly_ = true;
+    state_ = State::Settling;
+    settleFrames_ = 0;
+    return true;
+}
+
 bool JournalTour::Act(engine::Runtime& runtime, int linesShown, bool lineComplete, double now) {
     switch (state_) {
         case State::Idle:
@@ -77,7 +89,12 @@ bool JournalTour::Act(engine::Runtime& runtime, int linesShown, bool lineComplet
                 state_ = State::Done;
                 return false;
             }
-            Arrive(runtime, current_.expected);
+            Arrive(runtime, current_.expected, closeOnly_);
+            if (closeOnly_) {
+                steps_.clear();
+                steps_.push_back({"Journal/Buttons/Back", ""});
+                closeOnly_ = false;
+            }
             Next(now);
             return true;
         case State::Done:
@@ -102,11 +119,12 @@ void JournalTour::Next(double now) {
     since_ = now;
 }
 
-void JournalTour::Arrive(engine::Runtime& runtime, const std::string& page) {
+void JournalTour::Arrive(engine::Runtime& runtime, const std::string& page, bool always) {
     const bool first = seen_.insert(page).second;
-    if (!first) return;
+    if (!first && !always) return;
     hooks_.emit(nlohmann::json{{"journal", page}}.dump());
     hooks_.shot("journal-" + page);
+    if (!first) return;
 
     const std::string students = SectionScene(JournalSections::StudentIndex);
     const std::string teachers = SectionScene(JournalSections::TeacherIndex);

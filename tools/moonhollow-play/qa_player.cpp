@@ -59,8 +59,7 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     bo.Draw = options_.Shots.has_value();
     backend_ = std::make_unique<PlayBackend>(bo);
     input_ = &backend_->Input();
-    if (options_.JournalAt > 0)
-        tour_ = std::make_unique<JournalTour>(
+    tour_ = std::make_unique<JournalTour>(
             options_.JournalAt, JournalTour::Hooks{[this](const std::string& body) { Emit(body); },
                                                    [this](const char* path) { return ClickObject(path); },
                                                    [this](const std::string& what) { Shot(what); }});
@@ -97,6 +96,10 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
             Emit(body);
             if (body.rfind("{\"map\"", 0) == 0) Shot("map");
         });
+    // A character speaking while the story keeps a journal page open.
+    ConversationEvents::OnInterrupt.Add(this, 7, [this](const std::string& line) {
+        LineShown(json{{"interrupt", line}}.dump());
+    });
     StoryEvents::OnChooseChoice.Add(this, 6, [this](int i) {
         Emit(json{{"chose", i}}.dump());
         choicesWaiting_ = 0;
@@ -111,6 +114,7 @@ QaPlayer::~QaPlayer() {
     ConversationEvents::OnShowChoices.Remove(this, 4);
     ConversationEvents::OnShowQuiz.Remove(this, 5);
     StoryEvents::OnChooseChoice.Remove(this, 6);
+    ConversationEvents::OnInterrupt.Remove(this, 7);
     backend_.reset();
 }
 
@@ -246,8 +250,7 @@ void QaPlayer::Act() {
         }
         case Phase::Playing: {
             if (controller && controller->IsSwitching()) return;
-            if (tour_ && tour_->Active()) {
-                tour_->Act(Runtime(), linesShown_, false, Now());
+            if (auto* game = Game::Instance(); tour_->TakeOver(Runtime(), game && game->paused(), Now())) {
                 lastProgress_ = Now();
                 return;
             }
@@ -268,7 +271,7 @@ void QaPlayer::Act() {
                 if (conversation && !conversation->IsTyping() &&
                     Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
                     if (ShotFirst("line")) return;
-                    if (tour_ && tour_->Act(Runtime(), linesShown_, true, Now())) return;
+                    if (tour_->Act(Runtime(), linesShown_, true, Now())) return;
                     input_->Release(engine::Key::Space);
                     lineWaiting_ = false;
                 }
@@ -318,7 +321,7 @@ PlayResult QaPlayer::Run() {
             return result;
         }
         Act();
-        if (tour_ && !tour_->Failure().empty()) {
+        if (!tour_->Failure().empty()) {
             result.Reason = tour_->Failure();
             return result;
         }
