@@ -68,6 +68,7 @@ bool JournalTour::Act(engine::Runtime& runtime, int linesShown, bool lineComplet
     switch (state_) {
         case State::Idle:
             if (afterLine_ <= 0 || linesShown < afterLine_ || !lineComplete) return false;
+            toured_ = true;
             steps_.push_back({"Sidebar/Journal", SectionScene(JournalSections::CharacterSheet)});
             Next(now);
             return true;
@@ -86,7 +87,7 @@ bool JournalTour::Act(engine::Runtime& runtime, int linesShown, bool lineComplet
             if (++settleFrames_ < SETTLE_FRAMES) return true;
             if (current_.expected.empty()) {
                 hooks_.emit(nlohmann::json{{"journal", "closed"}}.dump());
-                state_ = State::Done;
+                state_ = toured_ ? State::Done : State::Idle;  // a journal the story opened: the tour is still to come
                 return false;
             }
             Arrive(runtime, current_.expected, closeOnly_);
@@ -119,12 +120,15 @@ void JournalTour::Next(double now) {
     since_ = now;
 }
 
-void JournalTour::Arrive(engine::Runtime& runtime, const std::string& page, bool always) {
-    const bool first = seen_.insert(page).second;
-    if (!first && !always) return;
+void JournalTour::Arrive(engine::Runtime& runtime, const std::string& page, bool storyOpened) {
+    if (storyOpened) {  // read and closed, not turned: the tour's own pages stay to be seen
+        hooks_.emit(nlohmann::json{{"journal", page}}.dump());
+        hooks_.shot("journal-" + page);
+        return;
+    }
+    if (!seen_.insert(page).second) return;
     hooks_.emit(nlohmann::json{{"journal", page}}.dump());
     hooks_.shot("journal-" + page);
-    if (!first) return;
 
     const std::string students = SectionScene(JournalSections::StudentIndex);
     const std::string teachers = SectionScene(JournalSections::TeacherIndex);

@@ -44,7 +44,7 @@ private:
         std::string expected;  // the journal scene it opens; empty: the journal closes
     };
 
-    void Arrive(engine::Runtime& runtime, const std::string& page, bool always);
+    void Arrive(engine::Runtime& runtime, const std::string& page, bool storyOpened);
     void Next(double now);
     bool Expected(engine::Runtime& runtime) const;
     std::string OpenPage(engine::Runtime& runtime) const;
@@ -59,6 +59,7 @@ private:
     int settleFrames_ = 0;
     std::string failure_;
     bool closeOnly_ = false;
+    bool toured_ = false;  // the visit after the given line has begun
 };
 
 }  // namespace Larkspur::Moonhollow::Play
