@@ -163,6 +163,9 @@ switch (kase) {
     check(closed >= 0 && records.slice(closed).some((r) => r.narrator || r.player || r.npc || r.scene),
           "the story did not go on after the journal closed");
     check(!/journal page|journal has no/.test(run.stderr), `the tour stopped: ${run.stderr.trim()}`);
+    // The first night's show-journal directive opens it again: read and closed, on to the minigame.
+    check(pages.filter((p) => p === "closed").length >= 2, `the journal the story opened was not closed: ${pages}`);
+    check(records.some((r) => r.minigame), "the first minigame was not reached");
     break;
   }
   case "window":
