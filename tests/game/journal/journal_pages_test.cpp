@@ -75,6 +75,11 @@ protected:
         flow.Frames(3);
         flow.Settle();
     }
+    // A key pressed and let go, as the page's input system reads it.
+    void Tap(engine::Key key) {
+        flow.Run().Input().Tap(key);
+        flow.Frames(2);
+    }
     void OpenFromTheSidebar() {
         JournalEvents::ShowJournal();
         flow.Settle();
@@ -236,6 +241,35 @@ TEST_F(JournalTest, BackAndEscapeCloseTheJournalAndTheStoryGoesOn) {
         EXPECT_GE(sidebarShown, 1) << escape;
         EXPECT_EQ(continues, 1) << escape;
     }
+}
+
+// Keys alone: Return on the selected bookmark or entry opens it, arrows and Tab move between them.
+TEST_F(JournalTest, TheKeysTurnThePages) {
+    OpenFromTheSidebar();
+    Tap(engine::Key::Return);  // the sheet starts on the students' bookmark
+    flow.Settle();
+    ASSERT_TRUE(flow.IsLoaded("_NPCIndex"));
+    Tap(engine::Key::Return);  // the index starts on its first entry: Nessa
+    flow.Settle();
+    ASSERT_TRUE(flow.IsLoaded("Nessa"));
+    // From the students' bookmark, Down reaches the teachers' one.
+    Tap(engine::Key::Down);
+    flow.Frames(2);
+    Tap(engine::Key::Return);
+    flow.Settle();
+    EXPECT_TRUE(flow.IsLoaded("_TeacherIndex"));
+    // Tab walks the page's buttons in order, and Return presses the one it reached.
+    for (int i = 0; i < 4 && !flow.IsLoaded("_Notes"); ++i) {
+        Tap(engine::Key::Tab);
+        flow.Frames(2);
+        auto* events = engine::EventSystem::Current(flow.Run().GetRuntime());
+        if (events && events->Selected() && events->Selected()->Name() == "BookmarkNotes") {
+            Tap(engine::Key::Return);
+            flow.Settle();
+        }
+    }
+    EXPECT_TRUE(flow.IsLoaded("_Notes"));
+    EXPECT_EQ(GetComponent<engine::Text>("Journal/Left/Met").Content, "Met so far: Nessa.");
 }
 
 // In the story, J opens the journal as the sidebar's button does; not while it is open.
