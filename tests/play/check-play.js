@@ -54,7 +54,7 @@ for (const line of run.stdout.split("\n").filter((l) => l.length > 0)) {
   }
 }
 const kinds = ["scene", "narrator", "player", "npc", "choices", "quiz", "chose", "music", "sound", "gameover", "title",
-               "minigame"];
+               "journal", "map", "place", "interrupt", "minigame"];
 let lastT = 0;
 for (const r of records) {
   check(typeof r.t === "number" && r.t >= lastT, `game time missing or going back: ${JSON.stringify(r)}`);
@@ -73,7 +73,7 @@ const before = (a, b, what) => {
   check(i >= 0 && j >= 0 && i < j, `out of order or missing: ${what}`);
 };
 const scenes = records.filter((r) => "scene" in r).map((r) => r.scene);
-const lines = records.filter((r) => r.narrator || r.player || r.npc);
+const lines = records.filter((r) => r.narrator || r.player || r.npc || r.interrupt);
 const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 
 function commonPrologue() {
@@ -149,6 +149,27 @@ switch (kase) {
     check(records.some((r) => "chose" in r), "no choice taken before the map");
     check(!records.some((r) => r.gameover), "the end screen during the opening");
     break;
+  case "journal": {
+    // Opened from the sidebar: the sheet, both indexes with a page for every
+    // character listed, the notes, then closed, and the story goes on.
+    const pages = records.filter((r) => "journal" in r).map((r) => r.journal);
+    const sections = ["_CharacterSheet", "_NPCIndex", "_TeacherIndex", "_Notes", "closed"];
+    check(same(pages.filter((p) => sections.includes(p)).slice(0, sections.length), sections), `journal sections: ${pages}`);
+    check(run.status === 0, `exit status ${run.status}: ${run.stderr.trim().split("\n").pop()}`);
+    const cast = JSON.parse(fs.readFileSync(path.join(__dirname, "../../assets/_CharacterRegistry.json"), "utf8"))
+      .characters.map((c) => c.charName);
+    const characters = pages.filter((p) => cast.includes(p));
+    check(characters.length >= 2, `character pages: ${characters}`);
+    check(pages.every((p) => sections.includes(p) || cast.includes(p)), `unknown journal pages: ${pages}`);
+    const closed = index((r) => r.journal === "closed");
+    check(closed >= 0 && records.slice(closed).some((r) => r.narrator || r.player || r.npc || r.scene),
+          "the story did not go on after the journal closed");
+    check(!/journal page|journal has no/.test(run.stderr), `the tour stopped: ${run.stderr.trim()}`);
+    // The first night's show-journal directive opens it again: read and closed, on to the minigame.
+    check(pages.filter((p) => p === "closed").length >= 2, `the journal the story opened was not closed: ${pages}`);
+    check(records.some((r) => r.minigame), "the first minigame was not reached");
+    break;
+  }
   case "window":
     check(args.includes("--window"), "the window case plays with --window");
     commonPrologue();

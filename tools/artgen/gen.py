@@ -71,7 +71,7 @@ def gen_ui(out):
 def gen_readme(out):
     cast = "\n".join(f"| `{n}` | {c['look']} |" for n, c in characters.CAST.items())
     rooms = "\n".join(f"| `{n}` | `art/backgrounds/{n}` | {desc} |" for n, (_, _, desc) in backgrounds.ROOMS.items())
-    names = sorted({**ui.all_pictures(), **cards.all_pictures(), **settings_ui.all_pictures(), **hexblast_art.all_pictures()})
+    names = sorted({**ui.all_pictures(), **cards.all_pictures(), **settings_ui.all_pictures(), **hexblast_art.all_pictures(), **journal.all_pictures()})
     prop_list = "\n".join(f"- `{n}`: {desc}" for n, (_, desc) in props.PROPS.items())
     groups = {}
     for n in names:

@@ -59,8 +59,7 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     bo.Draw = options_.Shots.has_value();
     backend_ = std::make_unique<PlayBackend>(bo);
     input_ = &backend_->Input();
-    if (options_.JournalAt > 0)
-        tour_ = std::make_unique<JournalTour>(
+    tour_ = std::make_unique<JournalTour>(
             options_.JournalAt, JournalTour::Hooks{[this](const std::string& body) { Emit(body); },
                                                    [this](const char* path) { return ClickObject(path); },
                                                    [this](const std::string& what) { Shot(what); }});
@@ -101,6 +100,10 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     hexblast_ = std::make_unique<HexblastPlayer>([this](const std::string& path) { return ClickObject(path.c_str()); },
                                                  [this](const std::string& body) { Emit(body); },
                                                  [this](const std::string& what) { Shot(what); });
+    // A character speaking while the story keeps a journal page open.
+    subscriptions_.Add(ConversationEvents::OnInterrupt, this, 7, [this](const std::string& line) {
+        LineShown(json{{"interrupt", line}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    });
     subscriptions_.Add(StoryEvents::OnChooseChoice, this, 6, [this](int i) {
         Emit(json{{"chose", i}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         choicesWaiting_ = 0;
@@ -250,8 +253,7 @@ void QaPlayer::Act() {
                 lastProgress_ = Now();
                 return;
             }
-            if (tour_ && tour_->Active()) {
-                tour_->Act(Runtime(), linesShown_, false, Now());
+            if (auto* game = Game::Instance(); tour_->TakeOver(Runtime(), game && game->paused(), Now())) {
                 lastProgress_ = Now();
                 return;
             }
@@ -273,7 +275,7 @@ void QaPlayer::Act() {
                 if (conversation && !conversation->IsTyping() &&
                     Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
                     if (ShotFirst("line")) return;
-                    if (tour_ && tour_->Act(Runtime(), linesShown_, true, Now())) return;
+                    if (tour_->Act(Runtime(), linesShown_, true, Now())) return;
                     input_->Release(engine::Key::Space);
                     lineWaiting_ = false;
                 }
@@ -323,7 +325,7 @@ PlayResult QaPlayer::Run() {
             return result;
         }
         Act();
-        if (tour_ && !tour_->Failure().empty()) {
+        if (!tour_->Failure().empty()) {
             result.Reason = tour_->Failure();
             return result;
         }

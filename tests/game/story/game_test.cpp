@@ -434,19 +434,42 @@ TEST_F(GameTest, SkipToTheEndGoesToGameOverWithoutFinishing) {
     EXPECT_EQ(flow.ActiveScene(), "_GameOver");
 }
 
-TEST_F(GameTest, SkipOverTheJournalPausesButLoadsNoJournalScene) {
+// A skip never leaves the player paused without a page: it stops where the
+// story opens the journal, the journal shows, and its Back goes on with the story.
+TEST_F(GameTest, SkipStopsAtTheJournalWhichOpensAndItsBackGoesOn) {
     Jump("skip_journal");
     StoryEvents::Skip();
     flow.Settle();
     EXPECT_TRUE(game().paused());
+    EXPECT_FALSE(game().isSkipping());
+    EXPECT_TRUE(flow.IsLoaded("_CharacterSheet"));
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Opening the journal.|"));
+
+    // Escape is Back: the journal closes and the story goes on to its next line.
+    flow.Release(engine::Key::Escape);
+    flow.Settle();
+    EXPECT_FALSE(game().paused());
     EXPECT_FALSE(flow.IsLoaded("_CharacterSheet"));
-    EXPECT_FALSE(flow.IsLoaded("_NPCIndex"));
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Opening the journal.|", "Interrupt|The index would open here."));
+    // And the keys move the story again.
+    flow.ForwardContinueToStory();
+    flow.Press();
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Opening the journal.|", "Interrupt|The index would open here.",
                                                "Choices|Close it."));
-    // Outside a skip the journal opens again as usual.
-    Larkspur::Events::JournalEvents::ShowJournal();
+}
+
+// The journal asked for while a skip runs (outside a directive) pauses nothing.
+TEST_F(GameTest, TheJournalAskedForDuringASkipLeavesTheStoryRunning) {
+    using Larkspur::Events::ConversationEvents;
+    ConversationEvents::OnNarratorSpeech.Add(this, 1, [](const std::string&, const ConversationEvents::Tags&) {
+        Larkspur::Events::JournalEvents::ShowJournal();
+    });
+    Jump("skip_to_end");
+    StoryEvents::Skip();
+    ConversationEvents::OnNarratorSpeech.Remove(this, 1);
+    EXPECT_FALSE(game().paused());
     flow.Settle();
-    EXPECT_TRUE(flow.IsLoaded("_CharacterSheet"));
+    EXPECT_FALSE(flow.IsLoaded("_CharacterSheet"));
 }
 
 TEST_F(GameTest, SkipOverAMinigameStartsItsSwitchAndGoesOnToTheChoice) {
