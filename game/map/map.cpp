@@ -77,7 +77,8 @@ const MapPlans* LoadMapPlans() {
 StoryMapFacts StoryMapFacts::Current() {
     auto* game = Game::Instance();
     auto* state = Game::State();
-    return StoryMapFacts(game ? game->script() : nullptr, state ? state->Time.Day : 1,
+    GameScript* script = game ? game->script() : nullptr;
+    return StoryMapFacts(script && script->IsLoaded() ? script : nullptr, state ? state->Time.Day : 1,
                          state ? state->Time.Time : DayTime::Morning);
 }
 
@@ -205,7 +206,10 @@ void Map::OnEnable() {
     }
     // The keys start on the first place that can be pressed.
     if (auto* events = Object().GetScene().Find("EventSystem"))
-        if (auto* system = events->GetComponent<engine::EventSystem>(); system && firstOpen) system->FirstSelected = firstOpen;
+        if (auto* system = events->GetComponent<engine::EventSystem>(); system && firstOpen) {
+            system->FirstSelected = firstOpen;
+            system->SetSelected(firstOpen);
+        }
     MapEvents::isLoading = false;
 }
 
