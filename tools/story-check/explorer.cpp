@@ -1,5 +1,6 @@
 #include "explorer.h"
 
+#include "map_ways.h"
 #include "story/parser.h"
 #include "util/text.h"
 
@@ -54,7 +55,7 @@ class Explorer {
 public:
     Explorer(std::string_view json, const StoryIndex& index, const GameFacts& facts, const ExploreOptions& options,
              Report& report)
-        : story_(json), index_(index), facts_(facts), options_(options), report_(report), mapWays_(MapWays()) {
+        : story_(json), index_(index), facts_(facts), options_(options), report_(report) {
         Observe("BackgroundMusicTrack", [this](const ink::Value& v) {
             if (!facts_.MusicExists(v.AsString()))
                 report_.AddOnce(where_, fmt::format("no music track named \"{}\"", v.AsString()));
@@ -82,13 +83,17 @@ public:
                 result_.HitBound = true;
                 break;
             }
-            std::string state = std::move(queue_.front());
+            auto [state, where] = std::move(queue_.front());
             queue_.pop_front();
             ++result_.States;
             story_.LoadStateJson(state);
-            where_.clear();
+            // A problem before the story names its place again belongs where it stopped last.
+            where_ = where;
             if (Play())
-                for (auto& next : Successors(true)) Enqueue(std::move(next));
+                for (auto& [next, where] : Successors(true)) {
+                    where_ = where;
+                    Enqueue(std::move(next));
+                }
         }
         std::mt19937 random(options_.Seed);
         for (int walk = 0; walk < options_.RandomWalks; ++walk) Walk(random, start);
@@ -119,7 +124,7 @@ private:
     }
 
     void Enqueue(std::string state) {
-        if (seen_.insert(std::hash<std::string>{}(state)).second) queue_.push_back(std::move(state));
+        if (seen_.insert(std::hash<std::string>{}(state)).second) queue_.emplace_back(std::move(state), where_);
     }
 
     // Steps to the next stop; false when the story broke on the way.
@@ -196,8 +201,9 @@ private:
     // The states that can follow the stop the story is at: one per choice, or
     // one per map place while the map is up. With `capped`, nothing once this
     // stop has been branched from PerStopPoint times on the same day and time.
-    std::vector<std::string> Successors(bool capped) {
-        std::vector<std::string> next;
+    std::vector<std::pair<std::string, std::string>> Successors(bool capped) {
+        std::vector<std::pair<std::string, std::string>> next;
+        const std::string here = where_;
         std::string saved = story_.StateToJson();
         // The same stop on another day or at another time leads on to other things.
         std::string clock = "|" + Text("day") + "|" + Text("time");
@@ -214,16 +220,17 @@ private:
                 story_.LoadStateJson(saved);
                 story_.ChooseChoiceIndex(int(i));
                 Reach(targets[i]);
-                next.push_back(story_.StateToJson());
+                next.emplace_back(story_.StateToJson(), here);
             }
             return next;
         }
         if (ReachedEnd(saved)) return next;
         if (Int("showMap") != 0) {
+            const std::vector<std::string> ways = MapWays();
             if (capped && ++stops_["map|" + where_ + clock] > options_.PerStopPoint) return next;
-            for (const auto& way : mapWays_) {
+            for (const auto& way : ways) {
                 story_.LoadStateJson(saved);
-                if (TakeMapWay(way)) next.push_back(story_.StateToJson());
+                if (TakeMapWay(way)) next.emplace_back(story_.StateToJson(), way);
             }
             return next;
         }
@@ -231,14 +238,17 @@ private:
         return next;
     }
 
-    // Where the map can send the story: each place's passage (a missing one is
-    // reported by the map check), then the way outside.
-    std::vector<std::string> MapWays() const {
-        std::vector<std::string> ways;
-        for (const auto& place : MapPlaces())
-            if (index_.HasPath(place.Name + "Map")) ways.push_back(place.Name + "Map");
-        if (index_.HasPath("map", "exterior")) ways.emplace_back(EXTERIOR_WAY);
-        return ways;
+    // Where the map can send the story now: the places a player could press
+    // under the game's own rules, and the way outside when it is open. A map
+    // with nowhere to go leaves the player stuck, and is reported.
+    std::vector<std::string> MapWays() {
+        const auto* plans = facts_.Maps();
+        if (!plans) return {};  // the map check reports why
+        MapStop stop = MapWaysNow(story_, *plans, index_);
+        if (stop.Ways.empty())
+            report_.Add(where_, fmt::format("the {} map offers no place to go on day {} in the {}", stop.Scene,
+                                            Text("day"), ToLower(Text("time"))));
+        return stop.Ways;
     }
 
     // Follows a way off the map as the game does: a place's button is pressed
@@ -278,7 +288,8 @@ private:
             }
             if (ReachedEnd(story_.StateToJson())) return;
             if (Int("showMap") == 0) return;  // a dead end, reported when it was met breadth-first
-            if (mapWays_.empty() || !TakeMapWay(mapWays_[pick(mapWays_.size())])) return;
+            const std::vector<std::string> ways = MapWays();
+            if (ways.empty() || !TakeMapWay(ways[pick(ways.size())])) return;
         }
     }
 
@@ -297,8 +308,15 @@ private:
                 }
             }
         }
-        for (const auto& knot : index_.Knots())
-            if (!reached_.count(knot.Name)) report_.Add(knot.Name, "knot never reached");
+        const auto* plans = facts_.Maps();
+        for (const auto& knot : index_.Knots()) {
+            if (reached_.count(knot.Name)) continue;
+            // The passage of a place the rules keep shut for good is never meant to be entered.
+            if (plans && ShutByDesign(*plans, knot.Name)) continue;
+            const bool isPlace = plans && knot.Name.size() > 3 && knot.Name.ends_with("Map") &&
+                                 plans->MapOf(knot.Name.substr(0, knot.Name.size() - 3));
+            report_.Add(knot.Name, isPlace ? "the map never lets a player into this place" : "knot never reached");
+        }
     }
 
     ink::Story story_;
@@ -308,11 +326,10 @@ private:
     Report& report_;
     ExploreResult result_;
     std::string where_;
-    std::deque<std::string> queue_;
+    std::deque<std::pair<std::string, std::string>> queue_;  // state, where it stopped
     std::unordered_set<std::size_t> seen_;
     std::map<std::string, int> stops_;
     std::set<std::string> reached_;
-    const std::vector<std::string> mapWays_;  // the index does not change while exploring
 };
 
 }  // namespace
