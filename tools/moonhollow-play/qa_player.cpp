@@ -58,6 +58,11 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     bo.Draw = options_.Shots.has_value();
     backend_ = std::make_unique<PlayBackend>(bo);
     input_ = &backend_->Input();
+    if (options_.JournalAt > 0)
+        tour_ = std::make_unique<JournalTour>(
+            options_.JournalAt, JournalTour::Hooks{[this](const std::string& body) { Emit(body); },
+                                                   [this](const char* path) { return ClickObject(path); },
+                                                   [this](const std::string& what) { Shot(what); }});
 
     ConversationEvents::OnNarratorSpeech.Add(this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
         LineShown(json{{"narrator", line}}.dump());
@@ -120,6 +125,7 @@ void QaPlayer::Emit(const std::string& body) {
 
 void QaPlayer::LineShown(const std::string& body) {
     Emit(body);
+    ++linesShown_;
     lineWaiting_ = true;
     shotTaken_ = false;
 }
@@ -239,6 +245,11 @@ void QaPlayer::Act() {
         }
         case Phase::Playing: {
             if (controller && controller->IsSwitching()) return;
+            if (tour_ && tour_->Active()) {
+                tour_->Act(Runtime(), linesShown_, false, Now());
+                lastProgress_ = Now();
+                return;
+            }
             if (sawGameOver_) {
                 if (App::TitleIsInteractive(Runtime())) {
                     Emit(json{{"title", true}}.dump());
@@ -256,6 +267,7 @@ void QaPlayer::Act() {
                 if (conversation && !conversation->IsTyping() &&
                     Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
                     if (ShotFirst("line")) return;
+                    if (tour_ && tour_->Act(Runtime(), linesShown_, true, Now())) return;
                     input_->Release(engine::Key::Space);
                     lineWaiting_ = false;
                 }
@@ -306,6 +318,10 @@ PlayResult QaPlayer::Run() {
             return result;
         }
         Act();
+        if (tour_ && !tour_->Failure().empty()) {
+            result.Reason = tour_->Failure();
+            return result;
+        }
         if (Now() > limit) {
             result.Reason = fmt::format("the time limit of {} minutes ran out in scene {}", options_.MaxMinutes, scene_);
             return result;

@@ -6,6 +6,7 @@
 #include "events/story_events.h"
 #include "journal/journal_events.h"
 #include "scenes/screen_openers.h"
+#include "journal/journal_events.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
