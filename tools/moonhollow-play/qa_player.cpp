@@ -96,6 +96,10 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
             Emit(body);
             if (body.rfind("{\"map\"", 0) == 0) Shot("map");
         });
+    // A character's line while the journal is open comes in the interrupt bubble.
+    ConversationEvents::OnInterrupt.Add(this, 7, [this](const std::string& line) {
+        LineShown(json{{"interrupt", line}}.dump());
+    });
     StoryEvents::OnChooseChoice.Add(this, 6, [this](int i) {
         Emit(json{{"chose", i}}.dump());
         choicesWaiting_ = 0;
@@ -110,6 +114,7 @@ QaPlayer::~QaPlayer() {
     ConversationEvents::OnShowChoices.Remove(this, 4);
     ConversationEvents::OnShowQuiz.Remove(this, 5);
     StoryEvents::OnChooseChoice.Remove(this, 6);
+    ConversationEvents::OnInterrupt.Remove(this, 7);
     backend_.reset();
 }
 
@@ -273,7 +278,7 @@ void QaPlayer::Act() {
                 }
                 return;
             }
-            traveller_->Act(Runtime(), Now());
+            if (!traveller_->CloseStoryJournal(Runtime(), Now())) traveller_->Act(Runtime(), Now());
             return;
         }
         case Phase::Done:
