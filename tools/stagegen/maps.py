@@ -101,12 +101,12 @@ def decorations(map_scene):
             for i, pos in enumerate(([-10.5, 4.2, 0], [10.6, 4.0, 0], [-10.8, -4.6, 0]))]
     else:
         objects += [{"name": f"Leaf{i}", "position": pos, "components": [
-            {"type": "SpriteRenderer", "Sprite": f"art/decorations/{leaf}", "PixelsPerUnit": 160, "SortingOrder": -40},
+            {"type": "SpriteRenderer", "Sprite": f"art/decorations/{leaf}", "PixelsPerUnit": 70, "SortingOrder": -40},
             {"type": "Sway", "Range": 0.05, "Speed": 2.0 + 0.4 * i}]}
             for i, (leaf, pos) in enumerate((("Leaf", [-11, 4.5, 0]), ("AutumnLeaf", [11.2, -4.8, 0]),
                                              ("Leaf", [-2.5, -5.6, 0])))]
         objects += [{"name": "Firefly", "position": [6.5, -2.5, 0], "components": [
-            {"type": "SpriteRenderer", "Sprite": "art/decorations/Firefly", "PixelsPerUnit": 200, "SortingOrder": -40},
+            {"type": "SpriteRenderer", "Sprite": "art/decorations/Firefly", "PixelsPerUnit": 70, "SortingOrder": -40},
             {"type": "BobUpAndDown", "Range": 0.3, "Speed": 1.1}]}]
     return {"name": "Decorations", "children": objects}
 
