@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -60,6 +61,9 @@ public:
             if (!facts_.MusicExists(v.AsString()))
                 report_.AddOnce(where_, fmt::format("no music track named \"{}\"", v.AsString()));
         });
+        Observe("ending", [this](const ink::Value& v) {
+            if (!detouring_) endings_.insert(v.ToString());
+        });
         Observe("time", [this](const ink::Value& v) {
             if (!IsTimeOfDay(v.ToString()))
                 report_.Add(where_, fmt::format("\"time\" is set to \"{}\", not a time of day", v.ToString()));
@@ -97,7 +101,11 @@ public:
         }
         std::mt19937 random(options_.Seed);
         for (int walk = 0; walk < options_.RandomWalks; ++walk) Walk(random, start);
-        if (!result_.HitBound) ReportUnreached();
+        Detours(random);
+        if (!result_.HitBound) {
+            ReportUnreached();
+            ReportEndings();
+        }
         return result_;
     }
 
@@ -120,7 +128,7 @@ private:
     void Reach(std::string_view runtimePath) {
         if (runtimePath.empty()) return;
         std::string knot(runtimePath.substr(0, runtimePath.find('.')));
-        if (index_.FindKnot(knot)) reached_.insert(knot);
+        if (index_.FindKnot(knot)) (detouring_ ? detoured_ : reached_).insert(knot);
     }
 
     void Enqueue(std::string state) {
@@ -140,7 +148,7 @@ private:
                 for (const auto& error : story_.CurrentErrors()) report_.Add(where_, "runtime error: " + error);
                 if (story_.HasError()) return false;
                 auto printing = index_.KnotsPrinting(line);
-                reached_.insert(printing.begin(), printing.end());
+                (detouring_ ? detoured_ : reached_).insert(printing.begin(), printing.end());
                 // A line printed after a divert belongs to the knot that prints it.
                 if (printing.size() == 1 && where_.substr(0, where_.find('.')) != printing[0]) where_ = printing[0];
                 Line(line);
@@ -226,6 +234,7 @@ private:
         }
         if (ReachedEnd(saved)) return next;
         if (Int("showMap") != 0) {
+            if (mapStop_.empty()) mapStop_ = saved;
             const std::vector<std::string> ways = MapWays();
             if (capped && ++stops_["map|" + where_ + clock] > options_.PerStopPoint) return next;
             for (const auto& way : ways) {
@@ -274,14 +283,25 @@ private:
     // long run of particular choices opens up. Plays on the live story: no
     // state is saved on the way.
     void Walk(std::mt19937& random, const std::string& start) {
-        auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+        // Each walk has a favourite place it goes to whenever it can: threads
+        // that need the same place again and again (a friendship, an ending)
+        // are reached that way.
+        std::string favourite;
+        if (const auto* plans = facts_.Maps(); plans) {
+            std::vector<std::string> all;
+            for (const auto& plan : plans->Maps())
+                for (const auto& place : plan.Places) all.push_back(place.Name + "Map");
+            if (!all.empty()) favourite = all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)];
+        }
         story_.LoadStateJson(start);
         where_.clear();
         for (int step = 0; step < options_.MaxWalkSteps; ++step) {
             if (!Play()) return;
             const auto& choices = story_.CurrentChoices();
             if (!choices.empty()) {
-                std::size_t i = pick(choices.size());
+                std::vector<std::string> targets;
+                for (const auto& c : choices) targets.push_back(c.PathStringOnChoice);
+                std::size_t i = PickNew(targets, random);
                 Reach(choices[i].PathStringOnChoice);
                 story_.ChooseChoiceIndex(int(i));
                 continue;
@@ -289,8 +309,54 @@ private:
             if (ReachedEnd(story_.StateToJson())) return;
             if (Int("showMap") == 0) return;  // a dead end, reported when it was met breadth-first
             const std::vector<std::string> ways = MapWays();
-            if (ways.empty() || !TakeMapWay(ways[pick(ways.size())])) return;
+            if (ways.empty()) return;
+            auto it = std::find(ways.begin(), ways.end(), favourite);
+            const std::string& way = it != ways.end() && std::uniform_int_distribution<int>(0, 4)(random) != 0
+                                         ? *it
+                                         : ways[PickNew(ways, random)];
+            if (!TakeMapWay(way)) return;
         }
+    }
+
+    // Mostly a way into a knot not reached yet (so that the walks spread out
+    // over the story), otherwise any.
+    std::size_t PickNew(const std::vector<std::string>& paths, std::mt19937& random) {
+        auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+        std::vector<std::size_t> fresh;
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            if (!reached_.count(paths[i].substr(0, paths[i].find('.')))) fresh.push_back(i);
+        if (!fresh.empty() && std::uniform_int_distribution<int>(0, 3)(random) != 0) return fresh[pick(fresh.size())];
+        return pick(paths.size());
+    }
+
+    // Places this player is never let into (say the upper years' gardens for a
+    // first-year) still have their passages, shared by both stories, which must
+    // hold up: play into each from the first map and check what happens there,
+    // without counting what they reach as reachable.
+    void Detours(std::mt19937& random) {
+        const auto* plans = facts_.Maps();
+        if (!plans || mapStop_.empty()) return;
+        story_.LoadStateJson(mapStop_);
+        const bool pimsy = StoryMapFacts(story_).IsPimsy();
+        detouring_ = true;
+        for (const auto& plan : plans->Maps())
+            for (const auto& place : plan.Places) {
+                const std::string passage = place.Name + "Map";
+                if (!index_.HasPath(passage) || !NeverOpenFor(place, pimsy)) continue;
+                for (int walk = 0; walk < 4; ++walk) {
+                    story_.LoadStateJson(mapStop_);
+                    where_ = passage;
+                    if (!TakeMapWay(passage)) break;
+                    for (int step = 0; step < 200 && Play(); ++step) {
+                        const auto& choices = story_.CurrentChoices();
+                        if (choices.empty()) break;  // back on the map, or at an end
+                        std::size_t i = std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random);
+                        Reach(choices[i].PathStringOnChoice);
+                        story_.ChooseChoiceIndex(int(i));
+                    }
+                }
+            }
+        detouring_ = false;
     }
 
     void ReportUnreached() {
@@ -310,13 +376,21 @@ private:
         }
         const auto* plans = facts_.Maps();
         for (const auto& knot : index_.Knots()) {
-            if (reached_.count(knot.Name)) continue;
+            if (reached_.count(knot.Name) || detoured_.count(knot.Name)) continue;
             // The passage of a place the rules keep shut for good is never meant to be entered.
             if (plans && ShutByDesign(*plans, knot.Name)) continue;
             const bool isPlace = plans && knot.Name.size() > 3 && knot.Name.ends_with("Map") &&
                                  plans->MapOf(knot.Name.substr(0, knot.Name.size() - 3));
             report_.Add(knot.Name, isPlace ? "the map never lets a player into this place" : "knot never reached");
         }
+    }
+
+    // Every ending the story names ("ending" set to a text before its END) must
+    // be reachable by some run of choices and places.
+    void ReportEndings() {
+        for (const auto& set : index_.Assignments())
+            if (set.Variable == "ending" && !set.Text.empty() && !endings_.count(set.Text))
+                report_.Add(set.Where, fmt::format("the ending \"{}\" is never reached", set.Text));
     }
 
     ink::Story story_;
@@ -330,6 +404,10 @@ private:
     std::unordered_set<std::size_t> seen_;
     std::map<std::string, int> stops_;
     std::set<std::string> reached_;
+    std::set<std::string> detoured_;  // reached only through places this player is never let into
+    bool detouring_ = false;
+    std::string mapStop_;             // the first map the story waits on
+    std::set<std::string> endings_;   // values "ending" took on the way
 };
 
 }  // namespace

@@ -72,6 +72,36 @@ MapStop MapWaysNow(const ink::Story& story, const MapPlans& plans, const StoryIn
     return stop;
 }
 
+namespace {
+struct GridFacts : Larkspur::Moonhollow::MapFacts {
+    bool pimsy = false;
+    DayTime time = DayTime::Morning;
+    int day = 1, counter = 0;
+    bool met = false;
+    bool IsPimsy() const override { return pimsy; }
+    DayTime Time() const override { return time; }
+    int Day() const override { return day; }
+    int GetEvent(const std::string&) const override { return counter; }
+    bool HasMet(const std::string&) const override { return met; }
+};
+}  // namespace
+
+bool NeverOpenFor(const Larkspur::Moonhollow::MapPlace& place, bool pimsy) {
+    GridFacts f;
+    f.pimsy = pimsy;
+    for (int t = 0; t <= static_cast<int>(DayTime::Night); ++t)
+        for (int day = 1; day <= 4; ++day)
+            for (int counter = -2; counter <= 6; ++counter)
+                for (bool met : {false, true}) {
+                    f.time = static_cast<DayTime>(t);
+                    f.day = day;
+                    f.counter = counter;
+                    f.met = met;
+                    if (place.Open.Evaluate(f)) return false;
+                }
+    return true;
+}
+
 bool ShutByDesign(const MapPlans& plans, const std::string& knot) {
     for (const auto& plan : plans.Maps())
         for (const auto& place : plan.Places)

@@ -39,6 +39,10 @@ struct MapStop {
 // outside goes through its story path).
 MapStop MapWaysNow(const ink::Story& story, const Larkspur::Moonhollow::MapPlans& plans, const StoryIndex& index);
 
+// Whether a place's rule holds for no day, time, counter or acquaintance for
+// this player (tried over a grid of states).
+bool NeverOpenFor(const Larkspur::Moonhollow::MapPlace& place, bool pimsy);
+
 // The passage of a place that the rules never open (shut by design): not a
 // place the story should be expected to reach.
 bool ShutByDesign(const Larkspur::Moonhollow::MapPlans& plans, const std::string& knot);
