@@ -141,13 +141,26 @@ switch (kase) {
     check(index((r) => r.npc && r.npc.text === "Brave. Very brave.") < 0, "the last option's reply without choosing it");
     has((r) => r.npc && r.npc.text === "Quite right.", "the reply to the right answer");
     break;
-  case "opening":
-    check(run.status === 1, `exit status ${run.status}`);
-    check(/waits on the map/.test(run.stderr), `did not stop at the map: ${run.stderr.trim().split("\n").pop()}`);
-    check(scenes.includes("Bedroom") && scenes.some((s) => s === "Interior" || s === "Exterior"), `scenes: ${scenes}`);
-    check(lines.length >= 20, `only ${lines.length} lines before the map`);
-    check(records.some((r) => "chose" in r), "no choice taken before the map");
-    check(!records.some((r) => r.gameover), "the end screen during the opening");
+  case "maps": {
+    // From the title over both maps to the first minigame: every place pressed
+    // was on offer on the map shown just before, the first one asked for is
+    // the first one pressed, and both maps were shown.
+    check(run.status === 0, `exit status ${run.status}: ${run.stderr.trim().split("\n").pop()}`);
+    const maps = records.filter((r) => "map" in r).map((r) => r.map.scene);
+    check(maps.includes("Interior") && maps.includes("Exterior"), `maps shown: ${maps}`);
+    let offered = null;
+    const pressed = [];
+    for (const r of records) {
+      if ("map" in r) offered = r.map.available;
+      if ("place" in r) {
+        check(offered !== null && offered.includes(r.place), `${r.place} pressed but not on offer (${offered})`);
+        pressed.push(r.place);
+      }
+    }
+    const wanted = args[args.indexOf("--places") + 1].split(",");
+    check(pressed[0] === wanted[0], `first place pressed ${pressed[0]}, asked for ${wanted[0]}`);
+    check(records.some((r) => "minigame" in r), "no minigame reached");
+    check(!records.some((r) => r.gameover), "the end screen before the first minigame");
     break;
   case "journal": {
     // Opened from the sidebar: the sheet, both indexes with a page for every

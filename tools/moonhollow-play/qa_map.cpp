@@ -62,6 +62,17 @@ bool MapTraveller::MapWaiting(engine::Runtime& runtime) {
     return runtime.Scenes().FindFirstActive<Map>() != nullptr;
 }
 
+bool MapTraveller::CloseStoryJournal(engine::Runtime& runtime, double now) {
+    auto* game = Game::Instance();
+    if (!game || !game->paused() || now - pressedAt_ < PRESS_SECONDS) return false;
+    if (!runtime.Scenes().FindLoaded("_CharacterSheet")) return false;
+    if (journalSince_ < 0) journalSince_ = now;
+    if (now - journalSince_ < LOOK_SECONDS) return false;
+    journalSince_ = -1;
+    pressedAt_ = now;
+    return click_("Journal/Buttons/Back");
+}
+
 bool MapTraveller::Act(engine::Runtime& runtime, double now) {
     if (now - pressedAt_ < PRESS_SECONDS || !MapWaiting(runtime)) return false;
     auto* active = runtime.Scenes().ActiveScene();

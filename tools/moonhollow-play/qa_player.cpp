@@ -281,7 +281,7 @@ void QaPlayer::Act() {
                 }
                 return;
             }
-            traveller_->Act(Runtime(), Now());
+            if (!traveller_->CloseStoryJournal(Runtime(), Now())) traveller_->Act(Runtime(), Now());
             return;
         }
         case Phase::Done:

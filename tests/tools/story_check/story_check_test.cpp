@@ -33,6 +33,7 @@ public:
     FixtureAssets() {
         std::filesystem::path real = MOONHOLLOW_ASSETS_DIR;
         std::filesystem::copy_file(real / "_CharacterRegistry.json", dir_ / "_CharacterRegistry.json");
+        std::filesystem::copy_file(real / "maps.json", dir_ / "maps.json");
         std::filesystem::create_directory_symlink(real / "audio", dir_ / "audio");
         std::filesystem::create_directories(dir_ / "scenes");
         std::ofstream(dir_ / "scenes" / "Study.json") << R"({ "objects": [
