@@ -3,6 +3,7 @@
 #include "data/enums.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/runtime.h"
 #include "saves/save_load_events.h"
 #include "saves/save_state.h"
 #include "saves/screenshot_manager.h"
@@ -62,7 +63,8 @@ std::optional<SaveGameIndexEntry> SaveLoad::Save() {
     SaveGameIndexEntry entry = Store().CreateSave(game->Player());
     entry.UpdateMetaData();
     if (!Save(entry)) return std::nullopt;
-    if (auto* shots = ScreenShotManager::Instance()) shots->TakeScreenshot(entry);
+    if (engine::Runtime::Current())
+        if (auto* shots = ScreenShotManager::Instance()) shots->TakeScreenshot(entry);
     return entry;
 }
 
@@ -107,23 +109,20 @@ std::string SaveLoad::WhyNotLoadable(const SaveGameIndexEntry& saveGame) {
 }
 
 bool SaveLoad::Load(const SaveGameIndexEntry& saveGame) {
-    const std::string savePath = GetSavePath(saveGame);
-    std::string error;
-    auto text = Store().ReadFromFileSystem(savePath, &error);
-    if (!text || text->empty()) {
-        engine::log::Warning("No saved game to load!");
-        SaveLoadEvents::Notice("This saved game can't be loaded: " +
-                               std::string(!text ? "its file can't be read." : "its file is missing or empty."));
+    const std::string why = WhyNotLoadable(saveGame);
+    if (!why.empty()) {
+        auto text = Store().ReadFromFileSystem(GetSavePath(saveGame));
+        if (!text || text->empty()) engine::log::Warning("No saved game to load!");
+        else if (!Moonhollow::Data::ParseProtagonist(saveGame.Player))
+            // Another story's state would be read into the wrong story: refused.
+            engine::log::Error("The saved game {} belongs to no protagonist (\"{}\"); it is not loaded.",
+                               saveGame.FileName, saveGame.Player);
+        else engine::log::Error("The saved game {} is damaged; it is not loaded.", saveGame.FileName);
+        SaveLoadEvents::Notice("This saved game can't be loaded. " + why);
         return false;
     }
-    auto player = Moonhollow::Data::ParseProtagonist(saveGame.Player);
-    if (!player) {
-        // Another story's state would be read into the wrong story: refused.
-        engine::log::Error("The saved game {} belongs to no protagonist (\"{}\"); it is not loaded.",
-                           saveGame.FileName, saveGame.Player);
-        SaveLoadEvents::Notice("This saved game can't be loaded: " + WhyNotLoadable(saveGame));
-        return false;
-    }
+    const auto player = *Moonhollow::Data::ParseProtagonist(saveGame.Player);
+    const std::string text = Store().ReadFromFileSystem(GetSavePath(saveGame)).value_or(std::string());
     auto* game = Game::Instance();
     auto* script = game ? game->script() : nullptr;
     if (!script) {
@@ -132,14 +131,14 @@ bool SaveLoad::Load(const SaveGameIndexEntry& saveGame) {
     }
     // Tried on a story of its own first, so a damaged file leaves the game in progress as it was.
     try {
-        script->GetStory(*player)->LoadStateJson(*text);
+        script->GetStory(player)->LoadStateJson(text);
     } catch (const std::exception& e) {
         engine::log::Error("Can't load the saved game {}: {}", saveGame.FileName, e.what());
         SaveLoadEvents::Notice("This saved game can't be loaded: its file is damaged.");
         return false;
     }
-    game->LoadStory(*player);
-    game->Load(*text);
+    game->LoadStory(player);
+    game->Load(text);
     return true;
 }
 
@@ -156,7 +155,7 @@ void SaveLoad::Delete(const std::string& savePath, const std::string& fileName) 
         engine::log::Error("No saved game to delete! {}", ec.message());
         return;
     }
-    if (auto* shots = ScreenShotManager::Instance()) shots->DeleteScreenShot(fileName);
+    ScreenShotManager::DeleteScreenShotFile(fileName);
 }
 
 bool SaveLoad::RemoveSaveGameFromIndex(const std::string& fileName) {
