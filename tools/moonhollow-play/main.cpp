@@ -1,5 +1,6 @@
 // moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json]
 //                 [--choices I,J,...] [--max-minutes M] [--shots DIR]
+//                 [--save-at N] [--load-latest]
 //
 // Plays the whole game from the start scene through the input layer, headless
 // or (--window) in a real window with SDL's input, drawing every frame:
@@ -25,7 +26,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
-                 "[--choices I,J,...] [--max-minutes M] [--shots DIR]\n");
+                 "[--choices I,J,...] [--max-minutes M] [--shots DIR] [--save-at N] [--load-latest]\n");
     return 2;
 }
 
@@ -57,6 +58,10 @@ int main(int argc, char** argv) {
             options.Window = true;
             continue;
         }
+        if (a == "--load-latest") {
+            options.LoadLatest = true;
+            continue;
+        }
         const bool hasValue = i + 1 < argc;
         if (!hasValue) return Usage();
         std::string_view v = argv[++i];
@@ -72,6 +77,8 @@ int main(int argc, char** argv) {
             auto r = std::from_chars(v.data(), v.data() + v.size(), m);
             if (r.ec != std::errc() || r.ptr != v.data() + v.size() || m <= 0) return Usage();
             options.MaxMinutes = m;
+        } else if (a == "--save-at") {
+            if (!ParseInt(v, options.SaveAt) || options.SaveAt <= 0) return Usage();
         } else if (a == "--shots") {
             options.Shots = std::filesystem::path(v);
             std::error_code ec;

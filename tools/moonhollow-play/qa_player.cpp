@@ -114,6 +114,7 @@ void QaPlayer::Emit(const std::string& body) {
 
 void QaPlayer::LineShown(const std::string& body) {
     Emit(body);
+    ++linesShown_;
     lineWaiting_ = true;
     shotTaken_ = false;
 }
@@ -212,7 +213,17 @@ void QaPlayer::Act() {
             titleSeen_ = true;
             if (ShotFirst("title")) return;
             shotTaken_ = false;
+            if (options_.LoadLatest) {
+                OpenLoadScreen();
+                return;
+            }
             if (ClickObject("Title/Menu/New")) phase_ = Phase::WaitSelection;
+            return;
+        case Phase::WaitLoadScreen:
+            LoadNewest();
+            return;
+        case Phase::WaitLoaded:
+            WatchLoaded();
             return;
         case Phase::WaitSelection: {
             auto* group = scenes.FindFirstActive<Moonhollow::ChoiceGroup>();
@@ -245,6 +256,7 @@ void QaPlayer::Act() {
                 if (conversation && !conversation->IsTyping() &&
                     Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
                     if (ShotFirst("line")) return;
+                    if (SaveIfDue()) return;
                     input_->Release(engine::Key::Space);
                     lineWaiting_ = false;
                 }

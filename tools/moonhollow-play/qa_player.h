@@ -23,6 +23,8 @@ struct PlayOptions {
     std::optional<std::filesystem::path> Shots;  // a PNG per line and choice shown
     bool Window = false;                         // a real window and SDL's input, not headless
     int Width = 1280, Height = 720;
+    int SaveAt = 0;           // save through the in-game menu after this line (0: never)
+    bool LoadLatest = false;  // start by loading the newest save from the title's Load screen
 };
 
 struct PlayResult {
@@ -38,7 +40,7 @@ public:
     PlayResult Run();
 
 private:
-    enum class Phase { WaitTitle, WaitSelection, Playing, Done };
+    enum class Phase { WaitTitle, WaitSelection, WaitLoadScreen, WaitLoaded, Playing, Done };
 
     void Emit(const std::string& jsonBody);
     // A line is on screen, waiting for a continue.
@@ -47,6 +49,11 @@ private:
     void WatchAudio();
     void Act();
     bool ClickObject(const char* path);
+    // Saving and loading (save_steps.cpp). True while they hold the player back.
+    bool SaveIfDue();
+    void OpenLoadScreen();
+    void LoadNewest();
+    void WatchLoaded();
     void TakeChoice(int count);
     void Shot(const std::string& what);
     // Asks for a screenshot once per thing shown; true when it asked just now.
@@ -72,6 +79,9 @@ private:
     std::size_t nextChoice_ = 0;
     int shotCount_ = 0;
     bool shotTaken_ = false;
+    int linesShown_ = 0;
+    bool saved_ = false;
+    std::string loadedFile_;
 };
 
 }  // namespace Larkspur::Moonhollow::Play
