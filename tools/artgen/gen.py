@@ -4,7 +4,7 @@
     python3 tools/artgen/gen.py [--out ASSETS_DIR] [--only KIND ...]
 
 KIND is one of: characters, portraits, backgrounds, ui (bubbles, buttons,
-hearts, icons, cards, the spell defence, decorations, crest, default screenshot).  Output is deterministic: running it twice gives the same
+hearts, icons, the journal's pages, cards, the spell defence, decorations, crest, default screenshot).  Output is deterministic: running it twice gives the same
 bytes, so a diff shows exactly what a change to the generator did.
 """
 
@@ -17,7 +17,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import backgrounds  # noqa: E402
 import characters  # noqa: E402
+import journal  # noqa: E402
 import props  # noqa: E402
+import settings_ui  # noqa: E402
 import ui  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -53,7 +55,9 @@ def gen_backgrounds(out):
 
 def gen_ui(out):
     pictures = ui.all_pictures()
+    pictures.update(settings_ui.all_pictures())
     pictures.update(props.all_props())
+    pictures.update(journal.all_pictures())
     for rel, text in pictures.items():
         write(out, rel + ".svg", text)
     slices = {k: dict(zip(("left", "top", "right", "bottom"), v)) for k, v in sorted(ui.SLICES.items())}
@@ -63,7 +67,7 @@ def gen_ui(out):
 def gen_readme(out):
     cast = "\n".join(f"| `{n}` | {c['look']} |" for n, c in characters.CAST.items())
     rooms = "\n".join(f"| `{n}` | `art/backgrounds/{n}` | {desc} |" for n, (_, _, desc) in backgrounds.ROOMS.items())
-    names = sorted(ui.all_pictures())
+    names = sorted({**ui.all_pictures(), **settings_ui.all_pictures()})
     prop_list = "\n".join(f"- `{n}`: {desc}" for n, (_, desc) in props.PROPS.items())
     groups = {}
     for n in names:

@@ -1,5 +1,5 @@
 // moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json]
-//                 [--choices I,J,...] [--max-minutes M] [--shots DIR]
+//                 [--choices I,J,...] [--max-minutes M] [--shots DIR] [--journal-at N]
 //                 [--save-at N] [--load-latest]
 //
 // Plays the whole game from the start scene through the input layer, headless
@@ -26,7 +26,8 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
-                 "[--choices I,J,...] [--max-minutes M] [--shots DIR] [--save-at N] [--load-latest]\n");
+                 "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N] "
+                 "[--save-at N] [--load-latest]\n");
     return 2;
 }
 
@@ -51,7 +52,7 @@ bool ParseChoices(std::string_view s, std::vector<int>& out) {
 
 int main(int argc, char** argv) {
     Play::PlayOptions options;
-    options.AssetsRoot = Larkspur::Moonhollow::App::FindAssetsRoot(argv[0]);
+    options.AssetsRoot = Larkspur::Moonhollow::App::FindAssetsRootOrExit(argv[0], "moonhollow-play");
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         if (a == "--window") {
@@ -62,12 +63,18 @@ int main(int argc, char** argv) {
             options.LoadLatest = true;
             continue;
         }
+        if (a == "--until-minigame") {
+            options.UntilMinigame = true;
+            continue;
+        }
         const bool hasValue = i + 1 < argc;
         if (!hasValue) return Usage();
         std::string_view v = argv[++i];
         if (a == "--protagonist") {
             if (v != "Pimsy" && v != "Ozenne") return Usage();
             options.Protagonist = v;
+        } else if (a == "--places") {
+            options.Places = Play::ParsePlaces(std::string(v));
         } else if (a == "--story") {
             options.Story = std::filesystem::path(v);
         } else if (a == "--choices") {
@@ -79,6 +86,8 @@ int main(int argc, char** argv) {
             options.MaxMinutes = m;
         } else if (a == "--save-at") {
             if (!ParseInt(v, options.SaveAt) || options.SaveAt <= 0) return Usage();
+        } else if (a == "--journal-at") {
+            if (!ParseInt(v, options.JournalAt) || options.JournalAt < 1) return Usage();
         } else if (a == "--shots") {
             options.Shots = std::filesystem::path(v);
             std::error_code ec;

@@ -1,0 +1,19 @@
+#pragma once
+// The sidebar's journal button: opens the journal at the character sheet,
+// pausing the story until the journal's Back. It hides with the sidebar.
+#include "views/view.h"
+
+namespace Larkspur::Moonhollow {
+
+class JournalButton : public View {
+public:
+    // Pauses the story and opens the character sheet.
+    void ShowJournal();
+    void OnClick() { ShowJournal(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Larkspur::Moonhollow
