@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
@@ -31,28 +32,36 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error) {
+std::optional<PendingFile> PendingFile::Prepare(const std::filesystem::path& target, std::string_view contents,
+                                                std::string* error) {
     const auto folder = target.parent_path();
     std::error_code ec;
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, ec);
-        if (ec) return Fail(error, "cannot create " + folder.string() + ": " + ec.message());
+        if (ec) {
+            Fail(error, "cannot create " + folder.string() + ": " + ec.message());
+            return std::nullopt;
+        }
     }
 
     // A name of its own for every write, so that two writers of the same file
     // (or a leftover of a crashed one) never share a temporary file.
     std::string pattern = target.string() + ".XXXXXX.tmp";
     int fd = ::mkstemps(pattern.data(), 4);
-    if (fd < 0) return Fail(error, Describe("cannot create", pattern, errno));
+    if (fd < 0) {
+        Fail(error, Describe("cannot create", pattern, errno));
+        return std::nullopt;
+    }
     const std::filesystem::path temp = pattern;
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     ::fchmod(fd, 0644);
 
-    auto abandon = [&](const char* step) {
+    auto abandon = [&](const char* step) -> std::optional<PendingFile> {
         int err = errno;
         ::close(fd);
         ::unlink(temp.c_str());
-        return Fail(error, Describe(step, temp, err));
+        Fail(error, Describe(step, temp, err));
+        return std::nullopt;
     };
     const char* data = contents.data();
     std::size_t left = contents.size();
@@ -69,15 +78,44 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
     if (::close(fd) != 0) {
         int err = errno;
         ::unlink(temp.c_str());
-        return Fail(error, Describe("cannot close", temp, err));
+        Fail(error, Describe("cannot close", temp, err));
+        return std::nullopt;
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+    return PendingFile(target, temp);
+}
+
+bool PendingFile::Commit(std::string* error, bool syncFolder) {
+    if (temp_.empty()) return Fail(error, "nothing to commit for " + target_.string());
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
         int err = errno;
-        ::unlink(temp.c_str());
-        return Fail(error, Describe("cannot replace", target, err));
+        ::unlink(temp_.c_str());
+        temp_.clear();
+        return Fail(error, Describe("cannot replace", target_, err));
     }
-    SyncFolder(folder);
+    temp_.clear();
+    if (syncFolder) SyncFolder(target_.parent_path());
     return true;
+}
+
+PendingFile::PendingFile(PendingFile&& other) noexcept
+    : target_(std::move(other.target_)), temp_(std::exchange(other.temp_, {})) {}
+
+PendingFile& PendingFile::operator=(PendingFile&& other) noexcept {
+    if (this != &other) {
+        if (!temp_.empty()) ::unlink(temp_.c_str());
+        target_ = std::move(other.target_);
+        temp_ = std::exchange(other.temp_, {});
+    }
+    return *this;
+}
+
+PendingFile::~PendingFile() {
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error) {
+    auto pending = PendingFile::Prepare(target, contents, error);
+    return pending && pending->Commit(error);
 }
 
 }  // namespace engine

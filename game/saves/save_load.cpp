@@ -1,6 +1,7 @@
 #include "saves/save_load.h"
 
 #include "data/enums.h"
+#include "engine/atomic_file.h"
 #include "engine/log.h"
 #include "engine/paths.h"
 #include "engine/runtime.h"
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace Larkspur::Utils {
 
@@ -83,12 +85,25 @@ bool SaveLoad::Save(const SaveGameIndexEntry& saveIndex, std::string_view stateT
     std::error_code ec;
     const bool existed = fs::exists(savePath, ec);
     std::string error;
-    // The file first, then the index: the index never lists a file that is not whole.
-    if (!Store().WriteToFileSystem(savePath, stateText, &error)) {
+    auto indexText = Store().IndexWith(GetIndexPath(), saveIndex, &error);
+    if (!indexText) {
         SaveFailed(error);
         return false;
     }
-    if (!Store().UpdateIndex(GetIndexPath(), saveIndex, &error)) {
+    // The save file and the new index are written and flushed side by side, so
+    // the two flushes overlap. The index replaces the old one only once the
+    // file is in place, so it never lists a file that is not whole; one flush
+    // of the folder then makes both renames durable.
+    std::string stateError;
+    std::optional<engine::PendingFile> state;
+    std::thread stateWriter([&] { state = engine::PendingFile::Prepare(savePath, stateText, &stateError); });
+    auto index = engine::PendingFile::Prepare(GetIndexPath(), *indexText, &error);
+    stateWriter.join();
+    if (!state || !state->Commit(&stateError, false)) {
+        SaveFailed(stateError);
+        return false;  // the prepared index goes unused
+    }
+    if (!index || !index->Commit(&error)) {
         // A new file that no index lists would only take up room.
         if (!existed) fs::remove(savePath, ec);
         SaveFailed(error);
