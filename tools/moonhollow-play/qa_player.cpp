@@ -233,7 +233,17 @@ void QaPlayer::Act() {
             titleSeen_ = true;
             if (ShotFirst("title")) return;
             shotTaken_ = false;
+            if (options_.LoadLatest) {
+                OpenLoadScreen();
+                return;
+            }
             if (ClickObject("Title/Menu/New")) phase_ = Phase::WaitSelection;
+            return;
+        case Phase::WaitLoadScreen:
+            LoadNewest();
+            return;
+        case Phase::WaitLoaded:
+            WatchLoaded();
             return;
         case Phase::WaitSelection: {
             auto* group = scenes.FindFirstActive<Moonhollow::ChoiceGroup>();
@@ -275,7 +285,8 @@ void QaPlayer::Act() {
                 if (conversation && !conversation->IsTyping() &&
                     Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
                     if (ShotFirst("line")) return;
-                    if (tour_->Act(Runtime(), linesShown_, true, Now())) return;
+                    if (tour_ && tour_->Act(Runtime(), linesShown_, true, Now())) return;
+                    if (SaveIfDue()) return;
                     input_->Release(engine::Key::Space);
                     lineWaiting_ = false;
                 }

@@ -32,6 +32,8 @@ struct PlayOptions {
     int Width = 1280, Height = 720;
     int JournalAt = 0;                           // open the journal after this many lines; 0: never
     DuelPolicy Duel = DuelPolicy::First;         // how the card duel is played
+    int SaveAt = 0;           // save through the in-game menu after this line (0: never)
+    bool LoadLatest = false;  // start by loading the newest save from the title's Load screen
 };
 
 struct PlayResult {
@@ -47,7 +49,7 @@ public:
     PlayResult Run();
 
 private:
-    enum class Phase { WaitTitle, WaitSelection, Playing, Done };
+    enum class Phase { WaitTitle, WaitSelection, WaitLoadScreen, WaitLoaded, Playing, Done };
 
     void Emit(const std::string& jsonBody);
     // A line is on screen, waiting for a continue.
@@ -56,6 +58,11 @@ private:
     void WatchAudio();
     void Act();
     bool ClickObject(const char* path);
+    // Saving and loading (save_steps.cpp). True while they hold the player back.
+    bool SaveIfDue();
+    void OpenLoadScreen();
+    void LoadNewest();
+    void WatchLoaded();
     void TakeChoice(int count);
     void Shot(const std::string& what);
     // Asks for a screenshot once per thing shown; true when it asked just now.
@@ -87,6 +94,8 @@ private:
     std::unique_ptr<MapTraveller> traveller_;
     std::unique_ptr<DuelPlayer> duel_;
     std::unique_ptr<HexblastPlayer> hexblast_;
+    bool saved_ = false;
+    std::string loadedFile_;
 };
 
 }  // namespace Larkspur::Moonhollow::Play
