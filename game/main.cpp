@@ -77,7 +77,9 @@ int main(int, char** argv) {
     const bool fullScreen = DisplayPreferences::FullScreen() > 0;
     int width = DisplayPreferences::Width(), height = DisplayPreferences::Height();
     if (width <= 0 || height <= 0) width = 1280, height = 720;
-    if (!fullScreen && desktop.Width > 0 && desktop.Height > 0) {
+    // Full screen or not, never more than the desktop offers: a hand-edited 100000
+    // would otherwise keep the window from opening at every start.
+    if (desktop.Width > 0 && desktop.Height > 0) {
         width = std::min(width, desktop.Width);
         height = std::min(height, desktop.Height);
     }
@@ -93,8 +95,19 @@ int main(int, char** argv) {
     try {
         graphics = std::make_unique<engine::Graphics>(runtime, g);
     } catch (const std::exception& e) {
-        engine::log::Error("Cannot open the game's window: {}", e.what());
-        return 1;
+        // No stored preference may keep the game from starting: try once more with
+        // the plain defaults before giving up.
+        engine::log::Warning("Cannot open the game's window as stored ({}x{}{}): {}. Trying 1280x720 in a window.",
+                             width, height, fullScreen ? ", full screen" : "", e.what());
+        g.Window.Width = 1280;
+        g.Window.Height = 720;
+        g.Window.FullScreen = false;
+        try {
+            graphics = std::make_unique<engine::Graphics>(runtime, g);
+        } catch (const std::exception& again) {
+            engine::log::Error("Cannot open the game's window: {}", again.what());
+            return 1;
+        }
     }
     engine::AudioSystem audio(runtime, engine::CreateMixerDevice(assets));
     OpenSoundBehindTheLoadingScreen(runtime, *graphics, audio);

@@ -69,7 +69,8 @@ engine::AudioClipRef SoundController::GetClipByName(const std::string& clipName)
     const auto& all = clips();
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (Utils::Text::ToLower((*it)->Name) == wanted) return *it;
-    engine::log::Warning("Cannot find a clip named {}", clipName);
+    // Once per name: a room's music asked for at every line would fill the log.
+    if (warnedMissing_.insert(wanted).second) engine::log::Warning("Cannot find a clip named {}", clipName);
     return nullptr;
 }
 

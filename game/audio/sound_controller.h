@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ private:
     mutable std::vector<engine::AudioClipRef> clips_;
     mutable bool clipsLoaded_ = false;
     mutable engine::Handle<engine::AudioSource> audioSource_;
+    mutable std::set<std::string> warnedMissing_;  // clip names already reported missing
 };
 
 class BackgroundMusicController : public SoundController {

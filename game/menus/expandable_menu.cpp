@@ -7,6 +7,7 @@
 #include "events/menu_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
+#include "saves/screenshot_manager.h"
 
 namespace Larkspur::Moonhollow {
 
@@ -47,6 +48,8 @@ ExpandableMenu::ExpandableMenu() : Menu(false) {
     Subscribe(StoryEvents::OnRestart, this, &ExpandableMenu::Collapse);
     Subscribe(UIEvents::OnHideSidebar, this, &ExpandableMenu::Hide);
     Subscribe(UIEvents::OnShowSidebar, this, &ExpandableMenu::Show);
+    Subscribe(Utils::ScreenShotManager::BeforeScreenshot, this, &ExpandableMenu::Hide);
+    Subscribe(Utils::ScreenShotManager::AfterScreenshot, this, &ExpandableMenu::Show);
 }
 
 void ExpandableMenu::ToggleExpandCollapse() {

@@ -178,6 +178,7 @@ void Game::Load(const std::string& saveJson) {
     // A loaded game is playing again, also after the story had reached its end.
     isFinished_ = false;
     isQuiz_ = quizOpen_ = false;  // a quiz that was up belongs to the story being left
+    if (auto* controller = SceneController::Instance()) controller->HideUIScreen(controller->config.quiz, nullptr);
     state_->Import(*s);
     player_ = s->currentPlayer();
     Publish();
@@ -309,8 +310,13 @@ void Game::PlayBackgroundMusic() {
     if (auto* s = LoadedScript()) AudioEvents::PlayMusic(s->GetBackgroundMusic());
 }
 
+void Game::StepWithoutShowing() {
+    if (auto* s = LoadedScript(); s && s->canContinue()) Step(*s);
+}
+
 const Data::StoryLine& Game::Step(GameScript& s) {
     s.Continue();
+    lineOnScreen_ = false;
     return ReadCurrentLine(s);
 }
 
@@ -541,6 +547,7 @@ void Game::SkipToNextChoice() {
             // The skip ends where the story opens the journal, so the page
             // shows and its Back goes on with the story.
             isSkipping_ = false;
+            Publish();
             JournalEvents::ShowJournal();
             return;
         }

@@ -75,6 +75,8 @@ public:
     int GetEvent(const std::string& characterName) const;
 
     void AdvanceStory();
+    // Steps the story to its next line without showing it (a room load shows it).
+    void StepWithoutShowing();
     void ShowStory();
     void HideStory();
     void ShowSpeech();

@@ -59,30 +59,29 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     bo.Draw = options_.Shots.has_value();
     backend_ = std::make_unique<PlayBackend>(bo);
     input_ = &backend_->Input();
-    if (options_.JournalAt > 0)
-        tour_ = std::make_unique<JournalTour>(
+    tour_ = std::make_unique<JournalTour>(
             options_.JournalAt, JournalTour::Hooks{[this](const std::string& body) { Emit(body); },
                                                    [this](const char* path) { return ClickObject(path); },
                                                    [this](const std::string& what) { Shot(what); }});
 
     subscriptions_.Add(ConversationEvents::OnNarratorSpeech, this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
-        LineShown(json{{"narrator", line}}.dump());
+        LineShown(json{{"narrator", line}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     });
     subscriptions_.Add(ConversationEvents::OnPlayerSpeech, this, 2, [this](const std::string& speaker, const std::string& line, const ConversationEvents::Tags& tags) {
-            LineShown(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump());
+            LineShown(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         });
     subscriptions_.Add(ConversationEvents::OnNPCSpeech, this, 3, [this](const std::string& line, const std::string& speaker, const ConversationEvents::Tags& tags) {
-            LineShown(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump());
+            LineShown(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         });
     subscriptions_.Add(ConversationEvents::OnShowChoices, this, 4, [this](const ConversationEvents::Choices& choices) {
-        Emit(json{{"choices", Texts(choices)}}.dump());
+        Emit(json{{"choices", Texts(choices)}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         lineWaiting_ = false;
         choicesWaiting_ = int(choices.size());
         shotTaken_ = false;
         waitingSince_ = Now();
     });
     subscriptions_.Add(ConversationEvents::OnShowQuiz, this, 5, [this](const std::string& line, const ConversationEvents::Choices& choices) {
-        Emit(json{{"quiz", {{"question", line}, {"answers", Texts(choices)}}}}.dump());
+        Emit(json{{"quiz", {{"question", line}, {"answers", Texts(choices)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         lineWaiting_ = false;
         choicesWaiting_ = int(choices.size());
         shotTaken_ = false;
@@ -95,8 +94,18 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
             Emit(body);
             if (body.rfind("{\"map\"", 0) == 0) Shot("map");
         });
+    duel_ = std::make_unique<DuelPlayer>(
+        options_.Duel, [this](const std::string& path) { return ClickObject(path.c_str()); },
+        [this](const std::string& body) { Emit(body); }, [this](const std::string& what) { Shot(what); });
+    hexblast_ = std::make_unique<HexblastPlayer>([this](const std::string& path) { return ClickObject(path.c_str()); },
+                                                 [this](const std::string& body) { Emit(body); },
+                                                 [this](const std::string& what) { Shot(what); });
+    // A character speaking while the story keeps a journal page open.
+    subscriptions_.Add(ConversationEvents::OnInterrupt, this, 7, [this](const std::string& line) {
+        LineShown(json{{"interrupt", line}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    });
     subscriptions_.Add(StoryEvents::OnChooseChoice, this, 6, [this](int i) {
-        Emit(json{{"chose", i}}.dump());
+        Emit(json{{"chose", i}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         choicesWaiting_ = 0;
         quizWaiting_ = false;
     });
@@ -148,9 +157,9 @@ void QaPlayer::WatchScenes() {
     std::string name = active ? active->Name() : std::string();
     if (name == scene_) return;
     scene_ = name;
-    Emit(json{{"scene", name}}.dump());
+    Emit(json{{"scene", name}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     if (options_.UntilMinigame && (name == "Fizzlepop" || name == "Hexblast")) {
-        Emit(json{{"minigame", name}}.dump());
+        Emit(json{{"minigame", name}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         phase_ = Phase::Done;
         return;
     }
@@ -158,7 +167,7 @@ void QaPlayer::WatchScenes() {
     if (controller && name == controller->config.gameOverScreen) {
         sawGameOver_ = true;
         lineWaiting_ = false;
-        Emit(json{{"gameover", true}}.dump());
+        Emit(json{{"gameover", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
 }
 
@@ -168,10 +177,10 @@ void QaPlayer::WatchAudio() {
     for (; audioSeen_ < events->size(); ++audioSeen_) {
         const auto& e = (*events)[audioSeen_];
         if (e.Kind == engine::AudioEventKind::OneShot) {
-            Emit(json{{"sound", e.Clip}}.dump());
+            Emit(json{{"sound", e.Clip}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         } else if (e.Kind == engine::AudioEventKind::Play && e.Loop && e.Clip != music_) {
             music_ = e.Clip;
-            Emit(json{{"music", e.Clip}}.dump());
+            Emit(json{{"music", e.Clip}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         }
     }
 }
@@ -220,11 +229,21 @@ void QaPlayer::Act() {
     switch (phase_) {
         case Phase::WaitTitle:
             if (!App::TitleIsInteractive(Runtime())) return;
-            if (!titleSeen_) Emit(json{{"title", true}}.dump());
+            if (!titleSeen_) Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
             titleSeen_ = true;
             if (ShotFirst("title")) return;
             shotTaken_ = false;
+            if (options_.LoadLatest) {
+                OpenLoadScreen();
+                return;
+            }
             if (ClickObject("Title/Menu/New")) phase_ = Phase::WaitSelection;
+            return;
+        case Phase::WaitLoadScreen:
+            LoadNewest();
+            return;
+        case Phase::WaitLoaded:
+            WatchLoaded();
             return;
         case Phase::WaitSelection: {
             auto* group = scenes.FindFirstActive<Moonhollow::ChoiceGroup>();
@@ -240,14 +259,18 @@ void QaPlayer::Act() {
         }
         case Phase::Playing: {
             if (controller && controller->IsSwitching()) return;
-            if (tour_ && tour_->Active()) {
-                tour_->Act(Runtime(), linesShown_, false, Now());
+            if (hexblast_->Act(Runtime(), *input_, Now())) {
                 lastProgress_ = Now();
                 return;
             }
+            if (auto* game = Game::Instance(); tour_->TakeOver(Runtime(), game && game->paused(), Now())) {
+                lastProgress_ = Now();
+                return;
+            }
+            if (duel_->Act(Runtime(), Now())) return;
             if (sawGameOver_) {
                 if (App::TitleIsInteractive(Runtime())) {
-                    Emit(json{{"title", true}}.dump());
+                    Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
                     phase_ = Phase::Done;
                 }
                 return;
@@ -263,12 +286,13 @@ void QaPlayer::Act() {
                     Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
                     if (ShotFirst("line")) return;
                     if (tour_ && tour_->Act(Runtime(), linesShown_, true, Now())) return;
+                    if (SaveIfDue()) return;
                     input_->Release(engine::Key::Space);
                     lineWaiting_ = false;
                 }
                 return;
             }
-            traveller_->Act(Runtime(), Now());
+            if (!traveller_->CloseStoryJournal(Runtime(), Now())) traveller_->Act(Runtime(), Now());
             return;
         }
         case Phase::Done:
@@ -312,7 +336,7 @@ PlayResult QaPlayer::Run() {
             return result;
         }
         Act();
-        if (tour_ && !tour_->Failure().empty()) {
+        if (!tour_->Failure().empty()) {
             result.Reason = tour_->Failure();
             return result;
         }

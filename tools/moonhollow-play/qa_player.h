@@ -5,6 +5,8 @@
 #include "engine/subscriptions.h"
 #include "journal_tour.h"
 #include "play_backend.h"
+#include "qa_duel.h"
+#include "qa_hexblast.h"
 #include "qa_map.h"
 
 #include <cstdio>
@@ -29,6 +31,9 @@ struct PlayOptions {
     bool UntilMinigame = false;                  // stop (done) when a minigame's scene comes up
     int Width = 1280, Height = 720;
     int JournalAt = 0;                           // open the journal after this many lines; 0: never
+    DuelPolicy Duel = DuelPolicy::First;         // how the card duel is played
+    int SaveAt = 0;           // save through the in-game menu after this line (0: never)
+    bool LoadLatest = false;  // start by loading the newest save from the title's Load screen
 };
 
 struct PlayResult {
@@ -44,7 +49,7 @@ public:
     PlayResult Run();
 
 private:
-    enum class Phase { WaitTitle, WaitSelection, Playing, Done };
+    enum class Phase { WaitTitle, WaitSelection, WaitLoadScreen, WaitLoaded, Playing, Done };
 
     void Emit(const std::string& jsonBody);
     // A line is on screen, waiting for a continue.
@@ -53,6 +58,11 @@ private:
     void WatchAudio();
     void Act();
     bool ClickObject(const char* path);
+    // Saving and loading (save_steps.cpp). True while they hold the player back.
+    bool SaveIfDue();
+    void OpenLoadScreen();
+    void LoadNewest();
+    void WatchLoaded();
     void TakeChoice(int count);
     void Shot(const std::string& what);
     // Asks for a screenshot once per thing shown; true when it asked just now.
@@ -82,6 +92,10 @@ private:
     int linesShown_ = 0;
     std::unique_ptr<JournalTour> tour_;
     std::unique_ptr<MapTraveller> traveller_;
+    std::unique_ptr<DuelPlayer> duel_;
+    std::unique_ptr<HexblastPlayer> hexblast_;
+    bool saved_ = false;
+    std::string loadedFile_;
 };
 
 }  // namespace Larkspur::Moonhollow::Play

@@ -1,5 +1,6 @@
 // The story driver on the fixture story "driver": each test jumps to the knot
 // that exercises one rule and asks the story to continue.
+#include "minigames/fizzlepop/game_over_canvas.h"
 #include "support/flow.h"
 #include "events/conversation_events.h"
 
@@ -18,6 +19,7 @@ namespace {
 using Larkspur::Events::ConversationEvents;
 using Larkspur::Events::StoryEvents;
 using Larkspur::Moonhollow::Game;
+namespace Minigames = Larkspur::Moonhollow::Minigames;
 using Larkspur::Moonhollow::MapEvents;
 using Larkspur::Moonhollow::MapStatus;
 using Larkspur::Moonhollow::Data::Attribute;
@@ -218,6 +220,32 @@ TEST_F(GameTest, ChangeSceneDuringAnotherSwitchShowsTheNextLineOnceThatSwitchIsI
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Welcome to class.|Osric|neutral"));
 }
 
+// A room switched to without the loading screen keeps the interface up: the
+// narrator's and the player's lines stay on screen through it and are not typed
+// again; a character's bubble goes with the old room's stage and comes back.
+TEST_F(GameTest, ALineOnScreenThroughASwitchIsNotShownAgain) {
+    struct Case {
+        const char* knot;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"kinds", {"Narrator|Plain narration.|calm"}},
+        {"player_line", {"Player|Pimsy|Off I go.|happy"}},
+        {"unknown_directive", {"NPC|Still here.|Nessa|happy", "NPC|Still here.|Nessa|happy"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.knot);
+        flow.Controller().SwitchSceneSync("Bedroom");
+        flow.Settle();
+        Jump(c.knot);
+        Continue();
+        flow.Controller().SwitchScene("Library", false);
+        flow.Settle();
+        ASSERT_EQ(flow.ActiveScene(), "Library");
+        EXPECT_EQ(flow.Only(SPEECH), c.shown);
+    }
+}
+
 TEST_F(GameTest, SceneChangeRightBeforeTheEndFinishesThenGoesToGameOver) {
     Jump("scene_then_end");
     Continue();
@@ -254,8 +282,13 @@ TEST_F(GameTest, MinigameDirectiveSwitchesWithoutTheLoadingScreenAndWaits) {
     EXPECT_EQ(flow.ActiveScene(), "Fizzlepop");
     EXPECT_EQ(flow.Count("BeforeSceneUnload"), 0);
     EXPECT_THAT(flow.Only(SPEECH), IsEmpty()) << "the story waits for the minigame";
-    // The minigame's end asks the story to go on.
-    Continue();
+    Continue();  // held while the minigame is up
+    EXPECT_THAT(flow.Only(SPEECH), IsEmpty());
+    // The minigame's end screen hands play back: the room shows the next line.
+    Minigames::FizzlepopEvents::GameOver({});
+    flow.Scenes().FindFirstActive<Minigames::GameOverCanvas>()->Continue();
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Bedroom");
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Well played.|Vells|impressed"));
 }
 
@@ -427,19 +460,42 @@ TEST_F(GameTest, SkipToTheEndGoesToGameOverWithoutFinishing) {
     EXPECT_EQ(flow.ActiveScene(), "_GameOver");
 }
 
-TEST_F(GameTest, SkipOverTheJournalPausesButLoadsNoJournalScene) {
+// A skip never leaves the player paused without a page: it stops where the
+// story opens the journal, the journal shows, and its Back goes on with the story.
+TEST_F(GameTest, SkipStopsAtTheJournalWhichOpensAndItsBackGoesOn) {
     Jump("skip_journal");
     StoryEvents::Skip();
     flow.Settle();
     EXPECT_TRUE(game().paused());
+    EXPECT_FALSE(game().isSkipping());
+    EXPECT_TRUE(flow.IsLoaded("_CharacterSheet"));
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Opening the journal.|"));
+
+    // Escape is Back: the journal closes and the story goes on to its next line.
+    flow.Release(engine::Key::Escape);
+    flow.Settle();
+    EXPECT_FALSE(game().paused());
     EXPECT_FALSE(flow.IsLoaded("_CharacterSheet"));
-    EXPECT_FALSE(flow.IsLoaded("_NPCIndex"));
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Opening the journal.|", "Interrupt|The index would open here."));
+    // And the keys move the story again.
+    flow.ForwardContinueToStory();
+    flow.Press();
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Opening the journal.|", "Interrupt|The index would open here.",
                                                "Choices|Close it."));
-    // Outside a skip the journal opens again as usual.
-    Larkspur::Events::JournalEvents::ShowJournal();
+}
+
+// The journal asked for while a skip runs (outside a directive) pauses nothing.
+TEST_F(GameTest, TheJournalAskedForDuringASkipLeavesTheStoryRunning) {
+    using Larkspur::Events::ConversationEvents;
+    ConversationEvents::OnNarratorSpeech.Add(this, 1, [](const std::string&, const ConversationEvents::Tags&) {
+        Larkspur::Events::JournalEvents::ShowJournal();
+    });
+    Jump("skip_to_end");
+    StoryEvents::Skip();
+    ConversationEvents::OnNarratorSpeech.Remove(this, 1);
+    EXPECT_FALSE(game().paused());
     flow.Settle();
-    EXPECT_TRUE(flow.IsLoaded("_CharacterSheet"));
+    EXPECT_FALSE(flow.IsLoaded("_CharacterSheet"));
 }
 
 TEST_F(GameTest, SkipOverAMinigameStartsItsSwitchAndGoesOnToTheChoice) {
