@@ -4,6 +4,7 @@
 #include "map/map_events.h"
 #include "saves/save_load_events.h"
 #include "events/story_events.h"
+#include "journal/journal_events.h"
 #include "scenes/screen_openers.h"
 #include "journal/journal_events.h"
 
