@@ -7,6 +7,7 @@
 #include "events/menu_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
+#include "saves/screenshot_manager.h"
 
 namespace Larkspur::Moonhollow {
 
@@ -48,6 +49,9 @@ void ExpandableMenu::OnEnable() {
     StoryEvents::OnRestart.Add(this, &ExpandableMenu::Collapse);
     UIEvents::OnHideSidebar.Add(this, &ExpandableMenu::Hide);
     UIEvents::OnShowSidebar.Add(this, &ExpandableMenu::Show);
+    // Out of the saved game's picture.
+    Utils::ScreenShotManager::BeforeScreenshot.Add(this, &ExpandableMenu::Hide);
+    Utils::ScreenShotManager::AfterScreenshot.Add(this, &ExpandableMenu::Show);
 }
 
 void ExpandableMenu::OnDisable() {
@@ -58,6 +62,8 @@ void ExpandableMenu::OnDisable() {
     StoryEvents::OnRestart.Remove(this, &ExpandableMenu::Collapse);
     UIEvents::OnHideSidebar.Remove(this, &ExpandableMenu::Hide);
     UIEvents::OnShowSidebar.Remove(this, &ExpandableMenu::Show);
+    Utils::ScreenShotManager::BeforeScreenshot.Remove(this, &ExpandableMenu::Hide);
+    Utils::ScreenShotManager::AfterScreenshot.Remove(this, &ExpandableMenu::Show);
 }
 
 void ExpandableMenu::ToggleExpandCollapse() {

@@ -7,6 +7,7 @@
 #include "engine/ui/selectable.h"
 #include "events/audio_events.h"
 #include "events/menu_events.h"
+#include "saves/save_load.h"
 #include "saves/save_load_events.h"
 #include "events/story_events.h"
 #include "scenes/scene_controller.h"
@@ -84,8 +85,7 @@ void Menu::Click() { AudioEvents::Click(); }
 
 void Menu::Save() {
     Click();
-    // TODO(saves): SaveLoad::Save() once the save store is in.
-    engine::log::Warning("Saving is not available yet.");
+    Utils::SaveLoad::Save();  // a failure is logged and told to the player there
 }
 
 void Menu::Load() {

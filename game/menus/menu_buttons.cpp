@@ -8,7 +8,6 @@
 #include "engine/ui/selectable.h"
 #include "events/audio_events.h"
 #include "events/menu_events.h"
-#include "journal/journal_events.h"
 #include "scenes/scene_controller.h"
 
 namespace Larkspur::Moonhollow {
@@ -17,7 +16,6 @@ using Events::AudioEvents;
 
 namespace {
 const auto TITLE = engine::RegisterComponent<TitleButton>("TitleButton");
-const auto JOURNAL = engine::RegisterComponent<JournalButton>("JournalButton");
 const auto LINK = engine::RegisterComponent<LinkButton>("LinkButton").Field("url", &LinkButton::url);
 }  // namespace
 
@@ -35,11 +33,6 @@ void TitleButton::OnClick() {
     AudioEvents::PlayMusic("None");
     if (auto* controller = SceneControl::SceneController::Instance()) controller->ToTitle();
     Events::MenuEvents::ToTitle();
-}
-
-void JournalButton::ShowJournal() {
-    AudioEvents::Click();
-    Events::JournalEvents::ShowJournal();
 }
 
 void LinkButton::OnClick() {

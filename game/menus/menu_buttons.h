@@ -1,7 +1,7 @@
 #pragma once
 // Small buttons that do one thing each, answering the Button on their own
-// object: straight to the title (no question asked), open the journal, open a
-// web page in the player's browser.
+// object: straight to the title (no question asked), or open a web page in
+// the player's browser.
 #include "engine/component.h"
 
 #include <string>
@@ -21,13 +21,6 @@ protected:
 class TitleButton : public ClickAction {
 public:
     void OnClick() override;
-};
-
-class JournalButton : public ClickAction {
-public:
-    // Pauses the story and opens the character sheet.
-    void ShowJournal();
-    void OnClick() override { ShowJournal(); }
 };
 
 class LinkButton : public ClickAction {

@@ -1,5 +1,5 @@
 // The in-game menu in the sidebar, the title menu's sub-screens, the prompt
-// before leaving for the title, and the small one-job buttons, run on the
+// before leaving for the title, and the title and link buttons, run on the
 // shipped scenes through the scene flow.
 #include "events/menu_events.h"
 #include "events/story_events.h"
@@ -7,7 +7,7 @@
 #include "app/launch.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "journal/journal_events.h"
+#include "saves/save_load.h"
 #include "saves/save_load_events.h"
 #include "menus/expandable_menu.h"
 #include "menus/menu.h"
@@ -115,11 +115,16 @@ TEST_F(InGameMenuTest, HiddenWithTheSidebarAndShownWithIt) {
     EXPECT_EQ(group.Alpha, 1.0f);
 }
 
-TEST_F(InGameMenuTest, SavingFoldsTheMenuFirst) {
+TEST_F(InGameMenuTest, SavingFoldsTheMenuSavesAndHidesTheMenuUntilTheScreenshotIsTaken) {
     StartGame();
+    auto& group = Control<engine::CanvasGroup>("Sidebar/Menu");
     Unfold();
-    Press(std::string(MENU) + "Buttons/Save");
+    Control(std::string(MENU) + "Buttons/Save").Press();
     ExpectFolded(true);
+    EXPECT_EQ(Larkspur::Utils::SaveLoad::GetSaveGames().saves.size(), 1u);
+    flow.Frames(2);
+    EXPECT_EQ(group.Alpha, 0.0f) << "the menu shows while the screenshot is pending";
+    ASSERT_TRUE(flow.Run().AdvanceUntil([&] { return group.Alpha == 1.0f; }, 300)) << "the menu never came back";
 }
 
 TEST_F(InGameMenuTest, LoadAndSettingsOpenTheirScreensWithoutCoveringTheInGameMenu) {
@@ -179,13 +184,6 @@ TEST_F(InGameMenuTest, TitleOnThePromptStopsTheMusicAndGoesToTheTitle) {
     const auto music = flow.Only({"Music|"});
     ASSERT_FALSE(music.empty());
     EXPECT_EQ(music.front(), "Music|None");
-}
-
-TEST_F(InGameMenuTest, TheJournalButtonPausesTheStoryAndOpensTheCharacterSheet) {
-    StartGame();
-    Press("Sidebar/Journal");
-    EXPECT_TRUE(flow.Driver().paused());
-    EXPECT_TRUE(flow.IsLoaded(flow.Controller().config.characterSheet));
 }
 
 TEST_F(InGameMenuTest, ATitleButtonGoesStraightToTheTitle) {
