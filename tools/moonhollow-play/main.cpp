@@ -25,7 +25,8 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
-                 "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N]\n");
+                 "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N]\n"
+                 "       [--settings KEY=VALUE,...] [--menu-at N]\n");
     return 2;
 }
 
@@ -78,6 +79,14 @@ int main(int argc, char** argv) {
             auto r = std::from_chars(v.data(), v.data() + v.size(), m);
             if (r.ec != std::errc() || r.ptr != v.data() + v.size() || m <= 0) return Usage();
             options.MaxMinutes = m;
+        } else if (a == "--settings") {
+            std::string error;
+            if (!Play::SettingsTour::Parse(v, options.Settings, error)) {
+                std::fprintf(stderr, "moonhollow-play: --settings: %s\n", error.c_str());
+                return 2;
+            }
+        } else if (a == "--menu-at") {
+            if (!ParseInt(v, options.MenuAt) || options.MenuAt < 1) return Usage();
         } else if (a == "--journal-at") {
             if (!ParseInt(v, options.JournalAt) || options.JournalAt < 1) return Usage();
         } else if (a == "--shots") {

@@ -3,6 +3,7 @@
 // the keyboard and mouse would, and writes what it sees as one JSON object per
 // line: scenes, lines, choices, quizzes, music and sounds.
 #include "journal_tour.h"
+#include "menu_tours.h"
 #include "play_backend.h"
 #include "qa_map.h"
 
@@ -28,6 +29,8 @@ struct PlayOptions {
     bool UntilMinigame = false;                  // stop (done) when a minigame's scene comes up
     int Width = 1280, Height = 720;
     int JournalAt = 0;                           // open the journal after this many lines; 0: never
+    SettingList Settings;                        // set through the settings screen before New
+    int MenuAt = 0;                              // unfold the in-game menu after this many lines; 0: never
 };
 
 struct PlayResult {
@@ -51,7 +54,7 @@ private:
     void WatchScenes();
     void WatchAudio();
     void Act();
-    bool ClickObject(const char* path);
+    bool ClickObject(const char* path, float across = 0.5f);
     void TakeChoice(int count);
     void Shot(const std::string& what);
     // Asks for a screenshot once per thing shown; true when it asked just now.
@@ -79,6 +82,8 @@ private:
     bool shotTaken_ = false;
     int linesShown_ = 0;
     std::unique_ptr<JournalTour> tour_;
+    std::unique_ptr<SettingsTour> settingsTour_;
+    std::unique_ptr<MenuTour> menuTour_;
     std::unique_ptr<MapTraveller> traveller_;
 };
 
