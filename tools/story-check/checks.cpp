@@ -4,7 +4,7 @@
 #include "data/listings.h"
 #include "story/errors.h"
 #include "story/parser.h"
-#include "story/text.h"
+#include "util/text.h"
 
 #include <ink/story.h>
 

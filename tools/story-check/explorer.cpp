@@ -1,7 +1,7 @@
 #include "explorer.h"
 
 #include "story/parser.h"
-#include "story/text.h"
+#include "util/text.h"
 
 #include <ink/story.h>
 

@@ -9,7 +9,7 @@
 #include "engine/scene.h"
 #include "engine/scene_format.h"
 #include "journal/character.h"
-#include "story/text.h"
+#include "util/text.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,7 @@
 #include "events/display_events.h"
 #include "events/entity_events.h"
 #include "events/menu_events.h"
-#include "events/save_load_events.h"
+#include "saves/save_load_events.h"
 #include "events/story_events.h"
 #include "events/talker_events.h"
 #include "events/ui_events.h"

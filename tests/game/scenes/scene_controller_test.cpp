@@ -4,7 +4,7 @@
 
 #include "engine/ui/graphic.h"
 #include "events/singleton.h"
-#include "events/map_events.h"
+#include "map/map_events.h"
 #include "scenes/screen_openers.h"
 
 #include <gmock/gmock.h>

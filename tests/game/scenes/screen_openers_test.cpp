@@ -1,8 +1,9 @@
 // The overlay screens opened and closed by name, and the map confirmation's state.
 #include "support/flow.h"
 
-#include "events/map_events.h"
-#include "events/save_load_events.h"
+#include "journal/journal_events.h"
+#include "map/map_events.h"
+#include "saves/save_load_events.h"
 #include "events/story_events.h"
 #include "scenes/screen_openers.h"
 

@@ -8,7 +8,7 @@
 #include "events/entity_events.h"
 #include "events/talker_events.h"
 #include "engine/ui/graphic.h"
-#include "story/text.h"
+#include "util/text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -5,7 +5,7 @@
 #include "stage/actor.h"
 #include "stage/bubble_facing.h"
 #include "stage/stage_layout.h"
-#include "story/text.h"
+#include "util/text.h"
 
 #include "engine/headless.h"
 #include "engine/sprite.h"

@@ -3,7 +3,8 @@
 #include "support/flow.h"
 #include "events/conversation_events.h"
 
-#include "events/map_events.h"
+#include "journal/journal_events.h"
+#include "map/map_events.h"
 #include "scenes/screen_openers.h"
 #include "events/story_events.h"
 #include "story/errors.h"

@@ -3,7 +3,7 @@
 // saved mid-way and loaded again at the end.
 #include "support/flow.h"
 
-#include "events/map_events.h"
+#include "map/map_events.h"
 #include "events/story_events.h"
 
 #include <gmock/gmock.h>

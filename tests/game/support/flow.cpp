@@ -3,7 +3,7 @@
 #include "events/audio_events.h"
 #include "events/conversation_events.h"
 #include "events/entity_events.h"
-#include "events/map_events.h"
+#include "map/map_events.h"
 #include "events/singleton.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
