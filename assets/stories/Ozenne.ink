@@ -14,8 +14,11 @@ VAR Skills = 2
 VAR Luck = 1
 VAR Moxie = 1
 
-// What Ozenne did about the head prefect nomination: claim, withdraw or truth.
+// What Ozenne did about the head prefect nomination: claim, withdraw or truth;
+// "won" once Osric names her.
 VAR nomination = ""
+// What Ozenne wrote back to her mother on the second night: "truth", "polite" or "".
+VAR letterBack = ""
 
 -> start
 
@@ -285,7 +288,13 @@ She sees you in the mirror and freezes.
 + Pretend to be asleep
     You close your eyes. She goes on practising, softer, almost fondly.
     ~ ElowenReputation += 1
-- -> leave("Elowen") ->
+- { curfewBreaks >= 1:
+    Elowen: And you were out past ten. I counted. I haven't told anyone. I won't. #neutral
+    Ozenne: Why not? It would help you. #surprised #neutral
+    Elowen: That's exactly why not. #neutral
+    ~ ElowenReputation += 1
+}
+-> leave("Elowen") ->
 -> breakfast_raven ->
 -> go("Classroom", 1) ->
 The lecture hall has become a laboratory. Somewhere, something hisses.
@@ -312,6 +321,7 @@ Jory: I'm going to fail. I'm going to fail so hard it becomes famous. #sad #mood
 Ozenne: Not on my bench. Hold the flask. I'll talk you through it. #neutral #surprised
 ~ JoryReputation += 2
 ~ joryevent += 1
+~ joryTutored = 1
 -> leave("Jory") ->
 -> quiz
 
@@ -388,14 +398,11 @@ Ferrin: Wand up, sprout! Here they come! #surprised
 The last comet fizzles out against the ceiling.
 The air smells of struck matches. Your hair has come entirely undone.
 -> enter("Ferrin", "happy") ->
-Ferrin: Now THAT'S spell defence! You stopped thinking and started doing! #happy
-Ozenne: Is that a compliment? #surprised #happy
-Ferrin: It's the BEST compliment! #happy
+-> hexblast_verdict ->
 ~ Fitness += 1
 ~ Skills += 1
 ~ FerrinReputation += 1
 ~ ferrinevent += 1
-~ FerrinComments3 = "Said you should stop thinking and start doing. Meant it kindly."
 -> leave("Ferrin") ->
 The rest of the afternoon is free. Your arms are not.
 -> open_map
@@ -459,13 +466,32 @@ The tower room is cold. The owl is waiting, with another letter.
     ~ Moxie += 2
 * Write back, politely, and say nothing at all
     Ozenne: Dear Mother. The weather is fine. I remember who I am. Mostly. #neutral
+    ~ letterBack = "polite"
     ~ Charm += 1
+* Write back and tell her the truth (Moxie 3)
+    -> letter_truth
 * Fold it into your journal
     -> open_page("Elowen") ->
     You tuck it behind the page where you wrote about Elowen. You don't know why.
     -> close_page ->
     ~ Smarts += 1
-- >>> hide: letter
+- -> after_letter
+
+= letter_truth
+{ Moxie >= 3:
+    Ozenne: Dear Mother. I don't know if I want it. I'm finding out. Love, Ozenne. #neutral
+    You read it twice. It is the shortest letter an Ashcombe has ever sent. You seal it.
+    ~ letterBack = "truth"
+    ~ Moxie += 1
+- else:
+    You write Dear Mother, and I don't know, and then you cross out I don't know.
+    In the end it says the weather is fine. It always says the weather is fine.
+    ~ letterBack = "polite"
+}
+-> after_letter
+
+= after_letter
+>>> hide: letter
 { ElowenReputation >= 2:
     ~ speaker = "Elowen"
     ~ speakerMood = "happy"
@@ -525,12 +551,16 @@ Quiz: Which star do sailors steer home by?
 - >>> hide: starchart
 Amsel: Think about who your lantern is for. Think about who it's from. #neutral
 -> leave("Amsel") ->
-{ joryevent >= 1:
+{ joryTutored:
     -> jory_thanks ->
 }
 >>> sound: owl
 Outside the lecture hall, the owl is waiting. A third letter. The shortest yet.
-"I shall watch the lanterns from the carriage on the hill. Mother."
+{ letterBack == "truth":
+    "Then find out. I shall come down to the grounds tonight to hear what you decide. Mother."
+- else:
+    "I shall watch the lanterns from the carriage on the hill. Mother."
+}
 + Ozenne: She came. Of course she came.
     You fold the letter very small, until it is almost nothing.
     ~ Moxie += 1
@@ -562,7 +592,10 @@ Elowen: I'm not from an old family. I just care. Too much. About rules. #sad #mo
 Elowen: And about this school. That's all. Thank you. #sad
 -> leave("Elowen") ->
 Osric: Ozenne. #neutral
-Every face turns to you, the way they did three nights ago. It feels different now.
+Every face turns to you, the way they did two nights ago. It feels different now.
+{ curfewBreaks >= 1:
+    Elowen could mention the tower garden after curfew. She looks at her shoes instead.
+}
 * Ozenne: I'm an Ashcombe. I was raised for this. I'll do it well.
     ~ nomination = "claim"
     { Smarts + Charm >= 8:
@@ -577,6 +610,11 @@ Every face turns to you, the way they did three nights ago. It feels different n
     The hall gasps. Elowen stares at you like you've grown a second head.
     ~ ElowenReputation += 3
     ~ Charm += 1
+* {toldOsric == "want"} Ozenne: I want this. Not for my family. For the school, and for me.
+    ~ nomination = "claim"
+    ~ toldOsric = "said"
+    The hall is quiet. You say it anyway, in your own words. Osric nods, very slightly.
+    ~ OsricReputation += 1
 * Ozenne: Honestly? My mother wants this. I haven't decided what I want.
     ~ nomination = "truth"
     Silence. Then, from the back, Jory starts clapping. Then everyone does.
@@ -595,13 +633,12 @@ There is one hour left before the lanterns, and the school is yours.
 === lantern_night ===
 -> go("FestivalGrounds", 1) ->
 The festival grounds glow. Lanterns sway on strings between the tents.
-~ BackgroundMusicTrack = "Lanterns"
 >>> show: skylanterns
 -> enter("Osric", "happy") ->
 Osric: Students. Before we light. Next year's head prefect is... #neutral
 { nomination:
 - "claim":
-    { Smarts + Charm >= 9 && OsricReputation >= 2:
+    { (Smarts + Charm >= 9 || toldOsric == "said") && OsricReputation >= 2:
         Osric: Ozenne Ashcombe. #happy #mood: surprised
         ~ nomination = "won"
     - else:
@@ -610,22 +647,65 @@ Osric: Students. Before we light. Next year's head prefect is... #neutral
 - else:
     Osric: Elowen. #happy
 }
+-> nomination_told ->
 Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 -> leave("Osric") ->
+-> mother ->
 { boughtLantern:
     -> write_wish ->
 }
 -> choose_partner
 
+// How the hall takes the headmaster's word.
+=== nomination_told ===
+{ nomination:
+- "won":
+    The applause starts at the back, with Jory, and rolls forward like weather.
+    Elowen is clapping too. Properly. Her badge catches the light.
+- "withdraw":
+    Elowen goes pink to the ears. She looks at you. You nod. It was never a trick.
+- "truth":
+    Elowen looks at you as if to ask whether that's all right. You find that it is.
+- else:
+    You keep your face very still. An Ashcombe loses gracefully, or not at all.
+    The strange thing is how little it hurts, now that it's happened.
+}
+->->
+
+// Ozenne's mother on Lantern Night, as the letters left things.
+=== mother ===
+{ letterBack == "truth":
+    A tall woman in a grey travelling cloak is coming down the hill, through the crowd.
+    People step aside without knowing why. Your mother has that effect on crowds.
+    She stops in front of you. She looks at you for a long time.
+    { nomination == "won":
+        She says, Well done. Then, more quietly, Did you want it? You say yes. It's true.
+    - else:
+        She says, So. You found out. You say you did. She says, Good. She means it. Nearly.
+    }
+    Then she goes to stand by the tents, to watch, like anybody's mother.
+- else:
+    On the hill, a carriage lamp burns, steady as a warning. Your mother is watching.
+    { nomination == "won":
+        She will have heard by now. Owls are fast. She will call it expected.
+    - else:
+        She will have heard by now. The lamp does not flicker. Neither do you.
+    }
+}
+->->
+
+// The name painted on the lantern leads: that person's ending when the bond
+// will bear it; otherwise the name gets its moment, and Ozenne's own ending
+// follows with that name still on the lantern.
 === choose_partner ===
 { lanternFor:
 - "Lumo":   { LumoReputation >= 2 && lumoevent >= 4:
                 -> lumo_ending
             }
-- "Nessa":  { NessaReputation >= 2 && nessaevent >= 3:
+- "Nessa":  { NessaReputation >= 2 && nessaevent >= 4:
                 -> nessa_ending
             }
-- "Quenby": { QuenbyReputation >= 2 && quenbyevent >= 2:
+- "Quenby": { QuenbyReputation >= 2 && fieldStep >= 2:
                 -> quenby_ending
             }
 - "Tavish": { TavishReputation >= 2 && tavishevent >= 2:
@@ -634,70 +714,87 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 - "Elowen": { ElowenReputation >= 2:
                 -> elowen_ending
             }
-- "home":   { nomination != "won":
-                -> ashcombe_ending
+- "home":   { nomination == "won":
+                -> prefect_ending
             }
+            -> ashcombe_ending
 - "self":   -> free_ending
 }
-~ temp best = ""
-~ temp bestRep = 3
-{ LumoReputation > bestRep && lumoevent >= 5:
-    ~ best = "Lumo"
-    ~ bestRep = LumoReputation
+-> unanswered
+
+// The painted name did not find its person tonight.
+=== unanswered ===
+{ lanternFor:
+- "Lumo":
+    You look for Lumo. The tower door is shut, a moth asleep on the latch.
+    You never climbed up there together. Perhaps it's a door you'll knock on next year.
+- "Nessa":
+    Nessa is at her launching rail, surrounded by springs, and does not look your way.
+    You set fire to her wing once. A name on a lantern doesn't mend that in one night.
+- "Quenby":
+    Quenby is in the middle of the skyball team, being carried about like a trophy.
+    She waves, once, over their heads. Then the shouting swallows her.
+- "Tavish":
+    Tavish is by the tents, making a lantern vanish for a crowd of first-years.
+    When it reappears, he has gone with it. You keep the name anyway.
+- else:
+    Elowen is busy counting the lanterns, lips moving, and doesn't see yours.
 }
-{ NessaReputation > bestRep && nessaevent >= 4:
-    ~ best = "Nessa"
-    ~ bestRep = NessaReputation
-}
-{ QuenbyReputation > bestRep && quenbyevent >= 3:
-    ~ best = "Quenby"
-    ~ bestRep = QuenbyReputation
-}
-{ TavishReputation > bestRep && tavishevent >= 3:
-    ~ best = "Tavish"
-    ~ bestRep = TavishReputation
-}
-{ best:
-- "Lumo":   -> lumo_ending
-- "Nessa":  -> nessa_ending
-- "Quenby": -> quenby_ending
-- "Tavish": -> tavish_ending
-}
-{ nomination == "won":
+You hold the lantern with {lanternFor}'s name on it a little longer. It doesn't mind.
+{
+- nomination == "won":
     -> prefect_ending
-}
-{ nomination == "withdraw" || ElowenReputation >= 5:
-    -> elowen_ending
-}
-{ Moxie >= 6:
+- Moxie >= 6 || letterBack == "truth":
     -> free_ending
 }
 -> ashcombe_ending
 
 === lumo_ending ===
 -> enter("Lumo", "happy") ->
-Lumo: Ozenne. The tower's better for launching. It's... quieter. Come? #happy
+Lumo: Ozenne. You painted my name. With a moth. The moth is very good. #happy
+Lumo: The tower's better for launching. It's... quieter. Come? #happy
+-> leave("Lumo") ->
 >>> sound: footsteps
+-> go("TowerGarden", 0) ->
 You climb the tower stairs. For once, you don't count them.
+>>> show: moonflower
 >>> sound: sparkle
 The moonflowers open as you reach the top, as if they'd waited for you.
+-> enter("Lumo", "happy") ->
 Lumo: I wrote your name on mine. Just Ozenne. No family. Is that all right? #neutral #mood: happy
 * Ozenne: It's the best thing anyone has ever called me.
     Lumo: ...Oh. Good. #happy
     ~ LumoReputation += 1
-* Ozenne: Then I'll write yours. Just Lumo.
+* Ozenne: Then we match. Just Lumo, and just Ozenne.
     Lumo: That's all I am. Just. It's nice to have someone say it. #happy
     ~ LumoReputation += 1
-- The two lanterns rise together towards the Lantern Star.
+- { nomination == "won":
+    Lumo: Head prefect. Do you have to be strict now? With moths? #surprised
+    Ozenne: Moths are exempt. I'll put it in writing. #neutral #happy
+- else:
+    Lumo: I'm glad you're not head prefect. Is that awful? You'd have had less time. #sad
+    Ozenne: It isn't awful. I was thinking the same thing. #neutral #happy
+}
+Lumo: My parents never write. Yours writes too much. We could average them out. #happy
+Ozenne: That's the most sensible family arrangement I've ever heard. #happy #happy
+From up here the carriage lamp on the hill is only a small light among many.
+The two lanterns rise together towards the Lantern Star.
 -> lantern_epilogue("Lumo") ->
+Lumo: Same time next year? The flowers will expect you. #happy
 ~ ending = "lumo"
 For the first time in your life, you are exactly where you want to be.
 -> END
 
 === nessa_ending ===
 -> enter("Nessa", "happy") ->
-Nessa: There you are. The Skylark's ready. I need a second pair of hands. #happy
-Nessa: Yours. Because you fixed the spring. Don't make it weird. #neutral
+Nessa: There you are. You painted my name. On a lantern. Near fire. Brave. #happy
+{ springFixed:
+    Nessa: The Skylark's ready. I need a second pair of hands. Yours. #happy
+    Nessa: Because you fixed the spring. Don't make it weird. #neutral
+- else:
+    Nessa: The Skylark's ready. Nearly. The spring's a guess. A good guess. #neutral
+    Nessa: I need a second pair of hands. Yours. Because you tried. Don't make it weird. #neutral
+}
 >>> sound: chime
 The glider waits on its rail, a lantern tied beneath its wings.
 Nessa: No fire near the wings. Obviously. ...I trust you. Which is terrifying. #happy
@@ -709,27 +806,58 @@ You let go together. The Skylark climbs, banks, and sails above every lantern.
 * Ozenne: I'm sorry about last year. I truly am.
     Nessa: I know. That's why you're standing here. #happy
     ~ NessaReputation += 1
-- -> lantern_epilogue("Nessa") ->
+- { nomination == "won":
+    Nessa: Head prefect. Can you un-ban yourself from my workshop? No. I'll do it. #happy
+- else:
+    Nessa: You're un-banned from the workshop. On probation. Supervised. By me. #happy
+}
+Ozenne: I accept your terms. I'll bring a fire bucket. #neutral #happy
+Nessa: Bring two. #happy
+The Skylark turns over the lake, and for a moment it is the brightest thing in the sky.
+-> lantern_epilogue("Nessa") ->
+{ letterBack == "truth":
+    By the tents, your mother is watching the glider. She looks, for once, impressed.
+}
 ~ ending = "nessa"
 High above, a clockwork bird carries both your lights further than the stars.
 -> END
 
 === quenby_ending ===
 -> enter("Quenby", "happy") ->
-Quenby: Ashcombe! Hold me up, I'm hopping. You promised. #happy
-{ quenbyevent >= 4:
-    Quenby: I'm coaching from the bench next term. Your idea. It's working. #happy
+{ quenbyHurt:
+    Quenby: Ashcombe! Hold me up, I'm hopping. #happy
+    { quenbyCoach:
+        Quenby: I'm coaching from the bench next term. Your idea. It's working. #happy
+    - else:
+        Quenby: Captain from the bench. The team voted. I may have shouted at them. #happy
+    }
+- else:
+    Quenby comes running across the grass on two good legs, a ribbon on her shirt.
+    Quenby: Ashcombe! Captain again! You and your broken hoop. I owe you an ankle. #happy
 }
-Quenby: So. Your lantern. Who's it for? #neutral
+Quenby: You painted my name. Big letters. I didn't think you did big letters. #surprised
+Quenby: So. Your lantern. Is it really for me? #neutral
 * Ozenne: You, obviously. Don't make me say it twice.
     Quenby: Ha! You sound like me. #happy
     ~ QuenbyReputation += 1
 * Ozenne: Someone who never sits still. I'd like her to, just once.
     Quenby: ...Fine. For you. One minute. #happy
     ~ QuenbyReputation += 1
-- >>> sound: cheer
+- { nomination == "won":
+    Quenby: Head prefect, eh? Can you make running compulsory? #happy
+    Ozenne: I can make it available. That's the most I'll promise. #neutral #happy
+- else:
+    Quenby: Not head prefect, then. Good. More time for skyball. #happy
+    Ozenne: I have never once played skyball. #neutral #surprised
+    Quenby: You will. #happy
+}
+>>> sound: cheer
 She throws the lantern like a winning shot, and it sails clean over the tents.
+Quenby: Look at that. Straight as a rule. Elowen would love it. #happy
 -> lantern_epilogue("Quenby") ->
+{ letterBack == "truth":
+    By the tents, someone has asked your mother to join a skyball team. She declines. Nearly.
+}
 ~ ending = "quenby"
 Next term you will learn to run. Badly. Happily. Next to her.
 -> END
@@ -737,14 +865,25 @@ Next term you will learn to run. Badly. Happily. Next to her.
 === tavish_ending ===
 -> enter("Tavish", "happy") ->
 Tavish: Ashcombe. No tricks tonight. Look. Empty sleeves. #happy
-Tavish: I drew this on the lantern. The valley. You, in the corner. #neutral #mood: surprised
-* Ozenne: I look very serious.
-    Tavish: You always do. Best thing about you. Second best. #happy
+Tavish: You painted my name. With a pizza card. I'll never live it down. #surprised
+Tavish: I drew on mine. The valley. You, in the corner. #neutral #mood: surprised
+* Ozenne: You gave me a smile this time. I didn't know I had one.
+    Tavish: You keep it for the overlook. I've seen it. #happy
     ~ TavishReputation += 1
-* Ozenne: You should show people your drawings, Tavish.
-    Tavish: I'm showing you. That's a start. #happy
+* Ozenne: Everyone's going to see this drawing, Tavish.
+    Tavish: Let them. Bit late to hide it now. It's on fire. Nicely. #happy
     ~ TavishReputation += 1
-- The lantern rises, and his drawing glows from the inside, like a secret let out.
+- { nomination == "won":
+    Tavish: Head prefect. Will you confiscate my deck? #surprised
+    Ozenne: Only on weekdays. #neutral #happy
+- else:
+    Tavish: Not head prefect. Your mother's going to be furious. Want me to distract her? #happy
+    Ozenne: With what? #neutral #surprised
+    Tavish: A goose. A bishop. A borrowed rowing boat. #happy
+}
+The lantern rises, and his drawing glows from the inside, like a secret let out.
+Tavish: My folks run a gambling boat. They'd bet against this. Against us. #neutral
+Ozenne: Then they'd lose. #neutral #happy
 -> lantern_epilogue("Tavish") ->
 Tavish: My first honest bet. I bet you'll still like me tomorrow. #happy
 ~ ending = "tavish"
@@ -760,9 +899,26 @@ Elowen: Congratulations. Head prefect. You'll be good at it. I mean that. #neutr
 * Ozenne: Thank you, Elowen. You made me earn it.
     Elowen: I did. Don't forget it. #happy
     ~ ElowenReputation += 1
-- -> leave("Elowen") ->
-You write ASHCOMBE on your lantern, and then, underneath, smaller, OZENNE.
+- Elowen: First rule of being head prefect. Rule one. Are you listening? #neutral
+Ozenne: I'm listening. #neutral #neutral
+Elowen: Don't iron the badge. It's metal. Someone told me that once. #happy
+-> leave("Elowen") ->
+{ lanternFor == "home":
+    ASHCOMBE is painted on your lantern in your best hand. You look at it for a long time.
+    It was for your mother. It still is. But the hand that painted it was yours.
+- else:
+    Your lantern says {lanternFor}, painted carefully. You don't add anything to it.
+    A badge is a badge. A name on a lantern is something else. You keep them apart.
+}
+{ letterBack == "truth":
+    Your mother is standing by the tents. She nods at you, once. An Ashcombe nod.
+    Then, astonishingly, she waves. Small, as if nobody should see it. You see it.
+- else:
+    On the hill, the carriage lamp dips, once. An Ashcombe nod, from a distance.
+    Tomorrow there will be a letter. You'll write back. Maybe you'll say what you wanted.
+}
 >>> sound: cheer
+You let the lantern go. It rises straight and sure, like a prefect's lantern should.
 -> lantern_epilogue("Elowen") ->
 ~ ending = "prefect"
 Mother will be pleased. So, to your surprise, are you.
@@ -772,21 +928,31 @@ Mother will be pleased. So, to your surprise, are you.
 -> enter("Elowen", "happy") ->
 { nomination:
 - "won":
-    Elowen: You wrote my name? On your lantern? You won, and you wrote MY name? #surprised
+    Elowen: You painted my name? On your lantern? You won, and you painted MY name? #surprised
     Elowen: Then I'll break a rule for you. Fly it with me? #happy
 - "withdraw":
-    Elowen: Head prefect. Me. Because of you. I don't know what to say. #happy
-    Elowen: My first act is... to break a rule. Fly your lantern with me? #happy
+    Elowen: Head prefect next year. Me. Because of you. I don't know what to say. #happy
+    Elowen: And my name on your lantern. My first act is... to break a rule. Fly it with me? #happy
 - else:
-    Elowen: Head prefect. Me. I keep checking the word. It's still there. #happy
-    Elowen: My first act is... to break a rule. Fly your lantern with me? #happy
+    Elowen: Head prefect next year. Me. I keep checking the word. It's still there. #happy
+    Elowen: And my name on your lantern. My first act is... to break a rule. Fly it with me? #happy
 }
 * Ozenne: That's not a rule, Elowen.
     Elowen: It is in my head. Come on. #happy
 * Ozenne: I'd be honoured.
     Elowen: Don't be honoured. Be on time. It's going up now! #happy
-- >>> sound: cheer
+- Elowen: My parents closed the bakery early tonight. They're up on the hill somewhere. #happy
+{ letterBack == "truth":
+    Ozenne: So is my mother. Down here, actually. By the tents. Looking at us. #neutral #surprised
+    Elowen: Should I curtsey? I don't know how. Nobody's ever taught me. #surprised
+    Ozenne: Don't. She'd only correct it. Wave. It confuses her. #neutral #happy
+- else:
+    Ozenne: My mother's in a carriage on the other hill. Watching. Judging the lanterns. #neutral #neutral
+    Elowen: Then let's give her a good one. Hold the bottom. Straight. #happy
+}
+>>> sound: cheer
 The lantern climbs, and Elowen counts it all the way up. Out loud.
+Elowen: Forty-one. Forty-two. It's still going. It's still going, Ozenne! #happy
 ~ ElowenReputation += 1
 -> lantern_epilogue("Elowen") ->
 ~ ending = "elowen"
@@ -795,21 +961,87 @@ You came here to beat her. You're leaving with a friend. Better trade.
 
 === free_ending ===
 You walk to the edge of the grounds where nobody is watching.
-On your lantern you write one word. Not ASHCOMBE. Just OZENNE.
+{ lanternFor == "self":
+    On your lantern is one word, painted with a shaking O. Not ASHCOMBE. Just OZENNE.
+- else:
+    Your lantern says {lanternFor}. You leave it so. It is your choice. That's the point.
+}
+{ nomination:
+- "won":
+    There is a badge in your pocket. You'll wear it. But not tonight.
+- "withdraw":
+    There's no badge in your pocket. You gave it away, and your hands feel lighter for it.
+- "truth":
+    You told the whole school you didn't know what you wanted. Nobody fell down dead.
+- else:
+    Elowen will wear the badge. It suits her. You find you don't mind at all.
+}
 >>> sound: chime
 It rises, slowly, then quickly, as if something heavy has finally been cut loose.
-On the hill, a carriage lamp flickers. It might be a wave. It might not. You wave anyway.
+{ letterBack == "truth":
+    Your mother has followed you to the edge of the grounds. She is watching the lantern.
+    She says, I lit one for my mother once. She never knew. Then she says nothing else.
+    You stand together a long time. It's the longest you've stood together without a rule.
+- else:
+    On the hill, a carriage lamp flickers. It might be a wave. It might not. You wave anyway.
+    You think of every letter she ever sent. Be this. Be that. Remember who you are.
+    You remember. That's exactly the trouble, and exactly the answer.
+}
 -> lantern_epilogue("") ->
 ~ ending = "free"
 Tomorrow you'll write to Mother. Tonight, you're nobody's but your own.
 -> END
 
 === ashcombe_ending ===
+{ lanternFor == "home":
+    ASHCOMBE, painted in your best hand, waits on your lantern. It looks like every letter.
+- else:
+    Your lantern says {lanternFor}. You hold it very straight, the way you were taught.
+}
 You light the lantern exactly as you were taught, and let it go exactly on time.
 It rises in a perfect line. It is a very correct lantern.
+{ nomination == "won":
+    The badge is already heavy in your pocket. Head prefect. Exactly as planned.
+- else:
+    Elowen has the badge. Mother will write about it. At length.
+}
+{ letterBack == "truth":
+    Your mother is by the tents, watching it go. She doesn't come closer. Nor do you.
+    But she came down the hill. She has never come down a hill for anything.
+- else:
+    On the hill, the carriage lamp goes out. The carriage has seen enough.
+}
 >>> sound: owl
 Somewhere, an owl is already flying home with your report.
+Ozenne: Dear Mother. The weather is fine. The lantern was correct. #neutral
+You stop. You start again, in your head, where no owl can get at it.
+Ozenne: Dear Mother. I think I'd like to learn to wobble. #sad
 -> lantern_epilogue("") ->
 ~ ending = "ashcombe"
 Next year, perhaps, you'll let something wobble.
 -> END
+
+// Ferrin on the spell defence, from the points the game reports.
+=== hexblast_verdict ===
+{
+- HexblastScore >= 80000:
+    Ferrin: {HexblastScore} POINTS! Ashcombe! You stopped thinking and started DOING! #happy #mood: surprised
+    Ozenne: Is that a compliment? #surprised #happy
+    Ferrin: It's the BEST compliment! Top of the class in THIS too, now! #happy
+    ~ FerrinReputation += 1
+    ~ FerrinComments3 = "Said you should stop thinking and start doing. Meant it kindly."
+- HexblastScore >= 24000:
+    Ferrin: {HexblastScore} points! Better than last year's ceiling, eh? #happy
+    Ozenne: The ceiling and I have made our peace. #neutral #happy
+    ~ FerrinComments3 = "Saw you beat your own score at spell defence, and the ceiling."
+- HexblastScore > 0:
+    Ferrin: {HexblastScore} points! You were thinking again. I saw it! Stop it! #happy
+    Ozenne: I can't stop thinking. I've tried. It's a family condition. #sad #happy
+    ~ FerrinComments3 = "Caught you thinking during spell defence. Forgave you."
+- else:
+    Ferrin: Now THAT'S spell defence! You stopped thinking and started doing! #happy
+    Ozenne: Is that a compliment? #surprised #happy
+    Ferrin: It's the BEST compliment! #happy
+    ~ FerrinComments3 = "Said you should stop thinking and start doing. Meant it kindly."
+}
+->->

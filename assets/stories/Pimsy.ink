@@ -14,8 +14,13 @@ VAR Skills = 1
 VAR Luck = 3
 VAR Moxie = 2
 
-// How the card duel with Tavish went, as Pimsy tells it.
+// How the card duel with Tavish went ("won", "lost" or "drawn"), and how Pimsy played it.
 VAR duelResult = ""
+VAR duelPlan = ""
+// What Pimsy told home in her letter on the second night: "truth" or "brave".
+VAR letterHome = ""
+// The answer Pimsy gave in the star quiz.
+VAR starAnswer = ""
 
 -> start
 
@@ -58,7 +63,7 @@ A whistle hangs round his neck. He says it is for biscuit emergencies.
 She wears a straw hat with flowers on it, and somehow it looks strict.
 Elowen: Assembly in six minutes. Jory, there are crumbs on the stairs. #angry #mood: surprised
 Jory: Allegedly. #surprised
-Elowen: You must be the scholarship girl. I'm Elowen, head prefect. #neutral
+Elowen: You must be the scholarship girl. I'm Elowen, prefect. Head prefect next year, I hope. #neutral
 * Pimsy: Nice to meet you! I'm Pimsy. I'll be on time. Probably.
     Elowen: Probably is not a time. But welcome. #happy
     ~ ElowenReputation += 1
@@ -391,12 +396,11 @@ Ferrin: Wand up. Here they come! #surprised
 The last comet fizzles out against the ceiling.
 The dust settles. Your arms feel like noodles. Happy noodles.
 -> enter("Ferrin", "happy") ->
-Ferrin: THAT'S what I like to see! Whatever the score, you didn't run! #happy
+-> hexblast_verdict ->
 ~ Skills += 1
 ~ Fitness += 1
 ~ FerrinReputation += 1
 ~ ferrinevent += 1
-~ FerrinComments3 = "Taught you to knock comets out of the sky."
 Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
 -> leave("Ferrin") ->
 -> open_map
@@ -421,6 +425,7 @@ Dinner is stew, and the stew is very good, and there is a lot of it.
     -> leave("Nessa") ->
 - lumoevent >= 2:
     -> enter("Lumo", "happy") ->
+    ~ meet(Lumo)
     Lumo sits down across from you, without asking, and slides you their bread roll.
     Lumo: You looked hungry. And... I wanted to sit here. #happy
     -> leave("Lumo") ->
@@ -459,7 +464,7 @@ The evening is yours again. The stew is, happily, still with you.
 === day2_night ===
 -> go("Bedroom", 1) ->
 The attic creaks. The stars are out, crowding the little window.
-{ lumoevent >= 2:
+{ lumoevent >= 2 && towerStep == 0:
     Something taps on the glass. A paper moth, folded very carefully.
     It unfolds into a note in tiny green handwriting.
     "The moonflowers open at ten. Tower garden. Bring nobody. Except you."
@@ -469,8 +474,10 @@ The attic creaks. The stars are out, crowding the little window.
     Through the wall, Jory is snoring. It sounds like a walrus in love.
 }
 {
-- QuenbyReputation >= 4:
+- QuenbyReputation >= 4 && quenbyHurt:
     You think of Quenby, furious at her own ankle. You hope she's sleeping.
+- QuenbyReputation >= 4:
+    You think of Quenby, on two good legs, probably doing press-ups in the dark.
 - NessaReputation >= 4:
     You think of the Skylark, and of Nessa checking it for the millionth time.
 - TavishReputation >= 4:
@@ -480,6 +487,20 @@ The attic creaks. The stars are out, crowding the little window.
 - else:
     You think of Saltmere, and the harbour lights, and Dad's terrible jokes.
 }
+>>> show: letter
+A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
+"Don't worry about us. Are you happy, love? Tell us true. Mum."
+* Write back the truth. You're homesick, and happy, both at once
+    ~ letterHome = "truth"
+    You write three pages. Some of it is about crabs. Most of it is about missing them.
+    You tell them about the lanterns, and the hill, and the lake, and the night.
+    ~ Charm += 1
+* Write back that everything is wonderful and you're very brave
+    ~ letterHome = "brave"
+    You write BRAVE in big letters. It looks convincing. It only wobbles a bit.
+    ~ Moxie += 1
+- You give the letter to the night owl, who looks at the address and sighs.
+>>> hide: letter
 -> open_page("Tavish") ->
 You draw a small, rude picture of Tavish in your journal. It helps.
 Tavish: I'm much more handsome than that. #happy
@@ -492,12 +513,13 @@ Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happ
 { curfewBreaks >= 1:
     Elowen: And I know about the roof. Once is a story. Twice is a rule. #angry #mood: surprised
 }
-~ showSpeaker = 0
 ~ ElowenReputation += 1
 * Go to sleep like a sensible person
+    ~ showSpeaker = 0
     ~ Smarts += 1
     You sleep like a stone at the bottom of a very comfortable pond.
 * Sneak down to the rec room to practise shuffling
+    ~ showSpeaker = 0
     ~ Skills += 1
     ~ curfewBreaks += 1
     You practise by the dying fire until two. Nobody sees. Probably.
@@ -539,19 +561,26 @@ Amsel: Tonight your lanterns will climb towards these. Know their names. #happy
 Quiz: Which star do sailors steer home by?
 * The Lantern Star
     Amsel: Yes. It never moves, so everyone else can. #happy
+    ~ starAnswer = "lantern"
     ~ Smarts += 1
     ~ AmselReputation += 1
 * The Heron
     Amsel: The Heron wanders. You'd end up in a swamp. #sad
+    ~ starAnswer = "heron"
 * The Kettle
     Amsel: Ah. Your father's name for it? He's right, in his way. #happy
     Pimsy: It's always on when you get home. #happy #happy
+    ~ starAnswer = "kettle"
     ~ Charm += 1
     ~ AmselReputation += 1
 - >>> hide: starchart
 { Acquaintances ? Lumo:
     -> enter("Lumo", "happy") ->
-    Lumo: You knew that. You were smiling. You've got a home-star. #happy
+    { starAnswer == "heron":
+        Lumo: The Heron's my favourite too. It's wrong, but it tries so hard. #happy
+    - else:
+        Lumo: You knew that. You were smiling. You've got a home-star. #happy
+    }
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
@@ -587,7 +616,7 @@ Jory: Ladies, gentlemen, moths! The match of the term! #happy
 -> enter("Tavish", "happy") ->
 >>> sound: shuffle
 Tavish: Last chance to run, Saltmere. #happy #mood: angry
-{ tavishevent >= 2:
+{ waterTip:
     Tavish: Remember. Water puts out a bomb. I'd hate to win too easily. #neutral
     ~ TavishReputation += 1
 }
@@ -599,33 +628,26 @@ Tavish: Last chance to run, Saltmere. #happy #mood: angry
 * Pimsy: May the best fish win.
     Tavish: That's not how the saying goes. #surprised
     ~ Charm += 1
-- Tavish deals. The room goes so quiet you can hear the fire think.
+- -> duel_plan ->
+>>> sound: shuffle
+Tavish deals. The room goes so quiet you can hear the fire think.
 >>> playminigame: fizzlepop
 The last card lands face up on the table.
->>> sound: cheer
-The room erupts. Jory is standing on a chair. Nobody knows why.
--> enter("Tavish", "surprised") ->
-Tavish: Well. That's that. So, tell them how it went. #surprised
-* Pimsy: I won! Fair and square!
-    ~ duelResult = "won"
-    Tavish: You did. You really did. I've never been so glad to lose. #happy
-    ~ TavishReputation += 2
-    ~ Luck += 1
-    ~ Moxie += 1
-* Pimsy: You won. This time.
-    ~ duelResult = "lost"
-    Tavish: I did. And I'll carry your lantern anyway. That's my prize. #happy
-    ~ TavishReputation += 2
-    ~ Charm += 1
-* Pimsy: Honestly? I lost count.
-    ~ duelResult = "tie"
-    Tavish: Me too. Let's call it a draw and never speak of it. #happy
-    ~ TavishReputation += 1
-    ~ Smarts += 1
-- -> enter("Jory", "happy") ->
+~ BackgroundMusicTrack = room_music(currentRoom)
+{ FizzlepopResult == "":
+    -> duel_told
+}
+~ duelResult = FizzlepopResult
+-> duel_outcome
+= duel_rest
+-> enter("Jory", "happy") ->
 Jory: Best match ever! I wept! I ate four biscuits! #happy
 ~ tavishevent += 1
-~ TavishComments3 = "Played you at Fizzlepop on the eve of Lantern Night."
+{ duelResult:
+- "won": ~ TavishComments3 = "Lost to you at Fizzlepop on Lantern Night. Said he was glad."
+- "lost": ~ TavishComments3 = "Beat you at Fizzlepop on Lantern Night. Carried your lantern anyway."
+- else: ~ TavishComments3 = "Drew with you at Fizzlepop on Lantern Night. Wants a rematch."
+}
 -> leave("Jory") ->
 -> leave("Tavish") ->
 >>> hide: cards
@@ -634,17 +656,97 @@ Jory: Best match ever! I wept! I ate four biscuits! #happy
 Dinner was eaten standing up, and the evening is nearly gone. One hour to the lanterns.
 -> open_map
 
+// How Pimsy means to play the duel; Tavish remembers it afterwards.
+=== duel_plan ===
+Jory leans in and whispers so loudly that the back row hears it.
+Jory: Have you got a plan? Tell me you've got a plan. #surprised #mood: surprised
++ {waterTip} Pimsy: Save my water for his bombs. He told me himself.
+    ~ duelPlan = "water"
+    Jory: Using his own secret against him. Cold. Like a fish. I love it. #happy
++ {recStep >= 4} Pimsy: Look bored when I'm winning. Thrilled when I'm not.
+    ~ duelPlan = "bluff"
+    Jory: The bluff! You've been taking lessons. From the enemy! #happy
++ Pimsy: Watch his sleeves all game (Skills 3)
+    { Skills >= 3:
+        ~ duelPlan = "sleeves"
+        Jory: Right. Eyes on the cuffs. I'll watch his feet. Just in case. #happy
+    - else:
+        ~ duelPlan = "luck"
+        You stare at his sleeves until your eyes water. You see a lot of sleeve.
+    }
++ Pimsy: Play fast and trust my luck.
+    ~ duelPlan = "luck"
+    Jory: Saltmere luck. I've seen it. It's mostly seagulls, but it works. #happy
+- ->->
+
+// The minigame did not say how it went, so Pimsy does.
+=== duel_told ===
+-> enter("Tavish", "surprised") ->
+Tavish: Well. That's that. So, tell them how it went. #surprised
+* Pimsy: I won! Fair and square!
+    ~ duelResult = "won"
+* Pimsy: You won. This time.
+    ~ duelResult = "lost"
+* Pimsy: Honestly? I lost count.
+    ~ duelResult = "drawn"
+- -> duel_outcome
+
+// What really happened at the card table.
+=== duel_outcome ===
+>>> sound: cheer
+The room erupts. Jory is standing on a chair. Nobody knows why.
+-> enter("Tavish", "surprised") ->
+{ duelResult:
+- "won":
+    Tavish: You beat me. In front of everyone. I've never been so glad to lose. #happy
+    { duelPlan:
+    - "water": Tavish: Water on my bombs. My own secret. I taught you too well. #surprised
+    - "bluff": Tavish: And that bored face. You looked bored the whole time. Terrifying. #surprised
+    - "sleeves": Tavish: You watched my cuffs all game. I didn't dare try a thing. #surprised
+    - else: Tavish: That was luck. Pure, shameless Saltmere luck. #happy
+    }
+    ~ TavishReputation += 2
+    ~ Luck += 1
+    ~ Moxie += 1
+- "lost":
+    Tavish: I won. Fair, for once. And I'll carry your lantern anyway. That's my prize. #happy
+    { duelPlan == "sleeves":
+        Tavish: You watched my sleeves all game. They were empty. I wanted you to see that. #neutral
+    }
+    ~ TavishReputation += 2
+    ~ Charm += 1
+- else:
+    Tavish: A draw. Eight rounds and a draw. Let's never speak of it. #happy
+    Tavish: Rematch next term. Same table. Same audience. More biscuits. #happy
+    ~ TavishReputation += 1
+    ~ Smarts += 1
+}
+-> choose_telling
+
+// Pimsy tells the room how it went: straight, or rather better than it was.
+=== choose_telling ===
+Jory: Speech! SPEECH! Tell them how it went! #happy
+* Pimsy: Exactly how it happened. Every card.
+    You tell it straight. The room cheers every card, even the ones you lost.
+    ~ ElowenReputation += 1
+* Pimsy: With a lot more sea monsters than it had.
+    By the end of your version, Tavish has fought a kraken and lost. He bows anyway.
+    ~ Charm += 1
+    ~ TavishReputation += 1
+- -> day3_duel.duel_rest
+
 // =================================================================== Lantern Night
 
 === lantern_night ===
 -> go("FestivalGrounds", 1) ->
 The festival grounds glow. Strings of lanterns sway between the tents.
-~ BackgroundMusicTrack = "Lanterns"
 >>> show: skylanterns
 -> enter("Osric", "happy") ->
 Osric: Students of Moonhollow. Light your lanterns. #happy
 Osric: Think of someone you'd like to see home safe. Then let go. #neutral
+-> scholarship ->
 -> leave("Osric") ->
+-> family ->
 { curfewBreaks >= 2:
     -> detention
 }
@@ -652,6 +754,36 @@ Osric: Think of someone you'd like to see home safe. Then let go. #neutral
     -> write_wish ->
 }
 -> choose_partner
+
+// Pimsy's place at the school, settled by the headmaster before the lanterns.
+=== scholarship ===
+Osric: And one word before we light. Miss Pimsy? #neutral #mood: surprised
+{ osricevent >= 2:
+    Osric: I wrote to the scholarship board this afternoon, after our talk. #happy
+    Osric: I told them our guess was right. You stay. Next year, and after. #happy
+- else:
+    Osric: The scholarship board has written. They ask whether you'll stay on. #happy
+    Osric: I told them I'd be very cross if you didn't. You stay. Next year, and after. #happy
+}
+{ curfewBreaks >= 1:
+    Osric: They did not ask about the roof. I did not tell them. #neutral
+}
+Pimsy: I'll stay. I'll stay as long as you'll have me. #happy #happy
+->->
+
+// Pimsy's family on Lantern Night, as her letter home left things.
+=== family ===
+{ letterHome == "truth":
+    Down on the lake, a fishing boat with a patched new sail rides the dark water.
+    Two figures stand in it, waving a lamp. Mum and Dad. They came. You told them true.
+    Mum's voice comes over the water, loud as a fish market. WE'RE PROUD! EAT SOMETHING!
+    Everyone on the hill turns to look. You wave with both arms, and you don't care.
+- else:
+    You look west, towards Saltmere. Somewhere past the hills, Mum is reading BRAVE.
+    She won't believe a word of it. She'll frame it anyway, next to the one of the crab.
+}
+The knitted lantern cover is in your pocket, lumpy and blue, still smelling of the sea.
+->->
 
 === detention ===
 -> enter("Elowen", "angry") ->
@@ -665,18 +797,36 @@ Elowen: Rules are rules. You'll watch from the steps. With me. #neutral
     ~ Moxie += 1
 - You sit on the cold steps while a thousand lights go up without you.
 Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
-{ lanternFor != "":
-    The lantern you painted stays folded in your pocket. Next year, it says.
+{ lanternFor == "home":
+    The lantern you painted SALTMERE stays folded in your pocket. Next year, it says.
+- else:
+    The lantern with {lanternFor}'s name stays folded in your pocket. Next year, it says.
 }
+{ lanternFor != "home" && lanternFor != "Jory":
+    Across the grounds, you see {lanternFor} looking about for someone. For you, maybe.
+    You can't wave. Elowen is counting your hands. You'll explain tomorrow.
+}
+Elowen: What did you do out there, anyway? Two whole nights. #neutral
+Pimsy: Looked at the moon, mostly. Practised cards. Got cold. #sad #neutral
+Elowen: That's the worst crime I've ever heard of. It's also a bit lovely. #happy
 Elowen hands you her own lantern. She's written your name on it.
+Pimsy: You wrote my name? Elowen, you're not allowed to be nice. It's in the rules. #surprised #happy
+Elowen: Rule forty-one. I added it this morning. Hold the bottom. #happy
 -> leave("Elowen") ->
 The two of you let it go together, and it climbs and climbs.
 -> lantern_epilogue("Elowen") ->
+{ letterHome == "truth":
+    Down on the lake, Mum and Dad's lamp swings once, twice. They saw it. They always see.
+- else:
+    Somewhere west, the same sky is over Saltmere. It's the same lantern, from there.
+}
 ~ ending = "detention"
 Not the night you planned. But, somehow, not a bad one.
 -> END
 
-// Who Pimsy flies her lantern with: the warmest bond wins.
+// The name painted on the lantern leads: that person's ending when the bond
+// will bear it; otherwise the name gets its moment and the lantern goes up
+// for them anyway, with Pimsy's own people.
 === choose_partner ===
 { lanternFor:
 - "Lumo":   { LumoReputation >= 2 && lumoevent >= 4:
@@ -685,7 +835,7 @@ Not the night you planned. But, somehow, not a bad one.
 - "Nessa":  { NessaReputation >= 2 && nessaevent >= 3:
                 -> nessa_ending
             }
-- "Quenby": { QuenbyReputation >= 2 && quenbyevent >= 2:
+- "Quenby": { QuenbyReputation >= 2 && fieldStep >= 2:
                 -> quenby_ending
             }
 - "Tavish": { TavishReputation >= 2:
@@ -696,62 +846,78 @@ Not the night you planned. But, somehow, not a bad one.
             }
 - "home":   -> home_ending
 }
-~ temp best = "Jory"
-~ temp bestRep = 3
-{ LumoReputation > bestRep && lumoevent >= 5:
-    ~ best = "Lumo"
-    ~ bestRep = LumoReputation
+-> unanswered
+
+// The painted name did not find its person tonight.
+=== unanswered ===
+{ lanternFor:
+- "Lumo":
+    You look for Lumo. The tower door is shut, a moth asleep on the latch.
+    You never did climb up there together. Perhaps that's a door for next year.
+- "Nessa":
+    Nessa is at her launching rail, nose-deep in springs, talking to nobody.
+    She doesn't look up. She doesn't see her name on your lantern. You'll tell her tomorrow.
+- "Quenby":
+    Quenby is in the middle of the team, being lifted, dropped and lifted again.
+    She waves, once, over their heads. Then the shouting swallows her.
+- "Tavish":
+    Tavish is at the edge of the crowd, making a lantern vanish for a gaggle of first-years.
+    When it reappears, he has vanished with it. Cards are safer, you suppose.
+- else:
+    Jory is busy setting fire to his own sleeve. Elowen is busy putting it out.
 }
-{ NessaReputation > bestRep && nessaevent >= 4:
-    ~ best = "Nessa"
-    ~ bestRep = NessaReputation
-}
-{ QuenbyReputation > bestRep && quenbyevent >= 3:
-    ~ best = "Quenby"
-    ~ bestRep = QuenbyReputation
-}
-{ TavishReputation > bestRep && tavishevent >= 3:
-    ~ best = "Tavish"
-    ~ bestRep = TavishReputation
-}
-{ best == "Jory" && JoryReputation < 3:
-    -> home_ending
-}
-{ best:
-- "Lumo":   -> lumo_ending
-- "Nessa":  -> nessa_ending
-- "Quenby": -> quenby_ending
-- "Tavish": -> tavish_ending
-}
--> jory_ending
+You hold the lantern with {lanternFor}'s name on it a little longer. It doesn't mind.
+-> home_ending
 
 === lumo_ending ===
 Someone tugs your sleeve. Lumo, holding a lantern shaped like a moth.
 -> enter("Lumo", "happy") ->
-Lumo: I hoped... I mean, the tower's better. For launching. Come up? #happy
+Lumo: You painted my name. Duchess saw. She told me. Moths gossip. #happy
+Lumo: The tower's better. For launching. Come up? #happy
+-> leave("Lumo") ->
 >>> sound: footsteps
-You climb the tower stairs together, two at a time.
+-> go("TowerGarden", 0) ->
+You climb the tower stairs together, two at a time, and come out among the flowers.
+>>> show: moonflower
 >>> sound: sparkle
 At the top, the moonflowers open all at once, as if on cue.
-Lumo: I wrote your name on it. Is that all right? #neutral #mood: happy
-* Pimsy: Only if I can write yours on mine.
-    Lumo: ...Yes. Yes, please. #happy
+-> enter("Lumo", "happy") ->
+Lumo: I wrote your name on mine. Is that all right? #neutral #mood: happy
+* Pimsy: Look at mine. We had the same idea.
+    Lumo: ...We did. We really did. #happy
     ~ LumoReputation += 1
 * Pimsy: Lumo, that's the nicest thing anyone's ever done.
     Lumo: It's only paper. And fire. And... well. Me. #happy
     ~ LumoReputation += 1
-- You let go together. The two lanterns climb side by side towards the Lantern Star.
+- Lumo: I don't usually... people. I'm better with moths. You're a bit like a moth. #happy
+Pimsy: I'll take that. Moths are brilliant. They go towards the light on purpose. #happy #happy
+Lumo: That's what I meant. #happy
+>>> show: telescope
+Lumo shows you the Lantern Star through the telescope, and then, beside it, a small one.
+Lumo: That one's new this year. I haven't named it. I thought you might. #neutral
+Pimsy: The Kettle. Always on when you get home. #happy #happy
+>>> hide: telescope
+You let go together. The two lanterns climb side by side towards the Lantern Star.
 Lumo: They're going the same way. I think that means something. #happy
 -> lantern_epilogue("Lumo") ->
+{ letterHome == "truth":
+    Far below, a fishing boat's lamp swings on the lake. Mum and Dad, looking up.
+}
 ~ ending = "lumo"
 Down below, the whole school cheers. Up here, it is very, very quiet. It is perfect.
 -> END
 
 === nessa_ending ===
 -> enter("Nessa", "happy") ->
-Nessa: There you are! Quick! She's ready! Two hands, remember? #happy
+{ nessaLaunch:
+    Nessa: There you are! Quick! She's ready! Two hands, remember? #happy
+- else:
+    Nessa: There you are! Quick! She's ready! I need a second pair of hands. Yours. #happy
+}
+Nessa: You painted my name. On a lantern. I'm going to cry on the wing. Don't let me. #happy
 >>> sound: chime
 The Skylark waits on its launching rail, your lantern tied beneath its wings.
+Nessa: I checked everything. Twice. Then once more. Then I ate a biscuit and checked again. #neutral
 Nessa: On three. One. Two. I'm terrified. Three! #surprised
 >>> sound: cheer
 The Skylark lifts, wobbles, catches the wind, and climbs above every lantern.
@@ -759,49 +925,105 @@ Nessa: She flew. She FLEW. Pimsy, she flew! #happy #mood: happy
 * Hug her
     Nessa: Oh! Oh. Yes. Good. More of that. #happy
     ~ NessaReputation += 1
-* Pimsy: I told you. One million and six checks.
+* {nessaMillion} Pimsy: I told you. One million and six checks.
     Nessa: One million and seven. I checked again at dinner. #happy
     ~ NessaReputation += 1
+* Pimsy: You built that. With your own two hands. And mine, a bit.
+    Nessa: Mostly mine. But yours were very steady. I noticed. #happy
+    ~ NessaReputation += 1
 - Nessa: Same time next year? I've got ideas. Terrible, wonderful ideas. #happy
+Pimsy: Does any of them explode? #happy #happy
+Nessa: Only a little. Only the good ones. #happy
+The whole school is watching the sky. Nessa is watching you watch it.
 -> lantern_epilogue("Nessa") ->
+{ letterHome == "truth":
+    On the lake, Dad points at the glider and tells Mum he could build one. He couldn't.
+}
 ~ ending = "nessa"
 Above you, a tiny clockwork bird carries your light higher than anyone's.
 -> END
 
 === quenby_ending ===
 -> enter("Quenby", "happy") ->
-Quenby: Hold me up, then. You promised. #happy
-Quenby hops over on one foot, one arm round your shoulders, grinning.
-Quenby: The team picked me as captain anyway. Coach from the bench, they said. #happy
-* Pimsy: Told you. Brave and loud. Both count.
+{ quenbyHurt:
+    { quenbyevent >= 4:
+        Quenby: Hold me up, then. You promised. #happy
+    - else:
+        Quenby: Hold me up, then. I'm not asking twice. #happy
+    }
+    Quenby hops over on one foot, one arm round your shoulders, grinning.
+    Quenby: The team picked me as captain anyway. Coach from the bench, they said. #happy
+- else:
+    Quenby comes sprinting across the grass on two good legs, a ribbon on her shirt.
+    Quenby: Trials! Captain again! On both ankles, thanks to my hoop inspector! #happy
+    Quenby: I'd be on a crutch tonight if you hadn't stopped me. I know that. #neutral
+}
+Quenby: And you painted my name. Big, fast letters. That's exactly how I'd do it. #happy
+* {quenbyBrave} Pimsy: Told you. Brave and loud. Both count.
     Quenby: Shut up. ...Thank you. #happy
     ~ QuenbyReputation += 1
 * Pimsy: So what's on your lantern?
     Quenby: Your name. Obviously. Don't make it weird. #happy
     ~ QuenbyReputation += 1
+* Pimsy: Captain Quenby. It suits you. Loudly.
+    Quenby: Everything suits me loudly. It's a gift. #happy
+    ~ QuenbyReputation += 1
 - >>> sound: cheer
 You light the lantern together and Quenby throws it like a winning shot.
+Quenby: Look at it go! Straight up. No wobble. That's a captain's lantern. #happy
+Pimsy: That's MY lantern. #happy #happy
+Quenby: Captain's privilege. I'm throwing yours too. Stand back. #happy
+The second lantern goes up after the first, faster, as if it's racing.
 Quenby: Next term, I'm teaching you to actually run. #happy
 -> lantern_epilogue("Quenby") ->
+{ letterHome == "truth":
+    Down on the lake, Mum is cheering for the lantern as if it had scored.
+}
 ~ ending = "quenby"
-Your lantern climbs over the field where she fell, and keeps on climbing.
+{ quenbyHurt:
+    Your lantern climbs over the field where she fell, and keeps on climbing.
+- else:
+    Your lantern climbs over the field where she didn't fall, and keeps on climbing.
+}
 -> END
 
 === tavish_ending ===
 -> enter("Tavish", "happy") ->
-{ duelResult == "lost":
+{ duelResult:
+- "lost":
     Tavish: I won, so I pick. I pick carrying yours. And standing next to you. #happy
-- else:
+- "won":
     Tavish: You won. So you pick. Pick me? Please? No tricks. #neutral
+- else:
+    Tavish: A draw. So nobody picks. So I'm asking. Fly it with me? No tricks. #neutral
 }
+Tavish: You painted my name. With a pizza card. Nobody's ever put me on a lantern. #surprised
 * Pimsy: Fine. But I'm checking your sleeves.
     Tavish: Check away. Nothing up there but nerves. #happy
     ~ TavishReputation += 1
 * Pimsy: I'd pick you even if you cheated.
     Tavish: I'll never cheat you. Everyone else, maybe. #happy
     ~ TavishReputation += 1
-- Tavish lights the lantern with a card trick. Of course he does.
+- { duelPlan:
+- "water":
+    Tavish: Water on my bombs. I'm still not over it. I'll tell our grandchildren. #happy
+    Tavish: ...That came out very fast. Forget I said grandchildren. #surprised
+- "bluff":
+    Tavish: That bored face of yours. I'm going to have nightmares. Good ones. #happy
+- "sleeves":
+    Tavish: You watched my cuffs all game. Nobody's ever watched me that closely. #neutral
+    Tavish: Usually because I'm hiding something. Tonight I wasn't. #neutral
+- else:
+    Tavish: Saltmere luck. I'd bet on it. I'd bet everything on it. #happy
+}
+Tavish lights the lantern with a card trick. Of course he does.
+Pimsy: Show-off. #happy #happy
+Tavish: Guilty. Hold the other side. It's heavier with two names on. #happy
+Tavish: My folks would laugh. Me, with a lantern. No bets on it. #neutral
 -> lantern_epilogue("Tavish") ->
+{ letterHome == "truth":
+    On the lake, Dad waves his hat at the boy with the cards. Mum makes him stop.
+}
 Tavish: My first honest bet. I bet ours goes higher than anyone's. #happy
 ~ ending = "tavish"
 It does. Or it looks like it does, from where you're standing. Which is close to him.
@@ -809,28 +1031,85 @@ It does. Or it looks like it does, from where you're standing. Which is close to
 
 === jory_ending ===
 -> enter("Jory", "happy") ->
-Jory: Oi! Lantern buddy! You didn't think I'd let you fly alone? #happy #mood: happy
-Jory: I wrote "PIMSY, BEST NEIGHBOUR" on it. In icing. It's sticky. #happy
+Jory: Oi! Lantern buddy! You painted JORY on yours! And a BISCUIT! #happy #mood: happy
+Jory: I wrote "PIMSY, BEST NEIGHBOUR" on mine. In icing. It's sticky. #happy
 * Pimsy: Best neighbour. Best biscuit supplier. Best everything.
     Jory: Stop. I'll cry on the lantern. It'll go out. #happy
     ~ JoryReputation += 1
-* Pimsy: We should send one to Saltmere too. For Mum.
-    Jory: Two lanterns! One for here, one for home. Genius. #happy
+* Pimsy: You're the first person I met here. You snored at me, too.
+    Jory: I did NOT. That was you. Maritime. Lovely. #happy
     ~ JoryReputation += 1
-- >>> sound: cheer
+- Jory: Can I tell you something? First day, I knocked on your door because I was scared. #sad
+Jory: New term, new floor, nobody I knew. Then there was you, snoring like a hero. #happy
+Pimsy: You were scared? You had an emergency biscuit! #surprised #happy
+Jory: That's what the biscuit's FOR. #happy
+>>> sound: cheer
 The lanterns go up, and Jory shouts something embarrassing after them.
+Jory: I LOVE YOU, LANTERNS! AND PIMSY! AND BISCUITS! #happy
+-> enter("Elowen", "neutral") ->
+Elowen: Jory. Rule nine. #neutral
+Jory: It's not on fire! It's just very warm! #surprised
+-> leave("Elowen") ->
 -> lantern_epilogue("Jory") ->
+{ letterHome == "truth":
+    On the lake, Mum and Dad's lamp swings in time with Jory's shouting.
+}
 ~ ending = "jory"
 You came here knowing nobody. Look at you now.
 -> END
 
 === home_ending ===
-You find a quiet spot at the edge of the grounds, looking west.
-That way is Saltmere. Mum is probably standing at the window right now.
-You write HOME on your lantern in big loopy letters, just like hers.
+{ lanternFor == "home":
+    You find a quiet spot at the edge of the grounds, looking west.
+    That way is Saltmere. The lantern with SALTMERE and a boat on it warms in your hands.
+- else:
+    You take the lantern with {lanternFor}'s name to the edge of the grounds, looking west.
+    It's their name on it. It can still fly from here, where you can see home.
+}
+You fit Mum's knitted cover over the top. It's lumpy. It's perfect.
+{ letterHome == "truth":
+    Down on the lake the fishing boat has come close to the shore. Dad is rowing, badly.
+    Mum climbs out with her skirts held up and marches up the hill like she owns it.
+    She hugs you so hard that your lantern squeaks.
+    Pimsy: Mum! You can't knit. You can't row. You came anyway. #happy #happy
+    Dad arrives, puffing, and says a light in a window is worth ten nets.
+    You say you know. He says he knows you know. He says it anyway. He always will.
+- else:
+    You think of Mum at the window, and Dad mending the sail, and the harbour lights.
+    You think of BRAVE in big letters, and how it wobbled, and how they'll know.
+    Pimsy: Tomorrow I'll write again, Mum. The true one. With crabs. #sad #sad
+    Somewhere a gull agrees with you, loudly, from the lake.
+    You laugh, because some things follow you from home, and that's all right.
+}
 >>> sound: chime
-It climbs into the dark and turns west, as if it knows the way.
+You let it go. It climbs into the dark and turns west, as if it knows the way.
+It doesn't hurry. It doesn't need to. There's a star to steer by.
 -> lantern_epilogue("") ->
+{ lanternFor != "home":
+    Somewhere in the crowd, {lanternFor} is looking up. You hope they see it.
+}
 ~ ending = "home"
-Next year you'll know more names. Tonight, one is enough.
+Next year you'll know more names. Tonight, you know exactly where home is. Both of them.
 -> END
+
+// Ferrin on the spell defence, from the points the game reports.
+=== hexblast_verdict ===
+{
+- HexblastScore >= 80000:
+    Ferrin: {HexblastScore} POINTS! Sprout, that's a school record for a first-year! #happy #mood: surprised
+    Ferrin: I'm putting your name on the board. In chalk. Big chalk. #happy
+    ~ FerrinReputation += 1
+    ~ Skills += 1
+    ~ FerrinComments3 = "Watched you set a first-year record at spell defence."
+- HexblastScore >= 24000:
+    Ferrin: {HexblastScore} points! A proper score! You knocked them flat! #happy
+    ~ FerrinComments3 = "Taught you to knock comets out of the sky."
+- HexblastScore > 0:
+    Ferrin: {HexblastScore} points! Not many, but every one of them was a comet! #happy
+    Ferrin: Next time, match the spell before you fling it. Colour to colour! #neutral
+    ~ FerrinComments3 = "Taught you to match the spell to the comet. Loudly."
+- else:
+    Ferrin: THAT'S what I like to see! Whatever the score, you didn't run! #happy
+    ~ FerrinComments3 = "Taught you to knock comets out of the sky."
+}
+->->
