@@ -13,7 +13,8 @@ packages=(cmake ninja-build g++ pkg-config
           libbox2d-dev nlohmann-json3-dev libfmt-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core
-          xvfb xauth xdotool)  # the window tests, under a virtual display
+          xvfb xauth xdotool   # the window tests, under a virtual display
+          desktop-file-utils appstream)  # the desktop entry and AppStream checks
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 

@@ -66,7 +66,7 @@ void OpenSoundBehindTheLoadingScreen(engine::Runtime& runtime, engine::Graphics&
 int main(int, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     engine::log::Info("Moonhollow starting");
-    const auto assets = App::FindAssetsRoot(argv[0]);
+    const auto assets = App::FindAssetsRootOrExit(argv[0], "moonhollow");
 
     engine::RuntimeOptions options;
     options.AssetsRoot = assets;

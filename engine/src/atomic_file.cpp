@@ -1,6 +1,7 @@
 #include "engine/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,10 +39,14 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
         if (ec) return Fail(error, "cannot create " + folder.string() + ": " + ec.message());
     }
 
-    auto temp = target;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Fail(error, Describe("cannot create", temp, errno));
+    // A name of its own for every write, so that two writers of the same file
+    // (or a leftover of a crashed one) never share a temporary file.
+    std::string pattern = target.string() + ".XXXXXX.tmp";
+    int fd = ::mkstemps(pattern.data(), 4);
+    if (fd < 0) return Fail(error, Describe("cannot create", pattern, errno));
+    const std::filesystem::path temp = pattern;
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    ::fchmod(fd, 0644);
 
     auto abandon = [&](const char* step) {
         int err = errno;

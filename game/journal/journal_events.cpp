@@ -1,7 +1,9 @@
 #include "journal/journal_events.h"
 
+#include "engine/log.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
+#include "journal/character.h"
 #include "scenes/scene_controller.h"
 #include "story/game.h"
 
@@ -21,13 +23,21 @@ void HideScreen(const std::string& scene) {
 
 }  // namespace
 
-const std::array<std::string, 10>& JournalEvents::SCENES() {
-    static const std::array<std::string, 10> scenes{"Osric", "Vells",  "Ferrin", "Amsel",  "Lumo",
-                                                    "Nessa", "Jory",   "Quenby", "Tavish", "Elowen"};
+std::vector<std::string> JournalEvents::SCENES() {
+    std::vector<std::string> scenes;
+    for (const auto& character : Moonhollow::Data::CharacterRegistry::GetCharacters())
+        scenes.push_back(character.charName);
     return scenes;
 }
 
 void JournalEvents::ShowJournal() {
+    // No journal page loads during a skip; pausing then would leave the
+    // player with a stopped story and no page to close.
+    auto* game = Moonhollow::Game::Instance();
+    if (game && game->isSkipping()) {
+        engine::log::Warning("The journal can't open while the story skips");
+        return;
+    }
     StoryEvents::Pause();
     UIEvents::HideSidebar();
     Show(Moonhollow::JournalSections::CharacterSheet);

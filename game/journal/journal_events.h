@@ -2,7 +2,7 @@
 // Openers of the journal's sections and of the characters' pages.
 #include "data/enums.h"
 
-#include <array>
+#include <vector>
 #include <string>
 
 namespace Larkspur::Events {
@@ -11,8 +11,9 @@ class JournalEvents {
 public:
     JournalEvents() = delete;
 
-    // The per-character journal pages, each a scene named after the character.
-    static const std::array<std::string, 10>& SCENES();
+    // The per-character journal pages, each a scene named after a character
+    // of the cast registry.
+    static std::vector<std::string> SCENES();
 
     // Pauses the story, hides the sidebar, then opens the character sheet.
     static void ShowJournal();

@@ -27,12 +27,15 @@ public:
     // Destination and picture of the confirmation asked for last.
     static inline std::string _sceneName;
     static inline engine::TextureRef _background;
+    // The overlay's unload has been started and it may still be in.
+    static inline bool _closing = false;
 
-    // Remembers the destination and loads the confirmation screen, which is then shown.
+    // Remembers the destination and loads the confirmation screen, which is then
+    // shown; a screen still up from before shows the new destination at once.
     static void OpenConfirmation(const std::string& sceneName, const engine::TextureRef& background);
     static void ShowConfirmation();
     // Unloads the confirmation screen (calling the OnHideConfirmation handlers if it
-    // was loaded) and hides the interface in every case.
+    // was loaded), clears isConfirmationOpen and hides the interface in every case.
     static void HideConfirmation();
 };
 

@@ -1,6 +1,9 @@
 #pragma once
-// Requests from the save slots to the load screen.
+// Requests from the save slots to the load screen, and what the saved games
+// have to tell the player (a save that failed, a save that can't be loaded).
 #include "engine/event.h"
+
+#include <string>
 
 namespace Larkspur::State {
 struct SaveGameIndexEntry;
@@ -17,10 +20,13 @@ public:
     static inline engine::OwnedEvent<SaveLoadEvents, const State::SaveGameIndexEntry&> OnLoad;
     static inline engine::OwnedEvent<SaveLoadEvents, const State::SaveGameIndexEntry&> OnDelete;
     static inline engine::OwnedEvent<SaveLoadEvents> OnRefresh;
+    // One sentence for the player; the saving indicator shows it for a while.
+    static inline engine::OwnedEvent<SaveLoadEvents, const std::string&> OnNotice;
 
     static void Load(const State::SaveGameIndexEntry& index) { OnLoad.Raise(index); }
     static void Delete(const State::SaveGameIndexEntry& index) { OnDelete.Raise(index); }
     static void ResetSaveLoadUI() { OnRefresh.Raise(); }
+    static void Notice(const std::string& message) { OnNotice.Raise(message); }
 
     // The load screen (its openers live with the other screen openers).
     static constexpr const char* SCENE = "_Load";

@@ -424,6 +424,13 @@ void Game::SkipToNextChoice() {
             HandleDirective(content);  // its own advance does nothing while skipping
             return;
         }
+        if (Parser::IsDirective(content) && Parser::IsShowJournalDirective(content)) {
+            // The skip ends where the story opens the journal, so the page
+            // shows and its Back goes on with the story.
+            isSkipping_ = false;
+            JournalEvents::ShowJournal();
+            return;
+        }
         std::string speech = Text::Trim(Parser::Speech(content));
         if (speech == Parser::QUIZ_SPEAKER) {
             if (s->canContinue()) s->Continue();

@@ -74,6 +74,19 @@ void Script::SetIntVar(const std::string& varName, int newValue) {
     if (auto* s = RequireStory("write a variable")) s->SetVariable(varName, ink::Value::Int(newValue));
 }
 
+bool Script::SetDeclaredVar(const std::string& varName, const ink::Value& value) {
+    if (!story_ || !story_->HasVariable(varName)) return false;
+    auto current = story_->GetVariable(varName);
+    const bool sameKind = current && (current->IsString() ? value.IsString() : current->IsNumber() && value.IsNumber());
+    if (!sameKind) {
+        engine::log::Warning("The story's variable {} holds {}, not a value like {}; left as it is.", varName,
+                             current ? current->ToString() : std::string(), value.ToString());
+        return false;
+    }
+    story_->SetVariable(varName, value);
+    return true;
+}
+
 std::optional<ink::Value> Script::ReadVar(const std::string& varName) const {
     if (!story_) {
         engine::log::Error("A story is needed to check for variables (asked for '{}').", varName);

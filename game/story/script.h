@@ -54,6 +54,9 @@ public:
     std::string currentText() const;
 
     void SetIntVar(const std::string& varName, int newValue);
+    // Writes a variable only when the story declares it with a value of the same
+    // kind (text or number); true when it was written.
+    bool SetDeclaredVar(const std::string& varName, const ink::Value& value);
     // Missing variables read as 0 or "" with a warning; a non-integer text raises FormatError.
     int GetIntVar(const std::string& varName) const;
     std::string GetVar(const std::string& varName) const;

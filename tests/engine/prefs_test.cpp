@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/paths.h"
 
+#include "../support/file_size_limit.h"
 #include "../support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -214,17 +215,19 @@ TEST_F(PrefsTest, FailedWriteKeepsTheOldFileIntact) {
         ASSERT_TRUE(store.Save());
     }
     const std::string before = Read(file);
-    fs::create_directory(dir / "prefs.json.tmp");  // the temporary file cannot be created
 
     LogCapture log;
     PreferenceStore store(file);
     store.SetInt("FontSize", 30);
-    EXPECT_FALSE(store.Save());
+    {
+        moonhollow_test::FileSizeLimit fullDisk(0);  // no byte of the new file can be written
+        EXPECT_FALSE(store.Save());
+    }
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(Read(file), before);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"prefs.json"});  // no temporary file left behind
     EXPECT_TRUE(store.HasUnsavedChanges());
 
-    fs::remove(dir / "prefs.json.tmp");
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(PreferenceStore(file).GetInt("FontSize"), 30);
 }

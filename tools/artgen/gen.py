@@ -4,7 +4,7 @@
     python3 tools/artgen/gen.py [--out ASSETS_DIR] [--only KIND ...]
 
 KIND is one of: characters, portraits, backgrounds, ui (bubbles, buttons,
-hearts, icons, cards, the spell defence, decorations, crest, default screenshot).  Output is deterministic: running it twice gives the same
+hearts, icons, the journal's pages, cards, the spell defence, decorations, crest, default screenshot).  Output is deterministic: running it twice gives the same
 bytes, so a diff shows exactly what a change to the generator did.
 """
 
@@ -17,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import backgrounds  # noqa: E402
 import characters  # noqa: E402
+import journal  # noqa: E402
 import props  # noqa: E402
 import ui  # noqa: E402
 
@@ -54,6 +55,7 @@ def gen_backgrounds(out):
 def gen_ui(out):
     pictures = ui.all_pictures()
     pictures.update(props.all_props())
+    pictures.update(journal.all_pictures())
     for rel, text in pictures.items():
         write(out, rel + ".svg", text)
     slices = {k: dict(zip(("left", "top", "right", "bottom"), v)) for k, v in sorted(ui.SLICES.items())}

@@ -1,5 +1,5 @@
 // moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json]
-//                 [--choices I,J,...] [--max-minutes M] [--shots DIR]
+//                 [--choices I,J,...] [--max-minutes M] [--shots DIR] [--journal-at N]
 //
 // Plays the whole game from the start scene through the input layer, headless
 // or (--window) in a real window with SDL's input, drawing every frame:
@@ -25,7 +25,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
-                 "[--choices I,J,...] [--max-minutes M] [--shots DIR]\n");
+                 "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N]\n");
     return 2;
 }
 
@@ -50,11 +50,15 @@ bool ParseChoices(std::string_view s, std::vector<int>& out) {
 
 int main(int argc, char** argv) {
     Play::PlayOptions options;
-    options.AssetsRoot = Larkspur::Moonhollow::App::FindAssetsRoot(argv[0]);
+    options.AssetsRoot = Larkspur::Moonhollow::App::FindAssetsRootOrExit(argv[0], "moonhollow-play");
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         if (a == "--window") {
             options.Window = true;
+            continue;
+        }
+        if (a == "--until-minigame") {
+            options.UntilMinigame = true;
             continue;
         }
         const bool hasValue = i + 1 < argc;
@@ -63,6 +67,8 @@ int main(int argc, char** argv) {
         if (a == "--protagonist") {
             if (v != "Pimsy" && v != "Ozenne") return Usage();
             options.Protagonist = v;
+        } else if (a == "--places") {
+            options.Places = Play::ParsePlaces(std::string(v));
         } else if (a == "--story") {
             options.Story = std::filesystem::path(v);
         } else if (a == "--choices") {
@@ -72,6 +78,8 @@ int main(int argc, char** argv) {
             auto r = std::from_chars(v.data(), v.data() + v.size(), m);
             if (r.ec != std::errc() || r.ptr != v.data() + v.size() || m <= 0) return Usage();
             options.MaxMinutes = m;
+        } else if (a == "--journal-at") {
+            if (!ParseInt(v, options.JournalAt) || options.JournalAt < 1) return Usage();
         } else if (a == "--shots") {
             options.Shots = std::filesystem::path(v);
             std::error_code ec;

@@ -58,6 +58,11 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     bo.Draw = options_.Shots.has_value();
     backend_ = std::make_unique<PlayBackend>(bo);
     input_ = &backend_->Input();
+    if (options_.JournalAt > 0)
+        tour_ = std::make_unique<JournalTour>(
+            options_.JournalAt, JournalTour::Hooks{[this](const std::string& body) { Emit(body); },
+                                                   [this](const char* path) { return ClickObject(path); },
+                                                   [this](const std::string& what) { Shot(what); }});
 
     ConversationEvents::OnNarratorSpeech.Add(this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
         LineShown(json{{"narrator", line}}.dump());
@@ -85,6 +90,12 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
         quizWaiting_ = true;
         waitingSince_ = Now();
     });
+    traveller_ = std::make_unique<MapTraveller>(
+        options_.Places, [this](const std::string& path) { return ClickObject(path.c_str()); },
+        [this](const std::string& body) {
+            Emit(body);
+            if (body.rfind("{\"map\"", 0) == 0) Shot("map");
+        });
     StoryEvents::OnChooseChoice.Add(this, 6, [this](int i) {
         Emit(json{{"chose", i}}.dump());
         choicesWaiting_ = 0;
@@ -114,6 +125,7 @@ void QaPlayer::Emit(const std::string& body) {
 
 void QaPlayer::LineShown(const std::string& body) {
     Emit(body);
+    ++linesShown_;
     lineWaiting_ = true;
     shotTaken_ = false;
 }
@@ -142,6 +154,11 @@ void QaPlayer::WatchScenes() {
     if (name == scene_) return;
     scene_ = name;
     Emit(json{{"scene", name}}.dump());
+    if (options_.UntilMinigame && (name == "Fizzlepop" || name == "Hexblast")) {
+        Emit(json{{"minigame", name}}.dump());
+        phase_ = Phase::Done;
+        return;
+    }
     auto* controller = SceneControl::SceneController::Instance();
     if (controller && name == controller->config.gameOverScreen) {
         sawGameOver_ = true;
@@ -228,6 +245,11 @@ void QaPlayer::Act() {
         }
         case Phase::Playing: {
             if (controller && controller->IsSwitching()) return;
+            if (tour_ && tour_->Active()) {
+                tour_->Act(Runtime(), linesShown_, false, Now());
+                lastProgress_ = Now();
+                return;
+            }
             if (sawGameOver_) {
                 if (App::TitleIsInteractive(Runtime())) {
                     Emit(json{{"title", true}}.dump());
@@ -245,10 +267,13 @@ void QaPlayer::Act() {
                 if (conversation && !conversation->IsTyping() &&
                     Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
                     if (ShotFirst("line")) return;
+                    if (tour_ && tour_->Act(Runtime(), linesShown_, true, Now())) return;
                     input_->Release(engine::Key::Space);
                     lineWaiting_ = false;
                 }
+                return;
             }
+            traveller_->Act(Runtime(), Now());
             return;
         }
         case Phase::Done:
@@ -293,12 +318,15 @@ PlayResult QaPlayer::Run() {
             return result;
         }
         Act();
+        if (tour_ && !tour_->Failure().empty()) {
+            result.Reason = tour_->Failure();
+            return result;
+        }
         if (Now() > limit) {
             result.Reason = fmt::format("the time limit of {} minutes ran out in scene {}", options_.MaxMinutes, scene_);
             return result;
         }
         if (phase_ == Phase::Playing) {
-            // The maps take no keys yet: a story that hands over to one waits there.
             auto* state = Game::State();
             const bool onMap = state && state->MapOpen() && choicesWaiting_ == 0;
             if (onMap && Now() - lastProgress_ > MAP_SECONDS) {

@@ -2,7 +2,9 @@
 // A player that plays the whole game through the input layer, as a person at
 // the keyboard and mouse would, and writes what it sees as one JSON object per
 // line: scenes, lines, choices, quizzes, music and sounds.
+#include "journal_tour.h"
 #include "play_backend.h"
+#include "qa_map.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -22,7 +24,10 @@ struct PlayOptions {
     double MaxMinutes = 240;                     // of game time
     std::optional<std::filesystem::path> Shots;  // a PNG per line and choice shown
     bool Window = false;                         // a real window and SDL's input, not headless
+    std::vector<std::string> Places;             // map places to press in order, then the first open one
+    bool UntilMinigame = false;                  // stop (done) when a minigame's scene comes up
     int Width = 1280, Height = 720;
+    int JournalAt = 0;                           // open the journal after this many lines; 0: never
 };
 
 struct PlayResult {
@@ -72,6 +77,9 @@ private:
     std::size_t nextChoice_ = 0;
     int shotCount_ = 0;
     bool shotTaken_ = false;
+    int linesShown_ = 0;
+    std::unique_ptr<JournalTour> tour_;
+    std::unique_ptr<MapTraveller> traveller_;
 };
 
 }  // namespace Larkspur::Moonhollow::Play

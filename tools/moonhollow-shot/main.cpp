@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     if (scene.empty() || out.empty()) return Usage();
     if (window && !framesGiven) frames = 0;  // a window runs until it is closed unless told otherwise
 
-    const std::filesystem::path assets = Larkspur::Moonhollow::App::FindAssetsRoot(argv[0]);
+    const std::filesystem::path assets = Larkspur::Moonhollow::App::FindAssetsRootOrExit(argv[0], "moonhollow-shot");
     if (!window) {
         engine::SceneShotOptions shot;
         shot.AssetsRoot = assets;

@@ -6,6 +6,8 @@
 // story that cannot be read.
 #include "story_check.h"
 
+#include "app/launch.h"
+
 #include "engine/log.h"
 
 #include <charconv>
@@ -29,12 +31,6 @@ bool ParsePositive(const char* text, int& out) {
     auto end = text + std::strlen(text);
     auto r = std::from_chars(text, end, out);
     return r.ec == std::errc() && r.ptr == end && out > 0;
-}
-
-std::filesystem::path DefaultAssets() {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file("assets/_CharacterRegistry.json", ec)) return "assets";
-    return MOONHOLLOW_ASSETS_DIR;
 }
 
 }  // namespace
@@ -61,7 +57,7 @@ int main(int argc, char** argv) {
         else return Usage();
     }
     if (storyFile.empty()) return Usage();
-    if (assets.empty()) assets = DefaultAssets();
+    if (assets.empty()) assets = Larkspur::Moonhollow::App::FindAssetsRootOrExit(argv[0], "story-check");
     if (!verbose) engine::log::SetConsoleEnabled(false);
 
     std::ifstream in(storyFile, std::ios::binary);

@@ -8,7 +8,8 @@
 //   2. pending scene loads and unloads move on
 //   3. BeforeUpdate hooks
 //   4. OnStart for components that have not started, then OnUpdate
-//   5. scheduled calls that are due, then tasks whose wait is over
+//   5. scheduled calls that are due, then tasks whose wait is over; then the fixed
+//      physics steps that are due, with their contact notifications (physics.h)
 //   6. OnLateUpdate
 //   7. Render hooks (drawing)
 //   8. objects and components whose destruction was asked for are destroyed
@@ -31,6 +32,7 @@
 namespace engine {
 
 namespace detail { struct Lifecycle; struct TaskScheduler; struct FrameLists; struct Scheduler; }
+class Physics2D;
 
 struct RuntimeOptions {
     std::filesystem::path AssetsRoot = "assets";
@@ -62,6 +64,8 @@ public:
     Assets& GetAssets() { return assets_; }
     // The game's random numbers; tests seed it for repeatable draws.
     Random& GetRandom() { return random_; }
+    // The 2D physics world, made on first use (a runtime without bodies never steps one).
+    Physics2D& Physics();
     const RuntimeOptions& Options() const { return options_; }
 
     // Runs one frame of `frameDuration` seconds.
@@ -107,6 +111,8 @@ private:
     Assets assets_;
     Random random_;
     std::vector<InputEvent> events_;
+    // Before the scenes, so that bodies torn down with them still find their world.
+    std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<detail::FrameLists> frame_;
     std::unique_ptr<detail::TaskScheduler> tasks_;
     std::unique_ptr<detail::Scheduler> scheduled_;

@@ -1,6 +1,7 @@
 #include "internal.h"
 
 #include "engine/log.h"
+#include "engine/physics.h"
 #include "engine/scene_format.h"
 
 #include <chrono>
@@ -62,12 +63,18 @@ void Runtime::Step(float frameDuration) {
     detail::Lifecycle::RunUpdates(*this);
     scheduled_->RunDue(*this);
     tasks_->RunPass();
+    if (physics_) physics_->Advance(frameDuration);
     detail::Lifecycle::RunLateUpdates(*this);
 
     RunHooks(FramePhase::Render);
 
     detail::Lifecycle::RunDestructions(*this);
     detail::Lifecycle::Compact(*frame_);
+}
+
+Physics2D& Runtime::Physics() {
+    if (!physics_) physics_ = std::make_unique<Physics2D>();
+    return *physics_;
 }
 
 void Runtime::Run() {

@@ -1,11 +1,12 @@
 // The overlay screens opened and closed by name, and the map confirmation's state.
 #include "support/flow.h"
 
-#include "journal/journal_events.h"
 #include "map/map_events.h"
 #include "saves/save_load_events.h"
 #include "events/story_events.h"
+#include "journal/journal_events.h"
 #include "scenes/screen_openers.h"
+#include "journal/journal_events.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

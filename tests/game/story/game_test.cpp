@@ -3,9 +3,9 @@
 #include "support/flow.h"
 #include "events/conversation_events.h"
 
-#include "journal/journal_events.h"
 #include "map/map_events.h"
 #include "scenes/screen_openers.h"
+#include "journal/journal_events.h"
 #include "events/story_events.h"
 #include "story/errors.h"
 

@@ -1,0 +1,24 @@
+#pragma once
+// What a minigame hands back to the story when it ends: a story variable and
+// its value ("FizzlepopResult" = "won", "HexblastScore" = 12). The story gets
+// it only if it declares that variable.
+#include "engine/event.h"
+
+#include <string>
+#include <variant>
+
+namespace Larkspur::Events {
+
+class MinigameEvents {
+public:
+    MinigameEvents() = delete;
+
+    using Result = std::variant<int, std::string>;
+    using ResultHandler = void(const std::string& variable, const Result& value);
+
+    static inline engine::OwnedEvent<MinigameEvents, const std::string&, const Result&> OnReportResult;
+
+    static void ReportResult(const std::string& variable, const Result& value) { OnReportResult.Raise(variable, value); }
+};
+
+}  // namespace Larkspur::Events

@@ -1,0 +1,17 @@
+#pragma once
+// The sidebar's journal button: opens the journal at the character sheet,
+// pausing the story until the journal's Back. It hides with the sidebar.
+#include "views/view.h"
+
+namespace Larkspur::Moonhollow {
+
+class JournalButton : public View {
+public:
+    void OnClick();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Larkspur::Moonhollow

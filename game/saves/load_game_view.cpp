@@ -1,0 +1,407 @@
+#include "saves/load_game_view.h"
+
+#include "engine/fields.h"
+#include "engine/graphics.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/render/texture_request.h"
+#include "engine/runtime.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
+#include "events/audio_events.h"
+#include "events/menu_events.h"
+#include "saves/save_load.h"
+#include "saves/save_load_events.h"
+#include "saves/screenshot_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Larkspur::Moonhollow::LoadGame {
+
+using Events::AudioEvents;
+using Events::MenuEvents;
+using Events::SaveLoadEvents;
+using State::SaveGameIndexEntry;
+using Utils::SaveLoad;
+
+namespace {
+const auto SCREENSHOT = engine::RegisterComponent<SaveScreenshot>("SaveScreenshot")
+                            .Field("previewImage", &SaveScreenshot::previewImage);
+const auto SLOT = engine::RegisterComponent<SaveSlotView>("SaveSlotView")
+                      .Field("saveGamePreview", &SaveSlotView::saveGamePreview)
+                      .Field("saveGameDate", &SaveSlotView::saveGameDate)
+                      .Field("status", &SaveSlotView::status)
+                      .Field("deleteConfirmation", &SaveSlotView::deleteConfirmation)
+                      .Field("loadButton", &SaveSlotView::loadButton)
+                      .Field("deleteButton", &SaveSlotView::deleteButton)
+                      .Field("confirmButton", &SaveSlotView::confirmButton)
+                      .Field("cancelButton", &SaveSlotView::cancelButton);
+const auto LIST = engine::RegisterComponent<SaveGameList>("SaveGameList")
+                      .Field("SampleSlot", &SaveGameList::SampleSlot)
+                      .Field("Scroll", &SaveGameList::Scroll);
+const auto VIEW = engine::RegisterComponent<LoadGameView>("LoadGameView")
+                      .Field("saveGames", &LoadGameView::saveGames)
+                      .Field("NoSavesLabel", &LoadGameView::NoSavesLabel)
+                      .Field("SaveScroll", &LoadGameView::SaveScroll);
+const auto BACK = engine::RegisterComponent<Back>("LoadScreenBack");
+
+void SetActive(const engine::Handle<engine::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+}  // namespace
+
+// SaveScreenshot
+
+void SaveScreenshot::OnCreate() {
+    if (!previewImage) previewImage = Object().GetComponent<engine::RawImage>();
+}
+
+void SaveScreenshot::Load(const std::string& fileName) {
+    if (fileName == fileName_ && (request_ || GetTexture())) return;  // already shown or on its way
+    fileName_ = fileName;
+    showsDefault_ = false;
+    SetTexture(nullptr);
+    request_.reset();  // an earlier request for another save is dropped
+    auto* shots = Utils::ScreenShotManager::Instance();
+    path_ = shots ? shots->GetScreenShotName(fileName) : std::string();
+    auto* graphics = engine::Graphics::For(GetRuntime());
+    if (!graphics || path_.empty()) {
+        ShowDefault();
+        return;
+    }
+    // "file://" and an absolute path: "file:///home/...".
+    request_ = graphics->Loader().Request((path_.starts_with('/') ? "file://" : "file:///") + path_);
+}
+
+void SaveScreenshot::OnUpdate() {
+    if (!request_ || !request_->Done()) return;
+    auto request = std::move(request_);
+    request_.reset();
+    if (!request->Error().empty()) engine::log::Error(request->Error());
+    if (request->Result() && request->Error().empty()) {
+        SetTexture(request->Result());
+    } else {
+        engine::log::Warning("No screenshot found for file named " + path_);
+        ShowDefault();
+    }
+}
+
+void SaveScreenshot::ShowDefault() {
+    showsDefault_ = true;
+    if (!previewImage) return;
+    previewImage->SetTexture(nullptr);
+    previewImage->TexturePath = DEFAULT_SCREENSHOT;
+}
+
+void SaveScreenshot::SetTexture(engine::TextureRef texture) {
+    if (!previewImage) return;
+    previewImage->TexturePath.clear();
+    previewImage->SetTexture(std::move(texture));
+}
+
+engine::TextureRef SaveScreenshot::GetTexture() {
+    if (!previewImage) previewImage = Object().GetComponent<engine::RawImage>();
+    return previewImage ? previewImage->Texture() : nullptr;
+}
+
+// SaveSlotView
+
+void SaveSlotView::OnCreate() { SetActive(deleteConfirmation, false); }
+
+void SaveSlotView::OnEnable() {
+    if (loadButton) loadButton->OnClick.Add(this, &SaveSlotView::Load);
+    if (deleteButton) deleteButton->OnClick.Add(this, &SaveSlotView::Delete);
+    if (confirmButton) confirmButton->OnClick.Add(this, &SaveSlotView::ConfirmDelete);
+    if (cancelButton) cancelButton->OnClick.Add(this, &SaveSlotView::CancelDelete);
+}
+
+void SaveSlotView::OnDisable() {
+    if (loadButton) loadButton->OnClick.Remove(this, &SaveSlotView::Load);
+    if (deleteButton) deleteButton->OnClick.Remove(this, &SaveSlotView::Delete);
+    if (confirmButton) confirmButton->OnClick.Remove(this, &SaveSlotView::ConfirmDelete);
+    if (cancelButton) cancelButton->OnClick.Remove(this, &SaveSlotView::CancelDelete);
+}
+
+std::string SaveSlotView::GetSaveTitle(const SaveGameIndexEntry& indexEntry) {
+    return indexEntry.Name + " in the " + indexEntry.SceneName;
+}
+
+void SaveSlotView::Initialize(const SaveGameIndexEntry& indexEntry) {
+    const bool sameSave = indexEntry == _indexEntry && indexEntry.FileName.size();
+    _indexEntry = indexEntry;
+    if (!sameSave) SetActive(deleteConfirmation, false);
+    if (!saveGameDate) engine::log::Error("No saved game date to initialize.");
+    else saveGameDate->SetText(State::ToUpperLocale(indexEntry.CreatedOn));
+    // Looked at only for the slots in sight, so hundreds of saves cost nothing here.
+    const std::string why = SaveLoad::WhyNotLoadable(indexEntry);
+    loadable_ = why.empty();
+    if (status) status->SetText(loadable_ ? std::string() : "Can't be loaded. " + why);
+    if (loadButton) loadButton->Object().SetActive(loadable_);
+    if (!saveGamePreview) {
+        engine::log::Error("No saved game preview to initialize.");
+        return;
+    }
+    saveGamePreview->Load(indexEntry.FileName);
+}
+
+bool SaveSlotView::IsConfirming() const { return deleteConfirmation && deleteConfirmation->ActiveSelf(); }
+
+void SaveSlotView::Load() {
+    AudioEvents::Click();
+    if (!loadable_) return;
+    SaveLoadEvents::Load(_indexEntry);
+    MenuEvents::Collapse();
+}
+
+void SaveSlotView::Delete() {
+    AudioEvents::Click();
+    SetActive(deleteConfirmation, true);
+    if (cancelButton) cancelButton->Select();  // Return right away keeps the save
+}
+
+void SaveSlotView::ConfirmDelete() {
+    AudioEvents::Click();
+    SaveLoadEvents::Delete(_indexEntry);
+}
+
+void SaveSlotView::CancelDelete() {
+    AudioEvents::Click();
+    SetActive(deleteConfirmation, false);
+    if (deleteButton) deleteButton->Select();
+}
+
+// SaveGameList
+
+engine::RectTransform* SaveGameList::Content() const { return Object().GetComponent<engine::RectTransform>(); }
+
+float SaveGameList::ViewHeight() const {
+    engine::RectTransform* view = nullptr;
+    if (Scroll) view = Scroll->Viewport ? Scroll->Viewport.Get() : Scroll->Object().GetComponent<engine::RectTransform>();
+    return view ? view->Size().Y : 0.0f;
+}
+
+void SaveGameList::Refresh() {
+    ClearSaveSlots();
+    DisplaySaveSlots();
+}
+
+void SaveGameList::ClearSaveSlots() {
+    for (auto& slot : pool_)
+        if (slot) slot->Object().Destroy();
+    pool_.clear();
+    boundTo_.clear();
+    entries_.clear();
+    built_ = false;
+}
+
+void SaveGameList::DisplaySaveSlots() {
+    entries_ = SaveLoad::GetSaveGames().saves;
+    if (auto* content = Content()) {
+        content->SizeDelta.Y = PADDING * 2 + float(entries_.size()) * Stride() - (entries_.empty() ? 0 : SPACING);
+        engine::MarkLayoutForRebuild(*content);
+    }
+    focus_ = std::min(focus_, entries_.empty() ? 0 : entries_.size() - 1);
+    built_ = true;
+    EnsurePool();
+    Bind();
+}
+
+void SaveGameList::EnsurePool() {
+    if (!SampleSlot) return;
+    const float view = std::max(ViewHeight(), SLOT_HEIGHT);
+    const std::size_t wanted = std::min(entries_.size(), std::size_t(std::ceil(view / Stride())) + 2);
+    while (pool_.size() < wanted) {
+        engine::GameObject* copy = GetRuntime().Instantiate(*SampleSlot, &Object());
+        if (!copy) return;
+        copy->SetActive(true);
+        auto* slot = copy->GetComponent<SaveSlotView>();
+        if (!slot) {
+            engine::log::Error("The sample slot has no SaveSlotView.");
+            copy->Destroy();
+            return;
+        }
+        pool_.emplace_back(slot);
+        boundTo_.push_back(std::size_t(-1));
+        // Cancel on the new slot's buttons goes back like everywhere on the page.
+        if (auto* page = GetRuntime().Scenes().FindFirstActive<MenuView>()) page->InitCancel();
+    }
+}
+
+void SaveGameList::Bind() {
+    auto* content = Content();
+    if (!content || pool_.empty()) return;
+    const float offset = std::max(0.0f, content->AnchoredPosition.Y);
+    const std::size_t first = std::size_t(std::max(0.0f, (offset - PADDING) / Stride()));
+    for (std::size_t k = 0; k < pool_.size(); ++k) {
+        // Slot k shows the entry that falls on it in a wheel of pool_.size() slots.
+        std::size_t i = first + ((k + pool_.size() - first % pool_.size()) % pool_.size());
+        auto& slot = pool_[k];
+        if (!slot) continue;
+        const bool inRange = i < entries_.size();
+        slot->Object().SetActive(inRange);
+        if (!inRange || boundTo_[k] == i) continue;
+        boundTo_[k] = i;
+        if (auto* rect = slot->Object().GetComponent<engine::RectTransform>()) {
+            rect->AnchorMin = {0, 1};
+            rect->AnchorMax = {1, 1};
+            rect->Pivot = {0.5f, 1};
+            rect->SizeDelta = {-2 * PADDING, SLOT_HEIGHT};
+            rect->AnchoredPosition = {0, -(PADDING + float(i) * Stride())};
+        }
+        slot->Initialize(entries_[i]);
+    }
+}
+
+std::vector<SaveSlotView*> SaveGameList::VisibleSlots() const {
+    std::vector<std::pair<std::size_t, SaveSlotView*>> shown;
+    for (std::size_t k = 0; k < pool_.size(); ++k)
+        if (pool_[k] && pool_[k]->Object().ActiveSelf() && boundTo_[k] < entries_.size())
+            shown.emplace_back(boundTo_[k], pool_[k].Get());
+    std::sort(shown.begin(), shown.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<SaveSlotView*> out;
+    for (auto& [i, slot] : shown) out.push_back(slot);
+    return out;
+}
+
+SaveSlotView* SaveGameList::SlotFor(std::size_t i) const {
+    for (std::size_t k = 0; k < pool_.size(); ++k)
+        if (boundTo_[k] == i && pool_[k] && pool_[k]->Object().ActiveSelf()) return pool_[k].Get();
+    return nullptr;
+}
+
+void SaveGameList::Focus(std::size_t i) {
+    if (entries_.empty()) return;
+    i = std::min(i, entries_.size() - 1);
+    auto* content = Content();
+    if (content && Scroll) {
+        const float top = PADDING + float(i) * Stride();
+        const float view = ViewHeight();
+        float y = content->AnchoredPosition.Y;
+        if (top < y) y = top - PADDING;
+        else if (top + SLOT_HEIGHT > y + view) y = top + SLOT_HEIGHT + PADDING - view;
+        Scroll->ScrollBy({0, y - content->AnchoredPosition.Y});
+        Bind();
+    }
+    // Keep the column: from a Delete button the next slot's Delete is selected.
+    bool onDelete = false;
+    if (auto* events = engine::EventSystem::Current(GetRuntime()))
+        if (auto* old = SlotFor(focus_); old && old->deleteButton && events->Selected() == &old->deleteButton->Object())
+            onDelete = true;
+    focus_ = i;
+    if (auto* slot = SlotFor(i)) {
+        auto& button = onDelete || !slot->Loadable() ? slot->deleteButton : slot->loadButton;
+        if (button) button->Select();
+    }
+}
+
+void SaveGameList::HandleKeys() {
+    if (entries_.empty()) return;
+    const auto& keys = GetRuntime().GetInput();
+    // Up and down walk the saves (the slots' own buttons only go left and right).
+    auto* events = engine::EventSystem::Current(GetRuntime());
+    engine::GameObject* selected = events ? events->Selected() : nullptr;
+    if (auto* slot = SlotFor(focus_); slot && slot->IsConfirming()) return;
+    const std::size_t last = entries_.size() - 1;
+    const std::size_t page = std::max<std::size_t>(1, std::size_t(ViewHeight() / Stride()));
+    std::size_t to = focus_;
+    if (keys.GetKeyDown(engine::Key::Down)) to = std::min(last, focus_ + 1);
+    else if (keys.GetKeyDown(engine::Key::Up)) to = focus_ == 0 ? 0 : focus_ - 1;
+    else if (keys.GetKeyDown(engine::Key::PageDown)) to = std::min(last, focus_ + page);
+    else if (keys.GetKeyDown(engine::Key::PageUp)) to = focus_ > page ? focus_ - page : 0;
+    else if (keys.GetKeyDown(engine::Key::Home)) to = 0;
+    else if (keys.GetKeyDown(engine::Key::End)) to = last;
+    else if (keys.GetKeyDown(engine::Key::Delete)) {
+        if (auto* slot = SlotFor(focus_)) slot->Delete();
+        return;
+    } else {
+        return;
+    }
+    // From the back button, Down enters the list at the save in sight.
+    if (selected && !SlotFor(focus_)) to = focus_;
+    Focus(to);
+}
+
+void SaveGameList::OnUpdate() {
+    if (!built_) return;
+    HandleKeys();
+}
+
+void SaveGameList::OnLateUpdate() {
+    if (!built_) return;
+    if (pool_.size() < std::min(entries_.size(), std::size_t(std::ceil(std::max(ViewHeight(), SLOT_HEIGHT) / Stride())) + 2))
+        EnsurePool();  // the area grew (a larger window)
+    Bind();
+}
+
+// LoadGameView
+
+void LoadGameView::OnEnable() {
+    SaveLoadEvents::OnRefresh.Add(this, &LoadGameView::Refresh);
+    SaveLoadEvents::OnLoad.Add(this, &LoadGameView::Load);
+    SaveLoadEvents::OnDelete.Add(this, &LoadGameView::Delete);
+}
+
+void LoadGameView::OnDisable() {
+    SaveLoadEvents::OnRefresh.Remove(this, &LoadGameView::Refresh);
+    SaveLoadEvents::OnLoad.Remove(this, &LoadGameView::Load);
+    SaveLoadEvents::OnDelete.Remove(this, &LoadGameView::Delete);
+}
+
+void LoadGameView::Refresh() {
+    if (SaveLoad::HasSaves()) {
+        SetActive(SaveScroll, true);
+        if (saveGames) {
+            const std::size_t focus = saveGames->Focused();
+            saveGames->Refresh();
+            saveGames->Focus(focus);
+        }
+        SetActive(NoSavesLabel, false);
+    } else {
+        if (saveGames) saveGames->ClearSaveSlots();
+        SetActive(SaveScroll, false);
+        SetActive(NoSavesLabel, true);
+        if (auto* events = engine::EventSystem::Current(GetRuntime())) events->SelectFirst();
+    }
+}
+
+void LoadGameView::Load(const SaveGameIndexEntry& index) {
+    SaveLoad::Load(index);
+    MenuEvents::Refresh();
+    SaveLoadEvents::HideLoadScreen();
+}
+
+void LoadGameView::Delete(const SaveGameIndexEntry& index) {
+    SaveLoad::Delete(index);
+    Refresh();
+}
+
+void LoadGameView::Back() {
+    if (closing_) return;
+    closing_ = true;
+    AudioEvents::Click();
+    TweenOut();
+    FadeOut([] { SaveLoadEvents::HideLoadScreen(); });
+    MenuEvents::Refresh();
+}
+
+// Back
+
+void Back::OnEnable() {
+    if (auto* button = Object().GetComponent<engine::Button>()) button->OnClick.Add(this, &Back::OnClick);
+}
+
+void Back::OnDisable() {
+    if (auto* button = Object().GetComponent<engine::Button>()) button->OnClick.Remove(this, &Back::OnClick);
+}
+
+void Back::OnClick() {
+    AudioEvents::Click();
+    SaveLoadEvents::HideLoadScreen();
+    MenuEvents::Refresh();
+}
+
+}  // namespace Larkspur::Moonhollow::LoadGame

@@ -1,0 +1,135 @@
+#include "saves/screenshot_manager.h"
+
+#include "engine/fields.h"
+#include "engine/graphics.h"
+#include "engine/log.h"
+#include "engine/paths.h"
+#include "engine/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "events/audio_events.h"
+#include "saves/save_load_events.h"
+#include "scenes/loading_text.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace Larkspur::Utils {
+
+namespace fs = std::filesystem;
+
+namespace {
+const auto MANAGER = ScreenShotManager::RegisterFields(engine::RegisterComponent<ScreenShotManager>("ScreenShotManager"));
+const auto INDICATOR = engine::RegisterComponent<SavingIndicator>("SavingIndicator")
+                           .Field("loadingText", &SavingIndicator::loadingText)
+                           .Field("noticeText", &SavingIndicator::noticeText);
+}  // namespace
+
+// ScreenShotManager
+
+std::string ScreenShotManager::ScreenshotFolder() { return (engine::paths::DataDirectory() / "screenshots").string(); }
+
+void ScreenShotManager::OnCreate() { Singleton<ScreenShotManager>::OnCreate(); }
+
+std::string ScreenShotManager::GetScreenShotName(const std::string& fileName) {
+    const std::string folder = ScreenshotFolder();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) engine::log::Warning("Can't make the screenshot folder {}: {}", folder, ec.message());
+    return folder + "/screen-" + fileName + ".jpg";
+}
+
+std::string ScreenShotManager::GetScreenShotNameFromSave(const State::SaveGameIndexEntry& saveIndex) {
+    return GetScreenShotName(saveIndex.FileName);
+}
+
+void ScreenShotManager::TakeScreenshot(const State::SaveGameIndexEntry& saveIndex) {
+    BeforeScreenshot.Raise();
+    Events::AudioEvents::Click();
+    pending_.push_back({GetScreenShotName(saveIndex.FileName), 0});
+}
+
+void ScreenShotManager::OnUpdate() {
+    if (pending_.empty()) return;
+    for (auto& p : pending_) ++p.Frames;
+    while (!pending_.empty() && pending_.front().Frames >= CAPTURE_DELAY_FRAMES) {
+        std::string file = std::move(pending_.front().File);
+        pending_.erase(pending_.begin());
+        SaveScreenshot(file);
+    }
+}
+
+void ScreenShotManager::SaveScreenshot(const std::string& file) {
+    if (auto* graphics = engine::Graphics::For(GetRuntime())) {
+        graphics->GetRenderer().RequestCapture(file, [file](bool ok) {
+            if (!ok) engine::log::Warning("The screenshot {} could not be written.", file);
+        });
+    } else {
+        engine::log::Warning("Nothing is drawn, so no screenshot is taken for {}.", file);
+    }
+    // The menu comes back once the last pending capture has been handed over.
+    if (pending_.empty()) AfterScreenshot.Raise();
+}
+
+void ScreenShotManager::DeleteScreenShot(const std::string& saveFileName) {
+    const std::string path = GetScreenShotName(saveFileName);
+    std::error_code ec;
+    if (fs::exists(path, ec)) {
+        fs::remove(path, ec);
+        if (ec) engine::log::Warning("Could not delete the screenshot {}: {}", path, ec.message());
+        return;
+    }
+    engine::log::Warning("Could not find a save game to delete associated with the saved game at {}", saveFileName);
+}
+
+// SavingIndicator
+
+void SavingIndicator::OnCreate() {
+    shown_ = false;
+    Apply();
+}
+
+void SavingIndicator::OnEnable() {
+    ScreenShotManager::BeforeScreenshot.Add(this, &SavingIndicator::Show);
+    ScreenShotManager::AfterScreenshot.Add(this, &SavingIndicator::Hide);
+    Events::SaveLoadEvents::OnNotice.Add(this, &SavingIndicator::ShowNotice);
+}
+
+void SavingIndicator::OnDisable() {
+    ScreenShotManager::BeforeScreenshot.Remove(this, &SavingIndicator::Show);
+    ScreenShotManager::AfterScreenshot.Remove(this, &SavingIndicator::Hide);
+    Events::SaveLoadEvents::OnNotice.Remove(this, &SavingIndicator::ShowNotice);
+}
+
+void SavingIndicator::Show() {
+    shown_ = true;
+    if (loadingText) loadingText->StartTyping();
+    Apply();
+}
+
+void SavingIndicator::Hide() {
+    shown_ = false;
+    if (loadingText) loadingText->StopTyping();
+    Apply();
+}
+
+void SavingIndicator::ShowNotice(const std::string& message) {
+    notice_ = message;
+    if (noticeCall_) CancelScheduled(noticeCall_);
+    noticeCall_ = ScheduleOnce([this] { ClearNotice(); }, NOTICE_SECONDS);
+    Apply();
+}
+
+void SavingIndicator::ClearNotice() {
+    noticeCall_ = 0;
+    notice_.clear();
+    Apply();
+}
+
+void SavingIndicator::Apply() {
+    if (noticeText) noticeText->SetText(notice_);
+    if (loadingText) loadingText->Object().SetActive(shown_);
+    if (auto* canvas = Object().GetComponent<engine::Canvas>()) canvas->SetEnabled(shown_ || !notice_.empty());
+}
+
+}  // namespace Larkspur::Utils
