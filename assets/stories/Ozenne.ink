@@ -620,7 +620,9 @@ Every face turns to you, the way they did two nights ago. It feels different now
     Silence. Then, from the back, Jory starts clapping. Then everyone does.
     >>> sound: applause
     ~ Moxie += 2
-    ~ JoryReputation += 1
+    { Acquaintances ? Jory:
+        ~ JoryReputation += 1
+    }
 - Osric: Thank you both. I will decide by the first lantern. #happy
 -> leave("Osric") ->
 -> lantern_making ->

@@ -448,9 +448,9 @@ Quenby: One lap. If you keep up, you can stay. #neutral
     ~ Fitness += 1
 + Trip her with a joke instead
     { PLAYER == "Pimsy":
-        Pimsy: Why did the ball quit the team? It kept getting kicked out.
+        Pimsy: Why did the ball quit the team? It kept getting kicked out. #happy #angry
     - else:
-        Ozenne: Do you ever run towards anything, or only away?
+        Ozenne: Do you ever run towards anything, or only away? #neutral #angry
     }
     Quenby laughs so hard she misses a step.
     Quenby: Cheat. Fine. You're funny. You can stay. #happy
@@ -601,8 +601,8 @@ Rows of tonics glow on the shelves, green, gold and one alarming purple.
     Vells: Back. Good. The tonics have been asking for you. Today, we brew. #neutral
     -> vells_brew
 }
-Vells is asleep in her chair, upright, a ladle held like a sceptre.
-You tiptoe round her, straighten three bottles and leave a note. THANK YOU FOR THE TONICS.
+{&Vells is asleep in her chair, upright, a ladle held like a sceptre.|Vells is weighing powders on a scale so small it needs its own lamp.|Vells is arguing with a tonic. The tonic is losing.|Vells is writing labels in red ink, and then, when furious, in green.}
+{&You tiptoe round her, straighten three bottles and leave a note. THANK YOU FOR THE TONICS.|She hands you a pestle without looking up. You grind until she says stop. She never does.|She lets you hold the funnel. It is the most trust anyone here has ever shown you.|You sweep the floor. She inspects the broom afterwards, in case you have hurt it.}
 ~ VellsReputation += 1
 -> vells_done
 
@@ -1175,7 +1175,9 @@ Elowen: Welcome to the store. Prices are fixed. I do not haggle. #neutral
     >>> hide: sugar
     ~ storeevent += 1
     ~ boughtSugar = 1
-    ~ JoryReputation += 1
+    { Acquaintances ? Jory:
+        ~ JoryReputation += 1
+    }
 + Buy a sky lantern for Lantern Night
     >>> show: lantern
     Elowen: Good choice. Write a wish on it. A sensible one. #happy
@@ -1456,7 +1458,7 @@ Tavish: Ashcombe. Bet you a secret the coin comes up moons. #happy
 - else:
     The fountain is lit from below. Somebody has dropped a wish in it, a single button.
 }
-You sit on the edge and let the water talk for a while. It has a lot to say.
+{&You sit on the edge and let the water talk for a while. It has a lot to say.|You count the coins in the fountain. Forty-one, and a button, and a very old biscuit.|Jory's voice drifts over the wall, singing about cake. You hum along, quietly.|A moth settles on your sleeve and stays until the bell.}
 ~ Charm += 1
 >>> hide: noticeboard
 -> resume
