@@ -10,4 +10,5 @@ You wait a while.
 === clock
 The clock ticks.
 The clock tocks.
+The hour strikes.
 ->->
