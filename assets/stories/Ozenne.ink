@@ -43,15 +43,18 @@ Her flowered straw hat hangs on its own peg, the brim perfectly level.
 Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
 * Ozenne: My apologies. He has my mother's appetite for other people's things.
     Elowen: ...That was nearly a joke. Careful. #surprised
+    Elowen: If you start making jokes, people will like you. Then where will I be? #neutral
     ~ Charm += 1
     ~ ElowenReputation += 1
 * Ozenne: You iron your badge, Elowen. It's metal.
     Elowen: It's about respect. For the badge. Which you want. #angry
+    Elowen: Or which your mother wants. I've never been clear which. #neutral
     ~ Moxie += 1
     ~ ElowenReputation -= 1
 * Ozenne: Good morning to you too.
     Elowen: Yes. Good morning. Sorry. I'm not a morning person. #sad
     Ozenne: Nobody who irons at dawn is. #neutral #surprised
+    Elowen: I iron at dawn because at dawn nobody watches. It's very peaceful. #sad
     ~ ElowenReputation += 1
 - Elowen: History first. Osric takes the register like it's a sacrament. #neutral
 -> leave("Elowen") ->
@@ -80,6 +83,8 @@ Nessa moves her notes, her pencils and her entire self one seat away.
 Nessa: Don't. Don't breathe near anything. #angry #mood: sad
 Ozenne: It was one small fire, Nessa. Last year. #sad #angry
 Nessa: It was my glider's left wing. I'll be in the library tonight. Far away. #angry
+Nessa: I had to rebuild it from the spar out. Over the summer. While you were abroad. #angry
+The whole row goes quiet. Somebody's quill squeaks, and stops.
 ~ nessaevent += 1
 ~ Moxie += 1
 -> leave("Nessa") ->
@@ -91,6 +96,8 @@ Nessa: It was my glider's left wing. I'll be in the library tonight. Far away. #
 Tavish: Ashcombe! Pick a card. Any card. #happy
 Ozenne: The queen in your cuff, I think. #neutral #surprised
 Tavish: Nobody ever picks that one. I like you. That's a problem. #surprised
+Tavish: Last year you wouldn't even look at my cards. What changed, Ashcombe? #neutral
+Ozenne: My mother wrote to say I shouldn't. #neutral #happy
 ~ TavishReputation += 1
 ~ Smarts += 1
 -> leave("Tavish") ->
@@ -102,6 +109,7 @@ Tavish: Nobody ever picks that one. I like you. That's a problem. #surprised
 Jory: Ozenne! Sandwich? It's cheese. And a bit of jam. Don't ask. #happy
 Ozenne: I won't ask. I'll just quietly decline. #neutral #happy
 Jory: More for me. Also, more jam. #happy
+Jory: Did you have a good summer? I had a terrible one. I grew an inch. Everywhere. #happy
 ~ JoryReputation += 1
 ~ Charm += 1
 -> leave("Jory") ->
@@ -124,11 +132,13 @@ Osric: Ozenne, I believe your family had something to do with it. #happy
 Quiz: Which treaty ended the Owl War?
 * The Ashcombe Accord
     Osric: Correct. Your ancestor, Lord Ashcombe. Your mother will be pleased. #happy
+    Osric: He signed it with a quill made from a feather the owls gave him. As a joke. #happy
     Ozenne: My mother is always pleased in theory. #neutral #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 * The Treaty of Feathers
     Osric: A lovely name. Also a hat shop in town. No. #sad
+    Somebody at the back snorts. It is Jory. It is always Jory.
 * Nobody remembers
     Osric: The owls remember. They remember everything. Sit up. #angry
     ~ Moxie += 1
@@ -139,13 +149,16 @@ The others clatter out. Osric waits until the door has stopped swinging.
 Osric: Your mother has written to me. About the nomination. At length. #neutral #mood: sad
 + Ozenne: I'm sorry. She writes to everyone at length.
     Osric: She wrote to me when you were born. Nine pages. All about the nose. #happy
+    Osric: It was, I am bound to say, a very good nose. It still is. #happy
     ~ Charm += 1
     ~ OsricReputation += 1
 + Ozenne: Whatever she said, I'm sure I'll live up to it.
     Osric: That is what worries me. #sad
+    Osric: Living up to a letter is a lonely business. Letters never come to dinner. #neutral
     ~ Moxie += 1
 + Ozenne: Do I have to run?
     Osric: Nobody has to do anything here, except arrive on time. #neutral
+    Osric: And even that, Elowen would tell you, is more of an aspiration for some. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 - Osric: A second year has the run of the place. Courtyard, gardens, overlook. #neutral
@@ -181,6 +194,8 @@ Where will you sit, now that everyone is watching?
     Elowen: You could have told me you were running. #sad
     Ozenne: I only learned this morning. From an owl. #neutral #surprised
     Elowen: ...Your family does everything by owl, doesn't it. #neutral
+    Elowen: My family does everything by shouting up the stairs. It's quicker. #neutral
+    Ozenne: It sounds lovely. #sad #surprised
     ~ ElowenReputation += 1
     ~ Charm += 1
     -> leave("Elowen") ->
@@ -191,6 +206,7 @@ Where will you sit, now that everyone is watching?
     }
     Jory: Future head prefect! Can I have a badge? I'll iron it. #happy
     Ozenne: You can have a potato. That's my first official act. #neutral #happy
+    Jory: I'll treasure it. I'll treasure it for about a minute and then I'll eat it. #happy
     ~ JoryReputation += 1
     ~ Charm += 1
     -> leave("Jory") ->
@@ -200,6 +216,7 @@ Where will you sit, now that everyone is watching?
     Lumo: Oh. You're... famous. Since about a minute ago. #surprised
     Lumo: This is Duchess. She doesn't care who's head prefect. #happy
     Ozenne: I'd like her to run my campaign. #happy #happy
+    Lumo: She'd be good at it. She only ever says one thing, and everyone listens. #happy
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
@@ -208,6 +225,7 @@ Where will you sit, now that everyone is watching?
     ~ meet(Quenby)
     Quenby: Ashcombe! Sit. Nobody here votes. We just eat. #happy
     Ozenne: That's the most restful thing anyone's said to me all year. #happy #happy
+    Quenby: Have a potato. Potatoes don't care about your surname either. #happy
     ~ QuenbyReputation += 1
     ~ Fitness += 1
     -> leave("Quenby") ->
@@ -247,11 +265,13 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
     ~ ElowenReputation += 2
     ~ showSpeaker = 0
     You lie awake a long time, listening to her breathe.
+    At some point she whispers, I don't know either. Not really. Then she's asleep.
 * Ozenne: I'm an Ashcombe. Wanting doesn't come into it.
     Elowen: Right. Well. Goodnight, Ashcombe. #angry
     ~ Moxie += 1
     ~ showSpeaker = 0
     She turns to the wall. You stare at the ceiling.
+    The ceiling has a crack in it shaped like a question mark. It has always been there.
 * Slip out to the tower garden instead of answering
     Ozenne: I need some air. Don't count me. #neutral #surprised
     Elowen: I'm always counting. #angry
@@ -260,6 +280,7 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
     ~ lumoevent += 1
     You climb to the garden. Lumo is there, humming to the moonflowers.
     Neither of you says a word. You go back down before midnight.
+    A moth lands on your hand and stays there the whole time. Lumo smiles at it, and at you.
 - -> next_day ->
 -> day2_morning
 
@@ -279,11 +300,13 @@ Elowen: Fellow students. I believe in rules. No. I believe rules... no. #sad
 She sees you in the mirror and freezes.
 + Ozenne: Start with the school. Not the rules. People love the school.
     Elowen: ...That's good. That's really good. Why are you helping me? #surprised
+    Elowen: We're rivals. I looked it up. Rivals don't help. #surprised
     Ozenne: I have no idea. Don't tell my mother. #neutral #surprised
     ~ ElowenReputation += 2
     ~ Smarts += 1
 + Ozenne: You believe in rules? Nobody would have guessed.
     Elowen: Oh, shut up. ...Was that a joke? Was I just part of a joke? #angry
+    Elowen: I was. I was part of a joke. That's never happened before. I hate it. #surprised
     ~ Moxie += 1
 + Pretend to be asleep
     You close your eyes. She goes on practising, softer, almost fondly.
@@ -319,6 +342,8 @@ Choose a partner before Vells chooses one for you.
 }
 Jory: I'm going to fail. I'm going to fail so hard it becomes famous. #sad #mood: sad
 Ozenne: Not on my bench. Hold the flask. I'll talk you through it. #neutral #surprised
+Jory holds the flask. You talk. Somewhere in the middle his hands stop shaking.
+Jory: Oh. Oh! It's just cooking. It's just angry cooking. I can do angry cooking. #happy
 ~ JoryReputation += 2
 ~ joryevent += 1
 ~ joryTutored = 1
@@ -331,6 +356,7 @@ Ozenne: Not on my bench. Hold the flask. I'll talk you through it. #neutral #sur
     ~ meet(Lumo)
 }
 Lumo: I'll pour. You measure. You look like someone who measures. #happy
+Lumo pours the moonwater so slowly that it seems to think about each drop.
 Ozenne: I measure everything. It's a curse. #neutral #happy
 ~ lumoevent += 1
 ~ LumoReputation += 1
@@ -443,11 +469,13 @@ Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happ
     >>> sound: laugh
     You laugh. Out loud. In public. Your mother, somewhere, feels a chill.
     Tavish: That's one biscuit. I'll frame it. #happy
+    Half the hall has turned to stare. An Ashcombe, laughing. You don't stop.
     ~ TavishReputation += 2
     ~ Charm += 1
 * Ozenne: I'll take that bet. I have a very serious face.
     Tavish pulls faces for ten minutes. You hold firm. Just.
     Tavish: Unbeatable. Terrifying. Marry me. Joking. Mostly. #surprised
+    Tavish: One day I'll crack you, Ashcombe. I'm a patient man. I'm not, actually. #happy
     ~ TavishReputation += 1
     ~ Moxie += 1
 - -> leave("Tavish") ->
@@ -463,6 +491,7 @@ The tower room is cold. The owl is waiting, with another letter.
 "Ozenne. The nomination. Remember who you are. Your mother."
 * Burn it in the candle
     The cream paper curls and blackens. It smells like money.
+    You open the window and let the ash go. The owl watches, deeply offended.
     ~ Moxie += 2
 * Write back, politely, and say nothing at all
     Ozenne: Dear Mother. The weather is fine. I remember who I am. Mostly. #neutral
@@ -524,38 +553,21 @@ Elowen: Whatever Osric decides tonight. No hard feelings. I'm saying it now. #ne
 Elowen: Because later I might not mean it. #sad
 + Ozenne: No hard feelings. I mean it now, and I'll mean it later.
     Elowen: ...Right. Good. Thank you. #happy
+    Elowen: I practised saying it in the mirror. You weren't meant to say it back. #surprised
     ~ ElowenReputation += 1
 + Ozenne: Noted. I'll save my hard feelings for my mother.
     Elowen: That's fair. She does sound like a lot. #surprised
+    Elowen: My mum sent me a cake. It says GOOD LUCK in icing. And ELEANOR. Not my name. #happy
     ~ Moxie += 1
 - -> leave("Elowen") ->
--> go("Classroom", 1) ->
-The lecture hall is dark, the curtains drawn, stars painted on the ceiling.
->>> show: starchart
--> enter("Amsel", "neutral") ->
-{ not (Acquaintances ? Amsel):
-    ~ meet(Amsel)
-}
-Amsel: Astronomy. Softly, please. Tonight your lanterns rise towards these. #neutral
-Quiz: Which star do sailors steer home by?
-* The Lantern Star
-    Amsel: Yes. The star on your family's crest, Ozenne. Did you know? #happy
-    Ozenne: I knew it was a star. Nobody told me it meant coming home. #surprised #happy
-    ~ Smarts += 1
-    ~ AmselReputation += 1
-* The Heron
-    Amsel: The Heron wanders. Charming, and utterly lost. #sad
-* The Ashcombe Star
-    Amsel: Your family renamed it once. The stars did not agree. #happy
-    ~ Moxie += 1
-- >>> hide: starchart
-Amsel: Think about who your lantern is for. Think about who it's from. #neutral
--> leave("Amsel") ->
+-> candidates_interview ->
+-> go("DiningHall", 0) ->
+Breakfast is nearly over. Somebody has saved you a slice of toast, cold and perfect.
 { joryTutored:
     -> jory_thanks ->
 }
 >>> sound: owl
-Outside the lecture hall, the owl is waiting. A third letter. The shortest yet.
+The owl swoops down among the toast racks. A third letter. The shortest yet.
 { letterBack == "truth":
     "Then find out. I shall come down to the grounds tonight to hear what you decide. Mother."
 - else:
@@ -571,9 +583,52 @@ Outside the lecture hall, the owl is waiting. A third letter. The shortest yet.
 The last free afternoon. The store has opened, and Osric's door is ajar.
 -> open_map
 
+// Instead of lessons, the two candidates see the headmaster on the last morning.
+=== candidates_interview ===
+-> go("TeacherOffice", 1) ->
+The staff office smells of pipe smoke and very old paper. Elowen has gone in first.
+She comes out pale and upright, and gives you a small nod on her way past. Your turn.
+>>> show: report
+-> enter("Osric", "neutral") ->
+Osric: Sit, Ozenne. Two questions. I ask every candidate the same two. #neutral
+Osric: Footnote is asleep on the bookcase. Try not to wake him. He has opinions. #happy
+Quiz: What is a head prefect for?
+* To keep the rules
+    Osric: Elowen said the same. Word for word, very nearly. The rules are glad of you both. #neutral
+    ~ Smarts += 1
+* To look after the people the rules forget
+    Osric: Hm. Yes. That is the answer I hoped somebody would give. #happy
+    ~ OsricReputation += 1
+    ~ Charm += 1
+* To make one's family proud
+    Osric: That is what a family is for, I think, not a prefect. But thank you for honesty. #sad
+    ~ Moxie += 1
+- Osric: The second question. If the badge were yours, what would you change first? #neutral
+-> interview_change ->
+Osric: Thank you. I will decide tonight, by the first lantern. Not before. #neutral
+>>> hide: report
+-> leave("Osric") ->
+Outside, Elowen is pretending to read the noticeboard. She is reading it upside down.
+->->
+
+= interview_change
++ Ozenne: The curfew. Ten is early for anyone who likes the stars.
+    Osric: Amsel will be delighted. Elowen will need a lie down. #happy
+    { curfewBreaks >= 1:
+        Osric: I gather you have tested the question yourself. I won't ask how. #neutral
+    }
+    ~ Moxie += 1
++ Ozenne: Nothing, at first. I'd listen for a term.
+    Osric: A rare answer. Most candidates arrive with a list. Your mother sent me hers. #happy
+    ~ OsricReputation += 1
++ Ozenne: I'd give the workshop back to Nessa. Properly. No owls, no committees.
+    Osric: She already has it. But she would like to hear that someone noticed. #happy
+    ~ NessaReputation += 1
+- ->->
+
 === jory_thanks ===
 -> enter("Jory", "happy") ->
-Jory: Ozenne! Vells marked our test! I got a B! A B! B for BRILLIANT! #happy
+Jory: Ozenne! There you are! Vells marked our test! I got a B! A B! B for BRILLIANT! #happy
 Ozenne: B for barely, I think. But well done, Jory. Truly. #happy #happy
 Jory: I'm voting for you. I know it's not a vote. I'm voting anyway. #happy
 ~ JoryReputation += 1

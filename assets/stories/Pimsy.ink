@@ -47,14 +47,18 @@ Jory: You snore like a foghorn. A lovely one. Very maritime. #happy #mood: surpr
 A whistle hangs round his neck. He says it is for biscuit emergencies.
 * Pimsy: I do not! Foghorns are much more tuneful.
     Jory: Ha! I like you. You're loud back. #happy
+    Jory: Most people go red and apologise. You went red and argued. Much better. #happy
     ~ Moxie += 1
     ~ JoryReputation += 1
 * Pimsy: It's a Saltmere lullaby. You'll grow to love it.
     Jory: I already do. I slept like a seal. #happy
+    Jory: A happy seal. On a warm rock. With a fish. It was a very specific dream. #happy
     ~ Charm += 1
     ~ JoryReputation += 1
 * Pimsy: Is that a biscuit in your ear?
     Jory: Emergency biscuit. Always carry one. Want half? #surprised
+    You take half. It tastes faintly of ear, and of ginger, and of friendship.
+    Jory: That's the spirit. Never refuse an emergency biscuit. It's bad luck. #happy
     ~ Luck += 1
     ~ JoryReputation += 2
 - >>> sound: knock
@@ -66,9 +70,11 @@ Jory: Allegedly. #surprised
 Elowen: You must be the scholarship girl. I'm Elowen, prefect. Head prefect next year, I hope. #neutral
 * Pimsy: Nice to meet you! I'm Pimsy. I'll be on time. Probably.
     Elowen: Probably is not a time. But welcome. #happy
+    Elowen: The bell goes at eight. The second bell goes at five past. Nobody hears the second bell. #neutral
     ~ ElowenReputation += 1
 * Pimsy: Do you always count minutes out loud?
     Elowen: Only the ones that matter. Which is all of them. #angry
+    Jory: She counted the minutes of my birthday party. There were a hundred and twelve. #happy
     ~ Moxie += 1
     ~ ElowenReputation -= 1
 - -> leave("Elowen") ->
@@ -97,6 +103,7 @@ Osric: Anywhere you like. Choose wisely. Seats have long memories. #happy #mood:
 Lumo: Oh. Hello. Mind the moth, she's resting. #surprised
 Pimsy: I'd never disturb a lady. I'm Pimsy. #happy #happy
 Lumo: Lumo. I look after the tower garden. And her. And... things. #happy
+Lumo: The window seat is the best seat. The sun gets here at half past nine. She likes that. #happy
 ~ lumoevent += 1
 ~ LumoReputation += 1
 -> leave("Lumo") ->
@@ -108,6 +115,8 @@ Lumo: Lumo. I look after the tower garden. And her. And... things. #happy
 Tavish: Pick a card, new girl. Any card. #happy #mood: happy
 Pimsy: Not the one in your sleeve, then? #happy #surprised
 Tavish: ...I like you already. That's bad news for my sleeve. #surprised
+He shuffles the deck one-handed, then drops it, then pretends he meant to.
+Tavish: That was a trick, by the way. A very advanced one. #happy
 ~ TavishReputation += 1
 ~ Luck += 1
 -> leave("Tavish") ->
@@ -120,6 +129,7 @@ Quenby: Front row. Good. Fewer heads to look past. I'm Quenby. #neutral
 Quenby: Skyball captain. You look like you can run. Can you run? #neutral
 Pimsy: I outran a crab once! A big one. #happy #surprised
 Quenby: Ha! Come to the practice field sometime. Prove it. #happy
+Quenby: Trials are on Lantern Night. I need runners. I need people who aren't scared of mud. #neutral
 ~ QuenbyReputation += 1
 ~ Fitness += 1
 -> leave("Quenby") ->
@@ -136,10 +146,12 @@ Quiz: Why did the Lantern Sisters light their lanterns?
 * To guide the boats home
     Osric: Precisely. You know boats, I think. #happy
     Pimsy: My dad says a light in a window is worth ten nets. #happy #happy
+    Osric: Your father sounds like a wise man. Most fathers are, in the end. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 * To scare away the owls
     Osric: The owls would like a word. Sit down, please. #angry
+    A very old owl in the rafters turns its head all the way round to look at you.
     ~ Moxie += 1
 * They'd lost a shoe
     Osric: A thousand lanterns for one shoe. A tidy mind, at least. #surprised
@@ -201,6 +213,8 @@ Where will you sit?
     Jory: Roll? Roll. Take the roll. It's a gift and a test. #happy
     Pimsy: I passed, then. It's delicious. #happy #happy
     Jory: Knew you would. Lantern Night's the best. Everyone gets soppy. #happy
+    Jory: Last year Quenby cried. She said it was smoke. It wasn't smoke. #happy
+    Jory: Who are you going to light yours for? You don't have to say. You can say. #happy
     ~ JoryReputation += 1
     ~ Charm += 1
     -> leave("Jory") ->
@@ -214,6 +228,8 @@ Where will you sit?
     }
     Pimsy: We had moths at home. They ate Dad's jumper. He cried. #happy #happy
     Lumo: That's... actually very sad. And also funny. I'm sorry. #happy
+    Duchess crawls onto your finger and sits there, opening and closing her wings slowly.
+    Lumo: She doesn't do that for everyone. She doesn't do that for me. #surprised
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
@@ -240,6 +256,7 @@ Where will you sit?
     }
     Tavish: Saltmere, isn't it? You've got a sailor's luck. I can smell it. #happy
     Pimsy: That's the fish pie. #happy #surprised
+    Tavish: Is it? Then you've got a sailor's luck AND a fish pie. A dangerous combination. #happy
     ~ TavishReputation += 1
     ~ Luck += 1
     -> leave("Tavish") ->
@@ -278,6 +295,7 @@ Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
     ~ ElowenReputation += 1
     ~ showSpeaker = 0
     You blow out the lamp. Through the window, a light burns in the tower.
+    You lie awake a while, listening to the castle creak like a boat at anchor.
 * Pimsy: Just five more minutes? The moon's doing something.
     Elowen: The moon does that every night. Bed. #angry
     ~ showSpeaker = 0
@@ -285,6 +303,8 @@ Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
     ~ curfewBreaks += 1
     ~ Moxie += 1
     High in the tower garden, a small figure waves a lantern at the stars.
+    The slates are cold and the wind smells of the lake. You can see the whole valley.
+    Somewhere down there is the road home. You wave at it, just in case.
     ~ lumoevent += 1
 - You fall asleep to the sound of the lake, which sounds a bit like home.
 -> next_day ->
@@ -306,9 +326,12 @@ Morning again. The gulls have followed you here, out of spite.
 Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
 * Pimsy: Are the explosions really that bad?
     Jory: Bad? They're the only reason I come. #happy
+    Jory: Last week a first-year grew a beard. It was purple. She kept it for a day. #happy
     ~ JoryReputation += 1
 * Pimsy: Did you do the reading?
     Jory: There was reading? ...There was reading. #surprised
+    Jory: Quick. Tell me everything. Summarise. Use small words and a drawing. #surprised
+    You explain moonwater on the stairs. He nods a lot. None of it goes in.
     ~ Smarts += 1
 - -> leave("Jory") ->
 -> breakfast_raven ->
@@ -329,12 +352,14 @@ Pick a partner, quickly, before Vells picks one for you.
         ~ meet(Lumo)
     }
     Lumo: I'll chop. You stir. I'm bad at stirring. Things notice me. #happy
+    Lumo chops the moonroot into perfect little stars, slowly, humming to each one.
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
 * Partner with Jory
     -> enter("Jory", "happy") ->
     Jory: Partner! I'll provide morale. And possibly fire. #happy
+    Jory provides morale. He also provides fire, briefly, from his sleeve.
     ~ JoryReputation += 1
     -> leave("Jory") ->
 * Partner with the girl taking notes at the speed of light
@@ -350,6 +375,7 @@ Pick a partner, quickly, before Vells picks one for you.
     -> leave("Nessa") ->
 - Vells: Today, the Calming Draught. It boils. It must not boil over. #neutral
 Your cauldron begins to rumble like a very small volcano.
+Across the room, somebody's draught has turned into a jelly and is trying to escape.
 Quiz: What calms a boiling draught?
 * A spoon of moonwater
     >>> sound: chime
@@ -386,9 +412,11 @@ Ferrin: Three spells. Match the spell to the comet. Wrong spell, no bang. #neutr
 Ferrin: Aim, release, boom. Mind your mana. Grab the spirals. #happy
 * Pimsy: What happens if a comet gets through?
     Ferrin: You get a lovely bruise and a story. Both build character! #happy
+    Ferrin: I've got forty bruises and four hundred stories. I am ALL character! #happy
     ~ Moxie += 1
 * Pimsy: Can I have a practice go?
     Ferrin: This IS the practice go! Off you pop! #happy
+    Ferrin: There's no such thing as a practice go in life, sprout! Only goes! #happy
     ~ Fitness += 1
 - >>> sound: spell
 Ferrin: Wand up. Here they come! #surprised
@@ -440,10 +468,12 @@ Tavish: Saltmere. Tomorrow, dinner, rec room. You and me. Fizzlepop. #happy
 Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: surprised
 * Pimsy: You're on. Bring a spare sleeve.
     Tavish: Ha! I'll bring three. #happy
+    Tavish: And an extra one, for emergencies. Jory's taught me about emergencies. #happy
     ~ Moxie += 1
     ~ TavishReputation += 1
 * Pimsy: Fine. But if I win, you give Jory his biscuits back. Forever.
     Tavish: Forever is a long time for biscuits. ...Deal. #surprised
+    Jory, two seats down, lets out a sound like a kettle coming to the boil.
     ~ Smarts += 1
     ~ JoryReputation += 1
     ~ TavishReputation += 1
@@ -542,9 +572,11 @@ Jory: Once was an accident! The other was a misunderstanding! #happy
 Elowen: Both were you. #neutral
 + Pimsy: I promise not to set fire to Jory.
     Elowen: Thank you. You're the first to promise that in writing. #happy
+    She produces a paper and a pencil from her hat. You sign. She blows on the ink.
     ~ ElowenReputation += 1
 + Pimsy: No promises. He's very flammable.
     Jory: I'm a delight, is what I am. #happy
+    Elowen: A delight that smokes. Rule nine stands. #neutral
     ~ JoryReputation += 1
     ~ Moxie += 1
 - -> leave("Jory") ->
@@ -595,10 +627,12 @@ Pimsy: Oh, Mum. You can't even knit. #sad #sad
 Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
 + Pimsy: It's the fish. Definitely the fish.
     Jory: Definitely. Here, have my emergency biscuit. #happy
+    Jory: It's a fish-proof biscuit. I've been saving it for exactly this. #happy
     ~ JoryReputation += 1
 + Pimsy: I miss home, Jory. A lot.
     Jory: I know. You talk in your sleep. Mostly about crabs. #happy
     Jory: But you've got a home here too now. Across the hall. #happy
+    Jory: Thin walls. Good snoring. Biscuits on request. Best home in the building. #happy
     ~ JoryReputation += 2
     ~ Charm += 1
 - -> leave("Jory") ->

@@ -25,7 +25,8 @@
 === visit_library ===
 The library hushes you before you have said a word.
 >>> sound: pageturn
-{ nessaevent % 2 == 1:
+// Nessa works here in the evenings; on the first afternoon she is still in class.
+{ nessaevent % 2 == 1 && not (day == 1 && time == "Afternoon"):
     -> nessa_library
 }
 -> amsel_library
@@ -50,10 +51,16 @@ Amsel: Answer me a small riddle, and I'll find you a good chair. #happy
 Quiz: What has pages but no words, and is read by everyone?
 + A blank book
     Amsel: True, and rather sad. #sad
+    Amsel: I keep one on the top shelf. Every year somebody writes a word in it. #neutral
+    Amsel: Last year's word was PUDDING. I have hopes for this year. #happy
 + A calendar
     Amsel: Yes. Its pages are days. We each read it once. #happy
+    Amsel: Some of us read it faster than others. I try to take my time. #neutral
+    Amsel: The library has no clocks, you'll notice. That is not an accident. #happy
 + The future
     Amsel: Oh, very good. Unwritten, and yet we all turn it. #happy
+    Amsel: I had a student once who tried to read ahead. She's a fortune teller now. #neutral
+    Amsel: Very successful. Terribly unhappy. Read one page at a time, is my advice. #happy
 - Amsel: They are all right, of course. Riddles are generous like that. #happy
 ~ Smarts += 1
 ~ AmselReputation += 1
@@ -61,6 +68,8 @@ Quiz: What has pages but no words, and is read by everyone?
 Amsel: Come back when the shelves are quiet. They talk more then. #neutral
 -> leave("Amsel") ->
 You read until the light goes gold. It is nice, being somewhere that shushes.
+The lamp hovers at your shoulder all the while, turning pages before you ask.
+When you get up to leave, it dims a little, the way a dog's tail stops wagging.
 -> resume
 
 = atlas
@@ -68,6 +77,8 @@ You read until the light goes gold. It is nice, being somewhere that shushes.
 Amsel: You again. The atlas of the sky has been asking for you. #happy
 >>> show: book
 A great book lies open, its stars inked in silver, joined by faint lines.
+Every star has a name beside it in tiny brown ink. Some of the names are crossed out.
+Amsel: Astronomers argue. The stars do not. They simply carry on being where they are. #neutral
 Amsel: That one, low in the north, is the Lantern Star. #neutral
 Amsel: Sailors steer home by it. Remember that. Ask me why later. #neutral
 { PLAYER == "Pimsy":
@@ -84,6 +95,7 @@ Amsel: Sailors steer home by it. Remember that. Ask me why later. #neutral
 ~ AmselComments3 = "Showed you the Lantern Star in the atlas of the sky."
 -> leave("Amsel") ->
 You leave with stars in your eyes and dust on your sleeves.
+On the stairs you try to remember the shape of the Heron, and get it mostly right.
 -> resume
 
 = moth
@@ -110,6 +122,8 @@ Amsel: You asked me, once, why the Lantern Star. Sit. It's a short story. #neutr
 Amsel: Ada and Morwen lit the lanterns. But Morwen's own boat was out there. #sad
 Amsel: She didn't light one for herself. She lit one for whoever was lost. #neutral
 Amsel: By morning every boat was home. Hers last. Steering by the one star left. #happy
+Amsel: The lanterns had all burned out by then. Only the star was left to steer by. #neutral
+Amsel: That is why we fly them towards it. To say thank you. And to keep it company. #happy
 + Ask whether the story is true
     Amsel: All the important parts. The rest I improved. Librarians do. #happy
     ~ Smarts += 1
@@ -160,9 +174,13 @@ Nessa: Amsel filed them under Weather, Moods Of. Who does that? #angry
 + Climb the ladder to Weather
     ~ Fitness += 1
     You climb, sneeze, and come down with a fat grey book.
+    The ladder creaks the whole way. At the top a sleeping bat opens one eye and closes it.
+    Nessa: Don't wake the bat. The bat is in charge of the ladder. #surprised
 + Ask the lamp to help
     ~ Luck += 1
     The lamp sighs and floats to a shelf. The book falls out by itself.
+    It lands on Nessa's foot. She says a word that is not in any of the books.
+    Nessa: Sorry, lamp. Sorry, foot. Thank you, book. #happy
 - Nessa: That's the one! Pimsy, you're a marvel. #happy
 ~ NessaReputation += 1
 -> tables_found
@@ -192,6 +210,8 @@ Nessa: My glider's left wing still smells of your experiment. #angry
 
 = tables_found
 Nessa: Gust ratio, lift, wingspan... yes, yes, YES. #happy
+She scribbles so fast the pencil squeaks. Numbers march down the margin in rows.
+Nessa: If the wind off the lake is a nine, she needs a wider tail. Wider! Of course! #happy
 >>> sound: pageturn
 Nessa: I need to build this now. Workshop. Bye! #happy
 ~ nessaevent += 1
@@ -329,6 +349,8 @@ Nessa: Don't touch that! Or that. Definitely not that. #surprised
 Nessa: Sorry. Hi. I'm Nessa. That's the Skylark. She's shy. #happy
 Pimsy: She's gorgeous! Does she fly? #happy #happy
 Nessa: She will. On Lantern Night. Probably. If the gear train stops jamming. #sad
+Nessa: I've rebuilt her three times. The first flew into the lake. The second flew into Vells. #sad
+Nessa: The third one hasn't flown at all, which is, honestly, a relief for everyone. #neutral
 + Hand her the small brass spanner
     You pick the one tool that looks as worried as she does.
     Nessa: How did you know? That's exactly the one. #surprised
@@ -352,6 +374,7 @@ Nessa: I'll be in the library tonight. You could... come. If you want. #happy
 -> leave("Nessa") ->
 >>> hide: glider
 You leave with oil on your nose and a new friend. Fair trade.
+Halfway back to the castle you realise you're humming. The Skylark's gears had a tune.
 -> resume
 
 = test
@@ -366,10 +389,13 @@ Nessa: It flew! It FLEW! For four seconds! #happy #mood: happy
     ~ Fitness += 1
     ~ NessaReputation += 1
     You dive and catch it an inch from the floor.
+    Nessa: You caught her! You're on the team. There isn't a team. There is now. #happy
 + Check the spring
     ~ Skills += 1
     ~ Smarts += 1
     The mainspring is wound too tight. You say so. She stares at you.
+    Nessa: How did you... you're right. It's like a heart beating too fast. #surprised
+    Nessa: Where did you learn springs? #surprised
 - Nessa: The spring's too strong. I need the formula for a softer one. #neutral
 Nessa: Library again tonight. Honestly, I should just live there. #happy
 ~ NessaReputation += 1
@@ -434,6 +460,8 @@ Someone is sprinting laps, faster than anyone should before dinner.
     }
 }
 Quenby: One lap. If you keep up, you can stay. #neutral
+She hands you a ribbon to tie your hair back, without asking if you want it.
+Quenby: The hoops go up after the lap. Nobody's jumped the top one clean this year. #neutral
 + Run like your life depends on it
     >>> sound: footsteps
     { Fitness >= 3:
@@ -523,6 +551,7 @@ Coach Ferrin comes thundering across the grass and scoops her up like a sack of 
 -> leave("Quenby") ->
 >>> hide: ball
 You pick up her ball and carry it in. It feels heavier than it should.
+In the infirmary window a light goes on. You hope she's swearing at Vells.
 -> resume
 
 = benched
@@ -679,6 +708,8 @@ Quenby: They keep giving me these. Guess which is which, I dare you. #neutral
         ~ QuenbyReputation += 1
     }
 - Quenby: Thanks for coming. Nobody else did. They're all training. #sad
+Quenby: Don't tell them I said that. I told them to train. I'd be furious if they didn't. #angry
+Quenby: I'm furious anyway. It's very confusing, being me. #sad
 ~ quenbyevent += 1
 -> leave("Quenby") ->
 >>> hide: tonic
@@ -766,10 +797,12 @@ Ferrin: Twenty star-jumps. Then we'll see what you're made of. #happy
 + Do the star-jumps
     ~ Fitness += 1
     You do twenty. Ferrin counts twenty-five, proudly.
+    Ferrin: And five for enthusiasm! Enthusiasm counts double in my gym! #happy
 + Ask to see the climbing bars
     ~ Skills += 1
     ~ Moxie += 1
     You climb to the top. Getting down is a longer conversation.
+    Ferrin talks you down one bar at a time, like a man coaxing a cat out of a tree.
 - Ferrin: Good! Spell defence tomorrow. Comets. Big ones. Bring your arms! #happy
 { quenbyevent < 2:
     -> enter("Quenby", "neutral") ->
@@ -981,6 +1014,8 @@ Tavish: Back for a lesson? Fizzlepop. The only game worth cheating at. #happy
 Tavish: Water, fire, air, earth, pizza. Higher card takes the round. #neutral
 Tavish: Bombs beat nearly everything. Don't ask about the pizza. #neutral
 Tavish: Tie, and it's a showdown. The pot grows. Nerves break. #happy
+Tavish deals you a practice hand face up. Fire, earth, two waters and a bomb.
+Tavish: Eight rounds. Most points wins. Count the pot, not the cards. That's the whole game. #neutral
 + Ask why water is special
     Tavish: Water puts out a bomb. Little secret. Don't spread it. #surprised
     ~ waterTip = 1
@@ -1149,6 +1184,8 @@ Jory: It's weird. I'm keeping it. Next term I'm going for a B plus. #happy
 
 = baked
 The cake comes out golden and only slightly lopsided.
+Jory cuts it into as many slices as there are people he likes. It's a lot of slices.
+He wraps one for Elowen, with a note that says SORRY ABOUT THE CRUMBS ON THE STAIRS.
 ~ joryevent += 1
 >>> hide: cake
 -> leave("Jory") ->
@@ -1186,6 +1223,8 @@ Elowen: Welcome to the store. Prices are fixed. I do not haggle. #neutral
     ~ boughtLantern = 1
 + Just browse
     You browse. Elowen watches you browse. It is a lot of pressure.
+    You pick up a quill, a ball of string and a sugar mouse, and put each one back exactly.
+    Elowen: You put the mouse back facing the wrong way. I'll let it go. This once. #neutral
     ~ Charm += 1
 - { boughtSugar:
     Elowen: The kitchen's open after dinner, if you're baking. Clean up after. #neutral
@@ -1297,6 +1336,8 @@ One by one the flowers unfold, pale as paper lanterns.
     Ozenne: We have a garden at home. It has never once done that. #surprised #happy
 }
 Lumo: They only do it for people who wait. #happy
+The scent is like cold honey. A moth lands on the nearest flower and sits there, glowing.
+Lumo: That's Duchess's cousin. She's a bit of a show-off. Don't tell her I said. #happy
 + Wait with Lumo in silence
     You sit on the warm stones. Neither of you says anything. It is perfect.
     ~ LumoReputation += 2
@@ -1334,6 +1375,8 @@ The flowers close, one by one, as if tucking themselves in.
 = again
 Lumo: You came back. The flowers said you would. #happy
 Lumo: On Lantern Night, would you... fly a lantern with me? From up here? #neutral
+Lumo: You don't have to. Most people fly them from the grounds. It's louder down there. #neutral
+Lumo: Up here it's just the flowers, and the moths, and... well. It's just quieter. #sad
 + Say yes
     Lumo: Oh. Oh, good. I'd practised being sad about it. #happy
     ~ LumoReputation += 2
@@ -1416,6 +1459,8 @@ Ozenne: So did I. It was terrifying. I'd like a medal, or a sandwich. #neutral #
 Elowen is sitting on the fountain's edge, which she once fined Jory for.
 Elowen: My parents run a bakery. Nobody gave me a name to lean on. #sad #mood: sad
 Elowen: So I'm punctual. And I follow rules. It's all I've got. #sad
+Elowen: My dad gets up at four to bake. Every day. He's never once been late. #sad
+Elowen: I thought if I was never late either, that would be enough. It isn't, quite. #sad
 + Ozenne: You've got more than that. You've got a spine.
     Elowen: Coming from you, that's... strange. Nice strange. #happy
     ~ ElowenReputation += 2
@@ -1493,6 +1538,7 @@ The herb garden smells of mint, thyme and mild mischief.
 }
 Vells: Earmuffs. Now. Mandrakes are harvesting themselves today. #angry #mood: surprised
 A mandrake rises from the soil, inhales, and considers screaming.
+Its little face is screwed up like a baby about to cry, or an old man about to complain.
 + Pull it quickly
     ~ Fitness += 1
     ~ VellsReputation += 1
@@ -1516,6 +1562,7 @@ A mandrake rises from the soil, inhales, and considers screaming.
 }
 Lumo is kneeling in the thyme, whispering to a beetle.
 Lumo: He's lost. I'm giving directions. #happy
+Lumo: He wants the lavender. Everyone wants the lavender. It's very popular with beetles. #happy
 + Kneel down and help
     You point the beetle at the lavender. He seems grateful.
     ~ LumoReputation += 2
@@ -1572,6 +1619,8 @@ Tavish: I wasn't drawing. I was... counting trees. For a bet. #surprised
 + Ozenne: Show me.
     Tavish: Absolutely not. ...Fine. Don't laugh. #sad
     It's the valley. It's beautiful. You don't laugh.
+    Every tree is there, and the lake, and a tiny boat with a tiny fisherman asleep in it.
+    Tavish: I come here when the rec room's too loud. Which is always. #neutral
     ~ TavishReputation += 2
 + Ozenne: Your secret's safe. I have dozens of my own.
     Tavish: Name one. #happy
