@@ -82,6 +82,7 @@ There are three free seats, and one of them is next to Nessa.
 Nessa moves her notes, her pencils and her entire self one seat away.
 Nessa: Don't. Don't breathe near anything. #angry #mood: sad
 Ozenne: It was one small fire, Nessa. Last year. #sad #angry
+Nessa: There's no such thing as a small fire. Only fires that haven't grown yet. #angry
 Nessa: It was my glider's left wing. I'll be in the library tonight. Far away. #angry
 Nessa: I had to rebuild it from the spar out. Over the summer. While you were abroad. #angry
 The whole row goes quiet. Somebody's quill squeaks, and stops.
@@ -98,6 +99,9 @@ Ozenne: The queen in your cuff, I think. #neutral #surprised
 Tavish: Nobody ever picks that one. I like you. That's a problem. #surprised
 Tavish: Last year you wouldn't even look at my cards. What changed, Ashcombe? #neutral
 Ozenne: My mother wrote to say I shouldn't. #neutral #happy
+Tavish: And you're listening to her? That's the most Ashcombe thing I've ever heard. #happy
+Ozenne: I'm sitting next to you, aren't I? That's the least Ashcombe thing I've ever done. #neutral #happy
+He spends the lecture teaching you to hide a card in a sleeve. You're appalling at it.
 ~ TavishReputation += 1
 ~ Smarts += 1
 -> leave("Tavish") ->
@@ -110,6 +114,9 @@ Jory: Ozenne! Sandwich? It's cheese. And a bit of jam. Don't ask. #happy
 Ozenne: I won't ask. I'll just quietly decline. #neutral #happy
 Jory: More for me. Also, more jam. #happy
 Jory: Did you have a good summer? I had a terrible one. I grew an inch. Everywhere. #happy
+Ozenne: Mine was spent at the Ashcombe estate, learning which fork to use for eels. #neutral #happy
+Jory: There's an eel fork? There's an EEL fork? I have so many questions. #surprised
+He asks all of them, in a whisper, through the entire lecture. You answer most of them.
 ~ JoryReputation += 1
 ~ Charm += 1
 -> leave("Jory") ->
@@ -192,6 +199,7 @@ Where will you sit, now that everyone is watching?
 * With Elowen, who looks like she's swallowed a spoon
     -> enter("Elowen", "sad") ->
     Elowen: You could have told me you were running. #sad
+    Elowen: I've been practising the speech since spring. In the mirror. In the bath. #sad
     Ozenne: I only learned this morning. From an owl. #neutral #surprised
     Elowen: ...Your family does everything by owl, doesn't it. #neutral
     Elowen: My family does everything by shouting up the stairs. It's quicker. #neutral
@@ -226,6 +234,7 @@ Where will you sit, now that everyone is watching?
     Quenby: Ashcombe! Sit. Nobody here votes. We just eat. #happy
     Ozenne: That's the most restful thing anyone's said to me all year. #happy #happy
     Quenby: Have a potato. Potatoes don't care about your surname either. #happy
+    The skyball team argue whether a potato is a vegetable or a weapon. Both, they decide.
     ~ QuenbyReputation += 1
     ~ Fitness += 1
     -> leave("Quenby") ->
@@ -429,6 +438,7 @@ The air smells of struck matches. Your hair has come entirely undone.
 ~ Skills += 1
 ~ FerrinReputation += 1
 ~ ferrinevent += 1
+-> after_defence ->
 -> leave("Ferrin") ->
 The rest of the afternoon is free. Your arms are not.
 -> open_map
@@ -624,6 +634,35 @@ Outside, Elowen is pretending to read the noticeboard. She is reading it upside 
 + Ozenne: I'd give the workshop back to Nessa. Properly. No owls, no committees.
     Osric: She already has it. But she would like to hear that someone noticed. #happy
     ~ NessaReputation += 1
+- ->->
+
+// What Ozenne does with the end of the lesson.
+=== after_defence ===
+Ferrin: Right! Nets away, wands away, faces away from the ceiling! #happy
+* Ask Ferrin what you do wrong
+    Ferrin: Wrong? Nothing! You think first. Comets don't wait for thinking! #happy
+    Ferrin: Your mother was the same. Top of everything. Couldn't hit a comet with a barn. #happy
+    Ozenne: You taught my mother? #surprised #happy
+    Ferrin: Taught her to duck! She never learned! Brilliant woman. Terrible at ducking. #happy
+    You have never once imagined your mother ducking. You find you can't stop.
+    ~ FerrinReputation += 1
+    ~ Moxie += 1
+* Practise alone until you hit the chalk mark (Skills 4)
+    { Skills >= 4:
+        On the third try the spell hits the mark dead centre. Frost blooms across the wall.
+        Ferrin: ASHCOMBE! You stopped aiming and just DID it! I saw! Everyone saw! #surprised
+        Only Ferrin saw, and the wall. It is, somehow, better that way.
+        ~ Skills += 1
+    - else:
+        You try eleven times. The chalk mark is unharmed. The ceiling is, once again, not.
+        Ferrin: Tomorrow! The mark will still be there! That's the thing about marks! #happy
+    }
+* Leave before anyone can talk to you about the nomination
+    You slip out of the side door and along the cloister, where nobody goes.
+    Two first-years are whispering about you by the well. Ashcombe this, Elowen that.
+    One of them says she'd vote for whoever lets them keep the rec room open late.
+    You file this away. You are, after all, an Ashcombe. You file everything away.
+    ~ Smarts += 1
 - ->->
 
 === jory_thanks ===

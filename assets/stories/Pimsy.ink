@@ -104,6 +104,10 @@ Lumo: Oh. Hello. Mind the moth, she's resting. #surprised
 Pimsy: I'd never disturb a lady. I'm Pimsy. #happy #happy
 Lumo: Lumo. I look after the tower garden. And her. And... things. #happy
 Lumo: The window seat is the best seat. The sun gets here at half past nine. She likes that. #happy
+Pimsy: Does she have a name? #happy #happy
+Lumo: Duchess. She chose it. I offered her three and she sat on that one. #happy
+Lumo: Most people move seats when they see her. You didn't. That's... noted. #happy
+You spend the first half of the lecture watching Duchess clean her antennae.
 ~ lumoevent += 1
 ~ LumoReputation += 1
 -> leave("Lumo") ->
@@ -117,6 +121,10 @@ Pimsy: Not the one in your sleeve, then? #happy #surprised
 Tavish: ...I like you already. That's bad news for my sleeve. #surprised
 He shuffles the deck one-handed, then drops it, then pretends he meant to.
 Tavish: That was a trick, by the way. A very advanced one. #happy
+Tavish: Saltmere, right? The accent. My folks had a boat down there once. It sank. #neutral
+Pimsy: Most boats in Saltmere sink eventually. It's a tradition. #happy #surprised
+Tavish: Ha! Then I'll feel right at home next to you. Sink with me through History? #happy
+He draws a tiny boat in the margin of your notes. It has a very sad face.
 ~ TavishReputation += 1
 ~ Luck += 1
 -> leave("Tavish") ->
@@ -130,6 +138,10 @@ Quenby: Skyball captain. You look like you can run. Can you run? #neutral
 Pimsy: I outran a crab once! A big one. #happy #surprised
 Quenby: Ha! Come to the practice field sometime. Prove it. #happy
 Quenby: Trials are on Lantern Night. I need runners. I need people who aren't scared of mud. #neutral
+Pimsy: I grew up in mud. Saltmere is mostly mud, with some fish in it. #happy #happy
+Quenby: Perfect. Mud girl. That's your team name now. You can't change it. #happy
+She taps her foot through the whole lecture, as if the floor were a drum.
+When Osric isn't looking she flicks you a note. It says RUN FASTER. You haven't run yet.
 ~ QuenbyReputation += 1
 ~ Fitness += 1
 -> leave("Quenby") ->
@@ -239,6 +251,7 @@ Where will you sit?
         ~ meet(Quenby)
     }
     Quenby: New girl! Arm-wrestle. Winner gets the crusty bit. #happy
+    The whole end of the table falls quiet and leans in. Someone starts a drumroll on a plate.
     { Fitness >= 3:
         You win. The team bangs the table. Quenby looks delighted to lose.
         ~ QuenbyReputation += 2
@@ -257,6 +270,8 @@ Where will you sit?
     Tavish: Saltmere, isn't it? You've got a sailor's luck. I can smell it. #happy
     Pimsy: That's the fish pie. #happy #surprised
     Tavish: Is it? Then you've got a sailor's luck AND a fish pie. A dangerous combination. #happy
+    He deals you into a hand of something called Fizzlepop without asking. You lose at once.
+    Tavish: Don't worry. Everyone loses their first hand. And their second. And their... #happy
     ~ TavishReputation += 1
     ~ Luck += 1
     -> leave("Tavish") ->
@@ -429,9 +444,42 @@ The dust settles. Your arms feel like noodles. Happy noodles.
 ~ Fitness += 1
 ~ FerrinReputation += 1
 ~ ferrinevent += 1
+Ferrin: Before you go, sprout. Somebody has to put the comet nets away. #happy
+-> after_defence ->
 Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
 -> leave("Ferrin") ->
 -> open_map
+
+// What Pimsy does with the end of the lesson.
+=== after_defence ===
+* Help Ferrin fold the comet nets
+    You fold nets with Ferrin. They are enormous and smell of burnt sugar.
+    Ferrin: My first year here, a comet got through and took my eyebrows. Both. #happy
+    Ferrin: Grew back thicker! Best thing that ever happened to my face! #happy
+    Pimsy: My dad lost his eyebrows to a lamp once. Mum drew them back on. For a year. #happy #surprised
+    Ferrin: A woman of resource! Bring her to Lantern Night. I'll shake her hand. #happy
+    You fold the last net into a square. Ferrin unfolds it to check, then folds it worse.
+    ~ FerrinReputation += 1
+* Practise the frost spell alone in the corner (Skills 3)
+    { Skills >= 3:
+        You aim at a chalk mark on the wall. The spell hits it dead centre and frosts it white.
+        Ferrin: SPROUT! Look at that! Dead centre! Who taught you that? #surprised
+        Pimsy: You did. About an hour ago. Loudly. #happy #happy
+        Ferrin: So I did! I'm a marvellous teacher! Carry on! #happy
+        ~ Skills += 1
+    - else:
+        You aim at a chalk mark. The spell hits the ceiling, then the floor, then Ferrin.
+        Ferrin: Bracing! Again! Wrist straighter! Less ceiling! #happy
+        You try four more times. The chalk mark survives all of them.
+    }
+* Sit by the window and get your breath back
+    From the window you can see all the way down to the lake, grey and wrinkled like old silk.
+    A fishing boat is out in the middle, its sail patched and tan, like Dad's.
+    It isn't Dad's. It can't be. You watch it anyway, until it's gone round the point.
+    Ferrin comes and sits beside you for a moment without saying anything, which is a first.
+    Ferrin: Homesick's just a muscle, sprout. It means you've got something worth missing. #neutral
+    ~ Charm += 1
+- ->->
 
 === day2_dinner ===
 -> go("DiningHall", 1) ->
@@ -510,12 +558,16 @@ The attic creaks. The stars are out, crowding the little window.
     You think of Quenby, on two good legs, probably doing press-ups in the dark.
 - NessaReputation >= 4:
     You think of the Skylark, and of Nessa checking it for the millionth time.
+    Somewhere in the castle a spring is being wound and unwound. You can almost hear it.
 - TavishReputation >= 4:
     You think of Tavish's hands on the cards. Then you think of them not on the cards.
+    You fall asleep trying to shuffle an imaginary deck, and drop it, even in the dream.
 - LumoReputation >= 4:
     You think of a moth called Duchess, and of the person who named her.
+    Outside, something pale flutters past the glass. Probably a moth. Probably not her.
 - else:
     You think of Saltmere, and the harbour lights, and Dad's terrible jokes.
+    What's a fish's favourite instrument? The bass. Every time. You'd give anything for it.
 }
 >>> show: letter
 A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
