@@ -476,6 +476,7 @@ Dinner is stew. Half the hall is discussing the nomination, badly, behind napkin
 Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happy #mood: neutral
 * Ozenne: You may try. Others have failed. Generations of them.
     Tavish tells a story about a goose, a bishop and a borrowed rowing boat.
+    The goose is the hero. The bishop is the villain. The boat, it turns out, was the goose's.
     >>> sound: laugh
     You laugh. Out loud. In public. Your mother, somewhere, feels a chill.
     Tavish: That's one biscuit. I'll frame it. #happy
@@ -484,6 +485,8 @@ Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happ
     ~ Charm += 1
 * Ozenne: I'll take that bet. I have a very serious face.
     Tavish pulls faces for ten minutes. You hold firm. Just.
+    He tries a goose. He tries Vells. He tries an impression of your mother.
+    That one nearly gets you. You bite the inside of your cheek until the pudding comes.
     Tavish: Unbeatable. Terrifying. Marry me. Joking. Mostly. #surprised
     Tavish: One day I'll crack you, Ashcombe. I'm a patient man. I'm not, actually. #happy
     ~ TavishReputation += 1
@@ -692,6 +695,9 @@ Every face turns to you, the way they did two nights ago. It feels different now
 }
 * Ozenne: I'm an Ashcombe. I was raised for this. I'll do it well.
     ~ nomination = "claim"
+    You tell them about the Ashcombe Accord, the owls, and three hundred years of prefects.
+    You tell them you will be punctual, and fair, and that you have never once failed an exam.
+    It is all true. It sounds, even to you, like a list your mother wrote.
     { Smarts + Charm >= 8:
         It is a very good speech. Even Elowen claps. Slowly, then properly.
         ~ OsricReputation += 1
@@ -700,6 +706,9 @@ Every face turns to you, the way they did two nights ago. It feels different now
     }
 * Ozenne: I withdraw. Elowen wants it more, and she'd be better.
     ~ nomination = "withdraw"
+    Ozenne: She irons her badge at dawn. She knows every first-year's name. I know their surnames. #neutral
+    Ozenne: A school needs someone who counts. I'd rather be counted. Thank you. #neutral
+    You sit down. Your knees are shaking under the table, which nobody can see.
     >>> sound: gasp
     The hall gasps. Elowen stares at you like you've grown a second head.
     ~ ElowenReputation += 3
@@ -711,6 +720,9 @@ Every face turns to you, the way they did two nights ago. It feels different now
     ~ OsricReputation += 1
 * Ozenne: Honestly? My mother wants this. I haven't decided what I want.
     ~ nomination = "truth"
+    Ozenne: I've been told what I want since I was seven. This week I'm finding out for myself. #sad
+    Ozenne: So far it's cake, and a glider that flies, and for people to stop looking at me like this. #neutral
+    Somebody laughs. Then somebody else. It isn't cruel. It's the sound of a hall relaxing.
     Silence. Then, from the back, Jory starts clapping. Then everyone does.
     >>> sound: applause
     ~ Moxie += 2

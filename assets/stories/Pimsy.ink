@@ -517,11 +517,13 @@ Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: s
 * Pimsy: You're on. Bring a spare sleeve.
     Tavish: Ha! I'll bring three. #happy
     Tavish: And an extra one, for emergencies. Jory's taught me about emergencies. #happy
+    Pimsy: Bring all the sleeves you like. I'm bringing Saltmere luck. It's mostly seagulls. #happy #happy
     ~ Moxie += 1
     ~ TavishReputation += 1
 * Pimsy: Fine. But if I win, you give Jory his biscuits back. Forever.
     Tavish: Forever is a long time for biscuits. ...Deal. #surprised
     Jory, two seats down, lets out a sound like a kettle coming to the boil.
+    Down the table, Jory mouths FOREVER at you, both hands pressed to his heart.
     ~ Smarts += 1
     ~ JoryReputation += 1
     ~ TavishReputation += 1
@@ -530,6 +532,7 @@ Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: s
     Jory: She accepts! On her behalf, I accept! #happy
     Pimsy: Jory! #angry #happy
     Jory: You'll thank me. Probably. Eventually. #happy
+    Tavish: A proxy acceptance. Unusual. Binding, though. I'm afraid it's binding. #happy
     -> leave("Jory") ->
     ~ Charm += 1
 - Tavish: Tomorrow, then. Sleep well. Dream of losing gracefully. #happy
