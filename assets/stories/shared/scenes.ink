@@ -58,7 +58,7 @@ Whose name will you write on it?
 + {Acquaintances ? Lumo} Lumo
     ~ lanternFor = "Lumo"
     You paint a small moth beside the name, with enormous care.
-    You think of the window seat, and Duchess, and someone who finds flowers easier than people.
+    You think of the window seat, Duchess, and someone who finds flowers easier than people.
     The moth comes out a bit lopsided. Lumo would say that makes it more like a real one.
 + {Acquaintances ? Nessa} Nessa
     ~ lanternFor = "Nessa"
@@ -73,7 +73,7 @@ Whose name will you write on it?
 + {Acquaintances ? Tavish} Tavish
     ~ lanternFor = "Tavish"
     You paint the name and, because you can't help it, a little pizza card.
-    You think of a deck shuffled one-handed, a sketchbook snapped shut, a grin that costs extra.
+    You think of a deck shuffled one-handed, a sketchbook snapped shut, a costly grin.
     You nearly paint a second pizza, then decide one is honest. He'd like honest.
 + {PLAYER == "Pimsy"} Jory
     ~ lanternFor = "Jory"
