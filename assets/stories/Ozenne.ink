@@ -271,12 +271,14 @@ Elowen: Ozenne? Are you awake? #neutral
 Elowen: Do you actually want it? Head prefect? #sad #mood: sad
 * Ozenne: Honestly? I don't know what I want. Nobody's ever asked.
     Elowen: Oh. That's... I'm sorry. That sounds lonely. #sad
+    Elowen: For the record, I'm asking. What do you want? You don't have to know yet. #sad
     ~ ElowenReputation += 2
     ~ showSpeaker = 0
     You lie awake a long time, listening to her breathe.
     At some point she whispers, I don't know either. Not really. Then she's asleep.
 * Ozenne: I'm an Ashcombe. Wanting doesn't come into it.
     Elowen: Right. Well. Goodnight, Ashcombe. #angry
+    Elowen: For the record, I asked. Nobody can say I didn't ask. #angry
     ~ Moxie += 1
     ~ showSpeaker = 0
     She turns to the wall. You stare at the ceiling.
@@ -453,18 +455,21 @@ Dinner is stew. Half the hall is discussing the nomination, badly, behind napkin
     Quenby: Sprained. Don't say anything nice, I'll cry into the stew. #sad
     Ozenne: I wasn't going to. I was going to steal your bread. #neutral #happy
     Quenby: ...Thanks. That's weirdly helpful. #happy
+    Quenby: Everyone else keeps bringing me soup. I'm not ill. I'm furious. Different food. #angry
     -> leave("Quenby") ->
 - lumoevent >= 2:
     -> enter("Lumo", "happy") ->
     Lumo sits across from you with a moth on each shoulder, like epaulettes.
     Lumo: Duchess brought a friend. He's called The Admiral. #happy
     Ozenne: He has a very commanding wingspan. #neutral #happy
+    Lumo: He was in the navy. Moth navy. He doesn't talk about it. #neutral
     -> leave("Lumo") ->
 }
 { nessaevent == 2:
     -> enter("Nessa", "neutral") ->
     Nessa: Right. I need a flux formula for a spring. Yours were always best. #neutral
     Nessa: Library tonight. Don't make me ask twice. Or set anything on fire. #neutral
+    She walks off before you can answer. She comes back for her spoon. She walks off again.
     ~ nessaevent += 1
     ~ NessaReputation += 1
     -> leave("Nessa") ->

@@ -307,12 +307,15 @@ Jory: Put me first! Alphabetical order is a lie! #happy
 Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
 * Pimsy: Lights out! Goodnight, Elowen!
     Elowen: Goodnight. You did well today. Don't let it go to your head. #happy
+    Elowen: And Pimsy? Welcome to Moonhollow. Properly, I mean. Not the rules version. #happy
     ~ ElowenReputation += 1
     ~ showSpeaker = 0
     You blow out the lamp. Through the window, a light burns in the tower.
     You lie awake a while, listening to the castle creak like a boat at anchor.
 * Pimsy: Just five more minutes? The moon's doing something.
     Elowen: The moon does that every night. Bed. #angry
+    Elowen: If I find you on the roof, I'll have to write it down. I hate writing things down. #angry
+    Elowen: That's a lie. I love writing things down. Bed. #neutral
     ~ showSpeaker = 0
     You wait until her footsteps fade. Then you climb onto the roof.
     ~ curfewBreaks += 1
@@ -488,6 +491,7 @@ Dinner is stew, and the stew is very good, and there is a lot of it.
 - quenbyevent >= 2:
     -> enter("Quenby", "sad") ->
     Quenby hobbles past on a crutch, which she is using mostly to point at people.
+    She points it at you. Then at the stew. Then, for reasons of her own, at the ceiling.
     Quenby: Don't look at me like that. It's a sprain. I'm still captain. #angry
     Pimsy: You're the scariest person on one leg I've ever met. #happy #happy
     Quenby: Good. Keep that in mind. #happy
@@ -497,6 +501,7 @@ Dinner is stew, and the stew is very good, and there is a lot of it.
     Nessa drops into the seat beside you with a spoon in one hand and a gear in the other.
     Nessa: Don't mind me. I eat with my thinking hand. #happy
     Nessa: Did you know stew is basically a fluid dynamics problem? #happy
+    Nessa: The carrots are lift. The potatoes are drag. The gravy is... the gravy is the sky. #happy
     Pimsy: I did not, and I'm happier for it. #happy #happy
     -> leave("Nessa") ->
 - lumoevent >= 2:
@@ -504,6 +509,8 @@ Dinner is stew, and the stew is very good, and there is a lot of it.
     ~ meet(Lumo)
     Lumo sits down across from you, without asking, and slides you their bread roll.
     Lumo: You looked hungry. And... I wanted to sit here. #happy
+    Lumo: Duchess is asleep in my pocket. If my coat moves, that's why. It's not me. #neutral
+    Pimsy: I'll guard her with my life. And my bread roll. #happy #happy
     -> leave("Lumo") ->
 }
 -> enter("Tavish", "happy") ->
@@ -648,11 +655,13 @@ Amsel: Tonight your lanterns will climb towards these. Know their names. #happy
 Quiz: Which star do sailors steer home by?
 * The Lantern Star
     Amsel: Yes. It never moves, so everyone else can. #happy
+    Amsel: The fishing towns all know it. Every harbour has a window that faces it. #happy
     ~ starAnswer = "lantern"
     ~ Smarts += 1
     ~ AmselReputation += 1
 * The Heron
     Amsel: The Heron wanders. You'd end up in a swamp. #sad
+    Amsel: A lovely swamp, mind. Herons like it. Sailors, as a rule, do not. #neutral
     ~ starAnswer = "heron"
 * The Kettle
     Amsel: Ah. Your father's name for it? He's right, in his way. #happy

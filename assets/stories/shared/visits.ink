@@ -108,6 +108,7 @@ Lumo: She's called Duchess. She likes the star atlas. #happy
 + Help Lumo look for the moth
     You find Duchess on the spine of a book about comets.
     Lumo: You found her! She never lets anyone find her. #happy
+    Lumo: She's chosen you. I'm sorry. It means she'll sit on your homework now. Forever. #happy
     ~ LumoReputation += 1
     ~ Luck += 1
 + Stay with the atlas
@@ -640,8 +641,10 @@ Rows of tonics glow on the shelves, green, gold and one alarming purple.
     ~ Skills += 1
     ~ VellsReputation += 1
     You label forty tonics. Vells checks three and grunts. High praise.
+    Vells: Your sevens have tails. Good. People who don't give their sevens tails cannot be trusted. #neutral
 + Ask what the purple one does
     Vells: Makes you honest for an hour. Terrible at parties. #neutral
+    Vells: I gave some to the headmaster once. He told me my hat was magnificent. It was. #neutral
     ~ Smarts += 1
 + Taste the gold one
     >>> sound: pop
@@ -718,6 +721,8 @@ Quenby: I'm furious anyway. It's very confusing, being me. #sad
 = scared
 Quenby: If I can't run the trials, they'll pick a new captain. #sad #mood: sad
 Quenby: Skyball's the only thing I'm good at. #sad
+Quenby: My brothers all played. All captains. My mum has a shelf for the cups. #sad
+Quenby: There's a gap on the shelf. It's my gap. I was going to fill it this year. #sad
 { PLAYER == "Pimsy":
     -> scared_reply_pimsy
 }
@@ -938,6 +943,7 @@ Jory: He's taken all my biscuits. All of them. Even the emergency ones. #sad
     Tavish: Evening. Tavish. Cards, luck, charm. Mostly charm. #happy
 }
 Tavish: Care to win the biscuits back for your friend? #happy
+Jory: He's been winning since lunch. I think the cards are in love with him. #sad
 { PLAYER == "Pimsy":
     -> first_bet_pimsy
 }
@@ -1056,6 +1062,7 @@ Tavish: The bluff. Look bored when you're winning. Look thrilled when you're not
     You try. Tavish bursts out laughing and loses the hand on purpose.
     ~ Charm += 1
 - Tavish: You've got it. Or it's got you. Hard to tell with bluffs. #happy
+Tavish: The trick is to believe it a little yourself. Just a little. Just for the hand. #neutral
 ~ TavishReputation += 1
 ~ tavishevent += 1
 -> leave("Tavish") ->
@@ -1094,6 +1101,7 @@ Tavish: The card says five. Earth says four. Maths beats joy, Jory. #neutral
 -> leave("Jory") ->
 >>> hide: cards
 The fire pops. Someone starts a song. Nobody knows all the words.
+Jory knows the most words, sings them loudest, and gets several wrong on purpose.
 -> resume
 
 = quiet
@@ -1111,11 +1119,13 @@ Tavish: My folks run a gambling boat. I learned to count before I could walk. #n
 Tavish: Sometimes I wish I'd learned something that wasn't a trick. #sad #mood: sad
 + Tell him he can
     Tavish: Maybe. You're oddly easy to be honest with. #happy
+    Tavish: Don't tell anyone. I've got a reputation. It's mostly made of sleeves. #happy
     ~ TavishReputation += 2
     ~ Charm += 1
 + Deal him a real hand
     >>> sound: shuffle
     You play a fair game. He loses, and laughs like he means it.
+    Tavish: First fair game I've played all year. I lost. It was brilliant. Again? #happy
     ~ TavishReputation += 1
     ~ Luck += 1
 - ~ tavishevent += 1
@@ -1270,6 +1280,7 @@ Osric: So far, I'd say we guessed rather well. #happy
 ~ osricevent += 1
 + Thank him
     Osric: Punctuality and gratitude. You'll go far. #happy
+    Osric: Not too far, I hope. We'd miss you. Footnote especially. He's a terrible judge of people. #happy
     ~ OsricReputation += 1
 + Ask whether the scholarship can be lost
     Osric: Only by giving it back. People rarely do. One tried to give it to her brother. #happy
@@ -1279,6 +1290,7 @@ Osric: So far, I'd say we guessed rather well. #happy
 + Ask about Lantern Night
     Osric: The Lantern Sisters lit a thousand lights to bring the boats home. #neutral
     Osric: We light them for whoever we'd like to see home safe. #happy
+    Osric: I light mine for every student who ever left here. It is a very crowded lantern. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 - -> office_end
@@ -1361,9 +1373,11 @@ Lumo: I did something. Don't be cross. I named a star after you. A small one. #s
 Lumo: There, by the Heron's foot. It flickers when it's thinking. Like you. #happy
 + Look through the telescope
     It's tiny, and brave, and flickering. You decide it is the best star.
+    Lumo: It's in the star atlas now. Amsel let me write it in. In pencil, in case you mind. #happy
     ~ LumoReputation += 1
 + Name one after Lumo in return
     Lumo: You can't just... oh. You did. It's the quiet one. Of course. #happy
+    Lumo: Nobody's ever named anything after me. I've named forty moths after other people. #surprised
     ~ LumoReputation += 2
 - >>> hide: telescope
 ~ lumoevent += 1
@@ -1426,9 +1440,11 @@ Ozenne: My mother made sure I heard. From three countries away. #neutral #neutra
 + Wish her luck
     Ozenne: Good luck, Elowen. Honestly. #happy #surprised
     Elowen: ...Thank you. I didn't expect that. #surprised
+    Elowen: Everyone expects us to hate each other. I don't think I can be bothered. #neutral
     ~ ElowenReputation += 2
 + Point out her notice is crooked
     Elowen: It is NOT. ...Oh. It is. #angry
+    She pins it again. It is now crooked the other way. You say nothing. Heroically.
     ~ ElowenReputation -= 1
     ~ Moxie += 1
 + Read the notice
@@ -1480,6 +1496,7 @@ Elowen: I thought if I was never late either, that would be enough. It isn't, qu
 }
 Tavish is lying on the fountain's rim, flipping a coin that never lands.
 Tavish: Ashcombe. Bet you a secret the coin comes up moons. #happy
+Tavish: I've been flipping it since lunch. It hasn't landed once. It's given up on landing. #happy
 + Take the bet
     { Luck >= 3:
         Moons. Tavish pays up with a secret. He is terrified of geese.
@@ -1543,6 +1560,7 @@ Its little face is screwed up like a baby about to cry, or an old man about to c
     ~ Fitness += 1
     ~ VellsReputation += 1
     Out it comes with a squeak and a splash of mud.
+    It glares at you with its little root face, then falls asleep in the basket.
     Vells nods once. From her, that is a whole speech.
 + Sing to it
     ~ Charm += 1
@@ -1636,9 +1654,11 @@ Tavish: I wasn't drawing. I was... counting trees. For a bet. #surprised
 Tavish: You came back. I drew the lake. And... you, a bit. In the corner. #neutral
 + Ozenne: I look very serious.
     Tavish: You always look serious. It's the best thing about you. #happy
+    Tavish: I got your eyebrow wrong, though. It goes up on the left when you're trying not to laugh. #happy
     ~ TavishReputation += 2
 + Ozenne: You should show people these.
     Tavish: Cards are safer. Nobody laughs at a winning hand. #sad
+    Tavish: My dad saw one once. He said pictures don't pay. Then he bet it in a card game. #sad
     ~ TavishReputation += 1
     ~ Moxie += 1
 - Tavish: Fly a lantern with me on Lantern Night? No tricks. I promise. #neutral
