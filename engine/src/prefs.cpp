@@ -1,5 +1,7 @@
 #include "engine/prefs.h"
 
+#include "engine/data_file.h"
+
 #include "engine/atomic_file.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -70,16 +72,17 @@ void PreferenceStore::Impl::Load() {
         }
         return;  // first run: the defaults, silently
     }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        log::Warning("Cannot read the preferences file {}. Using the defaults; it will not be overwritten.",
-                     file.string());
+    // Preferences are a few hundred bytes; anything near a megabyte is not ours.
+    constexpr std::uintmax_t MAX_PREFERENCES_BYTES = 1u << 20;
+    std::string error;
+    auto text = data_file::Read(file, error, MAX_PREFERENCES_BYTES);
+    if (!text) {
+        log::Warning("Cannot read the preferences file {}: it {}. Using the defaults; it will not be overwritten.",
+                     file.string(), error);
         readOnly = true;
         return;
     }
-    json parsed = json::parse(text.str(), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    json parsed = data_file::ParseJsonOrDiscard(*text);
     if (parsed.is_discarded()) return SetAsideCorrupt("it is not valid JSON");
     if (!parsed.is_object()) return SetAsideCorrupt("it does not hold a set of named values");
     values = std::move(parsed);

@@ -25,7 +25,7 @@ void JournalButton::OnDisable() {
     if (auto* button = GetComponent<engine::Button>()) button->OnClick.Remove(this, &JournalButton::OnClick);
 }
 
-void JournalButton::OnClick() {
+void JournalButton::ShowJournal() {
     auto* game = Game::Instance();
     if (!game || !game->script() || !game->script()->IsLoaded()) return;  // no story, nothing to show
     if (game->paused()) return;                                         // the journal is open already

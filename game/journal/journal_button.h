@@ -7,7 +7,9 @@ namespace Larkspur::Moonhollow {
 
 class JournalButton : public View {
 public:
-    void OnClick();
+    // Pauses the story and opens the character sheet.
+    void ShowJournal();
+    void OnClick() { ShowJournal(); }
 
 protected:
     void OnEnable() override;

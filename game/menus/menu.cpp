@@ -22,29 +22,43 @@ using Events::MenuEvents;
 namespace {
 template <class T>
 engine::ComponentTypeBuilder<T> MenuFields(engine::ComponentTypeBuilder<T> r) {
+    using ButtonField = engine::Handle<engine::Button> T::*;
     return r.Field("objectsToDisable", static_cast<std::vector<engine::Handle<engine::GameObject>> T::*>(&T::objectsToDisable))
-        .Field("menuEvents", static_cast<engine::Handle<engine::EventSystem> T::*>(&T::menuEvents));
+        .Field("menuEvents", static_cast<engine::Handle<engine::EventSystem> T::*>(&T::menuEvents))
+        .Field("SaveButton", static_cast<ButtonField>(&T::SaveButton))
+        .Field("LoadButton", static_cast<ButtonField>(&T::LoadButton))
+        .Field("SettingsButton", static_cast<ButtonField>(&T::SettingsButton))
+        .Field("RestartButton", static_cast<ButtonField>(&T::RestartButton))
+        .Field("ToTitleButton", static_cast<ButtonField>(&T::ToTitleButton));
 }
 const auto MENU = MenuFields(engine::RegisterComponent<Menu>("Menu"));
 const auto TITLE_MENU = MenuFields(engine::RegisterComponent<TitleMenu>("TitleMenu"))
                             .Field("NewButton", &TitleMenu::NewButton)
                             .Field("QuitButton", &TitleMenu::QuitButton);
 
-// Every selectable element on `object` and under it, active or not.
+}  // namespace
+
 void ForEachSelectable(engine::GameObject& object, const std::function<void(engine::Selectable&)>& fn) {
     for (auto* s : object.GetComponents<engine::Selectable>()) fn(*s);
     for (std::size_t i = 0; i < object.ChildCount(); ++i) ForEachSelectable(object.Child(i), fn);
 }
-}  // namespace
 
 void Menu::OnEnable() {
     MenuEvents::OnRefresh.Add(this, &Menu::CloseSubMenu);
-    for (auto& b : bindings_)
-        if (b.Button) b.Button->OnClick.Add(this, std::uintptr_t(&b - bindings_.data()), [this, action = b.Action] { (this->*action)(); });
+    BindButtons();
 }
 
 void Menu::OnDisable() {
     MenuEvents::OnRefresh.Remove(this, &Menu::CloseSubMenu);
+    UnbindButtons();
+}
+
+void Menu::BindButtons() {
+    for (auto& b : bindings_)
+        if (b.Button) b.Button->OnClick.Add(this, std::uintptr_t(&b - bindings_.data()), [this, action = b.Action] { (this->*action)(); });
+}
+
+void Menu::UnbindButtons() {
     for (std::size_t k = 0; k < bindings_.size(); ++k)
         if (bindings_[k].Button) bindings_[k].Button->OnClick.Remove(this, std::uintptr_t(k));
 }
@@ -57,7 +71,22 @@ void Menu::Bind(const engine::Handle<engine::Button>& button, void (Menu::*actio
     bindings_.push_back({button, action});
 }
 
+void Menu::OnCreate() {
+    const std::pair<engine::Handle<engine::Button>*, void (Menu::*)()> wired[] = {
+        {&SaveButton, &Menu::Save}, {&LoadButton, &Menu::Load}, {&SettingsButton, &Menu::Settings},
+        {&RestartButton, &Menu::Restart}, {&ToTitleButton, &Menu::Title}};
+    // Virtual calls, so a menu's own Save or Load is the one that runs.
+    for (auto [button, action] : wired)
+        if (*button) Bind(*button, action);
+}
+
 void Menu::Click() { AudioEvents::Click(); }
+
+void Menu::Save() {
+    Click();
+    // TODO(saves): SaveLoad::Save() once the save store is in.
+    engine::log::Warning("Saving is not available yet.");
+}
 
 void Menu::Load() {
     Click();
@@ -106,6 +135,7 @@ void Menu::CloseSubMenu() {
 // TitleMenu
 
 void TitleMenu::OnCreate() {
+    Menu::OnCreate();
     Bind(NewButton, static_cast<void (Menu::*)()>(&TitleMenu::New));
     Bind(QuitButton, static_cast<void (Menu::*)()>(&TitleMenu::Quit));
 }

@@ -1,18 +1,23 @@
 #pragma once
 // The title menu and the shared behaviour of menus: their buttons, and being
-// covered by a sub-screen (the protagonist selection, later load and settings)
-// until that screen raises MenuEvents.Refresh() on closing.
+// covered by a sub-screen (the protagonist selection, the load and settings
+// screens) until that screen raises MenuEvents.Refresh() on closing.
 #include "engine/handle.h"
 #include "views/view.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
 class Button;
 class EventSystem;
+class Selectable;
 }  // namespace engine
 
 namespace Larkspur::Moonhollow {
+
+// Every selectable element on `object` and under it, active or not.
+void ForEachSelectable(engine::GameObject& object, const std::function<void(engine::Selectable&)>& fn);
 
 class Menu : public View {
 public:
@@ -20,7 +25,10 @@ public:
     std::vector<engine::Handle<engine::GameObject>> objectsToDisable;
     // The menu's input-selection system.
     engine::Handle<engine::EventSystem> menuEvents;
+    // The buttons this menu offers; any may be absent.
+    engine::Handle<engine::Button> SaveButton, LoadButton, SettingsButton, RestartButton, ToTitleButton;
 
+    virtual void Save();
     virtual void Load();
     virtual void Settings();
     virtual void Restart();
@@ -32,9 +40,13 @@ public:
     bool IsCovered() const { return covered_; }
 
 protected:
+    // Binds the buttons that are wired.
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     // Calls `action` whenever `button` is pressed, as long as the menu is enabled.
+    void BindButtons();
+    void UnbindButtons();
     void Bind(const engine::Handle<engine::Button>& button, void (Menu::*action)());
 
 protected:

@@ -6,6 +6,7 @@
 #include "engine/ui/selectable.h"
 #include "events/audio_events.h"
 #include "events/conversation_events.h"
+#include "events/menu_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
 #include "scenes/scene_controller.h"
@@ -17,6 +18,7 @@ namespace Larkspur::Moonhollow {
 
 using Events::AudioEvents;
 using Events::ConversationEvents;
+using Events::MenuEvents;
 using Events::StoryEvents;
 using Events::UIEvents;
 
@@ -39,6 +41,8 @@ void Conversation::OnEnable() {
     ConversationEvents::OnNarratorSpeech.Add(this, &Conversation::ShowNarratorSpeech);
     ConversationEvents::OnContinue.Add(this, &Conversation::Continue);
     ConversationEvents::OnSetNPCSpeech.Add(this, &Conversation::SetNPCSpeech);
+    MenuEvents::OnExpand.Add(this, &Conversation::MenuUnfolded);
+    MenuEvents::OnCollapse.Add(this, &Conversation::MenuFolded);
 }
 
 void Conversation::OnDisable() {
@@ -51,6 +55,8 @@ void Conversation::OnDisable() {
     ConversationEvents::OnNarratorSpeech.Remove(this, &Conversation::ShowNarratorSpeech);
     ConversationEvents::OnContinue.Remove(this, &Conversation::Continue);
     ConversationEvents::OnSetNPCSpeech.Remove(this, &Conversation::SetNPCSpeech);
+    MenuEvents::OnExpand.Remove(this, &Conversation::MenuUnfolded);
+    MenuEvents::OnCollapse.Remove(this, &Conversation::MenuFolded);
 }
 
 void Conversation::OnUpdate() {
@@ -58,7 +64,7 @@ void Conversation::OnUpdate() {
 }
 
 void Conversation::Continue() {
-    if (timer < INPUT_DEBOUNCE) return;
+    if (timer < INPUT_DEBOUNCE || menuUnfolded_) return;
     // While the room changes the story waits for it: the line after the change
     // is shown once the room is up, and a press now would step past it (and
     // bring characters on before their room is there).

@@ -54,6 +54,10 @@ protected:
 
 private:
     void LineShown();
+    // While the in-game menu is unfolded, Return and Space are for its buttons.
+    void MenuUnfolded() { menuUnfolded_ = true; }
+    void MenuFolded() { menuUnfolded_ = false; }
+    bool menuUnfolded_ = false;
 };
 
 // The skip button: on to the next choice.

@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "events/display_events.h"
 #include "settings/display_preferences.h"
 
 #include <algorithm>
@@ -63,6 +64,25 @@ std::vector<std::string> TextTyper::Units(const std::string& line) {
 void TextTyper::OnCreate() {
     textComponent = GetComponent<engine::Text>();
     if (textComponent) font = textComponent->Font;
+}
+
+void TextTyper::OnEnable() { Events::DisplayEvents::OnUpdateTextDelay.Add(this, &TextTyper::FollowTextDelay); }
+
+void TextTyper::OnDisable() { Events::DisplayEvents::OnUpdateTextDelay.Remove(this, &TextTyper::FollowTextDelay); }
+
+void TextTyper::FollowTextDelay() {
+    if (!schedule_) return;
+    const float delay = Settings::DisplayPreferences::TextDelay();
+    if (delay <= 0) {
+        Continue();
+        return;
+    }
+    // The steps typed so far stay; the rest come at the new interval.
+    CancelScheduled(schedule_);
+    stepInterval_ = double(delay) * STEP_PER_DELAY;
+    scheduleStart_ = GetTime().GameTime() + stepInterval_;
+    stepsRun_ = 0;
+    schedule_ = ScheduleRepeating([this] { RunDueSteps(); }, float(stepInterval_), float(stepInterval_));
 }
 
 void TextTyper::UpdateText(const std::string& newText) {

@@ -55,8 +55,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    // A line typing now goes on at the newly stored speed (at once when it is 0).
+    void FollowTextDelay();
     // Runs the steps that are due; several in one frame when steps are shorter than frames.
     void RunDueSteps();
     // The index of the '>' that closes the tagged span opening at `open`, or -1 when

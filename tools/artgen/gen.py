@@ -19,6 +19,7 @@ import backgrounds  # noqa: E402
 import characters  # noqa: E402
 import journal  # noqa: E402
 import props  # noqa: E402
+import settings_ui  # noqa: E402
 import ui  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -54,6 +55,7 @@ def gen_backgrounds(out):
 
 def gen_ui(out):
     pictures = ui.all_pictures()
+    pictures.update(settings_ui.all_pictures())
     pictures.update(props.all_props())
     pictures.update(journal.all_pictures())
     for rel, text in pictures.items():
@@ -65,7 +67,7 @@ def gen_ui(out):
 def gen_readme(out):
     cast = "\n".join(f"| `{n}` | {c['look']} |" for n, c in characters.CAST.items())
     rooms = "\n".join(f"| `{n}` | `art/backgrounds/{n}` | {desc} |" for n, (_, _, desc) in backgrounds.ROOMS.items())
-    names = sorted(ui.all_pictures())
+    names = sorted({**ui.all_pictures(), **settings_ui.all_pictures()})
     prop_list = "\n".join(f"- `{n}`: {desc}" for n, (_, desc) in props.PROPS.items())
     groups = {}
     for n in names:

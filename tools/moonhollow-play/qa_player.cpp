@@ -2,6 +2,7 @@
 
 #include "app/launch.h"
 #include "engine/audio/audio_source.h"
+#include "engine/data_file.h"
 #include "engine/display.h"
 #include "engine/graphics.h"
 #include "engine/log.h"
@@ -290,11 +291,10 @@ PlayResult QaPlayer::Run() {
         return result;
     }
     if (options_.Story) {
-        std::ifstream in(*options_.Story, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            result.Reason = "cannot read the story " + options_.Story->string();
+        std::string error;
+        auto text = engine::data_file::Read(*options_.Story, error);
+        if (!text) {
+            result.Reason = "cannot read the story " + options_.Story->string() + ": it " + error;
             return result;
         }
         auto* game = Game::Instance();
@@ -303,7 +303,7 @@ PlayResult QaPlayer::Run() {
             result.Reason = "the start scene has no story script";
             return result;
         }
-        auto asset = TextAsset{options_.Story->string(), text.str()};
+        auto asset = TextAsset{options_.Story->string(), std::move(*text)};
         script->pimsyScript = asset;
         script->ozenneScript = asset;
     }

@@ -12,6 +12,7 @@
 
 #include "app/launch.h"
 
+#include "engine/data_file.h"
 #include "engine/log.h"
 
 #include <charconv>
@@ -69,15 +70,14 @@ int main(int argc, char** argv) {
     if (assets.empty()) assets = Larkspur::Moonhollow::App::FindAssetsRootOrExit(argv[0], "story-check");
     if (!verbose) engine::log::SetConsoleEnabled(false);
 
-    std::ifstream in(storyFile, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "story-check: cannot read %s\n", storyFile.c_str());
+    std::string error;
+    auto text = engine::data_file::Read(storyFile, error);
+    if (!text) {
+        std::fprintf(stderr, "story-check: cannot read %s: it %s\n", storyFile.c_str(), error.c_str());
         return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
 
-    storycheck::CheckOutcome outcome = storycheck::CheckStory(text.str(), assets, options);
+    storycheck::CheckOutcome outcome = storycheck::CheckStory(*text, assets, options);
     if (!outcome.Unreadable.empty()) {
         std::fprintf(stderr, "story-check: %s is not a usable compiled story: %s\n", storyFile.c_str(),
                      outcome.Unreadable.c_str());

@@ -4,6 +4,7 @@
 
 #include "support/temp_dir.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -122,6 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StoryCheck, TextThatIsNotACompiledStoryIsUnreadable) {
     EXPECT_NE(CheckStory("{\"inkVersion\": 21}", MOONHOLLOW_ASSETS_DIR).Unreadable, "");
     EXPECT_NE(CheckStory("not json", MOONHOLLOW_ASSETS_DIR).Unreadable, "");
+}
+
+// Nesting beyond what the index's walk can follow is refused like the runtime
+// refuses it; a story without knots (its root ends in null) is still a story.
+TEST(StoryCheck, DeepNestingIsUnreadableAndAKnotlessStoryIsRead) {
+    std::string deep = R"({"inkVersion":21,"root":[)" + std::string(100000, '[') + "null" + std::string(100000, ']') +
+                       R"(,"done",{}]})";
+    EXPECT_THAT(CheckStory(deep, MOONHOLLOW_ASSETS_DIR).Unreadable, ::testing::HasSubstr("nested more than"));
+    const auto knotless = CheckStory(R"({"inkVersion":21,"root":[["^Hello","\n",["done",{"#n":"g-0"}],null],"done",null],"listDefs":{}})",
+                                     MOONHOLLOW_ASSETS_DIR);
+    EXPECT_EQ(knotless.Unreadable, "");
 }
 
 TEST(StoryCheck, Utf16LengthCountsSurrogatePairsAsTwo) {

@@ -1,0 +1,31 @@
+#pragma once
+// The settings screen, over the title or the game: its controls write the
+// preferences as they change; Back (or Escape on any control) closes it and
+// gives the menu beneath back.
+#include "engine/handle.h"
+#include "menus/menu_view.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Larkspur::Moonhollow {
+
+class SettingsView : public MenuView {
+public:
+    engine::Handle<engine::Button> backButton;
+
+    // Nothing to refresh: every control reads its own preference.
+    void Refresh() override {}
+    void Back() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Close();
+    bool closing_ = false;
+};
+
+}  // namespace Larkspur::Moonhollow
