@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
     if (stats) {
         storycheck::RunOptions runs;
         runs.Runs = statRuns;
-        std::printf("%s", storycheck::FormatStats(storycheck::ComputeStats(text.str(), storycheck::StoryIndex(text.str()), runs)).c_str());
+        storycheck::StoryIndex index(*text);
+        std::printf("%s", storycheck::FormatStats(storycheck::ComputeStats(*text, index, runs)).c_str());
     }
     return outcome.Problems.Empty() ? 0 : 1;
 }
