@@ -21,6 +21,8 @@ VAR duelPlan = ""
 VAR letterHome = ""
 // The answer Pimsy gave in the star quiz.
 VAR starAnswer = ""
+// The line Pimsy wrote for the scholarship board: "people", "work" or "truth".
+VAR scholarLine = ""
 
 -> start
 
@@ -699,7 +701,9 @@ Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
     Jory: Thin walls. Good snoring. Biscuits on request. Best home in the building. #happy
     ~ JoryReputation += 2
     ~ Charm += 1
-- -> leave("Jory") ->
+- Jory: Oh, and this came too. It's got a seal. Seals are never biscuits. #neutral
+-> scholarship_letter ->
+-> leave("Jory") ->
 ~ clock("Afternoon")
 The last free afternoon before Lantern Night. The store has opened, at last.
 -> open_map
@@ -853,6 +857,26 @@ Osric: Think of someone you'd like to see home safe. Then let go. #neutral
 }
 -> choose_partner
 
+// The scholarship board asks Pimsy for a line about her first days.
+=== scholarship_letter ===
+The envelope is stiff and official. Inside, one sheet, and a lot of very small print.
+"The Board asks each scholar for one line on her first days. To be read on Lantern Night."
+Jory: One line? I couldn't do one line. I'd do forty and a drawing. #surprised
+* Pimsy: I'll tell them about the people. That's what it's been, really.
+    ~ scholarLine = "people"
+    You write about a boy across the hall, and a moth, and a girl who counts minutes.
+    Jory: Am I the boy? I'm the boy. Put that I'm tall. #happy
+* Pimsy: I'll tell them I'm working hard. That's what they want to hear.
+    ~ scholarLine = "work"
+    You write WORKING VERY HARD in your best hand. It's true. It's also a bit boring.
+    Jory: It's very you. Tidy and enormous. #happy
+* Pimsy: I'll tell them the truth. I miss home, and I want to stay.
+    ~ scholarLine = "truth"
+    You write it, and look at it, and don't cross it out. Both things are true at once.
+    Jory: That's the best line anyone's ever written. I'm not crying. It's the fish again. #sad
+- You fold the sheet into the envelope. Osric's desk, before the lanterns.
+->->
+
 // Pimsy's place at the school, settled by the headmaster before the lanterns.
 === scholarship ===
 Osric: And one word before we light. Miss Pimsy? #neutral #mood: surprised
@@ -862,6 +886,16 @@ Osric: And one word before we light. Miss Pimsy? #neutral #mood: surprised
 - else:
     Osric: The scholarship board has written. They ask whether you'll stay on. #happy
     Osric: I told them I'd be very cross if you didn't. You stay. Next year, and after. #happy
+}
+{ scholarLine:
+- "people":
+    Osric: Your line for the Board was about people. Not marks. They liked that. So did I. #happy
+- "work":
+    Osric: You wrote that you are working very hard. The Board believed you. So do I. #neutral
+    Osric: Do remember to enjoy it, now and then. That is also in the small print. #happy
+- "truth":
+    Osric: Your line, that you miss home and want to stay. I read it to the Board twice. #happy
+    Osric: Both at once is the right answer, child. It's the only one there is. #neutral
 }
 { curfewBreaks >= 1:
     Osric: They did not ask about the roof. I did not tell them. #neutral
