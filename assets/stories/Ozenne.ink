@@ -240,6 +240,7 @@ Where will you sit, now that everyone is watching?
     -> leave("Quenby") ->
 - >>> hide: pie
 Pudding is treacle. You take one spoonful, like a lady, and then four more.
+-> first_years_ask ->
 ~ clock("Evening")
 The evening is free. Curfew is at ten, and your roommate counts.
 -> open_map
@@ -593,9 +594,13 @@ The owl swoops down among the toast racks. A third letter. The shortest yet.
 }
 + Ozenne: She came. Of course she came.
     You fold the letter very small, until it is almost nothing.
+    You think of her carriage on the hill, the lamps lit, the driver told to wait.
+    She has never once come to see a lantern. She has come to see a result.
     ~ Moxie += 1
 + Ozenne: Then she'll see something worth watching.
     You put the letter in your pocket, next to your heart, which is unhelpfully loud.
+    Whatever you do tonight, you decide, you will do it so that she has to look.
+    Not the Ashcombe way. Your way. You don't know yet what that is. You have until dinner.
     ~ Charm += 1
 - ~ clock("Afternoon")
 The last free afternoon. The store has opened, and Osric's door is ajar.
@@ -642,6 +647,27 @@ Outside, Elowen is pretending to read the noticeboard. She is reading it upside 
 + Ozenne: I'd give the workshop back to Nessa. Properly. No owls, no committees.
     Osric: She already has it. But she would like to hear that someone noticed. #happy
     ~ NessaReputation += 1
+- ->->
+
+// On the way out of dinner, the younger students want to know.
+=== first_years_ask ===
+On the way out, two first-years block the stairs, holding hands for courage.
+The smaller one asks if it's true. If you're really going to be head prefect.
+* Ozenne: Nothing is decided. The headmaster will choose on Lantern Night.
+    They look at each other. That was clearly not the answer they had practised for.
+    The bigger one asks if you'll let them keep the rec room open late. You say you'll see.
+    They run off whispering. You suspect you've just made a campaign promise.
+    ~ Smarts += 1
+* Ozenne: Would you like me to be?
+    The smaller one thinks very hard. Then she says Elowen lets them borrow her hat.
+    The bigger one says you have nicer writing. They argue about it all the way upstairs.
+    You stand on the step for a moment, oddly pleased to have been argued about.
+    ~ Charm += 1
+* Ozenne: Ask Elowen. She knows more about it than I do.
+    They look at you as if you've said something shocking. Perhaps you have.
+    Then they thank you, very formally, and bow, and go to find Elowen.
+    Somewhere upstairs, a minute later, you hear her say, She said WHAT?
+    ~ ElowenReputation += 1
 - ->->
 
 // What Ozenne does with the end of the lesson.
