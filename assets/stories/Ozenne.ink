@@ -582,6 +582,11 @@ Elowen: Because later I might not mean it. #sad
 -> candidates_interview ->
 -> go("DiningHall", 0) ->
 Breakfast is nearly over. Somebody has saved you a slice of toast, cold and perfect.
+-> enter("Elowen", "neutral") ->
+Elowen sits down opposite with her own cold toast. She doesn't look at you.
+Elowen: What did he ask you? The second question. I said I'd change the bell. #neutral
+-> interview_compare ->
+-> leave("Elowen") ->
 { joryTutored:
     -> jory_thanks ->
 }
@@ -696,6 +701,25 @@ Ferrin: Right! Nets away, wands away, faces away from the ceiling! #happy
     Two first-years are whispering about you by the well. Ashcombe this, Elowen that.
     One of them says she'd vote for whoever lets them keep the rec room open late.
     You file this away. You are, after all, an Ashcombe. You file everything away.
+    ~ Smarts += 1
+- ->->
+
+// The two candidates compare answers over breakfast.
+=== interview_compare ===
+* Ozenne: The same. I said something clever. I can't remember what.
+    Elowen: You always say something clever. It's very tiring. For the rest of us. #angry
+    Elowen: ...That came out wrong. I meant it as a compliment. Mostly. #sad
+    You pass her the marmalade. It's the closest either of you can get to an apology.
+* Ozenne: Why the bell, Elowen?
+    Elowen: It rings four minutes fast. Nobody's ever noticed. I notice every morning. #neutral
+    Elowen: Four minutes a day is a whole day a year. Stolen. By a bell. #angry
+    Ozenne: That's the most passionate thing I've ever heard anyone say about a bell. #happy #surprised
+    Elowen: Thank you. I think. #surprised
+    ~ ElowenReputation += 1
+* Ozenne: I'm not allowed to say. And neither are you, technically.
+    Elowen: Technically. Rule thirty. You've read the rules? #surprised
+    Ozenne: Twice. My mother sent me an annotated copy. #neutral #neutral
+    Elowen: Annotated? By hand? ...Can I borrow it? #surprised
     ~ Smarts += 1
 - ->->
 

@@ -302,6 +302,7 @@ You write it all down. Your hand aches. Your head is full.
 So many names already. Mum will want to hear about all of them.
 Jory: Put me first! Alphabetical order is a lie! #happy
 -> close_index ->
+-> first_entry ->
 >>> hide: lantern
 ~ speaker = "Elowen"
 ~ speakerMood = "neutral"
@@ -329,6 +330,29 @@ Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
 - You fall asleep to the sound of the lake, which sounds a bit like home.
 -> next_day ->
 -> day2_morning
+
+// What the first page of the journal ends up being about.
+=== first_entry ===
+The page is nearly full. There's room for one more thing, if you write small.
+* Write about the lake from the hill, and how it looks like the sea if you squint
+    You write that it's smaller than the sea, and fresher, and it doesn't smell of anything.
+    You write that you miss the smell. Then you write that you don't mind, much.
+    You draw the hill, and the castle on it, and a tiny you at the attic window.
+    The tiny you is waving. You hadn't meant to draw that. You leave it in.
+    ~ Charm += 1
+* Write a list of everything you don't understand yet
+    Fizzlepop. Why the stairs move on Tuesdays. Where Jory keeps the biscuits.
+    What a prefect actually does, apart from count. Whether the headmaster sleeps.
+    Why everyone here says Saltmere as if it's very far away. It's only three days by cart.
+    The list goes down the margin and round the corner. You feel better for it.
+    ~ Smarts += 1
+* Write down everything Jory said, word for word
+    It takes two pages. Most of it is about biscuits. Some of it is about a goat.
+    You're not sure the goat was real. You write it down anyway, in case.
+    Through the wall Jory says, very clearly, in his sleep, NOT THE GOAT.
+    You laugh so hard into the pillow that you nearly wake yourself up again.
+    ~ JoryReputation += 1
+- ->->
 
 // The clock rolls over to the next morning.
 === next_day ===
