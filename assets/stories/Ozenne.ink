@@ -398,14 +398,17 @@ Vells: Before anyone lights anything. A question. #neutral
 Quiz: Which metal must never touch moonwater?
 * Iron
     Vells: Correct. It sulks. Then it explodes. #happy
+    Vells: Top marks last year, top marks this. I shall have to find harder questions. Tiresome. #neutral
     ~ Smarts += 1
     ~ VellsReputation += 2
 * Silver
     Vells: Silver loves moonwater. They're practically married. #angry
     >>> sound: crash
     Someone at the next bench proves the point with an iron spoon.
+    Vells: And that, Ashcombe, is what silver does NOT do. Sit down and watch it burn. #angry
 * Gold
     Vells: Gold doesn't care about anything. Unlike me. Wrong. #angry
+    Vells: Your mother said gold, too. Thirty years ago. Some things are inherited. #neutral
     ~ Moxie += 1
 - >>> sound: chime
 Your tincture turns the exact silver of a winter morning. Vells stops. Stares.
@@ -426,9 +429,11 @@ Ferrin: ASHCOMBE! Top of the class in everything except THIS! #happy #mood: angr
 Ferrin: Comets! Three spells! Match them! Mind your mana! #happy
 * Ozenne: Last year I hit the ceiling. Twice.
     Ferrin: And the ceiling deserved it! Again! #happy
+    Ferrin: That ceiling's been asking for it since eighteen-forty! Give it what for! #happy
     ~ Moxie += 1
 * Ozenne: Is there a theory I can read first?
     Ferrin: The theory is DUCK! Then aim! #happy
+    Ferrin: I wrote a book once! One page! It said DUCK! The library wouldn't take it! #happy
     ~ Smarts += 1
 - >>> sound: spell
 Ferrin: Wand up, sprout! Here they come! #surprised

@@ -169,6 +169,7 @@ Quiz: Why did the Lantern Sisters light their lanterns?
     ~ Moxie += 1
 * They'd lost a shoe
     Osric: A thousand lanterns for one shoe. A tidy mind, at least. #surprised
+    Osric: Though Morwen did lose a shoe that night. In the lake. It was found in spring. #happy
     ~ Charm += 1
 - >>> hide: scroll
 Osric: Afternoons are yours on the first day. Explore. Get lost. Get found. #happy
@@ -424,6 +425,7 @@ Quiz: What calms a boiling draught?
 * A spoon of moonwater
     >>> sound: chime
     The bubbling sinks to a purr. Vells looks in and nods once.
+    Somebody behind you whispers that Vells has never nodded at a first-year before. Ever.
     Vells: Correct. Adequate. Good. #happy
     ~ Smarts += 1
     ~ VellsReputation += 2
@@ -431,11 +433,13 @@ Quiz: What calms a boiling draught?
     Vells: Sterner than mine? Unlikely. #angry
     >>> sound: crash
     The draught boils over and dyes your shoes green.
+    They stay green for the rest of the term. Jory says they're the best shoes in the school.
     ~ Moxie += 1
 * More fire
     >>> sound: crash
     The cauldron burps a cloud of soot. Your fringe is now a suggestion.
     Vells: More fire is never the answer. Write that down. Twice. #angry
+    You write it down twice. Then, because she is still watching, a third time, smaller.
     ~ VellsReputation -= 1
 - >>> hide: cauldron
 Vells: Clean up. Then Coach Ferrin wants you in the exercise room. #neutral

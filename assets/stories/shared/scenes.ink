@@ -17,19 +17,23 @@ Osric: Footnote! Manners! He only steals from people he likes. #surprised #mood:
 Osric: He has bitten four headmasters. He has never once bitten a student. #neutral
 + Offer the raven the rest of the toast
     Footnote accepts it with enormous dignity and bows. Probably.
+    He eats it in three neat bites, then wipes his beak on your sleeve. Apparently an honour.
     Osric: Well. You have a friend for life. He will visit. Often. #happy
     ~ OsricReputation += 1
     ~ Luck += 1
 + Try to grab the toast back
     { Fitness >= 3:
         You snatch it back. Footnote looks at you with new respect.
+        The whole table applauds. Footnote bows to you, stiffly, as one pirate to another.
         ~ Fitness += 1
     - else:
         Footnote hops out of reach and eats it, slowly, staring at you.
+        Then he steals your spoon as well, for the insult. Osric pretends not to see.
         ~ Moxie += 1
     }
 + Ask the headmaster why a raven
     Osric: He was here before me. He will be here after. I am merely his staff. #happy
+    Osric: He was a gift from a student. Eighty years ago. I've never had the heart to ask whose. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 - Footnote flaps back to the rafters, shedding one feather into the porridge.
