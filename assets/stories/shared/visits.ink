@@ -66,6 +66,7 @@ Quiz: What has pages but no words, and is read by everyone?
 ~ AmselReputation += 1
 ~ amselevent += 1
 Amsel: Come back when the shelves are quiet. They talk more then. #neutral
+Amsel: And mind the third aisle. The poetry has been restless since the thunderstorm. #neutral
 -> leave("Amsel") ->
 You read until the light goes gold. It is nice, being somewhere that shushes.
 The lamp hovers at your shoulder all the while, turning pages before you ask.
@@ -154,6 +155,7 @@ Outside, the real star is coming out, exactly where the story left it.
 
 === nessa_library ===
 A fortress of books has been built on the biggest table.
+From inside it comes the scratch of a pencil and, now and then, a small cross word.
 -> enter("Nessa", "neutral") ->
 { not (Acquaintances ? Nessa):
     ~ meet(Nessa)
@@ -322,6 +324,7 @@ The library lamps dim, one by one, as if they were pleased.
 
 === visit_workshop ===
 The workshop ticks, whirrs and occasionally sighs.
+Springs hang from hooks like metal grapes. Something on the bench is quietly smoking.
 >>> show: glider
 { PLAYER == "Ozenne":
     -> banned
@@ -448,6 +451,7 @@ The practice field is all wind, whistles and flying hoops.
 -> trials_eve
 = first
 Someone is sprinting laps, faster than anyone should before dinner.
+Her boots have torn a perfect oval in the grass. She's been at it for hours.
 -> enter("Quenby", "neutral") ->
 { Acquaintances ? Quenby:
     Quenby: You came! Right. Time to see if you can actually run. #happy
@@ -486,6 +490,7 @@ Quenby: The hoops go up after the lap. Nobody's jumped the top one clean this ye
     ~ Charm += 1
     ~ QuenbyReputation += 1
 - Quenby: Skyball trials are on Lantern Night. I'm captain. I intend to stay captain. #neutral
+Quenby: Come and watch, if you like. Bring a scarf. The wind comes off the lake like a slap. #neutral
 ~ fieldStep = 1
 ~ quenbyevent += 1
 ~ QuenbyComments3 = "Raced you on the practice field."
@@ -618,6 +623,7 @@ The infirmary is white, quiet and faintly minty.
 === vells_infirmary ===
 >>> show: tonic
 Rows of tonics glow on the shelves, green, gold and one alarming purple.
+The beds have corners so sharp you could cut yourself. Vells made them. Probably.
 -> enter("Vells", "neutral") ->
 { not (Acquaintances ? Vells):
     ~ meet(Vells)
@@ -1073,6 +1079,7 @@ Tavish: The trick is to believe it a little yourself. Just a little. Just for th
 -> enter("Jory", "happy") ->
 -> enter("Tavish", "happy") ->
 Jory and Tavish are at the card table, arguing about whether pizza beats earth.
+They've been at it for an hour. A crowd has formed. Bets are being taken. By Tavish.
 Jory: It's PIZZA. Pizza beats everything. Pizza is joy. #happy
 Tavish: The card says five. Earth says four. Maths beats joy, Jory. #neutral
 + Side with Jory
@@ -1211,6 +1218,8 @@ The school store sells quills, string, sweets and regret.
     ~ meet(Elowen)
 }
 Elowen: Welcome to the store. Prices are fixed. I do not haggle. #neutral
+The shelves are labelled in her handwriting. Even the sweets are in alphabetical order.
+A sign by the till says CREDIT IS NOT A THING. Someone has added, in pencil, YET.
 { PLAYER == "Pimsy":
     Pimsy: Not even a little? I'm very poor and very charming. #happy #neutral
 - else:
@@ -1325,6 +1334,7 @@ Osric: What I have not yet read is what you want, Ozenne. #neutral
 
 === visit_tower ===
 The tower garden glows under the moon, every leaf edged in silver.
+The stair is steep and narrow. At the top the air is colder and smells of green things.
 >>> show: moonflower
 -> enter("Lumo", "surprised") ->
 { not (Acquaintances ? Lumo):
@@ -1473,6 +1483,7 @@ Ozenne: So did I. It was terrifying. I'd like a medal, or a sandwich. #neutral #
 = truth
 -> enter("Elowen", "sad") ->
 Elowen is sitting on the fountain's edge, which she once fined Jory for.
+Her hat is in her lap. Without it she looks younger, and more tired, and less sure.
 Elowen: My parents run a bakery. Nobody gave me a name to lean on. #sad #mood: sad
 Elowen: So I'm punctual. And I follow rules. It's all I've got. #sad
 Elowen: My dad gets up at four to bake. Every day. He's never once been late. #sad
@@ -1633,6 +1644,7 @@ From the overlook the valley rolls out, green, then gold, then blue.
 -> after
 = caught
 Tavish is on the bench with a sketchbook. He snaps it shut.
+There's charcoal on his fingers and a smudge on his nose. He doesn't know about the nose.
 Tavish: I wasn't drawing. I was... counting trees. For a bet. #surprised
 + Ozenne: Show me.
     Tavish: Absolutely not. ...Fine. Don't laugh. #sad
