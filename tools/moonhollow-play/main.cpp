@@ -29,7 +29,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
                  "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N] "
-                 "[--duel-policy first|best] [--save-at N] [--load-latest]\n");
+                 "[--duel-policy first|best] [--save-at N] [--load-latest]\n"
+                 "       [--settings KEY=VALUE,...] [--menu-at N]\n");
     return 2;
 }
 
@@ -91,6 +92,14 @@ int main(int argc, char** argv) {
             if (!Play::ParseDuelPolicy(std::string(v), options.Duel)) return Usage();
         } else if (a == "--save-at") {
             if (!ParseInt(v, options.SaveAt) || options.SaveAt <= 0) return Usage();
+        } else if (a == "--settings") {
+            std::string error;
+            if (!Play::SettingsTour::Parse(v, options.Settings, error)) {
+                std::fprintf(stderr, "moonhollow-play: --settings: %s\n", error.c_str());
+                return 2;
+            }
+        } else if (a == "--menu-at") {
+            if (!ParseInt(v, options.MenuAt) || options.MenuAt < 1) return Usage();
         } else if (a == "--journal-at") {
             if (!ParseInt(v, options.JournalAt) || options.JournalAt < 1) return Usage();
         } else if (a == "--shots") {
