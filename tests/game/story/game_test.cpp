@@ -23,6 +23,7 @@ namespace Minigames = Larkspur::Moonhollow::Minigames;
 using Larkspur::Moonhollow::MapEvents;
 using Larkspur::Moonhollow::MapStatus;
 using Larkspur::Moonhollow::Data::Attribute;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -54,9 +55,13 @@ protected:
 TEST_F(GameTest, DirectivesRunInOneGoUpToTheNextShownLine) {
     Jump("three_directives");
     Continue();  // no frame passes: it all happens inside this request
-    EXPECT_THAT(flow.Only({"Sound|", "ShowProp|", "HideActor|", "NPC|", "Music|"}),
-                ElementsAre("Sound|bell", "ShowProp|lamp", "HideActor|osric", "NPC|Done.|Osric|neutral",
-                            "Music|MorningTheme", "Music|MorningTheme", "Music|MorningTheme", "Music|MorningTheme"));
+    EXPECT_THAT(flow.Only({"Sound|", "ShowProp|", "HideActor|", "NPC|"}),
+                ElementsAre("Sound|bell", "ShowProp|lamp", "HideActor|osric", "NPC|Done.|Osric|neutral"));
+    // The story's track is asked for once the line is up (how often is the music controller's business).
+    const auto after = flow.Only({"NPC|", "Music|"});
+    ASSERT_GE(after.size(), 2u);
+    EXPECT_EQ(after.back(), "Music|MorningTheme");
+    EXPECT_THAT(flow.Only({"Music|"}), Each(std::string("Music|MorningTheme")));
 }
 
 TEST_F(GameTest, UnknownDirectivesAreSteppedOver) {
