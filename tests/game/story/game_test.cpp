@@ -598,6 +598,34 @@ TEST_F(GameTest, SaveThenLoadPutsThePlayerBackInTheSavedRoomAndLine) {
                             "HideActor|"));
 }
 
+// The save keeps only what differs from the story's start; loading it into a story
+// that has been played on must set everything else back, not keep the later values.
+TEST_F(GameTest, LoadingIntoAStoryPlayedOnResetsWhatTheSaveLeftOut) {
+    const std::string saved = game().Save();  // Smarts still as the story starts
+    Jump("stats");
+    Continue();
+    ASSERT_EQ(flow.Script().GetStat(Attribute::Smarts), 5);
+    game().Load(saved);
+    EXPECT_EQ(flow.Script().GetStat(Attribute::Smarts), 3);
+    EXPECT_EQ(state().Stats[Attribute::Smarts], 3);
+}
+
+// A save of Ozenne's story handed to Pimsy's is refused and changes nothing.
+TEST_F(GameTest, AStateFromTheOtherProtagonistsStoryIsRefused) {
+    flow.LoadStory("driver", "ozenne", Larkspur::Moonhollow::Data::Protagonist::Ozenne);
+    game().BeginOrRestart();
+    flow.Settle();
+    const std::string ozennes = game().Save();
+    flow.LoadStory("driver", "ozenne", Larkspur::Moonhollow::Data::Protagonist::Pimsy);
+    game().BeginOrRestart();
+    flow.Settle();
+    auto* before = Game::State();
+    game().Load(ozennes);
+    EXPECT_TRUE(flow.Log().ContainsSubstring(engine::LogLevel::Error, "the state was saved from a different story"));
+    EXPECT_EQ(Game::State(), before) << "the game goes on as it was";
+    EXPECT_EQ(flow.Script().currentPlayer(), "Pimsy");
+}
+
 TEST_F(GameTest, LoadingShowsTheSpeakerAndTheJournalAsTheSaveHadThem) {
     Jump("speaker_flag");
     Continue();  // Nessa is on stage and speaking
