@@ -75,9 +75,8 @@ public:
     int GetEvent(const std::string& characterName) const;
 
     void AdvanceStory();
-    // Steps the story to its next line without showing it (a room load shows it).
-    void StepWithoutShowing();
     void ShowStory();
+    void ReturnFromMinigame();
     void HideStory();
     void ShowSpeech();
     void ShowSpeech(const std::string& speaker, const std::string& speech, const std::vector<std::string>& tags);
