@@ -542,6 +542,7 @@ void Game::SkipToNextChoice() {
             // The skip ends where the story opens the journal, so the page
             // shows and its Back goes on with the story.
             isSkipping_ = false;
+            Publish();
             JournalEvents::ShowJournal();
             return;
         }
