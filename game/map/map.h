@@ -45,6 +45,7 @@ const MapPlans* LoadMapPlans();
 // shut while the pointer is over it or it is selected.
 class MapLocation : public engine::Component {
 public:
+    MapLocation();
     std::string roomName;
     std::string preview;  // asset path of the place's picture
     engine::Handle<engine::Text> label;
@@ -58,8 +59,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnLateUpdate() override;
 
 private:

@@ -111,18 +111,11 @@ engine::TextureRef SaveScreenshot::GetTexture() {
 
 void SaveSlotView::OnCreate() { SetActive(deleteConfirmation, false); }
 
-void SaveSlotView::OnEnable() {
-    if (loadButton) loadButton->OnClick.Add(this, &SaveSlotView::Load);
-    if (deleteButton) deleteButton->OnClick.Add(this, &SaveSlotView::Delete);
-    if (confirmButton) confirmButton->OnClick.Add(this, &SaveSlotView::ConfirmDelete);
-    if (cancelButton) cancelButton->OnClick.Add(this, &SaveSlotView::CancelDelete);
-}
-
-void SaveSlotView::OnDisable() {
-    if (loadButton) loadButton->OnClick.Remove(this, &SaveSlotView::Load);
-    if (deleteButton) deleteButton->OnClick.Remove(this, &SaveSlotView::Delete);
-    if (confirmButton) confirmButton->OnClick.Remove(this, &SaveSlotView::ConfirmDelete);
-    if (cancelButton) cancelButton->OnClick.Remove(this, &SaveSlotView::CancelDelete);
+SaveSlotView::SaveSlotView() {
+    Subscribe(&loadButton, &engine::Button::OnClick, this, &SaveSlotView::Load);
+    Subscribe(&deleteButton, &engine::Button::OnClick, this, &SaveSlotView::Delete);
+    Subscribe(&confirmButton, &engine::Button::OnClick, this, &SaveSlotView::ConfirmDelete);
+    Subscribe(&cancelButton, &engine::Button::OnClick, this, &SaveSlotView::CancelDelete);
 }
 
 std::string SaveSlotView::GetSaveTitle(const SaveGameIndexEntry& indexEntry) {
@@ -338,16 +331,10 @@ void SaveGameList::OnLateUpdate() {
 
 // LoadGameView
 
-void LoadGameView::OnEnable() {
-    SaveLoadEvents::OnRefresh.Add(this, &LoadGameView::Refresh);
-    SaveLoadEvents::OnLoad.Add(this, &LoadGameView::Load);
-    SaveLoadEvents::OnDelete.Add(this, &LoadGameView::Delete);
-}
-
-void LoadGameView::OnDisable() {
-    SaveLoadEvents::OnRefresh.Remove(this, &LoadGameView::Refresh);
-    SaveLoadEvents::OnLoad.Remove(this, &LoadGameView::Load);
-    SaveLoadEvents::OnDelete.Remove(this, &LoadGameView::Delete);
+LoadGameView::LoadGameView() {
+    Subscribe(SaveLoadEvents::OnRefresh, this, &LoadGameView::Refresh);
+    Subscribe(SaveLoadEvents::OnLoad, this, &LoadGameView::Load);
+    Subscribe(SaveLoadEvents::OnDelete, this, &LoadGameView::Delete);
 }
 
 void LoadGameView::Refresh() {

@@ -59,6 +59,7 @@ private:
 
 class SaveSlotView : public engine::Component {
 public:
+    SaveSlotView();
     engine::Handle<SaveScreenshot> saveGamePreview;
     engine::Handle<engine::Text> saveGameDate;
     engine::Handle<engine::Text> status;  // why a save can't be loaded
@@ -81,8 +82,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     State::SaveGameIndexEntry _indexEntry;
@@ -132,6 +131,7 @@ private:
 
 class LoadGameView : public MenuView {
 public:
+    LoadGameView();
     engine::Handle<SaveGameList> saveGames;
     engine::Handle<engine::GameObject> NoSavesLabel;
     engine::Handle<engine::GameObject> SaveScroll;
@@ -140,10 +140,6 @@ public:
     void Back() override;
     void Load(const State::SaveGameIndexEntry& index);
     void Delete(const State::SaveGameIndexEntry& index);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     bool closing_ = false;

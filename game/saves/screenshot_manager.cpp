@@ -94,18 +94,11 @@ void SavingIndicator::OnCreate() {
     Apply();
 }
 
-void SavingIndicator::OnEnable() {
-    ScreenShotManager::BeforeScreenshot.Add(this, &SavingIndicator::Show);
-    ScreenShotManager::AfterScreenshot.Add(this, &SavingIndicator::Hide);
-    Events::SaveLoadEvents::OnNotice.Add(this, &SavingIndicator::ShowNotice);
-    Events::UIEvents::OnNotice.Add(this, &SavingIndicator::ShowNotice);
-}
-
-void SavingIndicator::OnDisable() {
-    ScreenShotManager::BeforeScreenshot.Remove(this, &SavingIndicator::Show);
-    ScreenShotManager::AfterScreenshot.Remove(this, &SavingIndicator::Hide);
-    Events::SaveLoadEvents::OnNotice.Remove(this, &SavingIndicator::ShowNotice);
-    Events::UIEvents::OnNotice.Remove(this, &SavingIndicator::ShowNotice);
+SavingIndicator::SavingIndicator() {
+    Subscribe(ScreenShotManager::BeforeScreenshot, this, &SavingIndicator::Show);
+    Subscribe(ScreenShotManager::AfterScreenshot, this, &SavingIndicator::Hide);
+    Subscribe(Events::SaveLoadEvents::OnNotice, this, &SavingIndicator::ShowNotice);
+    Subscribe(Events::UIEvents::OnNotice, this, &SavingIndicator::ShowNotice);
 }
 
 void SavingIndicator::Show() {

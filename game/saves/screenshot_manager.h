@@ -74,6 +74,7 @@ private:
 // notice for the player (a save that failed, a save that can't be loaded).
 class SavingIndicator : public engine::Component {
 public:
+    SavingIndicator();
     static constexpr float NOTICE_SECONDS = 4.0f;
 
     engine::Handle<LoadingScene::LoadingText> loadingText;
@@ -88,8 +89,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Apply();

@@ -85,7 +85,16 @@ Game::Game() {
     Subscribe(StoryEvents::OnRestart, this, &Game::RestartStory);
     Subscribe(StoryEvents::OnSkip, this, &Game::SkipToNextChoice);
     Subscribe(StoryEvents::OnChooseChoice, this, &Game::ChooseChoiceIndex);
-    Subscribe(Events::MinigameEvents::OnReturnToStory, this, &Game::ReturnFromMinigame);
+    // What takes the line off the screen: the bubbles hiding, or a room load clearing
+    // the stage with the characters' bubbles (the narrator's and the player's stay).
+    Subscribe(UIEvents::OnHide, this, &Game::LineTakenOff);
+    Subscribe(SceneController::BeforeSceneLoad, this, &Game::StageCleared);
+}
+
+void Game::LineTakenOff() { lineOnScreen_ = false; }
+
+void Game::StageCleared() {
+    if (line_.Kind == Data::LineKind::CharacterSpeech) lineOnScreen_ = false;
 }
 
 // A driver that is gone (disabled, unloaded) leaves the neutral status behind.
@@ -138,8 +147,11 @@ void Game::LoadStory(Data::Protagonist player) {
         return;
     }
     s->LoadStory(player);
+    // A story loaded afresh has not begun: the next BeginOrRestart begins it from a
+    // new state rather than restarting into the previous game's rooms and stats.
+    storyStarted_ = false;
     player_ = s->currentPlayer();
-    Publish();
+    ReadCurrentLine(*s);  // the new story stands before its first line
 }
 
 std::string Game::Save() {
@@ -205,7 +217,10 @@ void Game::BeginStory(GameScript* script) {
         return;
     }
     state_->Import(*script);
-    if (script->IsLoaded()) player_ = script->currentPlayer();
+    if (script->IsLoaded()) {
+        player_ = script->currentPlayer();
+        ReadCurrentLine(*script);
+    }
     Publish();
     StartTask(BeginFirstScene());
 }
@@ -296,8 +311,13 @@ void Game::PlayBackgroundMusic() {
     if (auto* s = LoadedScript()) AudioEvents::PlayMusic(s->GetBackgroundMusic());
 }
 
+void Game::StepWithoutShowing() {
+    if (auto* s = LoadedScript(); s && s->canContinue()) Step(*s);
+}
+
 const Data::StoryLine& Game::Step(GameScript& s) {
     s.Continue();
+    lineOnScreen_ = false;
     return ReadCurrentLine(s);
 }
 
@@ -404,6 +424,7 @@ void Game::ShowSpeech(const Data::StoryLine& line) {
         break;
     }
     UIEvents::Show();
+    lineOnScreen_ = true;
 }
 
 void Game::ShowQuiz(const std::string& line, const std::vector<ink::Choice>& choices) {
@@ -487,27 +508,12 @@ void Game::ShowMinigame(const std::string& gameName) {
     }
 }
 
-// The minigame's end hands play back: the story steps off the minigame directive
-// here, where its lines are read, and the room shows the new line once it has
-// loaded (the same path as a scene change).
-void Game::ReturnFromMinigame() {
-    auto* s = LoadedScript();
-    if (!s) return;
-    if (s->canContinue()) {
-        Step(*s);
-        AudioEvents::PlayMusic(s->GetBackgroundMusic());
-        return;
-    }
-    line_ = Data::StoryLine{};  // the directive is behind us: the room has nothing more to show
-    AdvanceStory();             // choices, or the end
-}
-
 void Game::ShowStory() {
     auto* s = LoadedScript();
     if (!s) return;
     if (s->IsMap())
         JournalEvents::Hide();
-    else
+    else if (!lineOnScreen_)  // a line still up through a switch without the loading screen stays as it is
         ShowSpeech();
 }
 

@@ -75,8 +75,9 @@ public:
     int GetEvent(const std::string& characterName) const;
 
     void AdvanceStory();
+    // Steps the story to its next line without showing it (a room load shows it).
+    void StepWithoutShowing();
     void ShowStory();
-    void ReturnFromMinigame();
     void HideStory();
     void ShowSpeech();
     void ShowSpeech(const std::string& speaker, const std::string& speech, const std::vector<std::string>& tags);
@@ -114,7 +115,10 @@ private:
     std::string CurrentRoom() const;
 
     std::unique_ptr<State::GameState> state_;
-    Data::StoryLine line_;  // the line the script stands on, as read when it was stepped to
+    Data::StoryLine line_;
+    bool lineOnScreen_ = false;  // line_ has been shown and nothing has taken it off since
+    void LineTakenOff();
+    void StageCleared();  // the line the script stands on, as read when it was stepped to
     bool isQuiz_ = false;
     bool quizOpen_ = false;  // its answers are up and none chosen yet
     bool isFinished_ = false;

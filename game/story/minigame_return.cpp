@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "events/audio_events.h"
 #include "events/story_events.h"
+#include "story/game.h"
 
 #include <variant>
 
@@ -16,12 +17,9 @@ const auto REGISTERED =
     engine::RegisterComponent<MinigameReturn>("MinigameReturn").Field("_script", &MinigameReturn::_script);
 }
 
-void MinigameReturn::OnEnable() {
-    MinigameEvents::OnReportResult.Add(this, &MinigameReturn::Write);
-}
-
-void MinigameReturn::OnDisable() {
-    MinigameEvents::OnReportResult.Remove(this, &MinigameReturn::Write);
+MinigameReturn::MinigameReturn() {
+    Subscribe(MinigameEvents::OnReportResult, this, &MinigameReturn::Write);
+    Subscribe(MinigameEvents::OnReturnToStory, this, &MinigameReturn::StepOffTheMinigame);
 }
 
 void MinigameReturn::Write(const std::string& variable, const MinigameEvents::Result& value) {
@@ -29,6 +27,17 @@ void MinigameReturn::Write(const std::string& variable, const MinigameEvents::Re
     const ink::Value v = std::holds_alternative<int>(value) ? ink::Value::Int(std::get<int>(value))
                                                             : ink::Value::String(std::get<std::string>(value));
     if (_script->SetDeclaredVar(variable, v)) engine::log::Info("The story's {} is now {}.", variable, v.ToString());
+}
+
+void MinigameReturn::StepOffTheMinigame() {
+    if (!_script || !_script->IsLoaded()) return;
+    auto* game = Game::Instance();
+    if (_script->canContinue() && game) {
+        game->StepWithoutShowing();  // shown when the room has loaded
+        Events::AudioEvents::PlayMusic(_script->GetBackgroundMusic());
+    } else {
+        Events::StoryEvents::Continue();  // choices or the end
+    }
 }
 
 }  // namespace Larkspur::Moonhollow

@@ -1,7 +1,8 @@
 #pragma once
 // A minigame's result handed back to the story: written into the story variable
 // of that name, if the story declares it (a story that doesn't is left as it was).
-// Stepping off the minigame directive is the driver's (Game::ReturnFromMinigame).
+// Then the driver steps off the minigame directive without showing the next line:
+// the room shows it once it is back, as after a scene change.
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "events/minigame_events.h"
@@ -11,13 +12,11 @@ namespace Larkspur::Moonhollow {
 
 class MinigameReturn : public engine::Component {
 public:
+    MinigameReturn();
     engine::Handle<GameScript> _script;
 
     void Write(const std::string& variable, const Events::MinigameEvents::Result& value);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void StepOffTheMinigame();
 };
 
 }  // namespace Larkspur::Moonhollow

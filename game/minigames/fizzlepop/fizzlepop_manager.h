@@ -23,6 +23,7 @@ class VillainHandView;
 
 class FizzlepopManager : public engine::Component, public FizzlepopFlags {
 public:
+    FizzlepopManager();
     static constexpr float REVEAL_STEP = 1.0f;  // seconds between the steps of a reveal
     static constexpr const char* FLIP_SOUND = "cardflip";
     static constexpr const char* ROUND_WON_SOUND = "CardWin";
@@ -45,8 +46,6 @@ public:
     void ClearStage();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
 
 private:

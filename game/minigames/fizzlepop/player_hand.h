@@ -13,6 +13,7 @@ class PlayableCardSlot;
 
 class PlayerHand : public engine::Component {
 public:
+    PlayerHand();
     std::vector<PlayableCardSlot*> cards;  // gathered from the children when created
 
     void DisplayHand(const std::vector<Card>& hand);
@@ -23,8 +24,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
 private:

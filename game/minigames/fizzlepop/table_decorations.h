@@ -29,6 +29,7 @@ public:
 
 class Stage : public engine::Component {
 public:
+    Stage();
     engine::Handle<engine::Text> Message;
     engine::Handle<engine::GameObject> PlayerName;
     engine::Handle<engine::GameObject> VillainName;
@@ -40,10 +41,6 @@ public:
     void ClearMessageUI();
     void ShowWater();
     void ShowBomb();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     static void ShowImage(engine::GameObject* object, bool shown);
