@@ -17,6 +17,7 @@
 #include "util/text.h"
 
 #include <functional>
+#include <variant>
 
 namespace Larkspur::Moonhollow {
 
@@ -84,6 +85,8 @@ Game::Game() {
     Subscribe(StoryEvents::OnRestart, this, &Game::RestartStory);
     Subscribe(StoryEvents::OnSkip, this, &Game::SkipToNextChoice);
     Subscribe(StoryEvents::OnChooseChoice, this, &Game::ChooseChoiceIndex);
+    Subscribe(Events::MinigameEvents::OnReportResult, this, &Game::WriteMinigameResult);
+    Subscribe(Events::MinigameEvents::OnReturnToStory, this, &Game::ReturnFromMinigame);
 }
 
 // A driver that is gone (disabled, unloaded) leaves the neutral status behind.
@@ -482,6 +485,28 @@ void Game::ShowMinigame(const std::string& gameName) {
             return;
         }
     }
+}
+
+void Game::WriteMinigameResult(const std::string& variable, const Events::MinigameEvents::Result& value) {
+    auto* s = LoadedScript();
+    if (!s) return;
+    const ink::Value v = std::holds_alternative<int>(value) ? ink::Value::Int(std::get<int>(value))
+                                                            : ink::Value::String(std::get<std::string>(value));
+    if (s->SetDeclaredVar(variable, v)) engine::log::Info("The story's {} is now {}.", variable, v.ToString());
+}
+
+void Game::ReturnFromMinigame() {
+    auto* s = LoadedScript();
+    if (!s || paused_) return;
+    if (!s->canContinue()) {
+        AdvanceStory();
+        return;
+    }
+    Step(*s);
+    PlayBackgroundMusic();
+    // Without a room on its way (a refused switch) nothing would show the line later.
+    auto* controller = SceneController::Instance();
+    if (!(controller && controller->IsSceneLoadAhead())) ShowSpeech();
 }
 
 void Game::ShowStory() {

@@ -57,15 +57,11 @@ void CardSlot::Clear() {
     ShowImage(false);
 }
 
-void PlayableCardSlot::OnStart() { btn_ = GetComponent<engine::Button>(); }
+PlayableCardSlot::PlayableCardSlot() { Subscribe(&btn_, &engine::Button::OnClick, this, &PlayableCardSlot::Select); }
 
-void PlayableCardSlot::OnEnable() {
-    if (!btn_) btn_ = GetComponent<engine::Button>();
-    if (btn_) btn_->OnClick.Add(this, &PlayableCardSlot::Select);
-}
-
-void PlayableCardSlot::OnDisable() {
-    if (btn_) btn_->OnClick.Remove(this, &PlayableCardSlot::Select);
+void PlayableCardSlot::OnCreate() {
+    CardSlot::OnCreate();
+    btn_ = GetComponent<engine::Button>();
 }
 
 void PlayableCardSlot::OnLateUpdate() {

@@ -48,14 +48,14 @@ public:
     // Shown while the slot is selected or under the pointer (optional).
     engine::Handle<engine::GameObject> highlight;
 
+    PlayableCardSlot();
+
     // The slot's button was used: plays its card if the table takes a card now.
     void Select();
     engine::Button* GetButton() const { return btn_.Get(); }
 
 protected:
-    void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnLateUpdate() override;
 
 private:

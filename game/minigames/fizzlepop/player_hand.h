@@ -15,6 +15,8 @@ class PlayerHand : public engine::Component {
 public:
     std::vector<PlayableCardSlot*> cards;  // gathered from the children when created
 
+    PlayerHand();
+
     void DisplayHand(const std::vector<Card>& hand);
     // Puts the keyboard selection on slot i if it holds a card; false otherwise.
     bool Pick(int i);
@@ -23,8 +25,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
 private:

@@ -35,15 +35,13 @@ public:
     engine::Handle<engine::GameObject> Water;
     engine::Handle<engine::GameObject> Bomb;
 
+    Stage();
+
     void UpdateMessageUI(const std::string& message);
     void ClearStage();
     void ClearMessageUI();
     void ShowWater();
     void ShowBomb();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     static void ShowImage(engine::GameObject* object, bool shown);
@@ -51,20 +49,14 @@ private:
 
 class PlayerScore : public engine::Component {
 public:
+    PlayerScore();
     void UpdateScore(const Score& score);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 class VillainScore : public engine::Component {
 public:
+    VillainScore();
     void UpdateScore(const Score& score);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 // The dark copy drawn under a caption that changes (the round, the message,
