@@ -32,7 +32,9 @@ std::string ScreenShotManager::ScreenshotFolder() { return (engine::paths::DataD
 
 void ScreenShotManager::OnCreate() { Singleton<ScreenShotManager>::OnCreate(); }
 
-std::string ScreenShotManager::GetScreenShotName(const std::string& fileName) {
+std::string ScreenShotManager::GetScreenShotName(const std::string& fileName) { return ScreenShotPath(fileName); }
+
+std::string ScreenShotManager::ScreenShotPath(const std::string& fileName) {
     const std::string folder = ScreenshotFolder();
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -72,8 +74,10 @@ void ScreenShotManager::SaveScreenshot(const std::string& file) {
     if (pending_.empty()) AfterScreenshot.Raise();
 }
 
-void ScreenShotManager::DeleteScreenShot(const std::string& saveFileName) {
-    const std::string path = GetScreenShotName(saveFileName);
+void ScreenShotManager::DeleteScreenShot(const std::string& saveFileName) { DeleteScreenShotFile(saveFileName); }
+
+void ScreenShotManager::DeleteScreenShotFile(const std::string& saveFileName) {
+    const std::string path = ScreenShotPath(saveFileName);
     std::error_code ec;
     if (fs::exists(path, ec)) {
         fs::remove(path, ec);

@@ -168,6 +168,7 @@ void Game::Load(const std::string& saveJson) {
     // A loaded game is playing again, also after the story had reached its end.
     isFinished_ = false;
     isQuiz_ = quizOpen_ = false;  // a quiz that was up belongs to the story being left
+    if (auto* controller = SceneController::Instance()) controller->HideUIScreen(controller->config.quiz, nullptr);
     state_->Import(*s);
     player_ = s->currentPlayer();
     Publish();

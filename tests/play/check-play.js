@@ -12,8 +12,12 @@ const path = require("path");
 const { readPng } = require("./png.js");
 
 const [, , kase, player, ...args] = process.argv;
+// Every run keeps its preferences and saves under a temporary home, never the real one.
+const home = fs.mkdtempSync(path.join(os.tmpdir(), "moonhollow-play-home-"));
+process.on("exit", () => fs.rmSync(home, { recursive: true, force: true }));
+const env = { ...process.env, XDG_CONFIG_HOME: path.join(home, "config"), XDG_DATA_HOME: path.join(home, "data") };
 function play(playerArgs) {
-  const r = spawnSync(player, playerArgs, { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 });
+  const r = spawnSync(player, playerArgs, { encoding: "utf8", maxBuffer: 64 * 1024 * 1024, env });
   if (r.error) {
     console.error(`cannot run ${player}: ${r.error.message}`);
     process.exit(1);
@@ -24,7 +28,7 @@ function play(playerArgs) {
 function playInBackground(playerArgs, dir) {
   fs.mkdirSync(dir, { recursive: true });
   const out = path.join(dir, "stdout"), err = path.join(dir, "stderr");
-  const child = spawn(player, playerArgs, { stdio: ["ignore", fs.openSync(out, "w"), fs.openSync(err, "w")] });
+  const child = spawn(player, playerArgs, { stdio: ["ignore", fs.openSync(out, "w"), fs.openSync(err, "w")], env });
   return new Promise((resolve) => {
     child.on("error", (e) => resolve({ status: null, stdout: "", stderr: `cannot run ${player}: ${e.message}` }));
     child.on("exit", (status) =>
@@ -54,7 +58,7 @@ for (const line of run.stdout.split("\n").filter((l) => l.length > 0)) {
   }
 }
 const kinds = ["scene", "narrator", "player", "npc", "choices", "quiz", "chose", "music", "sound", "gameover", "title",
-               "journal", "map", "place", "interrupt", "minigame"];
+               "journal", "map", "place", "interrupt", "minigame", "settings", "menu", "prompt"];
 let lastT = 0;
 for (const r of records) {
   check(typeof r.t === "number" && r.t >= lastT, `game time missing or going back: ${JSON.stringify(r)}`);
@@ -242,6 +246,24 @@ switch (kase) {
     before((r) => r.minigame === "Hexblast", (r) => r.narrator && r.narrator.startsWith("You scored"), "the score line after the result");
     has((r) => result && r.narrator === `You scored ${result.result.score}.`, "the story reading the score");
     has((r) => r.gameover, "the end screen");
+    break;
+  }
+  case "menus": {
+    // --settings FontSize=24,MusicVolume=0.4,Resolution=1600x900 --menu-at 2
+    commonPrologue();
+    const settings = records.find((r) => r.settings);
+    check(settings && same(settings.settings, { FontSize: 24, MusicVolume: 0.4, Resolution: "1600x900" }),
+          `settings stored: ${JSON.stringify(settings)}`);
+    before((r) => r.settings, (r) => r.scene === "Bedroom", "the settings before New");
+    const second = records.indexOf(lines[1]);
+    before((r) => r === lines[1], (r) => r.menu === "unfolded", "the menu after the second line");
+    before((r) => r.menu === "unfolded", (r) => r.prompt === "shown", "the prompt from the menu's Title");
+    before((r) => r.prompt === "stayed", (r) => r === lines[2], "the story goes on after Stay");
+    check(second >= 0, "fewer than two lines");
+    const prefsFile = path.join(home, "config", "moonhollow", "prefs.json");
+    const prefs = fs.existsSync(prefsFile) ? JSON.parse(fs.readFileSync(prefsFile, "utf8")) : {};
+    check(prefs.FontSize === 24 && prefs.Width === 1600 && prefs.Height === 900 && Math.abs(prefs.MusicVolume - 0.4) < 1e-6,
+          `preferences on disk: ${JSON.stringify(prefs)}`);
     break;
   }
   case "time-limit":

@@ -1,6 +1,7 @@
 // moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json]
 //                 [--choices I,J,...] [--max-minutes M] [--shots DIR] [--journal-at N]
 //                 [--duel-policy first|best]
+//                 [--save-at N] [--load-latest]
 //
 // Plays the whole game from the start scene through the input layer, headless
 // or (--window) in a real window with SDL's input, drawing every frame:
@@ -27,7 +28,9 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
-                 "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N] [--duel-policy first|best]\n");
+                 "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N] "
+                 "[--duel-policy first|best] [--save-at N] [--load-latest]\n"
+                 "       [--settings KEY=VALUE,...] [--menu-at N]\n");
     return 2;
 }
 
@@ -59,6 +62,10 @@ int main(int argc, char** argv) {
             options.Window = true;
             continue;
         }
+        if (a == "--load-latest") {
+            options.LoadLatest = true;
+            continue;
+        }
         if (a == "--until-minigame") {
             options.UntilMinigame = true;
             continue;
@@ -83,6 +90,16 @@ int main(int argc, char** argv) {
             options.MaxMinutes = m;
         } else if (a == "--duel-policy") {
             if (!Play::ParseDuelPolicy(std::string(v), options.Duel)) return Usage();
+        } else if (a == "--save-at") {
+            if (!ParseInt(v, options.SaveAt) || options.SaveAt <= 0) return Usage();
+        } else if (a == "--settings") {
+            std::string error;
+            if (!Play::SettingsTour::Parse(v, options.Settings, error)) {
+                std::fprintf(stderr, "moonhollow-play: --settings: %s\n", error.c_str());
+                return 2;
+            }
+        } else if (a == "--menu-at") {
+            if (!ParseInt(v, options.MenuAt) || options.MenuAt < 1) return Usage();
         } else if (a == "--journal-at") {
             if (!ParseInt(v, options.JournalAt) || options.JournalAt < 1) return Usage();
         } else if (a == "--shots") {

@@ -64,6 +64,12 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
                                                    [this](const char* path) { return ClickObject(path); },
                                                    [this](const std::string& what) { Shot(what); }});
 
+    const TourHooks hooks{[this](const std::string& body) { Emit(body); },
+                          [this](const std::string& path, float across) { return ClickObject(path.c_str(), across); },
+                          [this](const std::string& what) { Shot(what); }};
+    if (!options_.Settings.empty()) settingsTour_ = std::make_unique<SettingsTour>(options_.Settings, hooks);
+    if (options_.MenuAt > 0) menuTour_ = std::make_unique<MenuTour>(options_.MenuAt, hooks);
+
     subscriptions_.Add(ConversationEvents::OnNarratorSpeech, this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
         LineShown(json{{"narrator", line}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     });
@@ -185,7 +191,7 @@ void QaPlayer::WatchAudio() {
     }
 }
 
-bool QaPlayer::ClickObject(const char* path) {
+bool QaPlayer::ClickObject(const char* path, float across) {
     engine::GameObject* target = nullptr;
     Runtime().Scenes().ForEachScene([&](engine::Scene& scene) {
         if (!target) target = scene.Find(path);
@@ -196,7 +202,7 @@ bool QaPlayer::ClickObject(const char* path) {
     if (auto* canvas = rect->RootCanvas())
         if (auto* root = canvas->GetComponent<engine::RectTransform>()) engine::RebuildLayout(*root);
     const engine::Rect r = rect->ScreenRect();
-    const engine::Vec2 centre = backend_->ToInput({r.X + r.W / 2, r.Y + r.H / 2});
+    const engine::Vec2 centre = backend_->ToInput({r.X + r.W * across, r.Y + r.H / 2});
     input_->MovePointer(centre);
     input_->NextFrame();
     input_->Click(centre);
@@ -228,12 +234,31 @@ void QaPlayer::Act() {
     auto* controller = SceneControl::SceneController::Instance();
     switch (phase_) {
         case Phase::WaitTitle:
+            // Once under way, the settings tour goes on over the covered title.
+            if (settingsTour_ && settingsTour_->Started() && !settingsTour_->Done()) {
+                settingsTour_->Act(Runtime());
+                return;
+            }
             if (!App::TitleIsInteractive(Runtime())) return;
             if (!titleSeen_) Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
             titleSeen_ = true;
             if (ShotFirst("title")) return;
+            if (settingsTour_ && !settingsTour_->Done()) {
+                settingsTour_->Act(Runtime());
+                return;
+            }
             shotTaken_ = false;
+            if (options_.LoadLatest) {
+                OpenLoadScreen();
+                return;
+            }
             if (ClickObject("Title/Menu/New")) phase_ = Phase::WaitSelection;
+            return;
+        case Phase::WaitLoadScreen:
+            LoadNewest();
+            return;
+        case Phase::WaitLoaded:
+            WatchLoaded();
             return;
         case Phase::WaitSelection: {
             auto* group = scenes.FindFirstActive<Moonhollow::ChoiceGroup>();
@@ -257,6 +282,11 @@ void QaPlayer::Act() {
                 lastProgress_ = Now();
                 return;
             }
+            if (menuTour_ && menuTour_->Active()) {
+                menuTour_->Act(Runtime(), linesShown_);
+                lastProgress_ = Now();
+                return;
+            }
             if (duel_->Act(Runtime(), Now())) return;
             if (sawGameOver_) {
                 if (App::TitleIsInteractive(Runtime())) {
@@ -275,7 +305,9 @@ void QaPlayer::Act() {
                 if (conversation && !conversation->IsTyping() &&
                     Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
                     if (ShotFirst("line")) return;
-                    if (tour_->Act(Runtime(), linesShown_, true, Now())) return;
+                    if (tour_ && tour_->Act(Runtime(), linesShown_, true, Now())) return;
+                    if (SaveIfDue()) return;
+                    if (menuTour_ && menuTour_->Act(Runtime(), linesShown_)) return;
                     input_->Release(engine::Key::Space);
                     lineWaiting_ = false;
                 }
@@ -325,7 +357,13 @@ PlayResult QaPlayer::Run() {
             return result;
         }
         Act();
-        if (!tour_->Failure().empty()) {
+        for (const std::string* failure : {settingsTour_ ? &settingsTour_->Failure() : nullptr,
+                                           menuTour_ ? &menuTour_->Failure() : nullptr})
+            if (failure && !failure->empty()) {
+                result.Reason = *failure;
+                return result;
+            }
+        if (tour_ && !tour_->Failure().empty()) {
             result.Reason = tour_->Failure();
             return result;
         }
