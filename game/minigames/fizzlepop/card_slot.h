@@ -47,6 +47,8 @@ class PlayableCardSlot : public CardSlot {
 public:
     // Shown while the slot is selected or under the pointer (optional).
     engine::Handle<engine::GameObject> highlight;
+    // The key hint under the slot (optional), shown while the slot holds a card.
+    engine::Handle<engine::GameObject> keyHint;
 
     PlayableCardSlot();
 

@@ -135,6 +135,7 @@ TEST_F(FizzlepopTable, AShowdownLeavesGapsInTheHandAndShowsThePileUntilItIsDecid
     EXPECT_EQ(Text("Table/Discard/Pot/Value"), "+3");
     EXPECT_EQ(Text("Table/PlayerPanel/Points"), "0");
     EXPECT_THAT(HandShown(), ElementsAre("-", "4", "5", "2", "1"));  // nothing dealt
+    EXPECT_FALSE(flow.Run().Find("Table/Hand/Card1/Key")->ActiveSelf());  // no key hint under the gap
     // A click on the gap plays nothing.
     At<engine::Button>("Table/Hand/Card1").Press();
     EXPECT_TRUE(FizzlepopFlags::playerTurn);
