@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "events/audio_events.h"
 
 namespace Larkspur::Moonhollow::Minigames {
 
@@ -79,8 +80,15 @@ void Stage::ClearMessageUI() {
     ShowImage(Water.Get(), false);
 }
 
-void Stage::ShowWater() { ShowImage(Water.Get(), true); }
-void Stage::ShowBomb() { ShowImage(Bomb.Get(), true); }
+void Stage::ShowWater() {
+    ShowImage(Water.Get(), true);
+    Events::AudioEvents::PlaySound(WATER_SOUND);
+}
+
+void Stage::ShowBomb() {
+    ShowImage(Bomb.Get(), true);
+    Events::AudioEvents::PlaySound(BOMB_SOUND);
+}
 
 // --- Scores ---------------------------------------------------------------------
 

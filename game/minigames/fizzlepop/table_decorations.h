@@ -29,6 +29,9 @@ public:
 
 class Stage : public engine::Component {
 public:
+    static constexpr const char* WATER_SOUND = "splash";
+    static constexpr const char* BOMB_SOUND = "bomb";
+
     engine::Handle<engine::Text> Message;
     engine::Handle<engine::GameObject> PlayerName;
     engine::Handle<engine::GameObject> VillainName;

@@ -151,6 +151,25 @@ TEST_F(FizzlepopTable, AShowdownLeavesGapsInTheHandAndShowsThePileUntilItIsDecid
     EXPECT_THAT(HandShown(), ElementsAre("4", "5", "1", "4", "4"));
 }
 
+TEST_F(FizzlepopTable, WaterAndBombRoundsShowAndSoundTheirEffect) {
+    struct Row { const char* player; const char* villain; const char* shown; const char* hidden; const char* sound; };
+    ToDuel();
+    for (const Row& r : {Row{"B", "5", "Table/Effects/Bomb", "Table/Effects/Water", "Sound|bomb"},
+                         Row{"1", "B", "Table/Effects/Water", "Table/Effects/Bomb", "Sound|splash"}}) {
+        SCOPED_TRACE(r.sound);
+        Manager().StartDuel(Stacked(std::vector<std::string>(5, r.player), std::vector<std::string>(5, r.villain)));
+        flow.Frames(1);
+        flow.ClearRecords();
+        At<engine::Button>("Table/Hand/Card1").Press();
+        flow.Seconds(4.5);
+        EXPECT_TRUE(At<engine::Image>(r.shown).Enabled());
+        EXPECT_FALSE(At<engine::Image>(r.hidden).Enabled());
+        EXPECT_EQ(flow.Count(r.sound), 1);
+        flow.Seconds(1.0);  // the next round clears the effect
+        EXPECT_FALSE(At<engine::Image>(r.shown).Enabled());
+    }
+}
+
 TEST_F(FizzlepopTable, TheEndScreenNamesTheWinner) {
     struct Row { int player, villain; const char* message; };
     for (const Row& r : {Row{0, 0, "IT'S A TIE"}, Row{9, 4, "PIMSY WINS!"}, Row{3, 12, "TAVISH WINS!"}})
