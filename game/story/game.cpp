@@ -18,6 +18,7 @@
 #include "util/text.h"
 
 #include <functional>
+#include <variant>
 
 namespace Larkspur::Moonhollow {
 
@@ -89,6 +90,8 @@ Game::Game() {
     // the stage with the characters' bubbles (the narrator's and the player's stay).
     Subscribe(UIEvents::OnHide, this, &Game::LineTakenOff);
     Subscribe(SceneController::BeforeSceneLoad, this, &Game::StageCleared);
+    Subscribe(Events::MinigameEvents::OnReportResult, this, &Game::WriteMinigameResult);
+    Subscribe(Events::MinigameEvents::OnReturnToStory, this, &Game::ReturnFromMinigame);
 }
 
 void Game::LineTakenOff() { lineOnScreen_ = false; }
@@ -311,10 +314,6 @@ void Game::PlayBackgroundMusic() {
     if (auto* s = LoadedScript()) AudioEvents::PlayMusic(s->GetBackgroundMusic());
 }
 
-void Game::StepWithoutShowing() {
-    if (auto* s = LoadedScript(); s && s->canContinue()) Step(*s);
-}
-
 const Data::StoryLine& Game::Step(GameScript& s) {
     s.Continue();
     lineOnScreen_ = false;
@@ -506,6 +505,28 @@ void Game::ShowMinigame(const std::string& gameName) {
             return;
         }
     }
+}
+
+void Game::WriteMinigameResult(const std::string& variable, const Events::MinigameEvents::Result& value) {
+    auto* s = LoadedScript();
+    if (!s) return;
+    const ink::Value v = std::holds_alternative<int>(value) ? ink::Value::Int(std::get<int>(value))
+                                                            : ink::Value::String(std::get<std::string>(value));
+    if (s->SetDeclaredVar(variable, v)) engine::log::Info("The story's {} is now {}.", variable, v.ToString());
+}
+
+void Game::ReturnFromMinigame() {
+    auto* s = LoadedScript();
+    if (!s || paused_) return;
+    if (!s->canContinue()) {
+        AdvanceStory();
+        return;
+    }
+    Step(*s);
+    PlayBackgroundMusic();
+    // Without a room on its way (a refused switch) nothing would show the line later.
+    auto* controller = SceneController::Instance();
+    if (!(controller && controller->IsSceneLoadAhead())) ShowSpeech();
 }
 
 void Game::ShowStory() {
