@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
@@ -46,9 +47,81 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
 
 }  // namespace
 
+std::optional<PendingFile> PendingFile::Prepare(const std::filesystem::path& target, std::string_view contents,
+                                                std::string* error) {
+    const auto folder = target.parent_path();
+    std::error_code ec;
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, ec);
+        if (ec) {
+            Fail(error, "cannot create " + folder.string() + ": " + ec.message());
+            return std::nullopt;
+        }
+    }
+
+    std::filesystem::path temp;
+    int fd = CreateTemporary(target, temp, error);
+    if (fd < 0) return std::nullopt;
+
+    auto abandon = [&](const char* step) -> std::optional<PendingFile> {
+        int err = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        Fail(error, Describe(step, temp, err));
+        return std::nullopt;
+    };
+    const char* data = contents.data();
+    std::size_t left = contents.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return abandon("cannot write");
+        }
+        data += n;
+        left -= std::size_t(n);
+    }
+    if (::fsync(fd) != 0) return abandon("cannot flush");
+    if (::close(fd) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        Fail(error, Describe("cannot close", temp, err));
+        return std::nullopt;
+    }
+    return PendingFile(target, temp);
+}
+
+bool PendingFile::Commit(std::string* error, bool syncFolder) {
+    if (temp_.empty()) return Fail(error, "nothing to commit for " + target_.string());
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        int err = errno;
+        ::unlink(temp_.c_str());
+        temp_.clear();
+        return Fail(error, Describe("cannot replace", target_, err));
+    }
+    temp_.clear();
+    if (syncFolder) SyncFolder(target_.parent_path());
+    return true;
+}
+
+PendingFile::PendingFile(PendingFile&& other) noexcept
+    : target_(std::move(other.target_)), temp_(std::exchange(other.temp_, {})) {}
+
+PendingFile& PendingFile::operator=(PendingFile&& other) noexcept {
+    if (this != &other) {
+        if (!temp_.empty()) ::unlink(temp_.c_str());
+        target_ = std::move(other.target_);
+        temp_ = std::exchange(other.temp_, {});
+    }
+    return *this;
+}
+
+PendingFile::~PendingFile() {
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
 bool ReplaceFileAtomically(const std::filesystem::path& target,
                            const std::function<bool(const std::filesystem::path& temp)>& write, std::string* error) {
-    const auto folder = target.parent_path();
     std::filesystem::path temp;
     int fd = CreateTemporary(target, temp, error);
     if (fd < 0) return false;
@@ -67,52 +140,13 @@ bool ReplaceFileAtomically(const std::filesystem::path& target,
     }
     ::close(fd);
     if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(Describe("cannot replace", target, errno));
-    SyncFolder(folder);
+    SyncFolder(target.parent_path());
     return true;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error) {
-    const auto folder = target.parent_path();
-    std::error_code ec;
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, ec);
-        if (ec) return Fail(error, "cannot create " + folder.string() + ": " + ec.message());
-    }
-
-    std::filesystem::path temp;
-    int fd = CreateTemporary(target, temp, error);
-    if (fd < 0) return false;
-
-    auto abandon = [&](const char* step) {
-        int err = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return Fail(error, Describe(step, temp, err));
-    };
-    const char* data = contents.data();
-    std::size_t left = contents.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return abandon("cannot write");
-        }
-        data += n;
-        left -= std::size_t(n);
-    }
-    if (::fsync(fd) != 0) return abandon("cannot flush");
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        return Fail(error, Describe("cannot close", temp, err));
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        return Fail(error, Describe("cannot replace", target, err));
-    }
-    SyncFolder(folder);
-    return true;
+    auto pending = PendingFile::Prepare(target, contents, error);
+    return pending && pending->Commit(error);
 }
 
 }  // namespace engine
