@@ -344,11 +344,8 @@ void Game::AdvanceStory() {
 }
 
 void Game::ShowSpeech() {
-    auto* s = LoadedScript();
-    if (!s) return;
-    // The script may have been stepped without the driver (a minigame's end steps
-    // it off its directive): read the line it is on now.
-    const Data::StoryLine line = ReadCurrentLine(*s);  // a directive below may step on
+    if (!LoadedScript()) return;
+    const Data::StoryLine line = line_;  // a directive below may step on
     if (line.IsDirective()) {
         HandleDirective(line);
         return;
