@@ -283,15 +283,16 @@ private:
     // long run of particular choices opens up. Plays on the live story: no
     // state is saved on the way.
     void Walk(std::mt19937& random, const std::string& start) {
-        // Each walk has a favourite place it goes to whenever it can: threads
-        // that need the same place again and again (a friendship, an ending)
-        // are reached that way.
-        std::string favourite;
+        // Each walk has two favourite places it goes to whenever it can:
+        // threads that need the same places again and again (a friendship, an
+        // ending) are reached that way.
+        std::vector<std::string> favourites;
         if (const auto* plans = facts_.Maps(); plans) {
             std::vector<std::string> all;
             for (const auto& plan : plans->Maps())
                 for (const auto& place : plan.Places) all.push_back(place.Name + "Map");
-            if (!all.empty()) favourite = all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)];
+            for (int k = 0; k < 2 && !all.empty(); ++k)
+                favourites.push_back(all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)]);
         }
         story_.LoadStateJson(start);
         where_.clear();
@@ -310,10 +311,12 @@ private:
             if (Int("showMap") == 0) return;  // a dead end, reported when it was met breadth-first
             const std::vector<std::string> ways = MapWays();
             if (ways.empty()) return;
-            auto it = std::find(ways.begin(), ways.end(), favourite);
-            const std::string& way = it != ways.end() && std::uniform_int_distribution<int>(0, 4)(random) != 0
-                                         ? *it
-                                         : ways[PickNew(ways, random)];
+            std::vector<std::string> liked;
+            for (const auto& way : ways)
+                if (std::find(favourites.begin(), favourites.end(), way) != favourites.end()) liked.push_back(way);
+            const std::string way = !liked.empty() && std::uniform_int_distribution<int>(0, 4)(random) != 0
+                                        ? liked[std::uniform_int_distribution<std::size_t>(0, liked.size() - 1)(random)]
+                                        : ways[PickNew(ways, random)];
             if (!TakeMapWay(way)) return;
         }
     }
