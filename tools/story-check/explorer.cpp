@@ -51,6 +51,8 @@ bool ReachedEnd(const std::string& stateJson) {
 
 // The map's way outside, taken without a confirmation.
 constexpr std::string_view EXTERIOR_WAY = "map.exterior";
+// Places a walk favours (see Walk); one finds the long threads soonest.
+constexpr int FAVOURITE_PLACES = 1;
 
 class Explorer {
 public:
@@ -283,7 +285,7 @@ private:
     // long run of particular choices opens up. Plays on the live story: no
     // state is saved on the way.
     void Walk(std::mt19937& random, const std::string& start) {
-        // Each walk has two favourite places it goes to whenever it can:
+        // Each walk has a favourite place it goes to whenever it can:
         // threads that need the same places again and again (a friendship, an
         // ending) are reached that way.
         std::vector<std::string> favourites;
@@ -291,7 +293,7 @@ private:
             std::vector<std::string> all;
             for (const auto& plan : plans->Maps())
                 for (const auto& place : plan.Places) all.push_back(place.Name + "Map");
-            for (int k = 0; k < 2 && !all.empty(); ++k)
+            for (int k = 0; k < FAVOURITE_PLACES && !all.empty(); ++k)
                 favourites.push_back(all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)]);
         }
         story_.LoadStateJson(start);
