@@ -16,7 +16,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import backgrounds  # noqa: E402
+import cards  # noqa: E402
 import characters  # noqa: E402
+import hexblast_art  # noqa: E402
 import maps  # noqa: E402
 import journal  # noqa: E402
 import props  # noqa: E402
@@ -57,8 +59,10 @@ def gen_maps(out):
 
 def gen_ui(out):
     pictures = ui.all_pictures()
+    pictures.update(cards.all_pictures())
     pictures.update(settings_ui.all_pictures())
     pictures.update(props.all_props())
+    pictures.update(hexblast_art.all_pictures())
     pictures.update(journal.all_pictures())
     for rel, text in pictures.items():
         write(out, rel + ".svg", text)
@@ -69,7 +73,7 @@ def gen_ui(out):
 def gen_readme(out):
     cast = "\n".join(f"| `{n}` | {c['look']} |" for n, c in characters.CAST.items())
     rooms = "\n".join(f"| `{n}` | `art/backgrounds/{n}` | {desc} |" for n, (_, _, desc) in backgrounds.ROOMS.items())
-    names = sorted({**ui.all_pictures(), **settings_ui.all_pictures()})
+    names = sorted({**ui.all_pictures(), **cards.all_pictures(), **settings_ui.all_pictures(), **hexblast_art.all_pictures(), **journal.all_pictures()})
     prop_list = "\n".join(f"- `{n}`: {desc}" for n, (_, desc) in props.PROPS.items())
     groups = {}
     for n in names:

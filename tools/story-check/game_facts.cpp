@@ -5,6 +5,7 @@
 #include "data/enums.h"
 #include "data/listings.h"
 #include "engine/audio/audio.h"
+#include "engine/data_file.h"
 #include "engine/fields.h"
 #include "engine/game_object.h"
 #include "engine/headless.h"
@@ -34,11 +35,8 @@ std::vector<MapPlace> MapPlaces(const Larkspur::Moonhollow::MapPlans& plans) {
 namespace {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string error;
+    return engine::data_file::Read(file, error);
 }
 
 std::optional<std::vector<std::string>> ReadCast(const std::filesystem::path& root) {

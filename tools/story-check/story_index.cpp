@@ -1,5 +1,7 @@
 #include "story_index.h"
 
+#include "engine/data_file.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -91,10 +93,19 @@ struct Walker {
 
 StoryIndex::StoryIndex(std::string_view compiledJson) {
     if (compiledJson.substr(0, 3) == "\xEF\xBB\xBF") compiledJson.remove_prefix(3);
-    json story = json::parse(compiledJson, nullptr, false);
-    if (story.is_discarded() || !story.is_object()) throw IndexError("not JSON text");
+    json story;
+    try {
+        story = engine::data_file::ParseJson(compiledJson, false);
+    } catch (const engine::data_file::TooDeep& e) {
+        throw IndexError(e.what());
+    } catch (const json::exception&) {
+        throw IndexError("not JSON text");
+    }
+    if (!story.is_object()) throw IndexError("not JSON text");
     auto root = story.find("root");
-    if (root == story.end() || !root->is_array() || root->empty() || !root->back().is_object())
+    // The root ends in its named content, or in null when the story has no knots.
+    if (root == story.end() || !root->is_array() || root->empty() ||
+        !(root->back().is_object() || root->back().is_null()))
         throw IndexError("no \"root\" container: not a compiled story");
 
     if (auto defs = story.find("listDefs"); defs != story.end() && defs->is_object())
