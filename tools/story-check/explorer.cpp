@@ -147,12 +147,16 @@ private:
                     where_ = index_.Where(path);
                 }
                 std::string line = Trim(story_.Continue());
-                for (const auto& error : story_.CurrentErrors()) report_.Add(where_, "runtime error: " + error);
-                if (story_.HasError()) return false;
                 auto printing = index_.KnotsPrinting(line);
                 (detouring_ ? detoured_ : reached_).insert(printing.begin(), printing.end());
                 // A line printed after a divert belongs to the knot that prints it.
                 if (printing.size() == 1 && where_.substr(0, where_.find('.')) != printing[0]) where_ = printing[0];
+                // An error (running out of content, say) belongs where the story got to.
+                if (story_.HasError()) {
+                    if (std::string at = story_.CurrentPathString(); !at.empty()) where_ = index_.Where(at);
+                    for (const auto& error : story_.CurrentErrors()) report_.Add(where_, "runtime error: " + error);
+                    return false;
+                }
                 Line(line);
             }
         } catch (const ink::StoryError& e) {
