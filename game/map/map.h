@@ -51,6 +51,7 @@ public:
     engine::Handle<engine::Text> label;
     engine::Handle<engine::Text> note;
 
+    MapLocation();
     void OpenConfirmation();
     void AllowOpening();
     // Sets whether the button can be pressed and what a shut button says.
@@ -152,12 +153,9 @@ public:
     engine::Handle<engine::Image> background;
     std::string destination;  // the last destination, without spaces, lower case
 
+    MapConfirmation();
     void Show(const std::string& destination, const engine::TextureRef& backgroundTexture);
     using View::Show;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace Larkspur::Moonhollow
