@@ -77,8 +77,11 @@ public:
     static constexpr float NOTICE_SECONDS = 4.0f;
 
     engine::Handle<LoadingScene::LoadingText> loadingText;
-    // Where notices are written (its own line under the animated label).
+    // Where notices are written.
     engine::Handle<engine::Text> noticeText;
+    // The backings of the two, each up only while it has something to show.
+    engine::Handle<engine::GameObject> savingPanel;
+    engine::Handle<engine::GameObject> noticePanel;
 
     void Show();
     void Hide();
