@@ -30,6 +30,21 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+// A new, empty file of its own beside the target, so that two writers of the same
+// file (or a leftover of a crashed one) never share a temporary file.
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temp, std::string* error) {
+    std::string pattern = target.string() + ".XXXXXX.tmp";
+    int fd = ::mkstemps(pattern.data(), 4);
+    if (fd < 0) {
+        Fail(error, Describe("cannot create", pattern, errno));
+        return -1;
+    }
+    temp = pattern;
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    ::fchmod(fd, 0644);
+    return fd;
+}
+
 }  // namespace
 
 std::optional<PendingFile> PendingFile::Prepare(const std::filesystem::path& target, std::string_view contents,
@@ -44,17 +59,9 @@ std::optional<PendingFile> PendingFile::Prepare(const std::filesystem::path& tar
         }
     }
 
-    // A name of its own for every write, so that two writers of the same file
-    // (or a leftover of a crashed one) never share a temporary file.
-    std::string pattern = target.string() + ".XXXXXX.tmp";
-    int fd = ::mkstemps(pattern.data(), 4);
-    if (fd < 0) {
-        Fail(error, Describe("cannot create", pattern, errno));
-        return std::nullopt;
-    }
-    const std::filesystem::path temp = pattern;
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    ::fchmod(fd, 0644);
+    std::filesystem::path temp;
+    int fd = CreateTemporary(target, temp, error);
+    if (fd < 0) return std::nullopt;
 
     auto abandon = [&](const char* step) -> std::optional<PendingFile> {
         int err = errno;
@@ -111,6 +118,30 @@ PendingFile& PendingFile::operator=(PendingFile&& other) noexcept {
 
 PendingFile::~PendingFile() {
     if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+bool ReplaceFileAtomically(const std::filesystem::path& target,
+                           const std::function<bool(const std::filesystem::path& temp)>& write, std::string* error) {
+    std::filesystem::path temp;
+    int fd = CreateTemporary(target, temp, error);
+    if (fd < 0) return false;
+    ::close(fd);
+    auto abandon = [&](std::string what) {
+        ::unlink(temp.c_str());
+        return Fail(error, std::move(what));
+    };
+    if (!write(temp)) return abandon("cannot write " + temp.string());
+    // The writer closed its file; what it wrote reaches the disk before the rename.
+    fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        int err = errno;
+        if (fd >= 0) ::close(fd);
+        return abandon(Describe("cannot flush", temp, err));
+    }
+    ::close(fd);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(Describe("cannot replace", target, errno));
+    SyncFolder(target.parent_path());
+    return true;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error) {

@@ -1,5 +1,7 @@
 #include "engine/prefs.h"
 
+#include "engine/data_file.h"
+
 #include "engine/atomic_file.h"
 #include "engine/log.h"
 #include "engine/paths.h"
@@ -26,6 +28,9 @@ struct PreferenceStore::Impl {
     // Set when the file on disk could be neither read nor moved aside: writing
     // would destroy what is there, so the store keeps changes in memory only.
     bool readOnly = false;
+    // The last save failed and nothing changed since: closing the store doesn't try
+    // (and report) the same failure again.
+    bool saveFailed = false;
     mutable std::set<std::string, std::less<>> reported;
 
     void Load();
@@ -35,6 +40,7 @@ struct PreferenceStore::Impl {
     void Changed(std::string_view key) {
         if (auto r = reported.find(key); r != reported.end()) reported.erase(r);
         dirty = true;
+        saveFailed = false;
     }
 };
 
@@ -70,16 +76,17 @@ void PreferenceStore::Impl::Load() {
         }
         return;  // first run: the defaults, silently
     }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        log::Warning("Cannot read the preferences file {}. Using the defaults; it will not be overwritten.",
-                     file.string());
+    // Preferences are a few hundred bytes; anything near a megabyte is not ours.
+    constexpr std::uintmax_t MAX_PREFERENCES_BYTES = 1u << 20;
+    std::string error;
+    auto text = data_file::Read(file, error, MAX_PREFERENCES_BYTES);
+    if (!text) {
+        log::Warning("Cannot read the preferences file {}: it {}. Using the defaults; it will not be overwritten.",
+                     file.string(), error);
         readOnly = true;
         return;
     }
-    json parsed = json::parse(text.str(), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    json parsed = data_file::ParseJsonOrDiscard(*text);
     if (parsed.is_discarded()) return SetAsideCorrupt("it is not valid JSON");
     if (!parsed.is_object()) return SetAsideCorrupt("it does not hold a set of named values");
     values = std::move(parsed);
@@ -116,7 +123,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : impl_(std::make_u
 }
 
 PreferenceStore::~PreferenceStore() {
-    if (impl_ && impl_->dirty) Save();
+    if (impl_ && impl_->dirty && !impl_->saveFailed) Save();
 }
 
 namespace {
@@ -159,12 +166,21 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     auto it = impl_->values.find(key);
     if (it == impl_->values.end()) return defaultValue;
-    if (it->is_number_float()) {
+    if (it->is_number()) {
         double v = it->get<double>();
         if (v >= -std::numeric_limits<float>::max() && v <= std::numeric_limits<float>::max()) return float(v);
     }
     impl_->ReportBadValue(key, "a float");
     return defaultValue;
+}
+
+float PreferenceStore::GetFloatInRange(std::string_view key, float defaultValue, float lowest, float highest) const {
+    const float v = GetFloat(key, defaultValue);
+    if (v >= lowest && v <= highest) return v;
+    const float brought = v < lowest ? lowest : highest;
+    if (impl_->reported.emplace(key).second)
+        log::Warning("The stored preference \"{}\" is {}, outside {} to {}; using {}.", key, v, lowest, highest, brought);
+    return brought;
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
@@ -196,11 +212,13 @@ bool PreferenceStore::Save() {
     if (!impl_->dirty) return true;
     if (impl_->readOnly) {
         log::Error("Preferences not saved: {} could not be read and is left as it was.", impl_->file.string());
+        impl_->saveFailed = true;
         return false;
     }
     std::string error;
     if (!WriteFileAtomically(impl_->file, impl_->values.dump(2) + "\n", &error)) {
         log::Error("Preferences not saved: {}", error);
+        impl_->saveFailed = true;
         return false;
     }
     impl_->dirty = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "events/audio_events.h"
+#include "events/ui_events.h"
 #include "saves/save_load_events.h"
 #include "scenes/loading_text.h"
 
@@ -99,12 +100,14 @@ void SavingIndicator::OnEnable() {
     ScreenShotManager::BeforeScreenshot.Add(this, &SavingIndicator::Show);
     ScreenShotManager::AfterScreenshot.Add(this, &SavingIndicator::Hide);
     Events::SaveLoadEvents::OnNotice.Add(this, &SavingIndicator::ShowNotice);
+    Events::UIEvents::OnNotice.Add(this, &SavingIndicator::ShowNotice);
 }
 
 void SavingIndicator::OnDisable() {
     ScreenShotManager::BeforeScreenshot.Remove(this, &SavingIndicator::Show);
     ScreenShotManager::AfterScreenshot.Remove(this, &SavingIndicator::Hide);
     Events::SaveLoadEvents::OnNotice.Remove(this, &SavingIndicator::ShowNotice);
+    Events::UIEvents::OnNotice.Remove(this, &SavingIndicator::ShowNotice);
 }
 
 void SavingIndicator::Show() {

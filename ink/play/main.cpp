@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -89,7 +90,18 @@ Options ParseArgs(int argc, char** argv) {
     return o;
 }
 
+// Stories are at most a few megabytes; a folder, a device or a pipe is no story.
+constexpr std::uintmax_t MAX_STORY_BYTES = 256ull << 20;
+
 std::string ReadFile(const std::string& path) {
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (ec) throw UsageError{"cannot read " + path + ": " + ec.message()};
+    if (std::filesystem::is_directory(status)) throw UsageError{path + " is a folder, not a story file"};
+    if (!std::filesystem::is_regular_file(status)) throw UsageError{path + " is not a regular file (a device or a pipe)"};
+    if (auto size = std::filesystem::file_size(path, ec); !ec && size > MAX_STORY_BYTES)
+        throw UsageError{path + " is " + std::to_string(size) + " bytes, more than the " + std::to_string(MAX_STORY_BYTES) +
+                         " a story may have"};
     std::ifstream in(path, std::ios::binary);
     if (!in) throw UsageError{"cannot read " + path};
     std::ostringstream ss;
@@ -132,7 +144,7 @@ int PlayJsonl(const std::string& text, const Options& o) {
     auto fail = [&](std::string_view message) {
         line = "{\"error\":";
         std::string m = OneLine(message);
-        ink::json::WriteString(line, m.empty() ? "story error" : m);
+        ink::json::WriteTextString(line, m.empty() ? "story error" : m);
         line += '}';
         emit(line);
         return 1;
@@ -148,12 +160,12 @@ int PlayJsonl(const std::string& text, const Options& o) {
             }
             if (!t.empty() && t.back() == '\n') t.pop_back();
             line = "{\"text\":";
-            ink::json::WriteString(line, t);
+            ink::json::WriteTextString(line, t);
             line += ",\"tags\":[";
             const auto& tags = story->CurrentTags();
             for (size_t i = 0; i < tags.size(); ++i) {
                 if (i) line += ',';
-                ink::json::WriteString(line, tags[i]);
+                ink::json::WriteTextString(line, tags[i]);
             }
             line += "]}";
             emit(line);
@@ -176,7 +188,7 @@ int PlayJsonl(const std::string& text, const Options& o) {
         line = "{\"choices\":[";
         for (size_t i = 0; i < choices.size(); ++i) {
             if (i) line += ',';
-            ink::json::WriteString(line, choices[i].Text);
+            ink::json::WriteTextString(line, choices[i].Text);
         }
         line += "]}";
         emit(line);

@@ -255,6 +255,19 @@ void StoryImpl::ResetState() {
 
 // ---------------------------------------------------------------- call stack
 
+void StoryImpl::CheckWorkBounds(long long steps) const {
+    if (CurThread().frames.size() > static_cast<size_t>(MAX_CALL_DEPTH))
+        throw StoryError("more than " + std::to_string(MAX_CALL_DEPTH) +
+                         " nested calls of functions or tunnels: does a function call itself without end?");
+    if (flow_.threads.size() > static_cast<size_t>(MAX_CALL_DEPTH))
+        throw StoryError("more than " + std::to_string(MAX_CALL_DEPTH) + " threads at once: does a thread start itself without end?");
+    if (flow_.evalStack.size() > MAX_EVALUATION_STACK)
+        throw StoryError("more than " + std::to_string(MAX_EVALUATION_STACK) + " values waiting on the evaluation stack");
+    if (steps > MAX_STEPS_PER_LINE)
+        throw StoryError("no line after " + std::to_string(MAX_STEPS_PER_LINE) +
+                         " steps: does the story loop without printing anything or offering a choice?");
+}
+
 void StoryImpl::PushFrame(FrameType type, int evalHeight, int outputLength) {
     Frame f;
     f.ptr = CurFrame().ptr;
@@ -323,9 +336,11 @@ void StoryImpl::ContinueInternal() {
     if (++continueDepth_ == 1) batchingObservers_ = true;
     bool endsInNewline = false;
     sawLookaheadUnsafeFunctionAfterNewline_ = false;
+    long long steps = 0;
     do {
         try {
             endsInNewline = ContinueSingleStep();
+            CheckWorkBounds(++steps);
         } catch (const StoryError& e) {
             AddError(e.what(), false);
             break;
@@ -1435,7 +1450,9 @@ Value StoryImpl::Unary(NativeOp op, const Value& a) {
 Value StoryImpl::ListIncrement(NativeOp op, const ListValue& list, int delta) {
     ListValue r;
     for (const ListItem& item : list.Items) {
-        int target = op == NativeOp::Add ? item.Value + delta : item.Value - delta;
+        // In 64 bits, wrapped as the integer operators wrap: an item at the edge of int is no overflow.
+        int target = Wrap(op == NativeOp::Add ? static_cast<long long>(item.Value) + delta
+                                              : static_cast<long long>(item.Value) - delta);
         const ListDefinition* def = story_->FindList(item.OriginName);
         if (!def) continue;
         for (auto& [name, value] : def->items)

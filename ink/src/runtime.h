@@ -190,6 +190,8 @@ private:
     friend class StateWriter;
 
     // Call stack
+    // Throws a StoryError when one Continue has done more than any real story needs.
+    void CheckWorkBounds(long long steps) const;
     Thread& CurThread() { return flow_.threads.back(); }
     const Thread& CurThread() const { return flow_.threads.back(); }
     Frame& CurFrame() { return CurThread().frames.back(); }

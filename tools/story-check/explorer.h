@@ -5,6 +5,7 @@
 // goes wrong on the way, dead ends, knots never reached and lines too long for
 // the speech bubbles.
 #include "checks.h"
+#include "runs.h"
 
 #include <string>
 #include <string_view>
@@ -16,12 +17,14 @@ struct ExploreOptions {
     int PerStopPoint = 3;    // states played from any one place the story stops at
     // Then whole playthroughs taking random turns, for what breadth-first play
     // within the bound does not get to.
-    int RandomWalks = 60;
+    int RandomWalks = 600;
     int MaxWalkSteps = 2000;  // stops in one playthrough
     unsigned Seed = 1;
     // The largest bubble is 560 units wide at font size 20 (about 55 characters a
     // row) and should not grow past three rows over the stage.
     int MaxLineLength = 160;  // UTF-16 units of the shown text
+    // Whole playthroughs keeping to the map's rules, for the checks of the writing.
+    RunOptions Runs;
 };
 
 struct ExploreResult {

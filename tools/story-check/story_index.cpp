@@ -1,5 +1,7 @@
 #include "story_index.h"
 
+#include "engine/data_file.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -65,10 +67,13 @@ struct Walker {
 
     void Object(const json& array, std::size_t i, const std::string& where, bool namedOfKnot) {
         const json& item = array[i];
-        if (auto it = item.find("VAR="); it != item.end() && it->is_string() && i >= 3 &&
-                                         array[i - 1] == "/str" && array[i - 3] == "str" && array[i - 2].is_string()) {
-            const std::string& lit = array[i - 2].get_ref<const std::string&>();
-            if (!lit.empty() && lit[0] == '^') assignments->push_back({where, it->get<std::string>(), lit.substr(1)});
+        if (auto it = item.find("VAR="); it != item.end() && it->is_string()) {
+            // A literal text assigned: "str" "^text" "/str", inside an "ev" block or not.
+            const std::size_t end = i >= 1 && array[i - 1] == "/ev" ? i - 1 : i;
+            if (end >= 3 && array[end - 1] == "/str" && array[end - 3] == "str" && array[end - 2].is_string()) {
+                const std::string& lit = array[end - 2].get_ref<const std::string&>();
+                if (!lit.empty() && lit[0] == '^') assignments->push_back({where, it->get<std::string>(), lit.substr(1)});
+            }
         }
         for (const char* key : {"->", "f()", "->t->", "^->"})
             if (auto it = item.find(key); it != item.end() && !item.contains("var")) Refer(*it);
@@ -88,10 +93,19 @@ struct Walker {
 
 StoryIndex::StoryIndex(std::string_view compiledJson) {
     if (compiledJson.substr(0, 3) == "\xEF\xBB\xBF") compiledJson.remove_prefix(3);
-    json story = json::parse(compiledJson, nullptr, false);
-    if (story.is_discarded() || !story.is_object()) throw IndexError("not JSON text");
+    json story;
+    try {
+        story = engine::data_file::ParseJson(compiledJson, false);
+    } catch (const engine::data_file::TooDeep& e) {
+        throw IndexError(e.what());
+    } catch (const json::exception&) {
+        throw IndexError("not JSON text");
+    }
+    if (!story.is_object()) throw IndexError("not JSON text");
     auto root = story.find("root");
-    if (root == story.end() || !root->is_array() || root->empty() || !root->back().is_object())
+    // The root ends in its named content, or in null when the story has no knots.
+    if (root == story.end() || !root->is_array() || root->empty() ||
+        !(root->back().is_object() || root->back().is_null()))
         throw IndexError("no \"root\" container: not a compiled story");
 
     if (auto defs = story.find("listDefs"); defs != story.end() && defs->is_object())

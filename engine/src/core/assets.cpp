@@ -1,5 +1,7 @@
 #include "engine/assets.h"
 
+#include "engine/data_file.h"
+
 #include "engine/log.h"
 
 #include <nlohmann/json.hpp>
@@ -78,26 +80,28 @@ std::shared_ptr<const void> Assets::LoadAny(
 
 std::shared_ptr<const std::string> Assets::LoadBytes(std::string_view path) {
     return Load<std::string>(path, DEFAULT_EXTENSIONS(), [](const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            log::Error("Asset file '{}' cannot be read.", file.string());
+        std::string error;
+        auto bytes = data_file::Read(file, error);
+        if (!bytes) {
+            log::Error("Asset file '{}' cannot be read: it {}.", file.string(), error);
             return std::shared_ptr<const std::string>();
         }
-        std::stringstream s;
-        s << in.rdbuf();
-        return std::make_shared<const std::string>(s.str());
+        return std::make_shared<const std::string>(std::move(*bytes));
     });
 }
 
 std::shared_ptr<const nlohmann::json> Assets::LoadJson(std::string_view path) {
     static const std::vector<std::string> JSON_ONLY = {".json"};
     return Load<nlohmann::json>(path, JSON_ONLY, [](const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
+        std::string error;
+        auto text = data_file::Read(file, error);
+        if (!text) {
+            log::Error("Asset file '{}' cannot be read: it {}.", file.string(), error);
+            return std::shared_ptr<const nlohmann::json>();
+        }
         try {
-            return std::make_shared<const nlohmann::json>(nlohmann::json::parse(s.str(), nullptr, true, true));
-        } catch (const nlohmann::json::parse_error& e) {
+            return std::make_shared<const nlohmann::json>(data_file::ParseJson(*text));
+        } catch (const std::exception& e) {
             log::Error("Asset file '{}' is not valid JSON: {}", file.string(), e.what());
             return std::shared_ptr<const nlohmann::json>();
         }

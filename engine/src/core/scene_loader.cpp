@@ -2,6 +2,8 @@
 #include "internal.h"
 
 #include "engine/log.h"
+#include "engine/assets.h"
+#include "engine/data_file.h"
 #include "engine/scene_format.h"
 
 #include <fstream>
@@ -37,14 +39,15 @@ std::string Join(const std::string& parent, const std::string& name) {
 }
 
 json ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneLoadError(file.string(), "", "", "the file cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string error;
+    auto text = data_file::Read(file, error);
+    if (!text) throw SceneLoadError(file.string(), "", "", "the file cannot be read: it " + error);
     try {
-        return json::parse(text.str(), nullptr, true, true);
+        return data_file::ParseJson(*text);
     } catch (const json::parse_error& e) {
         throw SceneLoadError(file.string(), "", "", std::string("not valid JSON: ") + e.what());
+    } catch (const data_file::TooDeep& e) {
+        throw SceneLoadError(file.string(), "", "", std::string("not a usable scene: ") + e.what());
     }
 }
 
@@ -207,6 +210,10 @@ struct Parser {
             std::error_code ec;
             std::string at = j.contains("name") && j["name"].is_string() ? Join(parentPath, j["name"].get<std::string>())
                                                                           : parentPath;
+            // A name from a data file never leads outside the templates folder.
+            if (!IsSafeAssetPath(t.get<std::string>()))
+                Fail(at, "template", "bad template name '" + t.get<std::string>() +
+                                         "': a template is named by its path inside scenes/templates, without '..'");
             if (!std::filesystem::is_regular_file(TemplatePath(rt, t.get<std::string>()), ec))
                 Fail(at, "template", "there is no template '" + t.get<std::string>() + "' (looked for " +
                                          TemplatePath(rt, t.get<std::string>()).string() + ")");
@@ -274,8 +281,8 @@ std::shared_ptr<const ObjectDesc> ParseTemplateFile(Runtime& rt, const std::stri
     auto& cache = Lifecycle::Templates(rt);
     if (auto it = cache.find(name); it != cache.end()) return DescAccess::Shared(it->second);
     std::filesystem::path file = TemplatePath(rt, name);
-    if (name.empty() || name.find("..") != std::string::npos)
-        throw SceneLoadError(file.string(), "", "template", "bad template name '" + name + "'");
+    if (!IsSafeAssetPath(name))
+        throw SceneLoadError("scenes/templates", "", "template", "bad template name '" + name + "'");
     for (auto& n : includeStack)
         if (n == name) throw SceneLoadError(file.string(), "", "template", "the template '" + name + "' includes itself");
     json j = ReadJsonFile(file);

@@ -19,6 +19,15 @@ struct LoadError : std::runtime_error { using runtime_error::runtime_error; };  
 struct StoryError : std::runtime_error { using runtime_error::runtime_error; };  // runtime story error (missing path, div by zero, ...)
 struct StateError : std::runtime_error { using runtime_error::runtime_error; };  // a state text that cannot be loaded
 
+// Bounds on the work of one Continue, so that an authoring slip (a function that
+// calls itself for ever, a loop that prints nothing) ends in a StoryError instead
+// of running until memory or patience runs out. No real story comes near them:
+// the shipped stories need a few thousand steps for their longest line and a call
+// depth of about ten.
+inline constexpr int MAX_CALL_DEPTH = 10000;        // frames (functions, tunnels) or threads in flight
+inline constexpr long long MAX_STEPS_PER_LINE = 5'000'000;
+inline constexpr size_t MAX_EVALUATION_STACK = 100000;
+
 struct Choice {
     std::string Text;
     int Index = 0;

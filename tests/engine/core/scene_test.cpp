@@ -14,6 +14,8 @@ using engine::LogLevel;
 using engine::SceneOperation;
 using engine_test::Everything;
 using engine_test::Inert;
+using ::testing::HasSubstr;
+using ::testing::Not;
 using engine_test::Recorder;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -193,6 +195,37 @@ TEST_F(Scenes, ValidateBuildsWithoutLoading) {
     EXPECT_THROW(Manager().Validate("Nowhere"), engine::SceneLoadError);
     EXPECT_EQ(Manager().SceneCount(), 0u);
     EXPECT_TRUE(Recorder::Journal().empty()) << "nothing of a validated scene runs";
+}
+
+// Files from outside the program can't take it down or out of its folder: deep
+// nesting is one clear error instead of a stack overflow, and a template is
+// looked for only inside scenes/templates.
+TEST_F(Scenes, DeepNestingAndTemplatesOutsideTheFolderAreClearErrors) {
+    std::string deep = R"({ "objects": [ )";
+    for (int i = 0; i < 8000; ++i) deep += R"({ "name": "n", "children": [ )";
+    for (int i = 0; i < 8000; ++i) deep += "] } ";
+    deep += "] }";
+    Scene("Deep", deep);
+    TemplateFile("Fine", R"({ "name": "F" })");
+    const std::string outside = (dir.Path() / "Outside").string();
+    Write("Outside.json", R"({ "name": "O" })");
+    Scene("Escape", R"({ "objects": [ { "template": ")" + outside + R"(" } ] })");
+    Scene("Climb", R"({ "objects": [ { "template": "../../Outside" } ] })");
+    struct Case {
+        const char* scene;
+        const char* message;
+    };
+    for (const Case& c : {Case{"Deep", "nested more than"}, Case{"Escape", "bad template name"},
+                          Case{"Climb", "bad template name"}}) {
+        SCOPED_TRACE(c.scene);
+        try {
+            Manager().Validate(c.scene);
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::SceneLoadError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(c.message));
+            EXPECT_THAT(e.what(), Not(HasSubstr("looked for"))) << "no file outside was looked for";
+        }
+    }
 }
 
 TEST_F(Scenes, SceneFilesAddedLaterCanBeLoaded) {

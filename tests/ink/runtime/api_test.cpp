@@ -1,5 +1,6 @@
 // The story API as the game uses it: stepping, choices, variables and their observers,
 // paths, functions, externals, and saving and restoring the state.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -209,6 +210,45 @@ TEST(StoryRuntime, IntegerDivisionByZeroIsAStoryError) {
     EXPECT_THROW(story.Continue(), ink::StoryError);
     EXPECT_FALSE(story.CurrentErrors().empty());
     EXPECT_FALSE(story.CanContinue());
+}
+
+// Authoring slips that would otherwise run until memory or patience runs out end
+// in a story error naming the kind of slip, after the last good line.
+TEST(StoryRuntime, RunawayStoriesEndInAStoryErrorAfterBoundedWork) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a function calling itself",
+         R"ink({"inkVersion":21,"root":[["^Start.","\n","ev",{"f()":"f"},"pop","/ev","\n","^Done.","\n",["done",{"#n":"g-0"}],null],"done",{"f":["ev",{"f()":"f"},"pop","/ev","\n",null]}],"listDefs":{}})ink",
+         "nested calls"},
+        {"a loop that prints nothing",
+         R"ink({"inkVersion":21,"root":[["^Start.","\n",["ev",1,"/ev",{"temp=":"x"},{"->":".^"},["done",{"#n":"g-0"}],{"#n":"top"}],null],"done",{"global decl":["ev","/ev","end",null]}],"listDefs":{}})ink",
+         "steps"},
+        {"a thread starting itself",
+         R"ink({"inkVersion":21,"root":[["^Start.","\n",["thread",{"->":".^"},"done",["done",{"#n":"g-0"}],{"#n":"top"}],null],"done",null],"listDefs":{}})ink",
+         "threads"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ink::Story story(c.json);
+        EXPECT_EQ(story.Continue(), "Start.\n");
+        try {
+            story.Continue();
+            ADD_FAILURE() << "no story error";
+        } catch (const ink::StoryError& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr(c.message));
+        }
+        EXPECT_FALSE(story.CanContinue());
+    }
+}
+
+// A list item at the edge of int plus one is no item, as any other missing item.
+TEST(StoryRuntime, ListIncrementBeyondIntIsAnEmptyList) {
+    ink::Story story(R"ink({"inkVersion":21,"listDefs":{"L":{"a":2147483647}},"root":[["ev",{"list":{"L.a":2147483647}},1,"+","out","/ev","\n","end",null],"done",null]})ink");
+    EXPECT_EQ(story.Continue(), "\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "support/temp_dir.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -32,6 +33,7 @@ public:
     FixtureAssets() {
         std::filesystem::path real = MOONHOLLOW_ASSETS_DIR;
         std::filesystem::copy_file(real / "_CharacterRegistry.json", dir_ / "_CharacterRegistry.json");
+        std::filesystem::copy_file(real / "maps.json", dir_ / "maps.json");
         std::filesystem::create_directory_symlink(real / "audio", dir_ / "audio");
         std::filesystem::create_directories(dir_ / "scenes");
         std::ofstream(dir_ / "scenes" / "Study.json") << R"({ "objects": [
@@ -89,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"bad_directives", "story: directive \">>> sound:\" has no argument"},
         Broken{"bad_directives", "story: scene delay \"soon\" in \">>> changescene: soon\" is not a whole number"},
         Broken{"bad_directives", "story: no sound clip named \"kazoo\""},
+        Broken{"bad_directives", "story: no sound clip named \"../sfx/bell\""},
         Broken{"bad_directives", "story: no minigame named \"chess\""},
         Broken{"bad_directives", "story: \">>> showactor: gandalf\" names \"gandalf\", who is not in the character registry"},
         Broken{"missing_room", "story: moves to the room \"Moonbase\", which is not a scene in the build"},
@@ -105,6 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"bad_stage", "story: \"showSpeaker\" brings on \"Vells\", who has no actor in the room \"Study\""},
         Broken{"bad_stage", "story: no actor \"vells\" in the room \"Study\""},
         Broken{"bad_stage", "story: a line is spoken by \"Vells\", who has no actor in the room \"Study\""},
+        Broken{"offstage_speaker", "lecture: \"Osric\" speaks while not on stage"},
+        Broken{"no_mood_tag", "waking.alarm: a line of Pimsy has no mood tag: \"Pimsy: Five more minutes.\""},
+        Broken{"room_without_music", "corridor: the room \"Hall\" has no music of its own in room_music"},
+        Broken{"repeated_passage", "clock: a run reaches this passage twice with exactly the same lines"},
+        Broken{"unmet", "greeting: \"Osric\" speaks without having been met"},
+        Broken{"unmet", "greeting: \"Osric\" is on stage without having been met"},
+        Broken{"unmet", "greeting: \"Osric\" gains reputation without having been met"},
         Broken{"long_line",
                "story: a line of 183 characters is longer than the biggest speech bubble shows (160): "
                "\"This is a very long speech that goes ...\""}),
@@ -115,6 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StoryCheck, TextThatIsNotACompiledStoryIsUnreadable) {
     EXPECT_NE(CheckStory("{\"inkVersion\": 21}", MOONHOLLOW_ASSETS_DIR).Unreadable, "");
     EXPECT_NE(CheckStory("not json", MOONHOLLOW_ASSETS_DIR).Unreadable, "");
+}
+
+// Nesting beyond what the index's walk can follow is refused like the runtime
+// refuses it; a story without knots (its root ends in null) is still a story.
+TEST(StoryCheck, DeepNestingIsUnreadableAndAKnotlessStoryIsRead) {
+    std::string deep = R"({"inkVersion":21,"root":[)" + std::string(100000, '[') + "null" + std::string(100000, ']') +
+                       R"(,"done",{}]})";
+    EXPECT_THAT(CheckStory(deep, MOONHOLLOW_ASSETS_DIR).Unreadable, ::testing::HasSubstr("nested more than"));
+    const auto knotless = CheckStory(R"({"inkVersion":21,"root":[["^Hello","\n",["done",{"#n":"g-0"}],null],"done",null],"listDefs":{}})",
+                                     MOONHOLLOW_ASSETS_DIR);
+    EXPECT_EQ(knotless.Unreadable, "");
 }
 
 TEST(StoryCheck, Utf16LengthCountsSurrogatePairsAsTwo) {

@@ -6,12 +6,17 @@ INCLUDE include/map.ink
 >>> changescene: 1
 >>> sound: bell
 >>> show: lamp
+~ Acquaintances += Osric
+~ speaker = "Osric"
+~ showSpeaker = 1
+>>> showactor: Osric
 Osric: Welcome to the library. #happy
 * [Look around]
   Pimsy: It smells of old paper. #happy
 * [Sit down]
   The chair creaks.
 - -> journal_aside ->
+~ time = "Afternoon"
 ~ showMap = 1
 -> DONE
 === journal_aside
