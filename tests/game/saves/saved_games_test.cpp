@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
+#include "events/menu_events.h"
 #include "events/story_events.h"
 #include "saves/load_game_view.h"
 #include "saves/save_load.h"
@@ -319,6 +320,35 @@ TEST_F(LoadScreenTest, FiveHundredSavesBuildOnlyTheSlotsInSightAndTheKeysReachTh
     EXPECT_EQ(list->Focused(), 498u);
     EXPECT_TRUE(list->SlotFor(498)->loadButton->IsSelected());
     EXPECT_LE(list->VisibleSlots().size(), 8u);
+}
+
+TEST_F(LoadScreenTest, LoadClosesTheScreenAndEscapeGoesBackToTheMenu) {
+    auto flow = Play();
+    auto entry = *SaveLoad::Save();
+    const std::string saved = LastLine(*flow);
+    StoryEvents::Continue();
+    flow->Settle();
+    int refreshes = 0;
+    Larkspur::Events::MenuEvents::OnRefresh.Add(this, 1, [&] { ++refreshes; });
+
+    Open(*flow);
+    ASSERT_TRUE(list && list->SlotFor(0));
+    flow->ClearRecords();
+    list->SlotFor(0)->loadButton->Press();
+    flow->Settle();
+    EXPECT_FALSE(flow->IsLoaded(SaveLoadEvents::SCENE));
+    EXPECT_THAT(flow->Only(LINES), ElementsAre(saved));
+    EXPECT_EQ(refreshes, 1);
+
+    Open(*flow);
+    ASSERT_TRUE(view);
+    flow->Run().Input().Tap(engine::Key::Escape);
+    flow->Settle();
+    flow->Seconds(0.6);  // the fade out
+    flow->Settle();
+    EXPECT_FALSE(flow->IsLoaded(SaveLoadEvents::SCENE));
+    EXPECT_EQ(refreshes, 2);
+    Larkspur::Events::MenuEvents::OnRefresh.Remove(this, 1);
 }
 
 TEST_F(LoadScreenTest, TheWheelAndADragScrollTheListAndItsSlotsFollow) {
