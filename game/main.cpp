@@ -71,7 +71,7 @@ int main(int, char** argv) {
     options.AssetsRoot = assets;
     engine::Runtime runtime(options, std::make_unique<engine::SdlDisplay>(), std::make_unique<engine::SdlInput>());
 
-    // The stored size, never larger than the desktop for a window.
+    // The stored size and full screen, never larger than the desktop.
     const auto window = Larkspur::Moonhollow::Settings::StoredWindow(runtime.GetDisplay().CurrentResolution());
 
     engine::GraphicsOptions g;
@@ -85,8 +85,19 @@ int main(int, char** argv) {
     try {
         graphics = std::make_unique<engine::Graphics>(runtime, g);
     } catch (const std::exception& e) {
-        engine::log::Error("Cannot open the game's window: {}", e.what());
-        return 1;
+        // No stored preference may keep the game from starting: try once more with
+        // the plain defaults before giving up.
+        engine::log::Warning("Cannot open the game's window as stored ({}x{}{}): {}. Trying 1280x720 in a window.",
+                             window.Width, window.Height, window.FullScreen ? ", full screen" : "", e.what());
+        g.Window.Width = 1280;
+        g.Window.Height = 720;
+        g.Window.FullScreen = false;
+        try {
+            graphics = std::make_unique<engine::Graphics>(runtime, g);
+        } catch (const std::exception& again) {
+            engine::log::Error("Cannot open the game's window: {}", again.what());
+            return 1;
+        }
     }
     engine::AudioSystem audio(runtime, engine::CreateMixerDevice(assets));
     OpenSoundBehindTheLoadingScreen(runtime, *graphics, audio);

@@ -14,6 +14,7 @@ namespace Larkspur::Moonhollow {
 
 class ChooseCharacterView : public MenuView {
 public:
+    ChooseCharacterView();
     // An on-screen way back for the pointer, doing what cancel does.
     engine::Handle<engine::Button> backButton;
 
@@ -24,8 +25,6 @@ public:
     void CloseScreen();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     bool closing_ = false;

@@ -32,30 +32,16 @@ void ExpandableMenu::OnCreate() {
 void ExpandableMenu::OnStart() { Collapse(); }
 
 // Not Menu's: this menu folds on a refresh rather than coming back from under a sub-screen.
-void ExpandableMenu::OnEnable() {
-    BindButtons();
-    MenuEvents::OnGotoTitle.Add(this, &ExpandableMenu::Collapse);
-    MenuEvents::OnRefresh.Add(this, &ExpandableMenu::Collapse);
-    StoryEvents::OnContinue.Add(this, &ExpandableMenu::Collapse);
+ExpandableMenu::ExpandableMenu() : Menu(false) {
+    Subscribe(MenuEvents::OnGotoTitle, this, &ExpandableMenu::Collapse);
+    Subscribe(MenuEvents::OnRefresh, this, &ExpandableMenu::Collapse);
+    Subscribe(StoryEvents::OnContinue, this, &ExpandableMenu::Collapse);
     // A restart shows the story's first line without a continue: fold for it too.
-    StoryEvents::OnRestart.Add(this, &ExpandableMenu::Collapse);
-    UIEvents::OnHideSidebar.Add(this, &ExpandableMenu::Hide);
-    UIEvents::OnShowSidebar.Add(this, &ExpandableMenu::Show);
-    // Out of the saved game's picture.
-    Utils::ScreenShotManager::BeforeScreenshot.Add(this, &ExpandableMenu::Hide);
-    Utils::ScreenShotManager::AfterScreenshot.Add(this, &ExpandableMenu::Show);
-}
-
-void ExpandableMenu::OnDisable() {
-    UnbindButtons();
-    MenuEvents::OnGotoTitle.Remove(this, &ExpandableMenu::Collapse);
-    MenuEvents::OnRefresh.Remove(this, &ExpandableMenu::Collapse);
-    StoryEvents::OnContinue.Remove(this, &ExpandableMenu::Collapse);
-    StoryEvents::OnRestart.Remove(this, &ExpandableMenu::Collapse);
-    UIEvents::OnHideSidebar.Remove(this, &ExpandableMenu::Hide);
-    UIEvents::OnShowSidebar.Remove(this, &ExpandableMenu::Show);
-    Utils::ScreenShotManager::BeforeScreenshot.Remove(this, &ExpandableMenu::Hide);
-    Utils::ScreenShotManager::AfterScreenshot.Remove(this, &ExpandableMenu::Show);
+    Subscribe(StoryEvents::OnRestart, this, &ExpandableMenu::Collapse);
+    Subscribe(UIEvents::OnHideSidebar, this, &ExpandableMenu::Hide);
+    Subscribe(UIEvents::OnShowSidebar, this, &ExpandableMenu::Show);
+    Subscribe(Utils::ScreenShotManager::BeforeScreenshot, this, &ExpandableMenu::Hide);
+    Subscribe(Utils::ScreenShotManager::AfterScreenshot, this, &ExpandableMenu::Show);
 }
 
 void ExpandableMenu::ToggleExpandCollapse() {

@@ -35,24 +35,8 @@ void ForEachSelectable(engine::GameObject& object, const std::function<void(engi
     for (std::size_t i = 0; i < object.ChildCount(); ++i) ForEachSelectable(object.Child(i), fn);
 }
 
-void Menu::OnEnable() {
-    MenuEvents::OnRefresh.Add(this, &Menu::CloseSubMenu);
-    BindButtons();
-}
-
-void Menu::OnDisable() {
-    MenuEvents::OnRefresh.Remove(this, &Menu::CloseSubMenu);
-    UnbindButtons();
-}
-
-void Menu::BindButtons() {
-    for (auto& b : bindings_)
-        if (b.Button) b.Button->OnClick.Add(this, std::uintptr_t(&b - bindings_.data()), [this, action = b.Action] { (this->*action)(); });
-}
-
-void Menu::UnbindButtons() {
-    for (std::size_t k = 0; k < bindings_.size(); ++k)
-        if (bindings_[k].Button) bindings_[k].Button->OnClick.Remove(this, std::uintptr_t(k));
+Menu::Menu(bool comesBackOnRefresh) {
+    if (comesBackOnRefresh) Subscribe(MenuEvents::OnRefresh, this, &Menu::CloseSubMenu);
 }
 
 void Menu::Bind(const engine::Handle<engine::Button>& button, void (Menu::*action)()) {
@@ -60,7 +44,7 @@ void Menu::Bind(const engine::Handle<engine::Button>& button, void (Menu::*actio
         engine::log::Warning("{}: a menu button is not wired.", Object().Path());
         return;
     }
-    bindings_.push_back({button, action});
+    Subscribe(button, &engine::Button::OnClick, this, bindings_++, [this, action] { (this->*action)(); });
 }
 
 void Menu::OnCreate() {

@@ -12,7 +12,7 @@ struct WindowChoice {
     bool FullScreen = false;
 };
 
-// A window is never larger than the desktop; a size that is not usable gives 1280x720.
+// Never larger than the desktop; a size that is not usable gives 1280x720.
 WindowChoice StoredWindow(const engine::Resolution& desktop);
 
 }  // namespace Larkspur::Moonhollow::Settings

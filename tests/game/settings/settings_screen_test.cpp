@@ -255,12 +255,12 @@ TEST_F(SettingsTest, FullScreenByTheKeysIsKeptAndOpensTheNextStartInFullScreen) 
     EXPECT_FALSE(Settings::StoredWindow({1920, 1080, 60}).FullScreen);
 }
 
-TEST_F(SettingsTest, TheNextStartOpensAtTheStoredSizeNeverLargerThanTheDesktopForAWindow) {
+TEST_F(SettingsTest, TheNextStartOpensAtTheStoredSizeNeverLargerThanTheDesktop) {
     struct Case {
         int width, height, fullScreen;
         int openWidth, openHeight;
     };
-    for (Case c : {Case{1600, 900, 0, 1600, 900}, Case{2560, 1440, 0, 1920, 1080}, Case{2560, 1440, 1, 2560, 1440},
+    for (Case c : {Case{1600, 900, 0, 1600, 900}, Case{2560, 1440, 0, 1920, 1080}, Case{2560, 1440, 1, 1920, 1080},
                    Case{0, 0, 0, 1280, 720}}) {
         SCOPED_TRACE(c.width);
         DisplayPreferences::SetWidth(c.width);
