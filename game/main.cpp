@@ -71,7 +71,7 @@ int main(int, char** argv) {
     options.AssetsRoot = assets;
     engine::Runtime runtime(options, std::make_unique<engine::SdlDisplay>(), std::make_unique<engine::SdlInput>());
 
-    // The stored size and full screen, never larger than the desktop.
+    // The stored size, never larger than the desktop.
     const auto window = Larkspur::Moonhollow::Settings::StoredWindow(runtime.GetDisplay().CurrentResolution());
 
     engine::GraphicsOptions g;

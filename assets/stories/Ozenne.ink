@@ -14,8 +14,11 @@ VAR Skills = 2
 VAR Luck = 1
 VAR Moxie = 1
 
-// What Ozenne did about the head prefect nomination: claim, withdraw or truth.
+// What Ozenne did about the head prefect nomination: claim, withdraw or truth;
+// "won" once Osric names her.
 VAR nomination = ""
+// What Ozenne wrote back to her mother on the second night: "truth", "polite" or "".
+VAR letterBack = ""
 
 -> start
 
@@ -40,15 +43,18 @@ Her flowered straw hat hangs on its own peg, the brim perfectly level.
 Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
 * Ozenne: My apologies. He has my mother's appetite for other people's things.
     Elowen: ...That was nearly a joke. Careful. #surprised
+    Elowen: If you start making jokes, people will like you. Then where will I be? #neutral
     ~ Charm += 1
     ~ ElowenReputation += 1
 * Ozenne: You iron your badge, Elowen. It's metal.
     Elowen: It's about respect. For the badge. Which you want. #angry
+    Elowen: Or which your mother wants. I've never been clear which. #neutral
     ~ Moxie += 1
     ~ ElowenReputation -= 1
 * Ozenne: Good morning to you too.
     Elowen: Yes. Good morning. Sorry. I'm not a morning person. #sad
     Ozenne: Nobody who irons at dawn is. #neutral #surprised
+    Elowen: I iron at dawn because at dawn nobody watches. It's very peaceful. #sad
     ~ ElowenReputation += 1
 - Elowen: History first. Osric takes the register like it's a sacrament. #neutral
 -> leave("Elowen") ->
@@ -76,7 +82,10 @@ There are three free seats, and one of them is next to Nessa.
 Nessa moves her notes, her pencils and her entire self one seat away.
 Nessa: Don't. Don't breathe near anything. #angry #mood: sad
 Ozenne: It was one small fire, Nessa. Last year. #sad #angry
+Nessa: There's no such thing as a small fire. Only fires that haven't grown yet. #angry
 Nessa: It was my glider's left wing. I'll be in the library tonight. Far away. #angry
+Nessa: I had to rebuild it from the spar out. Over the summer. While you were abroad. #angry
+The whole row goes quiet. Somebody's quill squeaks, and stops.
 ~ nessaevent += 1
 ~ Moxie += 1
 -> leave("Nessa") ->
@@ -88,6 +97,11 @@ Nessa: It was my glider's left wing. I'll be in the library tonight. Far away. #
 Tavish: Ashcombe! Pick a card. Any card. #happy
 Ozenne: The queen in your cuff, I think. #neutral #surprised
 Tavish: Nobody ever picks that one. I like you. That's a problem. #surprised
+Tavish: Last year you wouldn't even look at my cards. What changed, Ashcombe? #neutral
+Ozenne: My mother wrote to say I shouldn't. #neutral #happy
+Tavish: And you're listening to her? That's the most Ashcombe thing I've ever heard. #happy
+Ozenne: I'm sitting next to you, aren't I? That's the least Ashcombe thing I've ever done. #neutral #happy
+He spends the lecture teaching you to hide a card in a sleeve. You're appalling at it.
 ~ TavishReputation += 1
 ~ Smarts += 1
 -> leave("Tavish") ->
@@ -99,6 +113,10 @@ Tavish: Nobody ever picks that one. I like you. That's a problem. #surprised
 Jory: Ozenne! Sandwich? It's cheese. And a bit of jam. Don't ask. #happy
 Ozenne: I won't ask. I'll just quietly decline. #neutral #happy
 Jory: More for me. Also, more jam. #happy
+Jory: Did you have a good summer? I had a terrible one. I grew an inch. Everywhere. #happy
+Ozenne: Mine was spent at the Ashcombe estate, learning which fork to use for eels. #neutral #happy
+Jory: There's an eel fork? There's an EEL fork? I have so many questions. #surprised
+He asks all of them, in a whisper, through the entire lecture. You answer most of them.
 ~ JoryReputation += 1
 ~ Charm += 1
 -> leave("Jory") ->
@@ -121,11 +139,13 @@ Osric: Ozenne, I believe your family had something to do with it. #happy
 Quiz: Which treaty ended the Owl War?
 * The Ashcombe Accord
     Osric: Correct. Your ancestor, Lord Ashcombe. Your mother will be pleased. #happy
+    Osric: He signed it with a quill made from a feather the owls gave him. As a joke. #happy
     Ozenne: My mother is always pleased in theory. #neutral #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 * The Treaty of Feathers
     Osric: A lovely name. Also a hat shop in town. No. #sad
+    Somebody at the back snorts. It is Jory. It is always Jory.
 * Nobody remembers
     Osric: The owls remember. They remember everything. Sit up. #angry
     ~ Moxie += 1
@@ -136,13 +156,16 @@ The others clatter out. Osric waits until the door has stopped swinging.
 Osric: Your mother has written to me. About the nomination. At length. #neutral #mood: sad
 + Ozenne: I'm sorry. She writes to everyone at length.
     Osric: She wrote to me when you were born. Nine pages. All about the nose. #happy
+    Osric: It was, I am bound to say, a very good nose. It still is. #happy
     ~ Charm += 1
     ~ OsricReputation += 1
 + Ozenne: Whatever she said, I'm sure I'll live up to it.
     Osric: That is what worries me. #sad
+    Osric: Living up to a letter is a lonely business. Letters never come to dinner. #neutral
     ~ Moxie += 1
 + Ozenne: Do I have to run?
     Osric: Nobody has to do anything here, except arrive on time. #neutral
+    Osric: And even that, Elowen would tell you, is more of an aspiration for some. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 - Osric: A second year has the run of the place. Courtyard, gardens, overlook. #neutral
@@ -176,8 +199,11 @@ Where will you sit, now that everyone is watching?
 * With Elowen, who looks like she's swallowed a spoon
     -> enter("Elowen", "sad") ->
     Elowen: You could have told me you were running. #sad
+    Elowen: I've been practising the speech since spring. In the mirror. In the bath. #sad
     Ozenne: I only learned this morning. From an owl. #neutral #surprised
     Elowen: ...Your family does everything by owl, doesn't it. #neutral
+    Elowen: My family does everything by shouting up the stairs. It's quicker. #neutral
+    Ozenne: It sounds lovely. #sad #surprised
     ~ ElowenReputation += 1
     ~ Charm += 1
     -> leave("Elowen") ->
@@ -188,6 +214,7 @@ Where will you sit, now that everyone is watching?
     }
     Jory: Future head prefect! Can I have a badge? I'll iron it. #happy
     Ozenne: You can have a potato. That's my first official act. #neutral #happy
+    Jory: I'll treasure it. I'll treasure it for about a minute and then I'll eat it. #happy
     ~ JoryReputation += 1
     ~ Charm += 1
     -> leave("Jory") ->
@@ -197,6 +224,7 @@ Where will you sit, now that everyone is watching?
     Lumo: Oh. You're... famous. Since about a minute ago. #surprised
     Lumo: This is Duchess. She doesn't care who's head prefect. #happy
     Ozenne: I'd like her to run my campaign. #happy #happy
+    Lumo: She'd be good at it. She only ever says one thing, and everyone listens. #happy
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
@@ -205,11 +233,14 @@ Where will you sit, now that everyone is watching?
     ~ meet(Quenby)
     Quenby: Ashcombe! Sit. Nobody here votes. We just eat. #happy
     Ozenne: That's the most restful thing anyone's said to me all year. #happy #happy
+    Quenby: Have a potato. Potatoes don't care about your surname either. #happy
+    The skyball team argue whether a potato is a vegetable or a weapon. Both, they decide.
     ~ QuenbyReputation += 1
     ~ Fitness += 1
     -> leave("Quenby") ->
 - >>> hide: pie
 Pudding is treacle. You take one spoonful, like a lady, and then four more.
+-> first_years_ask ->
 ~ clock("Evening")
 The evening is free. Curfew is at ten, and your roommate counts.
 -> open_map
@@ -241,14 +272,18 @@ Elowen: Ozenne? Are you awake? #neutral
 Elowen: Do you actually want it? Head prefect? #sad #mood: sad
 * Ozenne: Honestly? I don't know what I want. Nobody's ever asked.
     Elowen: Oh. That's... I'm sorry. That sounds lonely. #sad
+    Elowen: For the record, I'm asking. What do you want? You don't have to know yet. #sad
     ~ ElowenReputation += 2
     ~ showSpeaker = 0
     You lie awake a long time, listening to her breathe.
+    At some point she whispers, I don't know either. Not really. Then she's asleep.
 * Ozenne: I'm an Ashcombe. Wanting doesn't come into it.
     Elowen: Right. Well. Goodnight, Ashcombe. #angry
+    Elowen: For the record, I asked. Nobody can say I didn't ask. #angry
     ~ Moxie += 1
     ~ showSpeaker = 0
     She turns to the wall. You stare at the ceiling.
+    The ceiling has a crack in it shaped like a question mark. It has always been there.
 * Slip out to the tower garden instead of answering
     Ozenne: I need some air. Don't count me. #neutral #surprised
     Elowen: I'm always counting. #angry
@@ -257,6 +292,7 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
     ~ lumoevent += 1
     You climb to the garden. Lumo is there, humming to the moonflowers.
     Neither of you says a word. You go back down before midnight.
+    A moth lands on your hand and stays there the whole time. Lumo smiles at it, and at you.
 - -> next_day ->
 -> day2_morning
 
@@ -276,16 +312,24 @@ Elowen: Fellow students. I believe in rules. No. I believe rules... no. #sad
 She sees you in the mirror and freezes.
 + Ozenne: Start with the school. Not the rules. People love the school.
     Elowen: ...That's good. That's really good. Why are you helping me? #surprised
+    Elowen: We're rivals. I looked it up. Rivals don't help. #surprised
     Ozenne: I have no idea. Don't tell my mother. #neutral #surprised
     ~ ElowenReputation += 2
     ~ Smarts += 1
 + Ozenne: You believe in rules? Nobody would have guessed.
     Elowen: Oh, shut up. ...Was that a joke? Was I just part of a joke? #angry
+    Elowen: I was. I was part of a joke. That's never happened before. I hate it. #surprised
     ~ Moxie += 1
 + Pretend to be asleep
     You close your eyes. She goes on practising, softer, almost fondly.
     ~ ElowenReputation += 1
-- -> leave("Elowen") ->
+- { curfewBreaks >= 1:
+    Elowen: And you were out past ten. I counted. I haven't told anyone. I won't. #neutral
+    Ozenne: Why not? It would help you. #surprised #neutral
+    Elowen: That's exactly why not. #neutral
+    ~ ElowenReputation += 1
+}
+-> leave("Elowen") ->
 -> breakfast_raven ->
 -> go("Classroom", 1) ->
 The lecture hall has become a laboratory. Somewhere, something hisses.
@@ -310,8 +354,11 @@ Choose a partner before Vells chooses one for you.
 }
 Jory: I'm going to fail. I'm going to fail so hard it becomes famous. #sad #mood: sad
 Ozenne: Not on my bench. Hold the flask. I'll talk you through it. #neutral #surprised
+Jory holds the flask. You talk. Somewhere in the middle his hands stop shaking.
+Jory: Oh. Oh! It's just cooking. It's just angry cooking. I can do angry cooking. #happy
 ~ JoryReputation += 2
 ~ joryevent += 1
+~ joryTutored = 1
 -> leave("Jory") ->
 -> quiz
 
@@ -321,6 +368,7 @@ Ozenne: Not on my bench. Hold the flask. I'll talk you through it. #neutral #sur
     ~ meet(Lumo)
 }
 Lumo: I'll pour. You measure. You look like someone who measures. #happy
+Lumo pours the moonwater so slowly that it seems to think about each drop.
 Ozenne: I measure everything. It's a curse. #neutral #happy
 ~ lumoevent += 1
 ~ LumoReputation += 1
@@ -350,14 +398,17 @@ Vells: Before anyone lights anything. A question. #neutral
 Quiz: Which metal must never touch moonwater?
 * Iron
     Vells: Correct. It sulks. Then it explodes. #happy
+    Vells: Top marks last year, top marks this. I shall have to find harder questions. Tiresome. #neutral
     ~ Smarts += 1
     ~ VellsReputation += 2
 * Silver
     Vells: Silver loves moonwater. They're practically married. #angry
     >>> sound: crash
     Someone at the next bench proves the point with an iron spoon.
+    Vells: And that, Ashcombe, is what silver does NOT do. Sit down and watch it burn. #angry
 * Gold
     Vells: Gold doesn't care about anything. Unlike me. Wrong. #angry
+    Vells: Your mother said gold, too. Thirty years ago. Some things are inherited. #neutral
     ~ Moxie += 1
 - >>> sound: chime
 Your tincture turns the exact silver of a winter morning. Vells stops. Stares.
@@ -378,9 +429,11 @@ Ferrin: ASHCOMBE! Top of the class in everything except THIS! #happy #mood: angr
 Ferrin: Comets! Three spells! Match them! Mind your mana! #happy
 * Ozenne: Last year I hit the ceiling. Twice.
     Ferrin: And the ceiling deserved it! Again! #happy
+    Ferrin: That ceiling's been asking for it since eighteen-forty! Give it what for! #happy
     ~ Moxie += 1
 * Ozenne: Is there a theory I can read first?
     Ferrin: The theory is DUCK! Then aim! #happy
+    Ferrin: I wrote a book once! One page! It said DUCK! The library wouldn't take it! #happy
     ~ Smarts += 1
 - >>> sound: spell
 Ferrin: Wand up, sprout! Here they come! #surprised
@@ -388,14 +441,12 @@ Ferrin: Wand up, sprout! Here they come! #surprised
 The last comet fizzles out against the ceiling.
 The air smells of struck matches. Your hair has come entirely undone.
 -> enter("Ferrin", "happy") ->
-Ferrin: Now THAT'S spell defence! You stopped thinking and started doing! #happy
-Ozenne: Is that a compliment? #surprised #happy
-Ferrin: It's the BEST compliment! #happy
+-> hexblast_verdict ->
 ~ Fitness += 1
 ~ Skills += 1
 ~ FerrinReputation += 1
 ~ ferrinevent += 1
-~ FerrinComments3 = "Said you should stop thinking and start doing. Meant it kindly."
+-> after_defence ->
 -> leave("Ferrin") ->
 The rest of the afternoon is free. Your arms are not.
 -> open_map
@@ -410,18 +461,21 @@ Dinner is stew. Half the hall is discussing the nomination, badly, behind napkin
     Quenby: Sprained. Don't say anything nice, I'll cry into the stew. #sad
     Ozenne: I wasn't going to. I was going to steal your bread. #neutral #happy
     Quenby: ...Thanks. That's weirdly helpful. #happy
+    Quenby: Everyone else keeps bringing me soup. I'm not ill. I'm furious. Different food. #angry
     -> leave("Quenby") ->
 - lumoevent >= 2:
     -> enter("Lumo", "happy") ->
     Lumo sits across from you with a moth on each shoulder, like epaulettes.
     Lumo: Duchess brought a friend. He's called The Admiral. #happy
     Ozenne: He has a very commanding wingspan. #neutral #happy
+    Lumo: He was in the navy. Moth navy. He doesn't talk about it. #neutral
     -> leave("Lumo") ->
 }
 { nessaevent == 2:
     -> enter("Nessa", "neutral") ->
     Nessa: Right. I need a flux formula for a spring. Yours were always best. #neutral
     Nessa: Library tonight. Don't make me ask twice. Or set anything on fire. #neutral
+    She walks off before you can answer. She comes back for her spoon. She walks off again.
     ~ nessaevent += 1
     ~ NessaReputation += 1
     -> leave("Nessa") ->
@@ -433,14 +487,19 @@ Dinner is stew. Half the hall is discussing the nomination, badly, behind napkin
 Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happy #mood: neutral
 * Ozenne: You may try. Others have failed. Generations of them.
     Tavish tells a story about a goose, a bishop and a borrowed rowing boat.
+    The goose is the hero. The bishop is the villain. The boat, it turns out, was the goose's.
     >>> sound: laugh
     You laugh. Out loud. In public. Your mother, somewhere, feels a chill.
     Tavish: That's one biscuit. I'll frame it. #happy
+    Half the hall has turned to stare. An Ashcombe, laughing. You don't stop.
     ~ TavishReputation += 2
     ~ Charm += 1
 * Ozenne: I'll take that bet. I have a very serious face.
     Tavish pulls faces for ten minutes. You hold firm. Just.
+    He tries a goose. He tries Vells. He tries an impression of your mother.
+    That one nearly gets you. You bite the inside of your cheek until the pudding comes.
     Tavish: Unbeatable. Terrifying. Marry me. Joking. Mostly. #surprised
+    Tavish: One day I'll crack you, Ashcombe. I'm a patient man. I'm not, actually. #happy
     ~ TavishReputation += 1
     ~ Moxie += 1
 - -> leave("Tavish") ->
@@ -456,16 +515,36 @@ The tower room is cold. The owl is waiting, with another letter.
 "Ozenne. The nomination. Remember who you are. Your mother."
 * Burn it in the candle
     The cream paper curls and blackens. It smells like money.
+    You open the window and let the ash go. The owl watches, deeply offended.
     ~ Moxie += 2
 * Write back, politely, and say nothing at all
     Ozenne: Dear Mother. The weather is fine. I remember who I am. Mostly. #neutral
+    ~ letterBack = "polite"
     ~ Charm += 1
+* Write back and tell her the truth (Moxie 3)
+    -> letter_truth
 * Fold it into your journal
     -> open_page("Elowen") ->
     You tuck it behind the page where you wrote about Elowen. You don't know why.
     -> close_page ->
     ~ Smarts += 1
-- >>> hide: letter
+- -> after_letter
+
+= letter_truth
+{ Moxie >= 3:
+    Ozenne: Dear Mother. I don't know if I want it. I'm finding out. Love, Ozenne. #neutral
+    You read it twice. It is the shortest letter an Ashcombe has ever sent. You seal it.
+    ~ letterBack = "truth"
+    ~ Moxie += 1
+- else:
+    You write Dear Mother, and I don't know, and then you cross out I don't know.
+    In the end it says the weather is fine. It always says the weather is fine.
+    ~ letterBack = "polite"
+}
+-> after_letter
+
+= after_letter
+>>> hide: letter
 { ElowenReputation >= 2:
     ~ speaker = "Elowen"
     ~ speakerMood = "happy"
@@ -498,52 +577,160 @@ Elowen: Whatever Osric decides tonight. No hard feelings. I'm saying it now. #ne
 Elowen: Because later I might not mean it. #sad
 + Ozenne: No hard feelings. I mean it now, and I'll mean it later.
     Elowen: ...Right. Good. Thank you. #happy
+    Elowen: I practised saying it in the mirror. You weren't meant to say it back. #surprised
     ~ ElowenReputation += 1
 + Ozenne: Noted. I'll save my hard feelings for my mother.
     Elowen: That's fair. She does sound like a lot. #surprised
+    Elowen: My mum sent me a cake. It says GOOD LUCK in icing. And ELEANOR. Not my name. #happy
     ~ Moxie += 1
 - -> leave("Elowen") ->
--> go("Classroom", 1) ->
-The lecture hall is dark, the curtains drawn, stars painted on the ceiling.
->>> show: starchart
--> enter("Amsel", "neutral") ->
-{ not (Acquaintances ? Amsel):
-    ~ meet(Amsel)
-}
-Amsel: Astronomy. Softly, please. Tonight your lanterns rise towards these. #neutral
-Quiz: Which star do sailors steer home by?
-* The Lantern Star
-    Amsel: Yes. The star on your family's crest, Ozenne. Did you know? #happy
-    Ozenne: I knew it was a star. Nobody told me it meant coming home. #surprised #happy
-    ~ Smarts += 1
-    ~ AmselReputation += 1
-* The Heron
-    Amsel: The Heron wanders. Charming, and utterly lost. #sad
-* The Ashcombe Star
-    Amsel: Your family renamed it once. The stars did not agree. #happy
-    ~ Moxie += 1
-- >>> hide: starchart
-Amsel: Think about who your lantern is for. Think about who it's from. #neutral
--> leave("Amsel") ->
-{ joryevent >= 1:
+-> candidates_interview ->
+-> go("DiningHall", 0) ->
+Breakfast is nearly over. Somebody has saved you a slice of toast, cold and perfect.
+-> enter("Elowen", "neutral") ->
+Elowen sits down opposite with her own cold toast. She doesn't look at you.
+Elowen: What did he ask you? The second question. I said I'd change the bell. #neutral
+-> interview_compare ->
+-> leave("Elowen") ->
+{ joryTutored:
     -> jory_thanks ->
 }
 >>> sound: owl
-Outside the lecture hall, the owl is waiting. A third letter. The shortest yet.
-"I shall watch the lanterns from the carriage on the hill. Mother."
+The owl swoops down among the toast racks. A third letter. The shortest yet.
+{ letterBack == "truth":
+    "Then find out. I shall come down to the grounds tonight to hear what you decide. Mother."
+- else:
+    "I shall watch the lanterns from the carriage on the hill. Mother."
+}
 + Ozenne: She came. Of course she came.
     You fold the letter very small, until it is almost nothing.
+    You think of her carriage on the hill, the lamps lit, the driver told to wait.
+    She has never once come to see a lantern. She has come to see a result.
     ~ Moxie += 1
 + Ozenne: Then she'll see something worth watching.
     You put the letter in your pocket, next to your heart, which is unhelpfully loud.
+    Whatever you do tonight, you decide, you will do it so that she has to look.
+    Not the Ashcombe way. Your way. You don't know yet what that is. You have until dinner.
     ~ Charm += 1
 - ~ clock("Afternoon")
 The last free afternoon. The store has opened, and Osric's door is ajar.
 -> open_map
 
+// Instead of lessons, the two candidates see the headmaster on the last morning.
+=== candidates_interview ===
+-> go("TeacherOffice", 1) ->
+The staff office smells of pipe smoke and very old paper. Elowen has gone in first.
+She comes out pale and upright, and gives you a small nod on her way past. Your turn.
+>>> show: report
+-> enter("Osric", "neutral") ->
+Osric: Sit, Ozenne. Two questions. I ask every candidate the same two. #neutral
+Osric: Footnote is asleep on the bookcase. Try not to wake him. He has opinions. #happy
+Quiz: What is a head prefect for?
+* To keep the rules
+    Osric: Elowen said the same. Word for word, very nearly. The rules are glad of you both. #neutral
+    ~ Smarts += 1
+* To look after the people the rules forget
+    Osric: Hm. Yes. That is the answer I hoped somebody would give. #happy
+    ~ OsricReputation += 1
+    ~ Charm += 1
+* To make one's family proud
+    Osric: That is what a family is for, I think, not a prefect. But thank you for honesty. #sad
+    ~ Moxie += 1
+- Osric: The second question. If the badge were yours, what would you change first? #neutral
+-> interview_change ->
+Osric: Thank you. I will decide tonight, by the first lantern. Not before. #neutral
+>>> hide: report
+-> leave("Osric") ->
+Outside, Elowen is pretending to read the noticeboard. She is reading it upside down.
+->->
+
+= interview_change
++ Ozenne: The curfew. Ten is early for anyone who likes the stars.
+    Osric: Amsel will be delighted. Elowen will need a lie down. #happy
+    { curfewBreaks >= 1:
+        Osric: I gather you have tested the question yourself. I won't ask how. #neutral
+    }
+    ~ Moxie += 1
++ Ozenne: Nothing, at first. I'd listen for a term.
+    Osric: A rare answer. Most candidates arrive with a list. Your mother sent me hers. #happy
+    ~ OsricReputation += 1
++ Ozenne: I'd give the workshop back to Nessa. Properly. No owls, no committees.
+    Osric: She already has it. But she would like to hear that someone noticed. #happy
+    ~ NessaReputation += 1
+- ->->
+
+// On the way out of dinner, the younger students want to know.
+=== first_years_ask ===
+On the way out, two first-years block the stairs, holding hands for courage.
+The smaller one asks if it's true. If you're really going to be head prefect.
+* Ozenne: Nothing is decided. The headmaster will choose on Lantern Night.
+    They look at each other. That was clearly not the answer they had practised for.
+    The bigger one asks if you'll let them keep the rec room open late. You say you'll see.
+    They run off whispering. You suspect you've just made a campaign promise.
+    ~ Smarts += 1
+* Ozenne: Would you like me to be?
+    The smaller one thinks very hard. Then she says Elowen lets them borrow her hat.
+    The bigger one says you have nicer writing. They argue about it all the way upstairs.
+    You stand on the step for a moment, oddly pleased to have been argued about.
+    ~ Charm += 1
+* Ozenne: Ask Elowen. She knows more about it than I do.
+    They look at you as if you've said something shocking. Perhaps you have.
+    Then they thank you, very formally, and bow, and go to find Elowen.
+    Somewhere upstairs, a minute later, you hear her say, She said WHAT?
+    ~ ElowenReputation += 1
+- ->->
+
+// What Ozenne does with the end of the lesson.
+=== after_defence ===
+Ferrin: Right! Nets away, wands away, faces away from the ceiling! #happy
+* Ask Ferrin what you do wrong
+    Ferrin: Wrong? Nothing! You think first. Comets don't wait for thinking! #happy
+    Ferrin: Your mother was the same. Top of everything. Couldn't hit a comet with a barn. #happy
+    Ozenne: You taught my mother? #surprised #happy
+    Ferrin: Taught her to duck! She never learned! Brilliant woman. Terrible at ducking. #happy
+    You have never once imagined your mother ducking. You find you can't stop.
+    ~ FerrinReputation += 1
+    ~ Moxie += 1
+* Practise alone until you hit the chalk mark (Skills 4)
+    { Skills >= 4:
+        On the third try the spell hits the mark dead centre. Frost blooms across the wall.
+        Ferrin: ASHCOMBE! You stopped aiming and just DID it! I saw! Everyone saw! #surprised
+        Only Ferrin saw, and the wall. It is, somehow, better that way.
+        ~ Skills += 1
+    - else:
+        You try eleven times. The chalk mark is unharmed. The ceiling is, once again, not.
+        Ferrin: Tomorrow! The mark will still be there! That's the thing about marks! #happy
+    }
+* Leave before anyone can talk to you about the nomination
+    You slip out of the side door and along the cloister, where nobody goes.
+    Two first-years are whispering about you by the well. Ashcombe this, Elowen that.
+    One of them says she'd vote for whoever lets them keep the rec room open late.
+    You file this away. You are, after all, an Ashcombe. You file everything away.
+    ~ Smarts += 1
+- ->->
+
+// The two candidates compare answers over breakfast.
+=== interview_compare ===
+* Ozenne: The same. I said something clever. I can't remember what.
+    Elowen: You always say something clever. It's very tiring. For the rest of us. #angry
+    Elowen: ...That came out wrong. I meant it as a compliment. Mostly. #sad
+    You pass her the marmalade. It's the closest either of you can get to an apology.
+* Ozenne: Why the bell, Elowen?
+    Elowen: It rings four minutes fast. Nobody's ever noticed. I notice every morning. #neutral
+    Elowen: Four minutes a day is a whole day a year. Stolen. By a bell. #angry
+    Ozenne: That's the most passionate thing I've ever heard anyone say about a bell. #happy #surprised
+    Elowen: Thank you. I think. #surprised
+    ~ ElowenReputation += 1
+* Ozenne: I'm not allowed to say. And neither are you, technically.
+    Elowen: Technically. Rule thirty. You've read the rules? #surprised
+    Ozenne: Twice. My mother sent me an annotated copy. #neutral #neutral
+    Elowen: Annotated? By hand? ...Can I borrow it? #surprised
+    ~ Smarts += 1
+- ->->
+
 === jory_thanks ===
 -> enter("Jory", "happy") ->
-Jory: Ozenne! Vells marked our test! I got a B! A B! B for BRILLIANT! #happy
+Jory: Ozenne! There you are! Vells marked our test! I got a B! A B! B for BRILLIANT! #happy
 Ozenne: B for barely, I think. But well done, Jory. Truly. #happy #happy
 Jory: I'm voting for you. I know it's not a vote. I'm voting anyway. #happy
 ~ JoryReputation += 1
@@ -562,9 +749,15 @@ Elowen: I'm not from an old family. I just care. Too much. About rules. #sad #mo
 Elowen: And about this school. That's all. Thank you. #sad
 -> leave("Elowen") ->
 Osric: Ozenne. #neutral
-Every face turns to you, the way they did three nights ago. It feels different now.
+Every face turns to you, the way they did two nights ago. It feels different now.
+{ curfewBreaks >= 1:
+    Elowen could mention the tower garden after curfew. She looks at her shoes instead.
+}
 * Ozenne: I'm an Ashcombe. I was raised for this. I'll do it well.
     ~ nomination = "claim"
+    You tell them about the Ashcombe Accord, the owls, and three hundred years of prefects.
+    You tell them you will be punctual, and fair, and that you have never once failed an exam.
+    It is all true. It sounds, even to you, like a list your mother wrote.
     { Smarts + Charm >= 8:
         It is a very good speech. Even Elowen claps. Slowly, then properly.
         ~ OsricReputation += 1
@@ -573,16 +766,29 @@ Every face turns to you, the way they did three nights ago. It feels different n
     }
 * Ozenne: I withdraw. Elowen wants it more, and she'd be better.
     ~ nomination = "withdraw"
+    Ozenne: She irons her badge at dawn. She knows every first-year's name. I know their surnames. #neutral
+    Ozenne: A school needs someone who counts. I'd rather be counted. Thank you. #neutral
+    You sit down. Your knees are shaking under the table, which nobody can see.
     >>> sound: gasp
     The hall gasps. Elowen stares at you like you've grown a second head.
     ~ ElowenReputation += 3
     ~ Charm += 1
+* {toldOsric == "want"} Ozenne: I want this. Not for my family. For the school, and for me.
+    ~ nomination = "claim"
+    ~ toldOsric = "said"
+    The hall is quiet. You say it anyway, in your own words. Osric nods, very slightly.
+    ~ OsricReputation += 1
 * Ozenne: Honestly? My mother wants this. I haven't decided what I want.
     ~ nomination = "truth"
+    Ozenne: I've been told what I want since I was seven. This week I'm finding out for myself. #sad
+    Ozenne: So far it's cake, and a glider that flies, and for people to stop looking at me like this. #neutral
+    Somebody laughs. Then somebody else. It isn't cruel. It's the sound of a hall relaxing.
     Silence. Then, from the back, Jory starts clapping. Then everyone does.
     >>> sound: applause
     ~ Moxie += 2
-    ~ JoryReputation += 1
+    { Acquaintances ? Jory:
+        ~ JoryReputation += 1
+    }
 - Osric: Thank you both. I will decide by the first lantern. #happy
 -> leave("Osric") ->
 -> lantern_making ->
@@ -595,13 +801,12 @@ There is one hour left before the lanterns, and the school is yours.
 === lantern_night ===
 -> go("FestivalGrounds", 1) ->
 The festival grounds glow. Lanterns sway on strings between the tents.
-~ BackgroundMusicTrack = "Lanterns"
 >>> show: skylanterns
 -> enter("Osric", "happy") ->
 Osric: Students. Before we light. Next year's head prefect is... #neutral
 { nomination:
 - "claim":
-    { Smarts + Charm >= 9 && OsricReputation >= 2:
+    { (Smarts + Charm >= 9 || toldOsric == "said") && OsricReputation >= 2:
         Osric: Ozenne Ashcombe. #happy #mood: surprised
         ~ nomination = "won"
     - else:
@@ -610,22 +815,65 @@ Osric: Students. Before we light. Next year's head prefect is... #neutral
 - else:
     Osric: Elowen. #happy
 }
+-> nomination_told ->
 Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 -> leave("Osric") ->
+-> mother ->
 { boughtLantern:
     -> write_wish ->
 }
 -> choose_partner
 
+// How the hall takes the headmaster's word.
+=== nomination_told ===
+{ nomination:
+- "won":
+    The applause starts at the back, with Jory, and rolls forward like weather.
+    Elowen is clapping too. Properly. Her badge catches the light.
+- "withdraw":
+    Elowen goes pink to the ears. She looks at you. You nod. It was never a trick.
+- "truth":
+    Elowen looks at you as if to ask whether that's all right. You find that it is.
+- else:
+    You keep your face very still. An Ashcombe loses gracefully, or not at all.
+    The strange thing is how little it hurts, now that it's happened.
+}
+->->
+
+// Ozenne's mother on Lantern Night, as the letters left things.
+=== mother ===
+{ letterBack == "truth":
+    A tall woman in a grey travelling cloak is coming down the hill, through the crowd.
+    People step aside without knowing why. Your mother has that effect on crowds.
+    She stops in front of you. She looks at you for a long time.
+    { nomination == "won":
+        She says, Well done. Then, more quietly, Did you want it? You say yes. It's true.
+    - else:
+        She says, So. You found out. You say you did. She says, Good. She means it. Nearly.
+    }
+    Then she goes to stand by the tents, to watch, like anybody's mother.
+- else:
+    On the hill, a carriage lamp burns, steady as a warning. Your mother is watching.
+    { nomination == "won":
+        She will have heard by now. Owls are fast. She will call it expected.
+    - else:
+        She will have heard by now. The lamp does not flicker. Neither do you.
+    }
+}
+->->
+
+// The name painted on the lantern leads: that person's ending when the bond
+// will bear it; otherwise the name gets its moment, and Ozenne's own ending
+// follows with that name still on the lantern.
 === choose_partner ===
 { lanternFor:
 - "Lumo":   { LumoReputation >= 2 && lumoevent >= 4:
                 -> lumo_ending
             }
-- "Nessa":  { NessaReputation >= 2 && nessaevent >= 3:
+- "Nessa":  { NessaReputation >= 2 && nessaevent >= 4:
                 -> nessa_ending
             }
-- "Quenby": { QuenbyReputation >= 2 && quenbyevent >= 2:
+- "Quenby": { QuenbyReputation >= 2 && fieldStep >= 2:
                 -> quenby_ending
             }
 - "Tavish": { TavishReputation >= 2 && tavishevent >= 2:
@@ -634,70 +882,87 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 - "Elowen": { ElowenReputation >= 2:
                 -> elowen_ending
             }
-- "home":   { nomination != "won":
-                -> ashcombe_ending
+- "home":   { nomination == "won":
+                -> prefect_ending
             }
+            -> ashcombe_ending
 - "self":   -> free_ending
 }
-~ temp best = ""
-~ temp bestRep = 3
-{ LumoReputation > bestRep && lumoevent >= 5:
-    ~ best = "Lumo"
-    ~ bestRep = LumoReputation
+-> unanswered
+
+// The painted name did not find its person tonight.
+=== unanswered ===
+{ lanternFor:
+- "Lumo":
+    You look for Lumo. The tower door is shut, a moth asleep on the latch.
+    You never climbed up there together. Perhaps it's a door you'll knock on next year.
+- "Nessa":
+    Nessa is at her launching rail, surrounded by springs, and does not look your way.
+    You set fire to her wing once. A name on a lantern doesn't mend that in one night.
+- "Quenby":
+    Quenby is in the middle of the skyball team, being carried about like a trophy.
+    She waves, once, over their heads. Then the shouting swallows her.
+- "Tavish":
+    Tavish is by the tents, making a lantern vanish for a crowd of first-years.
+    When it reappears, he has gone with it. You keep the name anyway.
+- else:
+    Elowen is busy counting the lanterns, lips moving, and doesn't see yours.
 }
-{ NessaReputation > bestRep && nessaevent >= 4:
-    ~ best = "Nessa"
-    ~ bestRep = NessaReputation
-}
-{ QuenbyReputation > bestRep && quenbyevent >= 3:
-    ~ best = "Quenby"
-    ~ bestRep = QuenbyReputation
-}
-{ TavishReputation > bestRep && tavishevent >= 3:
-    ~ best = "Tavish"
-    ~ bestRep = TavishReputation
-}
-{ best:
-- "Lumo":   -> lumo_ending
-- "Nessa":  -> nessa_ending
-- "Quenby": -> quenby_ending
-- "Tavish": -> tavish_ending
-}
-{ nomination == "won":
+You hold the lantern with {lanternFor}'s name on it a little longer. It doesn't mind.
+{
+- nomination == "won":
     -> prefect_ending
-}
-{ nomination == "withdraw" || ElowenReputation >= 5:
-    -> elowen_ending
-}
-{ Moxie >= 6:
+- Moxie >= 6 || letterBack == "truth":
     -> free_ending
 }
 -> ashcombe_ending
 
 === lumo_ending ===
 -> enter("Lumo", "happy") ->
-Lumo: Ozenne. The tower's better for launching. It's... quieter. Come? #happy
+Lumo: Ozenne. You painted my name. With a moth. The moth is very good. #happy
+Lumo: The tower's better for launching. It's... quieter. Come? #happy
+-> leave("Lumo") ->
 >>> sound: footsteps
+-> go("TowerGarden", 0) ->
 You climb the tower stairs. For once, you don't count them.
+>>> show: moonflower
 >>> sound: sparkle
 The moonflowers open as you reach the top, as if they'd waited for you.
+-> enter("Lumo", "happy") ->
 Lumo: I wrote your name on mine. Just Ozenne. No family. Is that all right? #neutral #mood: happy
 * Ozenne: It's the best thing anyone has ever called me.
     Lumo: ...Oh. Good. #happy
     ~ LumoReputation += 1
-* Ozenne: Then I'll write yours. Just Lumo.
+* Ozenne: Then we match. Just Lumo, and just Ozenne.
     Lumo: That's all I am. Just. It's nice to have someone say it. #happy
     ~ LumoReputation += 1
-- The two lanterns rise together towards the Lantern Star.
+- { nomination == "won":
+    Lumo: Head prefect. Do you have to be strict now? With moths? #surprised
+    Ozenne: Moths are exempt. I'll put it in writing. #neutral #happy
+- else:
+    Lumo: I'm glad you're not head prefect. Is that awful? You'd have had less time. #sad
+    Ozenne: It isn't awful. I was thinking the same thing. #neutral #happy
+}
+Lumo: My parents never write. Yours writes too much. We could average them out. #happy
+Ozenne: That's the most sensible family arrangement I've ever heard. #happy #happy
+From up here the carriage lamp on the hill is only a small light among many.
+The two lanterns rise together towards the Lantern Star.
 -> lantern_epilogue("Lumo") ->
+Lumo: Same time next year? The flowers will expect you. #happy
 ~ ending = "lumo"
 For the first time in your life, you are exactly where you want to be.
 -> END
 
 === nessa_ending ===
 -> enter("Nessa", "happy") ->
-Nessa: There you are. The Skylark's ready. I need a second pair of hands. #happy
-Nessa: Yours. Because you fixed the spring. Don't make it weird. #neutral
+Nessa: There you are. You painted my name. On a lantern. Near fire. Brave. #happy
+{ springFixed:
+    Nessa: The Skylark's ready. I need a second pair of hands. Yours. #happy
+    Nessa: Because you fixed the spring. Don't make it weird. #neutral
+- else:
+    Nessa: The Skylark's ready. Nearly. The spring's a guess. A good guess. #neutral
+    Nessa: I need a second pair of hands. Yours. Because you tried. Don't make it weird. #neutral
+}
 >>> sound: chime
 The glider waits on its rail, a lantern tied beneath its wings.
 Nessa: No fire near the wings. Obviously. ...I trust you. Which is terrifying. #happy
@@ -709,27 +974,58 @@ You let go together. The Skylark climbs, banks, and sails above every lantern.
 * Ozenne: I'm sorry about last year. I truly am.
     Nessa: I know. That's why you're standing here. #happy
     ~ NessaReputation += 1
-- -> lantern_epilogue("Nessa") ->
+- { nomination == "won":
+    Nessa: Head prefect. Can you un-ban yourself from my workshop? No. I'll do it. #happy
+- else:
+    Nessa: You're un-banned from the workshop. On probation. Supervised. By me. #happy
+}
+Ozenne: I accept your terms. I'll bring a fire bucket. #neutral #happy
+Nessa: Bring two. #happy
+The Skylark turns over the lake, and for a moment it is the brightest thing in the sky.
+-> lantern_epilogue("Nessa") ->
+{ letterBack == "truth":
+    By the tents, your mother is watching the glider. She looks, for once, impressed.
+}
 ~ ending = "nessa"
 High above, a clockwork bird carries both your lights further than the stars.
 -> END
 
 === quenby_ending ===
 -> enter("Quenby", "happy") ->
-Quenby: Ashcombe! Hold me up, I'm hopping. You promised. #happy
-{ quenbyevent >= 4:
-    Quenby: I'm coaching from the bench next term. Your idea. It's working. #happy
+{ quenbyHurt:
+    Quenby: Ashcombe! Hold me up, I'm hopping. #happy
+    { quenbyCoach:
+        Quenby: I'm coaching from the bench next term. Your idea. It's working. #happy
+    - else:
+        Quenby: Captain from the bench. The team voted. I may have shouted at them. #happy
+    }
+- else:
+    Quenby comes running across the grass on two good legs, a ribbon on her shirt.
+    Quenby: Ashcombe! Captain again! You and your broken hoop. I owe you an ankle. #happy
 }
-Quenby: So. Your lantern. Who's it for? #neutral
+Quenby: You painted my name. Big letters. I didn't think you did big letters. #surprised
+Quenby: So. Your lantern. Is it really for me? #neutral
 * Ozenne: You, obviously. Don't make me say it twice.
     Quenby: Ha! You sound like me. #happy
     ~ QuenbyReputation += 1
 * Ozenne: Someone who never sits still. I'd like her to, just once.
     Quenby: ...Fine. For you. One minute. #happy
     ~ QuenbyReputation += 1
-- >>> sound: cheer
+- { nomination == "won":
+    Quenby: Head prefect, eh? Can you make running compulsory? #happy
+    Ozenne: I can make it available. That's the most I'll promise. #neutral #happy
+- else:
+    Quenby: Not head prefect, then. Good. More time for skyball. #happy
+    Ozenne: I have never once played skyball. #neutral #surprised
+    Quenby: You will. #happy
+}
+>>> sound: cheer
 She throws the lantern like a winning shot, and it sails clean over the tents.
+Quenby: Look at that. Straight as a rule. Elowen would love it. #happy
 -> lantern_epilogue("Quenby") ->
+{ letterBack == "truth":
+    By the tents, someone has asked your mother to join a skyball team. She declines. Nearly.
+}
 ~ ending = "quenby"
 Next term you will learn to run. Badly. Happily. Next to her.
 -> END
@@ -737,14 +1033,25 @@ Next term you will learn to run. Badly. Happily. Next to her.
 === tavish_ending ===
 -> enter("Tavish", "happy") ->
 Tavish: Ashcombe. No tricks tonight. Look. Empty sleeves. #happy
-Tavish: I drew this on the lantern. The valley. You, in the corner. #neutral #mood: surprised
-* Ozenne: I look very serious.
-    Tavish: You always do. Best thing about you. Second best. #happy
+Tavish: You painted my name. With a pizza card. I'll never live it down. #surprised
+Tavish: I drew on mine. The valley. You, in the corner. #neutral #mood: surprised
+* Ozenne: You gave me a smile this time. I didn't know I had one.
+    Tavish: You keep it for the overlook. I've seen it. #happy
     ~ TavishReputation += 1
-* Ozenne: You should show people your drawings, Tavish.
-    Tavish: I'm showing you. That's a start. #happy
+* Ozenne: Everyone's going to see this drawing, Tavish.
+    Tavish: Let them. Bit late to hide it now. It's on fire. Nicely. #happy
     ~ TavishReputation += 1
-- The lantern rises, and his drawing glows from the inside, like a secret let out.
+- { nomination == "won":
+    Tavish: Head prefect. Will you confiscate my deck? #surprised
+    Ozenne: Only on weekdays. #neutral #happy
+- else:
+    Tavish: Not head prefect. Your mother's going to be furious. Want me to distract her? #happy
+    Ozenne: With what? #neutral #surprised
+    Tavish: A goose. A bishop. A borrowed rowing boat. #happy
+}
+The lantern rises, and his drawing glows from the inside, like a secret let out.
+Tavish: My folks run a gambling boat. They'd bet against this. Against us. #neutral
+Ozenne: Then they'd lose. #neutral #happy
 -> lantern_epilogue("Tavish") ->
 Tavish: My first honest bet. I bet you'll still like me tomorrow. #happy
 ~ ending = "tavish"
@@ -760,9 +1067,26 @@ Elowen: Congratulations. Head prefect. You'll be good at it. I mean that. #neutr
 * Ozenne: Thank you, Elowen. You made me earn it.
     Elowen: I did. Don't forget it. #happy
     ~ ElowenReputation += 1
-- -> leave("Elowen") ->
-You write ASHCOMBE on your lantern, and then, underneath, smaller, OZENNE.
+- Elowen: First rule of being head prefect. Rule one. Are you listening? #neutral
+Ozenne: I'm listening. #neutral #neutral
+Elowen: Don't iron the badge. It's metal. Someone told me that once. #happy
+-> leave("Elowen") ->
+{ lanternFor == "home":
+    ASHCOMBE is painted on your lantern in your best hand. You look at it for a long time.
+    It was for your mother. It still is. But the hand that painted it was yours.
+- else:
+    Your lantern says {lanternFor}, painted carefully. You don't add anything to it.
+    A badge is a badge. A name on a lantern is something else. You keep them apart.
+}
+{ letterBack == "truth":
+    Your mother is standing by the tents. She nods at you, once. An Ashcombe nod.
+    Then, astonishingly, she waves. Small, as if nobody should see it. You see it.
+- else:
+    On the hill, the carriage lamp dips, once. An Ashcombe nod, from a distance.
+    Tomorrow there will be a letter. You'll write back. Maybe you'll say what you wanted.
+}
 >>> sound: cheer
+You let the lantern go. It rises straight and sure, like a prefect's lantern should.
 -> lantern_epilogue("Elowen") ->
 ~ ending = "prefect"
 Mother will be pleased. So, to your surprise, are you.
@@ -772,21 +1096,31 @@ Mother will be pleased. So, to your surprise, are you.
 -> enter("Elowen", "happy") ->
 { nomination:
 - "won":
-    Elowen: You wrote my name? On your lantern? You won, and you wrote MY name? #surprised
+    Elowen: You painted my name? On your lantern? You won, and you painted MY name? #surprised
     Elowen: Then I'll break a rule for you. Fly it with me? #happy
 - "withdraw":
-    Elowen: Head prefect. Me. Because of you. I don't know what to say. #happy
-    Elowen: My first act is... to break a rule. Fly your lantern with me? #happy
+    Elowen: Head prefect next year. Me. Because of you. I don't know what to say. #happy
+    Elowen: And my name on your lantern. My first act is... to break a rule. Fly it with me? #happy
 - else:
-    Elowen: Head prefect. Me. I keep checking the word. It's still there. #happy
-    Elowen: My first act is... to break a rule. Fly your lantern with me? #happy
+    Elowen: Head prefect next year. Me. I keep checking the word. It's still there. #happy
+    Elowen: And my name on your lantern. My first act is... to break a rule. Fly it with me? #happy
 }
 * Ozenne: That's not a rule, Elowen.
     Elowen: It is in my head. Come on. #happy
 * Ozenne: I'd be honoured.
     Elowen: Don't be honoured. Be on time. It's going up now! #happy
-- >>> sound: cheer
+- Elowen: My parents closed the bakery early tonight. They're up on the hill somewhere. #happy
+{ letterBack == "truth":
+    Ozenne: So is my mother. Down here, actually. By the tents. Looking at us. #neutral #surprised
+    Elowen: Should I curtsey? I don't know how. Nobody's ever taught me. #surprised
+    Ozenne: Don't. She'd only correct it. Wave. It confuses her. #neutral #happy
+- else:
+    Ozenne: My mother's in a carriage on the other hill. Watching. Judging the lanterns. #neutral #neutral
+    Elowen: Then let's give her a good one. Hold the bottom. Straight. #happy
+}
+>>> sound: cheer
 The lantern climbs, and Elowen counts it all the way up. Out loud.
+Elowen: Forty-one. Forty-two. It's still going. It's still going, Ozenne! #happy
 ~ ElowenReputation += 1
 -> lantern_epilogue("Elowen") ->
 ~ ending = "elowen"
@@ -795,21 +1129,87 @@ You came here to beat her. You're leaving with a friend. Better trade.
 
 === free_ending ===
 You walk to the edge of the grounds where nobody is watching.
-On your lantern you write one word. Not ASHCOMBE. Just OZENNE.
+{ lanternFor == "self":
+    On your lantern is one word, painted with a shaking O. Not ASHCOMBE. Just OZENNE.
+- else:
+    Your lantern says {lanternFor}. You leave it so. It is your choice. That's the point.
+}
+{ nomination:
+- "won":
+    There is a badge in your pocket. You'll wear it. But not tonight.
+- "withdraw":
+    There's no badge in your pocket. You gave it away, and your hands feel lighter for it.
+- "truth":
+    You told the whole school you didn't know what you wanted. Nobody fell down dead.
+- else:
+    Elowen will wear the badge. It suits her. You find you don't mind at all.
+}
 >>> sound: chime
 It rises, slowly, then quickly, as if something heavy has finally been cut loose.
-On the hill, a carriage lamp flickers. It might be a wave. It might not. You wave anyway.
+{ letterBack == "truth":
+    Your mother has followed you to the edge of the grounds. She is watching the lantern.
+    She says, I lit one for my mother once. She never knew. Then she says nothing else.
+    You stand together a long time. It's the longest you've stood together without a rule.
+- else:
+    On the hill, a carriage lamp flickers. It might be a wave. It might not. You wave anyway.
+    You think of every letter she ever sent. Be this. Be that. Remember who you are.
+    You remember. That's exactly the trouble, and exactly the answer.
+}
 -> lantern_epilogue("") ->
 ~ ending = "free"
 Tomorrow you'll write to Mother. Tonight, you're nobody's but your own.
 -> END
 
 === ashcombe_ending ===
+{ lanternFor == "home":
+    ASHCOMBE, painted in your best hand, waits on your lantern. It looks like every letter.
+- else:
+    Your lantern says {lanternFor}. You hold it very straight, the way you were taught.
+}
 You light the lantern exactly as you were taught, and let it go exactly on time.
 It rises in a perfect line. It is a very correct lantern.
+{ nomination == "won":
+    The badge is already heavy in your pocket. Head prefect. Exactly as planned.
+- else:
+    Elowen has the badge. Mother will write about it. At length.
+}
+{ letterBack == "truth":
+    Your mother is by the tents, watching it go. She doesn't come closer. Nor do you.
+    But she came down the hill. She has never come down a hill for anything.
+- else:
+    On the hill, the carriage lamp goes out. The carriage has seen enough.
+}
 >>> sound: owl
 Somewhere, an owl is already flying home with your report.
+Ozenne: Dear Mother. The weather is fine. The lantern was correct. #neutral
+You stop. You start again, in your head, where no owl can get at it.
+Ozenne: Dear Mother. I think I'd like to learn to wobble. #sad
 -> lantern_epilogue("") ->
 ~ ending = "ashcombe"
 Next year, perhaps, you'll let something wobble.
 -> END
+
+// Ferrin on the spell defence, from the points the game reports.
+=== hexblast_verdict ===
+{
+- HexblastScore >= 80000:
+    Ferrin: {HexblastScore} POINTS! Ashcombe! You stopped thinking and started DOING! #happy #mood: surprised
+    Ozenne: Is that a compliment? #surprised #happy
+    Ferrin: It's the BEST compliment! Top of the class in THIS too, now! #happy
+    ~ FerrinReputation += 1
+    ~ FerrinComments3 = "Said you should stop thinking and start doing. Meant it kindly."
+- HexblastScore >= 24000:
+    Ferrin: {HexblastScore} points! Better than last year's ceiling, eh? #happy
+    Ozenne: The ceiling and I have made our peace. #neutral #happy
+    ~ FerrinComments3 = "Saw you beat your own score at spell defence, and the ceiling."
+- HexblastScore > 0:
+    Ferrin: {HexblastScore} points! You were thinking again. I saw it! Stop it! #happy
+    Ozenne: I can't stop thinking. I've tried. It's a family condition. #sad #happy
+    ~ FerrinComments3 = "Caught you thinking during spell defence. Forgave you."
+- else:
+    Ferrin: Now THAT'S spell defence! You stopped thinking and started doing! #happy
+    Ozenne: Is that a compliment? #surprised #happy
+    Ferrin: It's the BEST compliment! #happy
+    ~ FerrinComments3 = "Said you should stop thinking and start doing. Meant it kindly."
+}
+->->

@@ -14,8 +14,15 @@ VAR Skills = 1
 VAR Luck = 3
 VAR Moxie = 2
 
-// How the card duel with Tavish went, as Pimsy tells it.
+// How the card duel with Tavish went ("won", "lost" or "drawn"), and how Pimsy played it.
 VAR duelResult = ""
+VAR duelPlan = ""
+// What Pimsy told home in her letter on the second night: "truth" or "brave".
+VAR letterHome = ""
+// The answer Pimsy gave in the star quiz.
+VAR starAnswer = ""
+// The line Pimsy wrote for the scholarship board: "people", "work" or "truth".
+VAR scholarLine = ""
 
 -> start
 
@@ -42,14 +49,18 @@ Jory: You snore like a foghorn. A lovely one. Very maritime. #happy #mood: surpr
 A whistle hangs round his neck. He says it is for biscuit emergencies.
 * Pimsy: I do not! Foghorns are much more tuneful.
     Jory: Ha! I like you. You're loud back. #happy
+    Jory: Most people go red and apologise. You went red and argued. Much better. #happy
     ~ Moxie += 1
     ~ JoryReputation += 1
 * Pimsy: It's a Saltmere lullaby. You'll grow to love it.
     Jory: I already do. I slept like a seal. #happy
+    Jory: A happy seal. On a warm rock. With a fish. It was a very specific dream. #happy
     ~ Charm += 1
     ~ JoryReputation += 1
 * Pimsy: Is that a biscuit in your ear?
     Jory: Emergency biscuit. Always carry one. Want half? #surprised
+    You take half. It tastes faintly of ear, and of ginger, and of friendship.
+    Jory: That's the spirit. Never refuse an emergency biscuit. It's bad luck. #happy
     ~ Luck += 1
     ~ JoryReputation += 2
 - >>> sound: knock
@@ -58,12 +69,14 @@ A whistle hangs round his neck. He says it is for biscuit emergencies.
 She wears a straw hat with flowers on it, and somehow it looks strict.
 Elowen: Assembly in six minutes. Jory, there are crumbs on the stairs. #angry #mood: surprised
 Jory: Allegedly. #surprised
-Elowen: You must be the scholarship girl. I'm Elowen, head prefect. #neutral
+Elowen: You must be the scholarship girl. I'm Elowen, prefect. Head prefect next year, I hope. #neutral
 * Pimsy: Nice to meet you! I'm Pimsy. I'll be on time. Probably.
     Elowen: Probably is not a time. But welcome. #happy
+    Elowen: The bell goes at eight. The second bell goes at five past. Nobody hears the second bell. #neutral
     ~ ElowenReputation += 1
 * Pimsy: Do you always count minutes out loud?
     Elowen: Only the ones that matter. Which is all of them. #angry
+    Jory: She counted the minutes of my birthday party. There were a hundred and twelve. #happy
     ~ Moxie += 1
     ~ ElowenReputation -= 1
 - -> leave("Elowen") ->
@@ -92,6 +105,11 @@ Osric: Anywhere you like. Choose wisely. Seats have long memories. #happy #mood:
 Lumo: Oh. Hello. Mind the moth, she's resting. #surprised
 Pimsy: I'd never disturb a lady. I'm Pimsy. #happy #happy
 Lumo: Lumo. I look after the tower garden. And her. And... things. #happy
+Lumo: The window seat is the best seat. The sun gets here at half past nine. She likes that. #happy
+Pimsy: Does she have a name? #happy #happy
+Lumo: Duchess. She chose it. I offered her three and she sat on that one. #happy
+Lumo: Most people move seats when they see her. You didn't. That's... noted. #happy
+You spend the first half of the lecture watching Duchess clean her antennae.
 ~ lumoevent += 1
 ~ LumoReputation += 1
 -> leave("Lumo") ->
@@ -103,6 +121,12 @@ Lumo: Lumo. I look after the tower garden. And her. And... things. #happy
 Tavish: Pick a card, new girl. Any card. #happy #mood: happy
 Pimsy: Not the one in your sleeve, then? #happy #surprised
 Tavish: ...I like you already. That's bad news for my sleeve. #surprised
+He shuffles the deck one-handed, then drops it, then pretends he meant to.
+Tavish: That was a trick, by the way. A very advanced one. #happy
+Tavish: Saltmere, right? The accent. My folks had a boat down there once. It sank. #neutral
+Pimsy: Most boats in Saltmere sink eventually. It's a tradition. #happy #surprised
+Tavish: Ha! Then I'll feel right at home next to you. Sink with me through History? #happy
+He draws a tiny boat in the margin of your notes. It has a very sad face.
 ~ TavishReputation += 1
 ~ Luck += 1
 -> leave("Tavish") ->
@@ -115,6 +139,11 @@ Quenby: Front row. Good. Fewer heads to look past. I'm Quenby. #neutral
 Quenby: Skyball captain. You look like you can run. Can you run? #neutral
 Pimsy: I outran a crab once! A big one. #happy #surprised
 Quenby: Ha! Come to the practice field sometime. Prove it. #happy
+Quenby: Trials are on Lantern Night. I need runners. I need people who aren't scared of mud. #neutral
+Pimsy: I grew up in mud. Saltmere is mostly mud, with some fish in it. #happy #happy
+Quenby: Perfect. Mud girl. That's your team name now. You can't change it. #happy
+She taps her foot through the whole lecture, as if the floor were a drum.
+When Osric isn't looking she flicks you a note. It says RUN FASTER. You haven't run yet.
 ~ QuenbyReputation += 1
 ~ Fitness += 1
 -> leave("Quenby") ->
@@ -131,13 +160,16 @@ Quiz: Why did the Lantern Sisters light their lanterns?
 * To guide the boats home
     Osric: Precisely. You know boats, I think. #happy
     Pimsy: My dad says a light in a window is worth ten nets. #happy #happy
+    Osric: Your father sounds like a wise man. Most fathers are, in the end. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 * To scare away the owls
     Osric: The owls would like a word. Sit down, please. #angry
+    A very old owl in the rafters turns its head all the way round to look at you.
     ~ Moxie += 1
 * They'd lost a shoe
     Osric: A thousand lanterns for one shoe. A tidy mind, at least. #surprised
+    Osric: Though Morwen did lose a shoe that night. In the lake. It was found in spring. #happy
     ~ Charm += 1
 - >>> hide: scroll
 Osric: Afternoons are yours on the first day. Explore. Get lost. Get found. #happy
@@ -196,6 +228,8 @@ Where will you sit?
     Jory: Roll? Roll. Take the roll. It's a gift and a test. #happy
     Pimsy: I passed, then. It's delicious. #happy #happy
     Jory: Knew you would. Lantern Night's the best. Everyone gets soppy. #happy
+    Jory: Last year Quenby cried. She said it was smoke. It wasn't smoke. #happy
+    Jory: Who are you going to light yours for? You don't have to say. You can say. #happy
     ~ JoryReputation += 1
     ~ Charm += 1
     -> leave("Jory") ->
@@ -209,6 +243,8 @@ Where will you sit?
     }
     Pimsy: We had moths at home. They ate Dad's jumper. He cried. #happy #happy
     Lumo: That's... actually very sad. And also funny. I'm sorry. #happy
+    Duchess crawls onto your finger and sits there, opening and closing her wings slowly.
+    Lumo: She doesn't do that for everyone. She doesn't do that for me. #surprised
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
@@ -218,6 +254,7 @@ Where will you sit?
         ~ meet(Quenby)
     }
     Quenby: New girl! Arm-wrestle. Winner gets the crusty bit. #happy
+    The whole end of the table falls quiet and leans in. Someone starts a drumroll on a plate.
     { Fitness >= 3:
         You win. The team bangs the table. Quenby looks delighted to lose.
         ~ QuenbyReputation += 2
@@ -235,6 +272,9 @@ Where will you sit?
     }
     Tavish: Saltmere, isn't it? You've got a sailor's luck. I can smell it. #happy
     Pimsy: That's the fish pie. #happy #surprised
+    Tavish: Is it? Then you've got a sailor's luck AND a fish pie. A dangerous combination. #happy
+    He deals you into a hand of something called Fizzlepop without asking. You lose at once.
+    Tavish: Don't worry. Everyone loses their first hand. And their second. And their... #happy
     ~ TavishReputation += 1
     ~ Luck += 1
     -> leave("Tavish") ->
@@ -263,6 +303,7 @@ You write it all down. Your hand aches. Your head is full.
 So many names already. Mum will want to hear about all of them.
 Jory: Put me first! Alphabetical order is a lie! #happy
 -> close_index ->
+-> first_entry ->
 >>> hide: lantern
 ~ speaker = "Elowen"
 ~ speakerMood = "neutral"
@@ -270,20 +311,49 @@ Jory: Put me first! Alphabetical order is a lie! #happy
 Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
 * Pimsy: Lights out! Goodnight, Elowen!
     Elowen: Goodnight. You did well today. Don't let it go to your head. #happy
+    Elowen: And Pimsy? Welcome to Moonhollow. Properly, I mean. Not the rules version. #happy
     ~ ElowenReputation += 1
     ~ showSpeaker = 0
     You blow out the lamp. Through the window, a light burns in the tower.
+    You lie awake a while, listening to the castle creak like a boat at anchor.
 * Pimsy: Just five more minutes? The moon's doing something.
     Elowen: The moon does that every night. Bed. #angry
+    Elowen: If I find you on the roof, I'll have to write it down. I hate writing things down. #angry
+    Elowen: That's a lie. I love writing things down. Bed. #neutral
     ~ showSpeaker = 0
     You wait until her footsteps fade. Then you climb onto the roof.
     ~ curfewBreaks += 1
     ~ Moxie += 1
     High in the tower garden, a small figure waves a lantern at the stars.
+    The slates are cold and the wind smells of the lake. You can see the whole valley.
+    Somewhere down there is the road home. You wave at it, just in case.
     ~ lumoevent += 1
 - You fall asleep to the sound of the lake, which sounds a bit like home.
 -> next_day ->
 -> day2_morning
+
+// What the first page of the journal ends up being about.
+=== first_entry ===
+The page is nearly full. There's room for one more thing, if you write small.
+* Write about the lake from the hill, and how it looks like the sea if you squint
+    You write that it's smaller than the sea, and fresher, and it doesn't smell of anything.
+    You write that you miss the smell. Then you write that you don't mind, much.
+    You draw the hill, and the castle on it, and a tiny you at the attic window.
+    The tiny you is waving. You hadn't meant to draw that. You leave it in.
+    ~ Charm += 1
+* Write a list of everything you don't understand yet
+    Fizzlepop. Why the stairs move on Tuesdays. Where Jory keeps the biscuits.
+    What a prefect actually does, apart from count. Whether the headmaster sleeps.
+    Why everyone here says Saltmere as if it's very far away. It's only three days by cart.
+    The list goes down the margin and round the corner. You feel better for it.
+    ~ Smarts += 1
+* Write down everything Jory said, word for word
+    It takes two pages. Most of it is about biscuits. Some of it is about a goat.
+    You're not sure the goat was real. You write it down anyway, in case.
+    Through the wall Jory says, very clearly, in his sleep, NOT THE GOAT.
+    You laugh so hard into the pillow that you nearly wake yourself up again.
+    ~ JoryReputation += 1
+- ->->
 
 // The clock rolls over to the next morning.
 === next_day ===
@@ -301,9 +371,12 @@ Morning again. The gulls have followed you here, out of spite.
 Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
 * Pimsy: Are the explosions really that bad?
     Jory: Bad? They're the only reason I come. #happy
+    Jory: Last week a first-year grew a beard. It was purple. She kept it for a day. #happy
     ~ JoryReputation += 1
 * Pimsy: Did you do the reading?
     Jory: There was reading? ...There was reading. #surprised
+    Jory: Quick. Tell me everything. Summarise. Use small words and a drawing. #surprised
+    You explain moonwater on the stairs. He nods a lot. None of it goes in.
     ~ Smarts += 1
 - -> leave("Jory") ->
 -> breakfast_raven ->
@@ -324,12 +397,14 @@ Pick a partner, quickly, before Vells picks one for you.
         ~ meet(Lumo)
     }
     Lumo: I'll chop. You stir. I'm bad at stirring. Things notice me. #happy
+    Lumo chops the moonroot into perfect little stars, slowly, humming to each one.
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
 * Partner with Jory
     -> enter("Jory", "happy") ->
     Jory: Partner! I'll provide morale. And possibly fire. #happy
+    Jory provides morale. He also provides fire, briefly, from his sleeve.
     ~ JoryReputation += 1
     -> leave("Jory") ->
 * Partner with the girl taking notes at the speed of light
@@ -345,10 +420,12 @@ Pick a partner, quickly, before Vells picks one for you.
     -> leave("Nessa") ->
 - Vells: Today, the Calming Draught. It boils. It must not boil over. #neutral
 Your cauldron begins to rumble like a very small volcano.
+Across the room, somebody's draught has turned into a jelly and is trying to escape.
 Quiz: What calms a boiling draught?
 * A spoon of moonwater
     >>> sound: chime
     The bubbling sinks to a purr. Vells looks in and nods once.
+    Somebody behind you whispers that Vells has never nodded at a first-year before. Ever.
     Vells: Correct. Adequate. Good. #happy
     ~ Smarts += 1
     ~ VellsReputation += 2
@@ -356,11 +433,13 @@ Quiz: What calms a boiling draught?
     Vells: Sterner than mine? Unlikely. #angry
     >>> sound: crash
     The draught boils over and dyes your shoes green.
+    They stay green for the rest of the term. Jory says they're the best shoes in the school.
     ~ Moxie += 1
 * More fire
     >>> sound: crash
     The cauldron burps a cloud of soot. Your fringe is now a suggestion.
     Vells: More fire is never the answer. Write that down. Twice. #angry
+    You write it down twice. Then, because she is still watching, a third time, smaller.
     ~ VellsReputation -= 1
 - >>> hide: cauldron
 Vells: Clean up. Then Coach Ferrin wants you in the exercise room. #neutral
@@ -381,9 +460,11 @@ Ferrin: Three spells. Match the spell to the comet. Wrong spell, no bang. #neutr
 Ferrin: Aim, release, boom. Mind your mana. Grab the spirals. #happy
 * Pimsy: What happens if a comet gets through?
     Ferrin: You get a lovely bruise and a story. Both build character! #happy
+    Ferrin: I've got forty bruises and four hundred stories. I am ALL character! #happy
     ~ Moxie += 1
 * Pimsy: Can I have a practice go?
     Ferrin: This IS the practice go! Off you pop! #happy
+    Ferrin: There's no such thing as a practice go in life, sprout! Only goes! #happy
     ~ Fitness += 1
 - >>> sound: spell
 Ferrin: Wand up. Here they come! #surprised
@@ -391,15 +472,47 @@ Ferrin: Wand up. Here they come! #surprised
 The last comet fizzles out against the ceiling.
 The dust settles. Your arms feel like noodles. Happy noodles.
 -> enter("Ferrin", "happy") ->
-Ferrin: THAT'S what I like to see! Whatever the score, you didn't run! #happy
+-> hexblast_verdict ->
 ~ Skills += 1
 ~ Fitness += 1
 ~ FerrinReputation += 1
 ~ ferrinevent += 1
-~ FerrinComments3 = "Taught you to knock comets out of the sky."
+Ferrin: Before you go, sprout. Somebody has to put the comet nets away. #happy
+-> after_defence ->
 Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
 -> leave("Ferrin") ->
 -> open_map
+
+// What Pimsy does with the end of the lesson.
+=== after_defence ===
+* Help Ferrin fold the comet nets
+    You fold nets with Ferrin. They are enormous and smell of burnt sugar.
+    Ferrin: My first year here, a comet got through and took my eyebrows. Both. #happy
+    Ferrin: Grew back thicker! Best thing that ever happened to my face! #happy
+    Pimsy: My dad lost his eyebrows to a lamp once. Mum drew them back on. For a year. #happy #surprised
+    Ferrin: A woman of resource! Bring her to Lantern Night. I'll shake her hand. #happy
+    You fold the last net into a square. Ferrin unfolds it to check, then folds it worse.
+    ~ FerrinReputation += 1
+* Practise the frost spell alone in the corner (Skills 3)
+    { Skills >= 3:
+        You aim at a chalk mark on the wall. The spell hits it dead centre and frosts it white.
+        Ferrin: SPROUT! Look at that! Dead centre! Who taught you that? #surprised
+        Pimsy: You did. About an hour ago. Loudly. #happy #happy
+        Ferrin: So I did! I'm a marvellous teacher! Carry on! #happy
+        ~ Skills += 1
+    - else:
+        You aim at a chalk mark. The spell hits the ceiling, then the floor, then Ferrin.
+        Ferrin: Bracing! Again! Wrist straighter! Less ceiling! #happy
+        You try four more times. The chalk mark survives all of them.
+    }
+* Sit by the window and get your breath back
+    From the window you can see all the way down to the lake, grey and wrinkled like old silk.
+    A fishing boat is out in the middle, its sail patched and tan, like Dad's.
+    It isn't Dad's. It can't be. You watch it anyway, until it's gone round the point.
+    Ferrin comes and sits beside you for a moment without saying anything, which is a first.
+    Ferrin: Homesick's just a muscle, sprout. It means you've got something worth missing. #neutral
+    ~ Charm += 1
+- ->->
 
 === day2_dinner ===
 -> go("DiningHall", 1) ->
@@ -408,6 +521,7 @@ Dinner is stew, and the stew is very good, and there is a lot of it.
 - quenbyevent >= 2:
     -> enter("Quenby", "sad") ->
     Quenby hobbles past on a crutch, which she is using mostly to point at people.
+    She points it at you. Then at the stew. Then, for reasons of her own, at the ceiling.
     Quenby: Don't look at me like that. It's a sprain. I'm still captain. #angry
     Pimsy: You're the scariest person on one leg I've ever met. #happy #happy
     Quenby: Good. Keep that in mind. #happy
@@ -417,12 +531,16 @@ Dinner is stew, and the stew is very good, and there is a lot of it.
     Nessa drops into the seat beside you with a spoon in one hand and a gear in the other.
     Nessa: Don't mind me. I eat with my thinking hand. #happy
     Nessa: Did you know stew is basically a fluid dynamics problem? #happy
+    Nessa: The carrots are lift. The potatoes are drag. The gravy is... the gravy is the sky. #happy
     Pimsy: I did not, and I'm happier for it. #happy #happy
     -> leave("Nessa") ->
 - lumoevent >= 2:
     -> enter("Lumo", "happy") ->
+    ~ meet(Lumo)
     Lumo sits down across from you, without asking, and slides you their bread roll.
     Lumo: You looked hungry. And... I wanted to sit here. #happy
+    Lumo: Duchess is asleep in my pocket. If my coat moves, that's why. It's not me. #neutral
+    Pimsy: I'll guard her with my life. And my bread roll. #happy #happy
     -> leave("Lumo") ->
 }
 -> enter("Tavish", "happy") ->
@@ -435,10 +553,14 @@ Tavish: Saltmere. Tomorrow, dinner, rec room. You and me. Fizzlepop. #happy
 Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: surprised
 * Pimsy: You're on. Bring a spare sleeve.
     Tavish: Ha! I'll bring three. #happy
+    Tavish: And an extra one, for emergencies. Jory's taught me about emergencies. #happy
+    Pimsy: Bring all the sleeves you like. I'm bringing Saltmere luck. It's mostly seagulls. #happy #happy
     ~ Moxie += 1
     ~ TavishReputation += 1
 * Pimsy: Fine. But if I win, you give Jory his biscuits back. Forever.
     Tavish: Forever is a long time for biscuits. ...Deal. #surprised
+    Jory, two seats down, lets out a sound like a kettle coming to the boil.
+    Down the table, Jory mouths FOREVER at you, both hands pressed to his heart.
     ~ Smarts += 1
     ~ JoryReputation += 1
     ~ TavishReputation += 1
@@ -447,6 +569,7 @@ Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: s
     Jory: She accepts! On her behalf, I accept! #happy
     Pimsy: Jory! #angry #happy
     Jory: You'll thank me. Probably. Eventually. #happy
+    Tavish: A proxy acceptance. Unusual. Binding, though. I'm afraid it's binding. #happy
     -> leave("Jory") ->
     ~ Charm += 1
 - Tavish: Tomorrow, then. Sleep well. Dream of losing gracefully. #happy
@@ -459,7 +582,7 @@ The evening is yours again. The stew is, happily, still with you.
 === day2_night ===
 -> go("Bedroom", 1) ->
 The attic creaks. The stars are out, crowding the little window.
-{ lumoevent >= 2:
+{ lumoevent >= 2 && towerStep == 0:
     Something taps on the glass. A paper moth, folded very carefully.
     It unfolds into a note in tiny green handwriting.
     "The moonflowers open at ten. Tower garden. Bring nobody. Except you."
@@ -469,17 +592,37 @@ The attic creaks. The stars are out, crowding the little window.
     Through the wall, Jory is snoring. It sounds like a walrus in love.
 }
 {
-- QuenbyReputation >= 4:
+- QuenbyReputation >= 4 && quenbyHurt:
     You think of Quenby, furious at her own ankle. You hope she's sleeping.
+- QuenbyReputation >= 4:
+    You think of Quenby, on two good legs, probably doing press-ups in the dark.
 - NessaReputation >= 4:
     You think of the Skylark, and of Nessa checking it for the millionth time.
+    Somewhere in the castle a spring is being wound and unwound. You can almost hear it.
 - TavishReputation >= 4:
     You think of Tavish's hands on the cards. Then you think of them not on the cards.
+    You fall asleep trying to shuffle an imaginary deck, and drop it, even in the dream.
 - LumoReputation >= 4:
     You think of a moth called Duchess, and of the person who named her.
+    Outside, something pale flutters past the glass. Probably a moth. Probably not her.
 - else:
     You think of Saltmere, and the harbour lights, and Dad's terrible jokes.
+    What's a fish's favourite instrument? The bass. Every time. You'd give anything for it.
 }
+>>> show: letter
+A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
+"Don't worry about us. Are you happy, love? Tell us true. Mum."
+* Write back the truth. You're homesick, and happy, both at once
+    ~ letterHome = "truth"
+    You write three pages. Some of it is about crabs. Most of it is about missing them.
+    You tell them about the lanterns, and the hill, and the lake, and the night.
+    ~ Charm += 1
+* Write back that everything is wonderful and you're very brave
+    ~ letterHome = "brave"
+    You write BRAVE in big letters. It looks convincing. It only wobbles a bit.
+    ~ Moxie += 1
+- You give the letter to the night owl, who looks at the address and sighs.
+>>> hide: letter
 -> open_page("Tavish") ->
 You draw a small, rude picture of Tavish in your journal. It helps.
 Tavish: I'm much more handsome than that. #happy
@@ -492,12 +635,13 @@ Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happ
 { curfewBreaks >= 1:
     Elowen: And I know about the roof. Once is a story. Twice is a rule. #angry #mood: surprised
 }
-~ showSpeaker = 0
 ~ ElowenReputation += 1
 * Go to sleep like a sensible person
+    ~ showSpeaker = 0
     ~ Smarts += 1
     You sleep like a stone at the bottom of a very comfortable pond.
 * Sneak down to the rec room to practise shuffling
+    ~ showSpeaker = 0
     ~ Skills += 1
     ~ curfewBreaks += 1
     You practise by the dying fire until two. Nobody sees. Probably.
@@ -520,9 +664,11 @@ Jory: Once was an accident! The other was a misunderstanding! #happy
 Elowen: Both were you. #neutral
 + Pimsy: I promise not to set fire to Jory.
     Elowen: Thank you. You're the first to promise that in writing. #happy
+    She produces a paper and a pencil from her hat. You sign. She blows on the ink.
     ~ ElowenReputation += 1
 + Pimsy: No promises. He's very flammable.
     Jory: I'm a delight, is what I am. #happy
+    Elowen: A delight that smokes. Rule nine stands. #neutral
     ~ JoryReputation += 1
     ~ Moxie += 1
 - -> leave("Jory") ->
@@ -539,19 +685,28 @@ Amsel: Tonight your lanterns will climb towards these. Know their names. #happy
 Quiz: Which star do sailors steer home by?
 * The Lantern Star
     Amsel: Yes. It never moves, so everyone else can. #happy
+    Amsel: The fishing towns all know it. Every harbour has a window that faces it. #happy
+    ~ starAnswer = "lantern"
     ~ Smarts += 1
     ~ AmselReputation += 1
 * The Heron
     Amsel: The Heron wanders. You'd end up in a swamp. #sad
+    Amsel: A lovely swamp, mind. Herons like it. Sailors, as a rule, do not. #neutral
+    ~ starAnswer = "heron"
 * The Kettle
     Amsel: Ah. Your father's name for it? He's right, in his way. #happy
     Pimsy: It's always on when you get home. #happy #happy
+    ~ starAnswer = "kettle"
     ~ Charm += 1
     ~ AmselReputation += 1
 - >>> hide: starchart
 { Acquaintances ? Lumo:
     -> enter("Lumo", "happy") ->
-    Lumo: You knew that. You were smiling. You've got a home-star. #happy
+    { starAnswer == "heron":
+        Lumo: The Heron's my favourite too. It's wrong, but it tries so hard. #happy
+    - else:
+        Lumo: You knew that. You were smiling. You've got a home-star. #happy
+    }
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
@@ -566,13 +721,17 @@ Pimsy: Oh, Mum. You can't even knit. #sad #sad
 Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
 + Pimsy: It's the fish. Definitely the fish.
     Jory: Definitely. Here, have my emergency biscuit. #happy
+    Jory: It's a fish-proof biscuit. I've been saving it for exactly this. #happy
     ~ JoryReputation += 1
 + Pimsy: I miss home, Jory. A lot.
     Jory: I know. You talk in your sleep. Mostly about crabs. #happy
     Jory: But you've got a home here too now. Across the hall. #happy
+    Jory: Thin walls. Good snoring. Biscuits on request. Best home in the building. #happy
     ~ JoryReputation += 2
     ~ Charm += 1
-- -> leave("Jory") ->
+- Jory: Oh, and this came too. It's got a seal. Seals are never biscuits. #neutral
+-> scholarship_letter ->
+-> leave("Jory") ->
 ~ clock("Afternoon")
 The last free afternoon before Lantern Night. The store has opened, at last.
 -> open_map
@@ -587,7 +746,7 @@ Jory: Ladies, gentlemen, moths! The match of the term! #happy
 -> enter("Tavish", "happy") ->
 >>> sound: shuffle
 Tavish: Last chance to run, Saltmere. #happy #mood: angry
-{ tavishevent >= 2:
+{ waterTip:
     Tavish: Remember. Water puts out a bomb. I'd hate to win too easily. #neutral
     ~ TavishReputation += 1
 }
@@ -599,33 +758,26 @@ Tavish: Last chance to run, Saltmere. #happy #mood: angry
 * Pimsy: May the best fish win.
     Tavish: That's not how the saying goes. #surprised
     ~ Charm += 1
-- Tavish deals. The room goes so quiet you can hear the fire think.
+- -> duel_plan ->
+>>> sound: shuffle
+Tavish deals. The room goes so quiet you can hear the fire think.
 >>> playminigame: fizzlepop
 The last card lands face up on the table.
->>> sound: cheer
-The room erupts. Jory is standing on a chair. Nobody knows why.
--> enter("Tavish", "surprised") ->
-Tavish: Well. That's that. So, tell them how it went. #surprised
-* Pimsy: I won! Fair and square!
-    ~ duelResult = "won"
-    Tavish: You did. You really did. I've never been so glad to lose. #happy
-    ~ TavishReputation += 2
-    ~ Luck += 1
-    ~ Moxie += 1
-* Pimsy: You won. This time.
-    ~ duelResult = "lost"
-    Tavish: I did. And I'll carry your lantern anyway. That's my prize. #happy
-    ~ TavishReputation += 2
-    ~ Charm += 1
-* Pimsy: Honestly? I lost count.
-    ~ duelResult = "tie"
-    Tavish: Me too. Let's call it a draw and never speak of it. #happy
-    ~ TavishReputation += 1
-    ~ Smarts += 1
-- -> enter("Jory", "happy") ->
+~ BackgroundMusicTrack = room_music(currentRoom)
+{ FizzlepopResult == "":
+    -> duel_told
+}
+~ duelResult = FizzlepopResult
+-> duel_outcome
+= duel_rest
+-> enter("Jory", "happy") ->
 Jory: Best match ever! I wept! I ate four biscuits! #happy
 ~ tavishevent += 1
-~ TavishComments3 = "Played you at Fizzlepop on the eve of Lantern Night."
+{ duelResult:
+- "won": ~ TavishComments3 = "Lost to you at Fizzlepop on Lantern Night. Said he was glad."
+- "lost": ~ TavishComments3 = "Beat you at Fizzlepop on Lantern Night. Carried your lantern anyway."
+- else: ~ TavishComments3 = "Drew with you at Fizzlepop on Lantern Night. Wants a rematch."
+}
 -> leave("Jory") ->
 -> leave("Tavish") ->
 >>> hide: cards
@@ -634,17 +786,97 @@ Jory: Best match ever! I wept! I ate four biscuits! #happy
 Dinner was eaten standing up, and the evening is nearly gone. One hour to the lanterns.
 -> open_map
 
+// How Pimsy means to play the duel; Tavish remembers it afterwards.
+=== duel_plan ===
+Jory leans in and whispers so loudly that the back row hears it.
+Jory: Have you got a plan? Tell me you've got a plan. #surprised #mood: surprised
++ {waterTip} Pimsy: Save my water for his bombs. He told me himself.
+    ~ duelPlan = "water"
+    Jory: Using his own secret against him. Cold. Like a fish. I love it. #happy
++ {recStep >= 4} Pimsy: Look bored when I'm winning. Thrilled when I'm not.
+    ~ duelPlan = "bluff"
+    Jory: The bluff! You've been taking lessons. From the enemy! #happy
++ Pimsy: Watch his sleeves all game (Skills 3)
+    { Skills >= 3:
+        ~ duelPlan = "sleeves"
+        Jory: Right. Eyes on the cuffs. I'll watch his feet. Just in case. #happy
+    - else:
+        ~ duelPlan = "luck"
+        You stare at his sleeves until your eyes water. You see a lot of sleeve.
+    }
++ Pimsy: Play fast and trust my luck.
+    ~ duelPlan = "luck"
+    Jory: Saltmere luck. I've seen it. It's mostly seagulls, but it works. #happy
+- ->->
+
+// The minigame did not say how it went, so Pimsy does.
+=== duel_told ===
+-> enter("Tavish", "surprised") ->
+Tavish: Well. That's that. So, tell them how it went. #surprised
+* Pimsy: I won! Fair and square!
+    ~ duelResult = "won"
+* Pimsy: You won. This time.
+    ~ duelResult = "lost"
+* Pimsy: Honestly? I lost count.
+    ~ duelResult = "drawn"
+- -> duel_outcome
+
+// What really happened at the card table.
+=== duel_outcome ===
+>>> sound: cheer
+The room erupts. Jory is standing on a chair. Nobody knows why.
+-> enter("Tavish", "surprised") ->
+{ duelResult:
+- "won":
+    Tavish: You beat me. In front of everyone. I've never been so glad to lose. #happy
+    { duelPlan:
+    - "water": Tavish: Water on my bombs. My own secret. I taught you too well. #surprised
+    - "bluff": Tavish: And that bored face. You looked bored the whole time. Terrifying. #surprised
+    - "sleeves": Tavish: You watched my cuffs all game. I didn't dare try a thing. #surprised
+    - else: Tavish: That was luck. Pure, shameless Saltmere luck. #happy
+    }
+    ~ TavishReputation += 2
+    ~ Luck += 1
+    ~ Moxie += 1
+- "lost":
+    Tavish: I won. Fair, for once. And I'll carry your lantern anyway. That's my prize. #happy
+    { duelPlan == "sleeves":
+        Tavish: You watched my sleeves all game. They were empty. I wanted you to see that. #neutral
+    }
+    ~ TavishReputation += 2
+    ~ Charm += 1
+- else:
+    Tavish: A draw. Eight rounds and a draw. Let's never speak of it. #happy
+    Tavish: Rematch next term. Same table. Same audience. More biscuits. #happy
+    ~ TavishReputation += 1
+    ~ Smarts += 1
+}
+-> choose_telling
+
+// Pimsy tells the room how it went: straight, or rather better than it was.
+=== choose_telling ===
+Jory: Speech! SPEECH! Tell them how it went! #happy
+* Pimsy: Exactly how it happened. Every card.
+    You tell it straight. The room cheers every card, even the ones you lost.
+    ~ ElowenReputation += 1
+* Pimsy: With a lot more sea monsters than it had.
+    By the end of your version, Tavish has fought a kraken and lost. He bows anyway.
+    ~ Charm += 1
+    ~ TavishReputation += 1
+- -> day3_duel.duel_rest
+
 // =================================================================== Lantern Night
 
 === lantern_night ===
 -> go("FestivalGrounds", 1) ->
 The festival grounds glow. Strings of lanterns sway between the tents.
-~ BackgroundMusicTrack = "Lanterns"
 >>> show: skylanterns
 -> enter("Osric", "happy") ->
 Osric: Students of Moonhollow. Light your lanterns. #happy
 Osric: Think of someone you'd like to see home safe. Then let go. #neutral
+-> scholarship ->
 -> leave("Osric") ->
+-> family ->
 { curfewBreaks >= 2:
     -> detention
 }
@@ -652,6 +884,66 @@ Osric: Think of someone you'd like to see home safe. Then let go. #neutral
     -> write_wish ->
 }
 -> choose_partner
+
+// The scholarship board asks Pimsy for a line about her first days.
+=== scholarship_letter ===
+The envelope is stiff and official. Inside, one sheet, and a lot of very small print.
+"The Board asks each scholar for one line on her first days. To be read on Lantern Night."
+Jory: One line? I couldn't do one line. I'd do forty and a drawing. #surprised
+* Pimsy: I'll tell them about the people. That's what it's been, really.
+    ~ scholarLine = "people"
+    You write about a boy across the hall, and a moth, and a girl who counts minutes.
+    Jory: Am I the boy? I'm the boy. Put that I'm tall. #happy
+* Pimsy: I'll tell them I'm working hard. That's what they want to hear.
+    ~ scholarLine = "work"
+    You write WORKING VERY HARD in your best hand. It's true. It's also a bit boring.
+    Jory: It's very you. Tidy and enormous. #happy
+* Pimsy: I'll tell them the truth. I miss home, and I want to stay.
+    ~ scholarLine = "truth"
+    You write it, and look at it, and don't cross it out. Both things are true at once.
+    Jory: That's the best line anyone's ever written. I'm not crying. It's the fish again. #sad
+- You fold the sheet into the envelope. Osric's desk, before the lanterns.
+->->
+
+// Pimsy's place at the school, settled by the headmaster before the lanterns.
+=== scholarship ===
+Osric: And one word before we light. Miss Pimsy? #neutral #mood: surprised
+{ osricevent >= 2:
+    Osric: I wrote to the scholarship board this afternoon, after our talk. #happy
+    Osric: I told them our guess was right. You stay. Next year, and after. #happy
+- else:
+    Osric: The scholarship board has written. They ask whether you'll stay on. #happy
+    Osric: I told them I'd be very cross if you didn't. You stay. Next year, and after. #happy
+}
+{ scholarLine:
+- "people":
+    Osric: Your line for the Board was about people. Not marks. They liked that. So did I. #happy
+- "work":
+    Osric: You wrote that you are working very hard. The Board believed you. So do I. #neutral
+    Osric: Do remember to enjoy it, now and then. That is also in the small print. #happy
+- "truth":
+    Osric: Your line, that you miss home and want to stay. I read it to the Board twice. #happy
+    Osric: Both at once is the right answer, child. It's the only one there is. #neutral
+}
+{ curfewBreaks >= 1:
+    Osric: They did not ask about the roof. I did not tell them. #neutral
+}
+Pimsy: I'll stay. I'll stay as long as you'll have me. #happy #happy
+->->
+
+// Pimsy's family on Lantern Night, as her letter home left things.
+=== family ===
+{ letterHome == "truth":
+    Down on the lake, a fishing boat with a patched new sail rides the dark water.
+    Two figures stand in it, waving a lamp. Mum and Dad. They came. You told them true.
+    Mum's voice comes over the water, loud as a fish market. WE'RE PROUD! EAT SOMETHING!
+    Everyone on the hill turns to look. You wave with both arms, and you don't care.
+- else:
+    You look west, towards Saltmere. Somewhere past the hills, Mum is reading BRAVE.
+    She won't believe a word of it. She'll frame it anyway, next to the one of the crab.
+}
+The knitted lantern cover is in your pocket, lumpy and blue, still smelling of the sea.
+->->
 
 === detention ===
 -> enter("Elowen", "angry") ->
@@ -665,18 +957,36 @@ Elowen: Rules are rules. You'll watch from the steps. With me. #neutral
     ~ Moxie += 1
 - You sit on the cold steps while a thousand lights go up without you.
 Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
-{ lanternFor != "":
-    The lantern you painted stays folded in your pocket. Next year, it says.
+{ lanternFor == "home":
+    The lantern you painted SALTMERE stays folded in your pocket. Next year, it says.
+- else:
+    The lantern with {lanternFor}'s name stays folded in your pocket. Next year, it says.
 }
+{ lanternFor != "home" && lanternFor != "Jory":
+    Across the grounds, you see {lanternFor} looking about for someone. For you, maybe.
+    You can't wave. Elowen is counting your hands. You'll explain tomorrow.
+}
+Elowen: What did you do out there, anyway? Two whole nights. #neutral
+Pimsy: Looked at the moon, mostly. Practised cards. Got cold. #sad #neutral
+Elowen: That's the worst crime I've ever heard of. It's also a bit lovely. #happy
 Elowen hands you her own lantern. She's written your name on it.
+Pimsy: You wrote my name? Elowen, you're not allowed to be nice. It's in the rules. #surprised #happy
+Elowen: Rule forty-one. I added it this morning. Hold the bottom. #happy
 -> leave("Elowen") ->
 The two of you let it go together, and it climbs and climbs.
 -> lantern_epilogue("Elowen") ->
+{ letterHome == "truth":
+    Down on the lake, Mum and Dad's lamp swings once, twice. They saw it. They always see.
+- else:
+    Somewhere west, the same sky is over Saltmere. It's the same lantern, from there.
+}
 ~ ending = "detention"
 Not the night you planned. But, somehow, not a bad one.
 -> END
 
-// Who Pimsy flies her lantern with: the warmest bond wins.
+// The name painted on the lantern leads: that person's ending when the bond
+// will bear it; otherwise the name gets its moment and the lantern goes up
+// for them anyway, with Pimsy's own people.
 === choose_partner ===
 { lanternFor:
 - "Lumo":   { LumoReputation >= 2 && lumoevent >= 4:
@@ -685,7 +995,7 @@ Not the night you planned. But, somehow, not a bad one.
 - "Nessa":  { NessaReputation >= 2 && nessaevent >= 3:
                 -> nessa_ending
             }
-- "Quenby": { QuenbyReputation >= 2 && quenbyevent >= 2:
+- "Quenby": { QuenbyReputation >= 2 && fieldStep >= 2:
                 -> quenby_ending
             }
 - "Tavish": { TavishReputation >= 2:
@@ -696,62 +1006,78 @@ Not the night you planned. But, somehow, not a bad one.
             }
 - "home":   -> home_ending
 }
-~ temp best = "Jory"
-~ temp bestRep = 3
-{ LumoReputation > bestRep && lumoevent >= 5:
-    ~ best = "Lumo"
-    ~ bestRep = LumoReputation
+-> unanswered
+
+// The painted name did not find its person tonight.
+=== unanswered ===
+{ lanternFor:
+- "Lumo":
+    You look for Lumo. The tower door is shut, a moth asleep on the latch.
+    You never did climb up there together. Perhaps that's a door for next year.
+- "Nessa":
+    Nessa is at her launching rail, nose-deep in springs, talking to nobody.
+    She doesn't look up. She doesn't see her name on your lantern. You'll tell her tomorrow.
+- "Quenby":
+    Quenby is in the middle of the team, being lifted, dropped and lifted again.
+    She waves, once, over their heads. Then the shouting swallows her.
+- "Tavish":
+    Tavish is at the edge of the crowd, making a lantern vanish for a gaggle of first-years.
+    When it reappears, he has vanished with it. Cards are safer, you suppose.
+- else:
+    Jory is busy setting fire to his own sleeve. Elowen is busy putting it out.
 }
-{ NessaReputation > bestRep && nessaevent >= 4:
-    ~ best = "Nessa"
-    ~ bestRep = NessaReputation
-}
-{ QuenbyReputation > bestRep && quenbyevent >= 3:
-    ~ best = "Quenby"
-    ~ bestRep = QuenbyReputation
-}
-{ TavishReputation > bestRep && tavishevent >= 3:
-    ~ best = "Tavish"
-    ~ bestRep = TavishReputation
-}
-{ best == "Jory" && JoryReputation < 3:
-    -> home_ending
-}
-{ best:
-- "Lumo":   -> lumo_ending
-- "Nessa":  -> nessa_ending
-- "Quenby": -> quenby_ending
-- "Tavish": -> tavish_ending
-}
--> jory_ending
+You hold the lantern with {lanternFor}'s name on it a little longer. It doesn't mind.
+-> home_ending
 
 === lumo_ending ===
 Someone tugs your sleeve. Lumo, holding a lantern shaped like a moth.
 -> enter("Lumo", "happy") ->
-Lumo: I hoped... I mean, the tower's better. For launching. Come up? #happy
+Lumo: You painted my name. Duchess saw. She told me. Moths gossip. #happy
+Lumo: The tower's better. For launching. Come up? #happy
+-> leave("Lumo") ->
 >>> sound: footsteps
-You climb the tower stairs together, two at a time.
+-> go("TowerGarden", 0) ->
+You climb the tower stairs together, two at a time, and come out among the flowers.
+>>> show: moonflower
 >>> sound: sparkle
 At the top, the moonflowers open all at once, as if on cue.
-Lumo: I wrote your name on it. Is that all right? #neutral #mood: happy
-* Pimsy: Only if I can write yours on mine.
-    Lumo: ...Yes. Yes, please. #happy
+-> enter("Lumo", "happy") ->
+Lumo: I wrote your name on mine. Is that all right? #neutral #mood: happy
+* Pimsy: Look at mine. We had the same idea.
+    Lumo: ...We did. We really did. #happy
     ~ LumoReputation += 1
 * Pimsy: Lumo, that's the nicest thing anyone's ever done.
     Lumo: It's only paper. And fire. And... well. Me. #happy
     ~ LumoReputation += 1
-- You let go together. The two lanterns climb side by side towards the Lantern Star.
+- Lumo: I don't usually... people. I'm better with moths. You're a bit like a moth. #happy
+Pimsy: I'll take that. Moths are brilliant. They go towards the light on purpose. #happy #happy
+Lumo: That's what I meant. #happy
+>>> show: telescope
+Lumo shows you the Lantern Star through the telescope, and then, beside it, a small one.
+Lumo: That one's new this year. I haven't named it. I thought you might. #neutral
+Pimsy: The Kettle. Always on when you get home. #happy #happy
+>>> hide: telescope
+You let go together. The two lanterns climb side by side towards the Lantern Star.
 Lumo: They're going the same way. I think that means something. #happy
 -> lantern_epilogue("Lumo") ->
+{ letterHome == "truth":
+    Far below, a fishing boat's lamp swings on the lake. Mum and Dad, looking up.
+}
 ~ ending = "lumo"
 Down below, the whole school cheers. Up here, it is very, very quiet. It is perfect.
 -> END
 
 === nessa_ending ===
 -> enter("Nessa", "happy") ->
-Nessa: There you are! Quick! She's ready! Two hands, remember? #happy
+{ nessaLaunch:
+    Nessa: There you are! Quick! She's ready! Two hands, remember? #happy
+- else:
+    Nessa: There you are! Quick! She's ready! I need a second pair of hands. Yours. #happy
+}
+Nessa: You painted my name. On a lantern. I'm going to cry on the wing. Don't let me. #happy
 >>> sound: chime
 The Skylark waits on its launching rail, your lantern tied beneath its wings.
+Nessa: I checked everything. Twice. Then once more. Then I ate a biscuit and checked again. #neutral
 Nessa: On three. One. Two. I'm terrified. Three! #surprised
 >>> sound: cheer
 The Skylark lifts, wobbles, catches the wind, and climbs above every lantern.
@@ -759,49 +1085,105 @@ Nessa: She flew. She FLEW. Pimsy, she flew! #happy #mood: happy
 * Hug her
     Nessa: Oh! Oh. Yes. Good. More of that. #happy
     ~ NessaReputation += 1
-* Pimsy: I told you. One million and six checks.
+* {nessaMillion} Pimsy: I told you. One million and six checks.
     Nessa: One million and seven. I checked again at dinner. #happy
     ~ NessaReputation += 1
+* Pimsy: You built that. With your own two hands. And mine, a bit.
+    Nessa: Mostly mine. But yours were very steady. I noticed. #happy
+    ~ NessaReputation += 1
 - Nessa: Same time next year? I've got ideas. Terrible, wonderful ideas. #happy
+Pimsy: Does any of them explode? #happy #happy
+Nessa: Only a little. Only the good ones. #happy
+The whole school is watching the sky. Nessa is watching you watch it.
 -> lantern_epilogue("Nessa") ->
+{ letterHome == "truth":
+    On the lake, Dad points at the glider and tells Mum he could build one. He couldn't.
+}
 ~ ending = "nessa"
 Above you, a tiny clockwork bird carries your light higher than anyone's.
 -> END
 
 === quenby_ending ===
 -> enter("Quenby", "happy") ->
-Quenby: Hold me up, then. You promised. #happy
-Quenby hops over on one foot, one arm round your shoulders, grinning.
-Quenby: The team picked me as captain anyway. Coach from the bench, they said. #happy
-* Pimsy: Told you. Brave and loud. Both count.
+{ quenbyHurt:
+    { quenbyevent >= 4:
+        Quenby: Hold me up, then. You promised. #happy
+    - else:
+        Quenby: Hold me up, then. I'm not asking twice. #happy
+    }
+    Quenby hops over on one foot, one arm round your shoulders, grinning.
+    Quenby: The team picked me as captain anyway. Coach from the bench, they said. #happy
+- else:
+    Quenby comes sprinting across the grass on two good legs, a ribbon on her shirt.
+    Quenby: Trials! Captain again! On both ankles, thanks to my hoop inspector! #happy
+    Quenby: I'd be on a crutch tonight if you hadn't stopped me. I know that. #neutral
+}
+Quenby: And you painted my name. Big, fast letters. That's exactly how I'd do it. #happy
+* {quenbyBrave} Pimsy: Told you. Brave and loud. Both count.
     Quenby: Shut up. ...Thank you. #happy
     ~ QuenbyReputation += 1
 * Pimsy: So what's on your lantern?
     Quenby: Your name. Obviously. Don't make it weird. #happy
     ~ QuenbyReputation += 1
+* Pimsy: Captain Quenby. It suits you. Loudly.
+    Quenby: Everything suits me loudly. It's a gift. #happy
+    ~ QuenbyReputation += 1
 - >>> sound: cheer
 You light the lantern together and Quenby throws it like a winning shot.
+Quenby: Look at it go! Straight up. No wobble. That's a captain's lantern. #happy
+Pimsy: That's MY lantern. #happy #happy
+Quenby: Captain's privilege. I'm throwing yours too. Stand back. #happy
+The second lantern goes up after the first, faster, as if it's racing.
 Quenby: Next term, I'm teaching you to actually run. #happy
 -> lantern_epilogue("Quenby") ->
+{ letterHome == "truth":
+    Down on the lake, Mum is cheering for the lantern as if it had scored.
+}
 ~ ending = "quenby"
-Your lantern climbs over the field where she fell, and keeps on climbing.
+{ quenbyHurt:
+    Your lantern climbs over the field where she fell, and keeps on climbing.
+- else:
+    Your lantern climbs over the field where she didn't fall, and keeps on climbing.
+}
 -> END
 
 === tavish_ending ===
 -> enter("Tavish", "happy") ->
-{ duelResult == "lost":
+{ duelResult:
+- "lost":
     Tavish: I won, so I pick. I pick carrying yours. And standing next to you. #happy
-- else:
+- "won":
     Tavish: You won. So you pick. Pick me? Please? No tricks. #neutral
+- else:
+    Tavish: A draw. So nobody picks. So I'm asking. Fly it with me? No tricks. #neutral
 }
+Tavish: You painted my name. With a pizza card. Nobody's ever put me on a lantern. #surprised
 * Pimsy: Fine. But I'm checking your sleeves.
     Tavish: Check away. Nothing up there but nerves. #happy
     ~ TavishReputation += 1
 * Pimsy: I'd pick you even if you cheated.
     Tavish: I'll never cheat you. Everyone else, maybe. #happy
     ~ TavishReputation += 1
-- Tavish lights the lantern with a card trick. Of course he does.
+- { duelPlan:
+- "water":
+    Tavish: Water on my bombs. I'm still not over it. I'll tell our grandchildren. #happy
+    Tavish: ...That came out very fast. Forget I said grandchildren. #surprised
+- "bluff":
+    Tavish: That bored face of yours. I'm going to have nightmares. Good ones. #happy
+- "sleeves":
+    Tavish: You watched my cuffs all game. Nobody's ever watched me that closely. #neutral
+    Tavish: Usually because I'm hiding something. Tonight I wasn't. #neutral
+- else:
+    Tavish: Saltmere luck. I'd bet on it. I'd bet everything on it. #happy
+}
+Tavish lights the lantern with a card trick. Of course he does.
+Pimsy: Show-off. #happy #happy
+Tavish: Guilty. Hold the other side. It's heavier with two names on. #happy
+Tavish: My folks would laugh. Me, with a lantern. No bets on it. #neutral
 -> lantern_epilogue("Tavish") ->
+{ letterHome == "truth":
+    On the lake, Dad waves his hat at the boy with the cards. Mum makes him stop.
+}
 Tavish: My first honest bet. I bet ours goes higher than anyone's. #happy
 ~ ending = "tavish"
 It does. Or it looks like it does, from where you're standing. Which is close to him.
@@ -809,28 +1191,85 @@ It does. Or it looks like it does, from where you're standing. Which is close to
 
 === jory_ending ===
 -> enter("Jory", "happy") ->
-Jory: Oi! Lantern buddy! You didn't think I'd let you fly alone? #happy #mood: happy
-Jory: I wrote "PIMSY, BEST NEIGHBOUR" on it. In icing. It's sticky. #happy
+Jory: Oi! Lantern buddy! You painted JORY on yours! And a BISCUIT! #happy #mood: happy
+Jory: I wrote "PIMSY, BEST NEIGHBOUR" on mine. In icing. It's sticky. #happy
 * Pimsy: Best neighbour. Best biscuit supplier. Best everything.
     Jory: Stop. I'll cry on the lantern. It'll go out. #happy
     ~ JoryReputation += 1
-* Pimsy: We should send one to Saltmere too. For Mum.
-    Jory: Two lanterns! One for here, one for home. Genius. #happy
+* Pimsy: You're the first person I met here. You snored at me, too.
+    Jory: I did NOT. That was you. Maritime. Lovely. #happy
     ~ JoryReputation += 1
-- >>> sound: cheer
+- Jory: Can I tell you something? First day, I knocked on your door because I was scared. #sad
+Jory: New term, new floor, nobody I knew. Then there was you, snoring like a hero. #happy
+Pimsy: You were scared? You had an emergency biscuit! #surprised #happy
+Jory: That's what the biscuit's FOR. #happy
+>>> sound: cheer
 The lanterns go up, and Jory shouts something embarrassing after them.
+Jory: I LOVE YOU, LANTERNS! AND PIMSY! AND BISCUITS! #happy
+-> enter("Elowen", "neutral") ->
+Elowen: Jory. Rule nine. #neutral
+Jory: It's not on fire! It's just very warm! #surprised
+-> leave("Elowen") ->
 -> lantern_epilogue("Jory") ->
+{ letterHome == "truth":
+    On the lake, Mum and Dad's lamp swings in time with Jory's shouting.
+}
 ~ ending = "jory"
 You came here knowing nobody. Look at you now.
 -> END
 
 === home_ending ===
-You find a quiet spot at the edge of the grounds, looking west.
-That way is Saltmere. Mum is probably standing at the window right now.
-You write HOME on your lantern in big loopy letters, just like hers.
+{ lanternFor == "home":
+    You find a quiet spot at the edge of the grounds, looking west.
+    That way is Saltmere. The lantern with SALTMERE and a boat on it warms in your hands.
+- else:
+    You take the lantern with {lanternFor}'s name to the edge of the grounds, looking west.
+    It's their name on it. It can still fly from here, where you can see home.
+}
+You fit Mum's knitted cover over the top. It's lumpy. It's perfect.
+{ letterHome == "truth":
+    Down on the lake the fishing boat has come close to the shore. Dad is rowing, badly.
+    Mum climbs out with her skirts held up and marches up the hill like she owns it.
+    She hugs you so hard that your lantern squeaks.
+    Pimsy: Mum! You can't knit. You can't row. You came anyway. #happy #happy
+    Dad arrives, puffing, and says a light in a window is worth ten nets.
+    You say you know. He says he knows you know. He says it anyway. He always will.
+- else:
+    You think of Mum at the window, and Dad mending the sail, and the harbour lights.
+    You think of BRAVE in big letters, and how it wobbled, and how they'll know.
+    Pimsy: Tomorrow I'll write again, Mum. The true one. With crabs. #sad #sad
+    Somewhere a gull agrees with you, loudly, from the lake.
+    You laugh, because some things follow you from home, and that's all right.
+}
 >>> sound: chime
-It climbs into the dark and turns west, as if it knows the way.
+You let it go. It climbs into the dark and turns west, as if it knows the way.
+It doesn't hurry. It doesn't need to. There's a star to steer by.
 -> lantern_epilogue("") ->
+{ lanternFor != "home":
+    Somewhere in the crowd, {lanternFor} is looking up. You hope they see it.
+}
 ~ ending = "home"
-Next year you'll know more names. Tonight, one is enough.
+Next year you'll know more names. Tonight, you know exactly where home is. Both of them.
 -> END
+
+// Ferrin on the spell defence, from the points the game reports.
+=== hexblast_verdict ===
+{
+- HexblastScore >= 80000:
+    Ferrin: {HexblastScore} POINTS! Sprout, that's a school record for a first-year! #happy #mood: surprised
+    Ferrin: I'm putting your name on the board. In chalk. Big chalk. #happy
+    ~ FerrinReputation += 1
+    ~ Skills += 1
+    ~ FerrinComments3 = "Watched you set a first-year record at spell defence."
+- HexblastScore >= 24000:
+    Ferrin: {HexblastScore} points! A proper score! You knocked them flat! #happy
+    ~ FerrinComments3 = "Taught you to knock comets out of the sky."
+- HexblastScore > 0:
+    Ferrin: {HexblastScore} points! Not many, but every one of them was a comet! #happy
+    Ferrin: Next time, match the spell before you fling it. Colour to colour! #neutral
+    ~ FerrinComments3 = "Taught you to match the spell to the comet. Loudly."
+- else:
+    Ferrin: THAT'S what I like to see! Whatever the score, you didn't run! #happy
+    ~ FerrinComments3 = "Taught you to knock comets out of the sky."
+}
+->->

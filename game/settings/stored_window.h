@@ -12,7 +12,9 @@ struct WindowChoice {
     bool FullScreen = false;
 };
 
-// Never larger than the desktop; a size that is not usable gives 1280x720.
+// Never larger than the desktop, full screen or not (a larger full-screen size
+// can't be had, and asking for it keeps the window from opening); a size that
+// is not usable gives 1280x720.
 WindowChoice StoredWindow(const engine::Resolution& desktop);
 
 }  // namespace Larkspur::Moonhollow::Settings

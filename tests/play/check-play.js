@@ -166,7 +166,6 @@ switch (kase) {
     check(records.some((r) => "minigame" in r), "no minigame reached");
     check(!records.some((r) => r.gameover), "the end screen before the first minigame");
     break;
-  }
   case "journal": {
     // Opened from the sidebar: the sheet, both indexes with a page for every
     // character listed, the notes, then closed, and the story goes on.
@@ -203,24 +202,6 @@ switch (kase) {
       compareShots(shotDirs[0], shotDirs[1]);
     });
     break;
-  case "menus": {
-    // --settings FontSize=24,MusicVolume=0.4,Resolution=1600x900 --menu-at 2
-    commonPrologue();
-    const settings = records.find((r) => r.settings);
-    check(settings && same(settings.settings, { FontSize: 24, MusicVolume: 0.4, Resolution: "1600x900" }),
-          `settings stored: ${JSON.stringify(settings)}`);
-    before((r) => r.settings, (r) => r.scene === "Bedroom", "the settings before New");
-    const second = records.indexOf(lines[1]);
-    before((r) => r === lines[1], (r) => r.menu === "unfolded", "the menu after the second line");
-    before((r) => r.menu === "unfolded", (r) => r.prompt === "shown", "the prompt from the menu's Title");
-    before((r) => r.prompt === "stayed", (r) => r === lines[2], "the story goes on after Stay");
-    check(second >= 0, "fewer than two lines");
-    const prefsFile = path.join(home, "config", "moonhollow", "prefs.json");
-    const prefs = fs.existsSync(prefsFile) ? JSON.parse(fs.readFileSync(prefsFile, "utf8")) : {};
-    check(prefs.FontSize === 24 && prefs.Width === 1600 && prefs.Height === 900 && Math.abs(prefs.MusicVolume - 0.4) < 1e-6,
-          `preferences on disk: ${JSON.stringify(prefs)}`);
-    break;
-  }
   case "duel":
   case "duel-best": {
     // Through the card duel and back: the result reaches the story before it goes on.
@@ -265,6 +246,24 @@ switch (kase) {
     before((r) => r.minigame === "Hexblast", (r) => r.narrator && r.narrator.startsWith("You scored"), "the score line after the result");
     has((r) => result && r.narrator === `You scored ${result.result.score}.`, "the story reading the score");
     has((r) => r.gameover, "the end screen");
+    break;
+  }
+  case "menus": {
+    // --settings FontSize=24,MusicVolume=0.4,Resolution=1600x900 --menu-at 2
+    commonPrologue();
+    const settings = records.find((r) => r.settings);
+    check(settings && same(settings.settings, { FontSize: 24, MusicVolume: 0.4, Resolution: "1600x900" }),
+          `settings stored: ${JSON.stringify(settings)}`);
+    before((r) => r.settings, (r) => r.scene === "Bedroom", "the settings before New");
+    const second = records.indexOf(lines[1]);
+    before((r) => r === lines[1], (r) => r.menu === "unfolded", "the menu after the second line");
+    before((r) => r.menu === "unfolded", (r) => r.prompt === "shown", "the prompt from the menu's Title");
+    before((r) => r.prompt === "stayed", (r) => r === lines[2], "the story goes on after Stay");
+    check(second >= 0, "fewer than two lines");
+    const prefsFile = path.join(home, "config", "moonhollow", "prefs.json");
+    const prefs = fs.existsSync(prefsFile) ? JSON.parse(fs.readFileSync(prefsFile, "utf8")) : {};
+    check(prefs.FontSize === 24 && prefs.Width === 1600 && prefs.Height === 900 && Math.abs(prefs.MusicVolume - 0.4) < 1e-6,
+          `preferences on disk: ${JSON.stringify(prefs)}`);
     break;
   }
   case "time-limit":

@@ -59,15 +59,16 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     bo.Draw = options_.Shots.has_value();
     backend_ = std::make_unique<PlayBackend>(bo);
     input_ = &backend_->Input();
+    tour_ = std::make_unique<JournalTour>(
+            options_.JournalAt, JournalTour::Hooks{[this](const std::string& body) { Emit(body); },
+                                                   [this](const char* path) { return ClickObject(path); },
+                                                   [this](const std::string& what) { Shot(what); }});
+
     const TourHooks hooks{[this](const std::string& body) { Emit(body); },
                           [this](const std::string& path, float across) { return ClickObject(path.c_str(), across); },
                           [this](const std::string& what) { Shot(what); }};
     if (!options_.Settings.empty()) settingsTour_ = std::make_unique<SettingsTour>(options_.Settings, hooks);
     if (options_.MenuAt > 0) menuTour_ = std::make_unique<MenuTour>(options_.MenuAt, hooks);
-    tour_ = std::make_unique<JournalTour>(
-            options_.JournalAt, JournalTour::Hooks{[this](const std::string& body) { Emit(body); },
-                                                   [this](const char* path) { return ClickObject(path); },
-                                                   [this](const std::string& what) { Shot(what); }});
 
     subscriptions_.Add(ConversationEvents::OnNarratorSpeech, this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
         LineShown(json{{"narrator", line}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -281,12 +282,12 @@ void QaPlayer::Act() {
                 lastProgress_ = Now();
                 return;
             }
-            if (duel_->Act(Runtime(), Now())) return;
             if (menuTour_ && menuTour_->Active()) {
                 menuTour_->Act(Runtime(), linesShown_);
                 lastProgress_ = Now();
                 return;
             }
+            if (duel_->Act(Runtime(), Now())) return;
             if (sawGameOver_) {
                 if (App::TitleIsInteractive(Runtime())) {
                     Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -305,8 +306,8 @@ void QaPlayer::Act() {
                     Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
                     if (ShotFirst("line")) return;
                     if (tour_ && tour_->Act(Runtime(), linesShown_, true, Now())) return;
-                    if (menuTour_ && menuTour_->Act(Runtime(), linesShown_)) return;
                     if (SaveIfDue()) return;
+                    if (menuTour_ && menuTour_->Act(Runtime(), linesShown_)) return;
                     input_->Release(engine::Key::Space);
                     lineWaiting_ = false;
                 }
@@ -362,7 +363,7 @@ PlayResult QaPlayer::Run() {
                 result.Reason = *failure;
                 return result;
             }
-        if (!tour_->Failure().empty()) {
+        if (tour_ && !tour_->Failure().empty()) {
             result.Reason = tour_->Failure();
             return result;
         }

@@ -32,11 +32,11 @@ struct PlayOptions {
     bool UntilMinigame = false;                  // stop (done) when a minigame's scene comes up
     int Width = 1280, Height = 720;
     int JournalAt = 0;                           // open the journal after this many lines; 0: never
-    SettingList Settings;                        // set through the settings screen before New
-    int MenuAt = 0;                              // unfold the in-game menu after this many lines; 0: never
     DuelPolicy Duel = DuelPolicy::First;         // how the card duel is played
     int SaveAt = 0;           // save through the in-game menu after this line (0: never)
     bool LoadLatest = false;  // start by loading the newest save from the title's Load screen
+    SettingList Settings;                        // set through the settings screen before New
+    int MenuAt = 0;                              // unfold the in-game menu after this many lines; 0: never
 };
 
 struct PlayResult {
@@ -60,12 +60,12 @@ private:
     void WatchScenes();
     void WatchAudio();
     void Act();
-    bool ClickObject(const char* path, float across = 0.5f);
     // Saving and loading (save_steps.cpp). True while they hold the player back.
     bool SaveIfDue();
     void OpenLoadScreen();
     void LoadNewest();
     void WatchLoaded();
+    bool ClickObject(const char* path, float across = 0.5f);
     void TakeChoice(int count);
     void Shot(const std::string& what);
     // Asks for a screenshot once per thing shown; true when it asked just now.

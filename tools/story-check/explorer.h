@@ -5,6 +5,7 @@
 // goes wrong on the way, dead ends, knots never reached and lines too long for
 // the speech bubbles.
 #include "checks.h"
+#include "runs.h"
 
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ struct ExploreOptions {
     // The largest bubble is 560 units wide at font size 20 (about 55 characters a
     // row) and should not grow past three rows over the stage.
     int MaxLineLength = 160;  // UTF-16 units of the shown text
+    // Whole playthroughs keeping to the map's rules, for the checks of the writing.
+    RunOptions Runs;
 };
 
 struct ExploreResult {

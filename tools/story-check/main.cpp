@@ -1,10 +1,14 @@
-// story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--verbose]
+// story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--runs N] [--stats] [--verbose]
 //
 // Checks a compiled story against what the game needs from it and prints each
-// problem on one line, prefixed with where it is (knot or knot.stitch). Exits 0
+// problem on one line, prefixed with where it is (knot or knot.stitch). With
+// --stats it then prints the length and variety of a run, over --runs whole
+// playthroughs that keep to the map's rules (500 unless told). Exits 0
 // when there is none, 1 when there are problems, 2 for unusable arguments or a
 // story that cannot be read.
 #include "story_check.h"
+
+#include "stats.h"
 
 #include "app/launch.h"
 
@@ -24,7 +28,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--verbose]\n");
+                 "usage: story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--runs N] [--stats] [--verbose]\n");
     return 2;
 }
 
@@ -41,6 +45,8 @@ int main(int argc, char** argv) {
     std::filesystem::path assets;
     storycheck::ExploreOptions options;
     bool verbose = false;
+    bool stats = false;
+    int statRuns = 500;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         bool hasValue = i + 1 < argc;
@@ -53,7 +59,10 @@ int main(int argc, char** argv) {
             if (!ParsePositive(argv[++i], options.PerStopPoint)) return Usage();
         } else if (a == "--walks" && hasValue) {
             if (!ParsePositive(argv[++i], options.RandomWalks)) return Usage();
-        } else if (a == "--verbose") verbose = true;
+        } else if (a == "--runs" && hasValue) {
+            if (!ParsePositive(argv[++i], statRuns)) return Usage();
+        } else if (a == "--stats") stats = true;
+        else if (a == "--verbose") verbose = true;
         else if (!a.empty() && a[0] != '-' && storyFile.empty()) storyFile = a;
         else return Usage();
     }
@@ -81,5 +90,11 @@ int main(int argc, char** argv) {
                      outcome.Explored.States);
     std::fprintf(stderr, "story-check: %zu problem(s), %d state(s) explored\n", outcome.Problems.Problems().size(),
                  outcome.Explored.States);
+    if (stats) {
+        storycheck::RunOptions runs;
+        runs.Runs = statRuns;
+        storycheck::StoryIndex index(*text);
+        std::printf("%s", storycheck::FormatStats(storycheck::ComputeStats(*text, index, runs)).c_str());
+    }
     return outcome.Problems.Empty() ? 0 : 1;
 }

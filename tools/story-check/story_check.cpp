@@ -1,5 +1,7 @@
 #include "story_check.h"
 
+#include "content_checks.h"
+
 #include <ink/story.h>
 
 #include <optional>
@@ -28,6 +30,11 @@ CheckOutcome CheckStory(std::string_view compiledJson, const std::filesystem::pa
         outcome.Explored = Explore(compiledJson, *index, facts, options, report);
     } catch (const std::exception& e) {
         report.Add("", std::string("exploring the story failed: ") + e.what());
+    }
+    try {
+        CheckContent(compiledJson, *index, facts, options.Runs, report);
+    } catch (const std::exception& e) {
+        report.Add("", std::string("playing the story through failed: ") + e.what());
     }
     return outcome;
 }

@@ -68,6 +68,7 @@ You unwrap the lantern you bought at the store. It wants a wish.
     ~ Charm += 1
 + Write a wish for a friend
     You write a name, then cover it with your thumb, grinning.
+    Nobody will know who it's for. That's the point of a wish. Well. Somebody might guess.
     ~ Luck += 1
 + Write a wish for yourself
     { PLAYER == "Pimsy":

@@ -58,7 +58,7 @@ VAR TavishComments1 = "Shuffles a deck one-handed when nervous."
 VAR TavishComments2 = "Nobody knows where he goes in the afternoons."
 VAR TavishComments3 = ""
 
-VAR ElowenDescription = "Head prefect and keeper of the school store's ledger. Carries a rulebook and uses it."
+VAR ElowenDescription = "Prefect, candidate for next year's head prefect, and keeper of the school store's ledger. Carries a rulebook and uses it."
 VAR ElowenQuote = "Curfew is at ten. I will be counting."
 VAR ElowenComments1 = "Has never been late. Not once. She checked."
 VAR ElowenComments2 = "Runs the school store from day three of term."

@@ -17,19 +17,23 @@ Osric: Footnote! Manners! He only steals from people he likes. #surprised #mood:
 Osric: He has bitten four headmasters. He has never once bitten a student. #neutral
 + Offer the raven the rest of the toast
     Footnote accepts it with enormous dignity and bows. Probably.
+    He eats it in three neat bites, then wipes his beak on your sleeve. Apparently an honour.
     Osric: Well. You have a friend for life. He will visit. Often. #happy
     ~ OsricReputation += 1
     ~ Luck += 1
 + Try to grab the toast back
     { Fitness >= 3:
         You snatch it back. Footnote looks at you with new respect.
+        The whole table applauds. Footnote bows to you, stiffly, as one pirate to another.
         ~ Fitness += 1
     - else:
         Footnote hops out of reach and eats it, slowly, staring at you.
+        Then he steals your spoon as well, for the insult. Osric pretends not to see.
         ~ Moxie += 1
     }
 + Ask the headmaster why a raven
     Osric: He was here before me. He will be here after. I am merely his staff. #happy
+    Osric: He was a gift from a student. Eighty years ago. I've never had the heart to ask whose. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 - Footnote flaps back to the rafters, shedding one feather into the porridge.
@@ -58,29 +62,47 @@ Whose name will you write on it?
 + {Acquaintances ? Lumo} Lumo
     ~ lanternFor = "Lumo"
     You paint a small moth beside the name, with enormous care.
+    You think of the window seat, Duchess, and someone who finds flowers easier than people.
+    The moth comes out a bit lopsided. Lumo would say that makes it more like a real one.
 + {Acquaintances ? Nessa} Nessa
     ~ lanternFor = "Nessa"
     You paint a tiny glider under the name. It looks like a duck. Close enough.
+    You think of springs and wind tables, and how she says probably when she means please.
+    You add three lines behind the duck for speed. Now it's a fast duck. Nessa would approve.
 + {Acquaintances ? Quenby} Quenby
     ~ lanternFor = "Quenby"
     You paint the name in big, fast letters, the way she'd shout it.
+    You think of a girl who runs laps before sunrise and would rather break than sit down.
+    The last letter runs off the edge of the paper. That's right. That's exactly right.
 + {Acquaintances ? Tavish} Tavish
     ~ lanternFor = "Tavish"
     You paint the name and, because you can't help it, a little pizza card.
+    You think of a deck shuffled one-handed, a sketchbook snapped shut, a costly grin.
+    You nearly paint a second pizza, then decide one is honest. He'd like honest.
 + {PLAYER == "Pimsy"} Jory
     ~ lanternFor = "Jory"
     You paint JORY and a biscuit. He will pretend not to cry.
+    You think of a boy who knocked on your door on the first morning and never really stopped.
+    You add crumbs round the biscuit. Elowen will say crumbs are against the rules.
 + {PLAYER == "Ozenne" && Acquaintances ? Elowen} Elowen
     ~ lanternFor = "Elowen"
     You paint the name exactly level. She would check.
+    You think of a flowered hat, a badge ironed at dawn, and a bakery you've never seen.
+    You check it's level. Then you check again. Then you stop yourself checking a third time.
 + {PLAYER == "Pimsy"} Mum and Dad, back home
     ~ lanternFor = "home"
     You paint SALTMERE, and a boat, and two stick figures waving.
+    You think of the harbour lights, and Mum's loopy writing, and Dad's terrible jokes.
+    You give the boat a patched sail. Then a gull, because some things follow you from home.
 + {PLAYER == "Ozenne"} Your mother
     ~ lanternFor = "home"
     You paint ASHCOMBE in your best hand. It looks like every letter you were sent.
+    You think of cream envelopes, the star seal, and a woman who has never once wobbled.
+    You let the last E curl a little, as hers never does. Nobody would notice. You do.
 + {PLAYER == "Ozenne"} Yourself
     ~ lanternFor = "self"
     You paint OZENNE. Just that. Your hand shakes a little on the O.
+    You think of every letter that began Ozenne and went on to say who to be.
+    This one doesn't go on. It just says the name, and stops, and lets you decide the rest.
 - The paint dries. The lantern waits for dark.
 ->->

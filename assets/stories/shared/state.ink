@@ -63,6 +63,36 @@ VAR tavishevent = 0
 VAR elowenevent = 0
 VAR storeevent = 0
 
+// Which scene of a thread plays next. The counters above are read by the maps
+// and raised by many scenes; these move only with their own thread, so a
+// thread never skips its opening scene or plays one twice.
+VAR towerStep = 0
+VAR recStep = 0
+VAR overlookStep = 0
+VAR courtStep = 0
+VAR herbStep = 0
+VAR vellsStep = 0
+VAR fieldStep = 0
+
+// What happened, for the scenes that remember it later.
+VAR boughtSugar = 0
+VAR biscuitsWon = 0
+VAR caughtTavish = 0
+VAR waterTip = 0
+VAR quenbyHurt = 0
+VAR quenbyBrave = 0
+VAR quenbyCoach = 0
+VAR nessaMillion = 0
+VAR nessaLaunch = 0
+VAR springFixed = 0
+VAR joryTutored = 0
+VAR toldOsric = ""
+
+// Set by the game when a minigame ends: the card duel's outcome ("won",
+// "lost" or "drawn") and the spell defence's points.
+VAR FizzlepopResult = ""
+VAR HexblastScore = 0
+
 // Rooms as the player sees them named.
 VAR BedroomName = "Dormitory"
 VAR ClassroomName = "Lecture Hall"
@@ -109,6 +139,7 @@ VAR ExteriorName = "Grounds Map"
 - "Workshop":        ~ return "Tinkering"
 - "Store":           ~ return "Tinkering"
 - "Infirmary":       ~ return "Stillness"
+- "FestivalGrounds": ~ return "Lanterns"
 - "Interior":        ~ return "Wander"
 - "Exterior":        ~ return "Wander"
 }

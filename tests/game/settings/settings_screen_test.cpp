@@ -260,7 +260,7 @@ TEST_F(SettingsTest, TheNextStartOpensAtTheStoredSizeNeverLargerThanTheDesktop) 
         int width, height, fullScreen;
         int openWidth, openHeight;
     };
-    for (Case c : {Case{1600, 900, 0, 1600, 900}, Case{2560, 1440, 0, 1920, 1080}, Case{2560, 1440, 1, 1920, 1080},
+    for (Case c : {Case{1600, 900, 0, 1600, 900}, Case{2560, 1440, 0, 1920, 1080}, Case{2560, 1440, 1, 1920, 1080}, Case{100000, 100000, 1, 1920, 1080},
                    Case{0, 0, 0, 1280, 720}}) {
         SCOPED_TRACE(c.width);
         DisplayPreferences::SetWidth(c.width);

@@ -108,6 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"bad_stage", "story: \"showSpeaker\" brings on \"Vells\", who has no actor in the room \"Study\""},
         Broken{"bad_stage", "story: no actor \"vells\" in the room \"Study\""},
         Broken{"bad_stage", "story: a line is spoken by \"Vells\", who has no actor in the room \"Study\""},
+        Broken{"offstage_speaker", "lecture: \"Osric\" speaks while not on stage"},
+        Broken{"no_mood_tag", "waking.alarm: a line of Pimsy has no mood tag: \"Pimsy: Five more minutes.\""},
+        Broken{"room_without_music", "corridor: the room \"Hall\" has no music of its own in room_music"},
+        Broken{"repeated_passage", "clock: a run reaches this passage twice with exactly the same lines"},
+        Broken{"unmet", "greeting: \"Osric\" speaks without having been met"},
+        Broken{"unmet", "greeting: \"Osric\" is on stage without having been met"},
+        Broken{"unmet", "greeting: \"Osric\" gains reputation without having been met"},
         Broken{"long_line",
                "story: a line of 183 characters is longer than the biggest speech bubble shows (160): "
                "\"This is a very long speech that goes ...\""}),

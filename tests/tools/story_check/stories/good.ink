@@ -6,6 +6,10 @@ INCLUDE include/map.ink
 >>> changescene: 1
 >>> sound: bell
 >>> show: lamp
+~ Acquaintances += Osric
+~ speaker = "Osric"
+~ showSpeaker = 1
+>>> showactor: Osric
 Osric: Welcome to the library. #happy
 * [Look around]
   Pimsy: It smells of old paper. #happy

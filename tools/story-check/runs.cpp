@@ -1,0 +1,177 @@
+#include "runs.h"
+
+#include "story/parser.h"
+#include "util/text.h"
+
+#include <nlohmann/json.hpp>
+
+namespace storycheck {
+
+using Larkspur::Utils::Parser;
+using Larkspur::Utils::Text::Trim;
+
+namespace {
+
+std::string Text(const ink::Story& story, const char* name) {
+    auto v = story.GetVariable(name);
+    return v ? v->ToString() : "";
+}
+
+int Int(const ink::Story& story, const std::string& name) {
+    auto v = story.GetVariable(name);
+    return v && v->IsInt() ? v->AsInt() : 0;
+}
+
+// A story that ran into its END keeps no place in any thread; one that is
+// waiting on the map after a DONE does.
+bool AtEnd(const ink::Story& story) {
+    auto state = nlohmann::json::parse(story.StateToJson(), nullptr, false);
+    if (state.is_discarded() || !state.contains("th") || !state["th"].is_array()) return false;
+    for (const auto& thread : state["th"])
+        if (thread.is_object() && thread.contains("p")) return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> OpenMapWays(const ink::Story& story) {
+    const bool p = Text(story, "PLAYER") == "Pimsy";
+    const std::string t = Text(story, "time");
+    const int d = Int(story, "day");
+    auto e = [&](const char* name) { return Int(story, name); };
+    const bool afternoon = t == "Afternoon", evening = t == "Evening";
+    const int nessa = e("nessaevent");
+    const bool metNessa = story.ListContains("Acquaintances", "Nessa");
+
+    std::vector<std::pair<const char*, bool>> interior = {
+        {"Courtyard", !p},
+        {"ExerciseRoom", p || evening},
+        {"Infirmary", !p || (!afternoon && d >= 2 && e("quenbyevent") > 1)},
+        {"Kitchen", !afternoon && e("storeevent") > 0},
+        {"Library", !p || !evening || (metNessa && nessa % 2 == 1)},
+        {"RecRoom", !afternoon || (p && d > 1)},
+        {"Store", afternoon && d > 2},
+        {"TowerGarden", evening && (!p || e("lumoevent") > 3)},
+        {"TeacherOffice", afternoon && d > 2},
+    };
+    std::vector<std::pair<const char*, bool>> exterior = {
+        {"Workshop", p && nessa % 2 == 0},
+        {"PracticeField", !p || e("quenbyevent") < 2},
+        {"Overlook", !p},
+        {"HerbGarden", !p},
+    };
+    std::vector<std::string> ways;
+    const bool outside = Text(story, "currentRoom") == "Exterior";
+    for (const auto& [place, open] : outside ? exterior : interior)
+        if (open) ways.push_back(std::string(place) + "Map");
+    // From the grounds the way back in is a scene switch with the interior's places.
+    if (outside)
+        for (const auto& [place, open] : interior)
+            if (open) ways.push_back(std::string(place) + "Map");
+    if (!outside && afternoon) ways.emplace_back("map.exterior");
+    return ways;
+}
+
+namespace {
+
+class Runner {
+public:
+    Runner(std::string_view json, const StoryIndex& index, const RunOptions& options, RunWatcher& watcher)
+        : story_(json), index_(index), options_(options), watcher_(watcher), random_(options.Seed) {}
+
+    void PlayAll() {
+        std::string start = story_.StateToJson();
+        for (int run = 0; run < options_.Runs; ++run) {
+            story_.LoadStateJson(start);
+            story_.SetRandomSeed(int(random_() & 0x7fffffff));
+            watcher_.BeginRun();
+            bool finished = false;
+            try {
+                finished = PlayOne();
+            } catch (const std::exception&) {
+                finished = false;  // the explorer reports the story's own errors
+            }
+            watcher_.EndRun(story_, finished);
+        }
+    }
+
+private:
+    std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+
+    // The game sets the minigame's result before the story goes on.
+    void ReportMinigame(const std::string& line) {
+        std::string game = Parser::GetMinigameName(line);
+        if (game == "fizzlepop" && story_.HasVariable("FizzlepopResult")) {
+            static const char* results[] = {"won", "lost", "drawn"};
+            story_.SetVariable("FizzlepopResult", ink::Value::String(results[Pick(3)]));
+        }
+        if (game == "hexblast" && story_.HasVariable("HexblastScore"))
+            story_.SetVariable("HexblastScore", ink::Value::Int(int(Pick(16)) * 8000));
+    }
+
+    // True when the story came to its end.
+    bool PlayOne() {
+        std::string echo;
+        bool confirming = false;
+        for (int step = 0; step < options_.MaxSteps; ++step) {
+            while (story_.CanContinue()) {
+                std::string path = story_.CurrentPathString();
+                if (!path.empty()) where_ = index_.Where(path);
+                RunLine line;
+                line.Text = Trim(story_.Continue());
+                if (story_.HasError()) return false;
+                auto printing = index_.KnotsPrinting(line.Text);
+                if (printing.size() == 1 && where_.substr(0, where_.find('.')) != printing[0]) where_ = printing[0];
+                line.Where = where_;
+                line.Tags = story_.CurrentTags();
+                line.Directive = Parser::IsDirective(line.Text);
+                line.Echo = !echo.empty() && line.Text == echo;
+                echo.clear();
+                if (line.Text.empty()) continue;
+                if (line.Directive && Parser::IsMinigameDirective(line.Text)) ReportMinigame(line.Text);
+                watcher_.Line(line, story_);
+            }
+            const auto& choices = story_.CurrentChoices();
+            if (!choices.empty()) {
+                // At a place's confirmation the player has pressed the place to go there.
+                std::size_t i = confirming ? 0 : Pick(choices.size());
+                watcher_.Chose(where_, choices[i], confirming);
+                echo = Trim(choices[i].Text);
+                confirming = false;
+                story_.ChooseChoiceIndex(int(i));
+                continue;
+            }
+            if (Int(story_, "showMap") == 0 || AtEnd(story_)) return true;
+            auto ways = OpenMapWays(story_);
+            if (ways.empty()) return false;
+            const std::string& way = ways[Pick(ways.size())];
+            if (way != "map.exterior") {
+                auto flag = story_.GetVariable("showMapConfirmation");
+                story_.SetVariable("showMapConfirmation",
+                                   flag && flag->IsBool() ? ink::Value::Bool(true) : ink::Value::Int(1));
+                confirming = true;
+            } else if (!index_.HasPath("map", "exterior")) {
+                return false;
+            }
+            if (way != "map.exterior" && !index_.FindKnot(way)) return false;
+            story_.ChoosePathString(way);
+        }
+        return false;
+    }
+
+    ink::Story story_;
+    const StoryIndex& index_;
+    const RunOptions& options_;
+    RunWatcher& watcher_;
+    std::mt19937 random_;
+    std::string where_;
+};
+
+}  // namespace
+
+void PlayRuns(std::string_view compiledJson, const StoryIndex& index, const RunOptions& options,
+              RunWatcher& watcher) {
+    Runner(compiledJson, index, options, watcher).PlayAll();
+}
+
+}  // namespace storycheck

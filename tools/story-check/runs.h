@@ -1,0 +1,51 @@
+#pragma once
+// Whole playthroughs taken the way a player takes them: random choices, and on
+// the map only the places the game's map would let the player press. The
+// minigames report a random result, as the game does when they end. Whoever
+// watches a run is told every step.
+#include "story_index.h"
+
+#include <ink/story.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace storycheck {
+
+// One line the story gave out, as the game would take it.
+struct RunLine {
+    std::string Where;    // "knot" or "knot.stitch"
+    std::string Text;     // trimmed
+    std::vector<std::string> Tags;
+    bool Directive = false;
+    bool Echo = false;    // the chosen option's text repeated, which the game drops unseen
+};
+
+class RunWatcher {
+public:
+    virtual ~RunWatcher() = default;
+    virtual void BeginRun() {}
+    // Called after the story has produced the line; the story's variables are
+    // as the game sees them while the line is on screen.
+    virtual void Line(const RunLine& line, const ink::Story& story) = 0;
+    virtual void Chose(const std::string& /*where*/, const ink::Choice& /*choice*/, bool /*onMap*/) {}
+    virtual void EndRun(const ink::Story& /*story*/, bool /*finished*/) {}
+};
+
+// The map places open to the player in the story's current state, and the
+// way outside; "map.exterior" stands for that way.
+std::vector<std::string> OpenMapWays(const ink::Story& story);
+
+struct RunOptions {
+    int Runs = 200;
+    unsigned Seed = 7;
+    int MaxSteps = 4000;  // lines and stops in one run
+};
+
+// Plays `options.Runs` runs of the story; `watcher` sees each of them.
+void PlayRuns(std::string_view compiledJson, const StoryIndex& index, const RunOptions& options,
+              RunWatcher& watcher);
+
+}  // namespace storycheck
