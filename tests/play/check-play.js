@@ -166,6 +166,7 @@ switch (kase) {
     check(records.some((r) => "minigame" in r), "no minigame reached");
     check(!records.some((r) => r.gameover), "the end screen before the first minigame");
     break;
+  }
   case "journal": {
     // Opened from the sidebar: the sheet, both indexes with a page for every
     // character listed, the notes, then closed, and the story goes on.
