@@ -7,6 +7,7 @@
 #include "events/audio_events.h"
 #include "events/conversation_events.h"
 #include "events/entity_events.h"
+#include "events/minigame_events.h"
 #include "map/map_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
@@ -84,6 +85,7 @@ Game::Game() {
     Subscribe(StoryEvents::OnRestart, this, &Game::RestartStory);
     Subscribe(StoryEvents::OnSkip, this, &Game::SkipToNextChoice);
     Subscribe(StoryEvents::OnChooseChoice, this, &Game::ChooseChoiceIndex);
+    Subscribe(Events::MinigameEvents::OnReturnToStory, this, &Game::ReturnFromMinigame);
 }
 
 // A driver that is gone (disabled, unloaded) leaves the neutral status behind.
@@ -483,6 +485,21 @@ void Game::ShowMinigame(const std::string& gameName) {
             return;
         }
     }
+}
+
+// The minigame's end hands play back: the story steps off the minigame directive
+// here, where its lines are read, and the room shows the new line once it has
+// loaded (the same path as a scene change).
+void Game::ReturnFromMinigame() {
+    auto* s = LoadedScript();
+    if (!s) return;
+    if (s->canContinue()) {
+        Step(*s);
+        AudioEvents::PlayMusic(s->GetBackgroundMusic());
+        return;
+    }
+    line_ = Data::StoryLine{};  // the directive is behind us: the room has nothing more to show
+    AdvanceStory();             // choices, or the end
 }
 
 void Game::ShowStory() {

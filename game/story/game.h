@@ -76,6 +76,7 @@ public:
 
     void AdvanceStory();
     void ShowStory();
+    void ReturnFromMinigame();
     void HideStory();
     void ShowSpeech();
     void ShowSpeech(const std::string& speaker, const std::string& speech, const std::vector<std::string>& tags);

@@ -18,12 +18,10 @@ const auto REGISTERED =
 
 void MinigameReturn::OnEnable() {
     MinigameEvents::OnReportResult.Add(this, &MinigameReturn::Write);
-    MinigameEvents::OnReturnToStory.Add(this, &MinigameReturn::StepOffTheMinigame);
 }
 
 void MinigameReturn::OnDisable() {
     MinigameEvents::OnReportResult.Remove(this, &MinigameReturn::Write);
-    MinigameEvents::OnReturnToStory.Remove(this, &MinigameReturn::StepOffTheMinigame);
 }
 
 void MinigameReturn::Write(const std::string& variable, const MinigameEvents::Result& value) {
@@ -31,16 +29,6 @@ void MinigameReturn::Write(const std::string& variable, const MinigameEvents::Re
     const ink::Value v = std::holds_alternative<int>(value) ? ink::Value::Int(std::get<int>(value))
                                                             : ink::Value::String(std::get<std::string>(value));
     if (_script->SetDeclaredVar(variable, v)) engine::log::Info("The story's {} is now {}.", variable, v.ToString());
-}
-
-void MinigameReturn::StepOffTheMinigame() {
-    if (!_script || !_script->IsLoaded()) return;
-    if (_script->canContinue()) {
-        _script->Continue();  // shown when the room has loaded
-        Events::AudioEvents::PlayMusic(_script->GetBackgroundMusic());
-    } else {
-        Events::StoryEvents::Continue();  // choices or the end
-    }
 }
 
 }  // namespace Larkspur::Moonhollow

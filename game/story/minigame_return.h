@@ -1,10 +1,7 @@
 #pragma once
-// What the story does when a minigame hands play back. The result is written
-// into the story variable of that name, if the story declares it (a story that
-// doesn't is left as it was). Then the story steps off the minigame directive
-// without showing the next line: the room shows it once it is back, as after a
-// scene change. With nothing left to step, the driver offers the choices or the
-// end as usual.
+// A minigame's result handed back to the story: written into the story variable
+// of that name, if the story declares it (a story that doesn't is left as it was).
+// Stepping off the minigame directive is the driver's (Game::ReturnFromMinigame).
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "events/minigame_events.h"
@@ -17,7 +14,6 @@ public:
     engine::Handle<GameScript> _script;
 
     void Write(const std::string& variable, const Events::MinigameEvents::Result& value);
-    void StepOffTheMinigame();
 
 protected:
     void OnEnable() override;
