@@ -28,12 +28,6 @@ public:
     static void ResetSaveLoadUI() { OnRefresh.Raise(); }
     static void Notice(const std::string& message) { OnNotice.Raise(message); }
 
-    // A new save of the running game, for the in-game menu (the save store carries it out).
-    static void SaveGame();
-    // While a saved game's screenshot is pending: what must stay out of the picture hides.
-    static inline engine::Event<> OnBeforeScreenshot;
-    static inline engine::Event<> OnAfterScreenshot;
-
     // The load screen (its openers live with the other screen openers).
     static constexpr const char* SCENE = "_Load";
     static void ShowLoadScreen();

@@ -9,7 +9,6 @@
 #include "engine/handle.h"
 #include "events/singleton.h"
 #include "saves/save_game_index.h"
-#include "saves/save_load_events.h"
 
 #include <string>
 #include <vector>
@@ -38,9 +37,8 @@ class ScreenShotManager : public Singleton<ScreenShotManager>, public IScreensho
 public:
     static constexpr int CAPTURE_DELAY_FRAMES = 51;
 
-    // The hub's events, so parts below the save store can listen without including it.
-    static inline engine::Event<>& BeforeScreenshot = Events::SaveLoadEvents::OnBeforeScreenshot;
-    static inline engine::Event<>& AfterScreenshot = Events::SaveLoadEvents::OnAfterScreenshot;
+    static inline engine::Event<> BeforeScreenshot;
+    static inline engine::Event<> AfterScreenshot;
 
     // The data folder's "screenshots" (looked up afresh, so tests may move the data folder).
     static std::string ScreenshotFolder();
