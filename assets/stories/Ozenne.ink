@@ -58,6 +58,7 @@ Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
     ~ ElowenReputation += 1
 - Elowen: History first. Osric takes the register like it's a sacrament. #neutral
 -> leave("Elowen") ->
+-> first_letter ->
 You pin up your hair, straighten a collar that was already straight, and go.
 -> day1_class
 
@@ -503,6 +504,7 @@ Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happ
     ~ TavishReputation += 1
     ~ Moxie += 1
 - -> leave("Tavish") ->
+-> hall_whispers ->
 ~ clock("Evening")
 The evening is yours. The stew is, regrettably, also still with you.
 -> open_map
@@ -678,6 +680,43 @@ The smaller one asks if it's true. If you're really going to be head prefect.
     Then they thank you, very formally, and bow, and go to find Elowen.
     Somewhere upstairs, a minute later, you hear her say, She said WHAT?
     ~ ElowenReputation += 1
+- ->->
+
+// Her mother's first letter of term, before lessons.
+=== first_letter ===
+The owl is still on the sill, waiting for a reply. It has been trained to wait.
+* Write back at once, as you always do
+    Dear Mother. I shall. I shall. I am. Your daughter. Four lines. Always four lines.
+    The owl takes it and leaves without looking back. It knows the way better than you do.
+    ~ Smarts += 1
+* Send the owl away with nothing
+    You open the window and wave. The owl stares at you for a long moment, scandalised.
+    Then it goes. It will tell her. Owls always tell. You mind less than usual.
+    ~ Moxie += 1
+* Read the letter again, slowly, looking for anything else
+    There is nothing else. There never is. Just the three instructions and the star seal.
+    But the ink on the last word, Mother, is darker, as if the pen had stopped there to think.
+    You put it in your journal. You don't know why. It isn't a sentimental letter.
+    ~ Charm += 1
+- ->->
+
+// The hall talks about the nomination behind its napkins.
+=== hall_whispers ===
+Two tables away, the fifth-years are openly taking bets. Elowen, two to one. You, evens.
+* Go over and place a bet on Elowen
+    The fifth-years fall silent as you put down a coin. On Elowen. To win.
+    Nobody knows what to say. Somebody writes it down. By breakfast, the whole school knows.
+    ~ ElowenReputation += 1
+    ~ Moxie += 1
+* Ignore them with great dignity
+    You eat your pudding as if bets, fifth-years and the very concept of odds did not exist.
+    It is a skill you learned at eight, at your grandmother's table. It has never failed you.
+    It is also, you notice, very lonely. The pudding doesn't help. It's good pudding, though.
+* Ask Tavish what the real odds are
+    Tavish, from across the hall, holds up two fingers, then one, then shrugs enormously.
+    Then he mouths something. It might be YOU'LL WIN. It might be YOUR HAIR'S ON FIRE.
+    You check your hair. It isn't. You decide to take the first one.
+    ~ TavishReputation += 1
 - ->->
 
 // What Ozenne does with the end of the lesson.
@@ -876,7 +915,7 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 - "Quenby": { QuenbyReputation >= 2 && fieldStep >= 2:
                 -> quenby_ending
             }
-- "Tavish": { TavishReputation >= 2 && tavishevent >= 2:
+- "Tavish": { TavishReputation >= 2 && tavishevent >= 1:
                 -> tavish_ending
             }
 - "Elowen": { ElowenReputation >= 2:

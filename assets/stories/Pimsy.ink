@@ -280,9 +280,30 @@ Where will you sit?
     -> leave("Tavish") ->
 - >>> hide: pie
 The pudding is treacle. You eat two, because nobody stops you.
+-> lantern_thoughts ->
 ~ clock("Evening")
 The evening is yours. Curfew is at ten.
 -> open_map
+
+// Osric's announcement sets Pimsy thinking.
+=== lantern_thoughts ===
+Someone you'd like to see home safe. You turn the words over like a pebble.
+* Think of Dad, out on the water at night
+    Dad goes out before dawn most days, when the lake back home is black and still.
+    Mum puts a lamp in the window. She says it's for the cat. There is no cat.
+    You decide that if you light a lantern, it'll be the lamp in the window. From here.
+    ~ Charm += 1
+* Think of yourself, a very long way from Saltmere
+    Three days by cart. It didn't feel far on the cart. It feels far in the dining hall.
+    You could light one for yourself. Is that allowed? Nobody said it wasn't allowed.
+    You decide to ask Elowen. Then you decide not to, in case there's a rule.
+    ~ Moxie += 1
+* Think of the people at this table, who were strangers at breakfast
+    Strangers at breakfast. Now one of them has given you a roll and a nickname.
+    You look along the table and count the faces you know. It takes longer than you thought.
+    Mum always says a town is just a lot of people who decided to know each other.
+    ~ JoryReputation += 1
+- ->->
 
 // Each night in the attic; the third night is Lantern Night.
 === night ===
