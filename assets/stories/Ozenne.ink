@@ -988,6 +988,9 @@ From up here the carriage lamp on the hill is only a small light among many.
 The two lanterns rise together towards the Lantern Star.
 -> lantern_epilogue("Lumo") ->
 Lumo: Same time next year? The flowers will expect you. #happy
+Lumo: Duchess wants to know if you'll come back tomorrow. She's very demanding. #happy
+Ozenne: Tell her I'll be there at ten. Exactly. #neutral #happy
+Lumo: She says she knows. She says you always are. #happy
 ~ ending = "lumo"
 For the first time in your life, you are exactly where you want to be.
 -> END
@@ -1025,6 +1028,10 @@ The Skylark turns over the lake, and for a moment it is the brightest thing in t
 { letterBack == "truth":
     By the tents, your mother is watching the glider. She looks, for once, impressed.
 }
+The Skylark comes down at last on the far side of the lake, gently, in the reeds.
+Nessa: We'll row out for her in the morning. You row. I'll shout numbers. #happy
+Ozenne: I've never rowed. An Ashcombe is rowed. #neutral #happy
+Nessa: Then tomorrow you learn. In the rain, probably. I'll bring a fire bucket. For you. #happy
 ~ ending = "nessa"
 High above, a clockwork bird carries both your lights further than the stars.
 -> END
@@ -1065,6 +1072,10 @@ Quenby: Look at that. Straight as a rule. Elowen would love it. #happy
 { letterBack == "truth":
     By the tents, someone has asked your mother to join a skyball team. She declines. Nearly.
 }
+The team carries her round the grounds on their shoulders. She makes them carry you too.
+Quenby: Ashcombe! Tomorrow! Five o'clock! The field! Bring that serious face! #happy
+You'll be there at five exactly. An Ashcombe is never late. She will be. You'll wait.
+Quenby: And Ashcombe? Thanks. For the lantern. For all of it. Don't make it weird. #happy
 ~ ending = "quenby"
 Next term you will learn to run. Badly. Happily. Next to her.
 -> END
@@ -1093,6 +1104,12 @@ Tavish: My folks run a gambling boat. They'd bet against this. Against us. #neut
 Ozenne: Then they'd lose. #neutral #happy
 -> lantern_epilogue("Tavish") ->
 Tavish: My first honest bet. I bet you'll still like me tomorrow. #happy
+Later he walks you up the hill and shows you the rest of the sketchbook, page by page.
+Ozenne: You drew Elowen ironing her badge. She'll have you expelled. #neutral #happy
+Tavish: She already saw it. She asked for a copy. #happy
+On the last page is a drawing you haven't seen. The two of you, on the overlook bench.
+Ozenne: You drew this before tonight. #surprised #surprised
+Tavish: I bet on it. It was the only bet I've ever wanted to win honestly. #neutral
 ~ ending = "tavish"
 You do. You will. You don't even need to shuffle.
 -> END
@@ -1127,6 +1144,10 @@ Elowen: Don't iron the badge. It's metal. Someone told me that once. #happy
 >>> sound: cheer
 You let the lantern go. It rises straight and sure, like a prefect's lantern should.
 -> lantern_epilogue("Elowen") ->
+Later, the fifth-years come and pay out their bets in front of you, very grandly.
+Jory takes his winnings in biscuits. Tavish takes his in a single bow.
+Somebody has pinned a paper badge to your coat when you weren't looking. It says HEAD ONE.
+You leave it there. It is, you think, the best badge you will ever have.
 ~ ending = "prefect"
 Mother will be pleased. So, to your surprise, are you.
 -> END
@@ -1162,6 +1183,14 @@ The lantern climbs, and Elowen counts it all the way up. Out loud.
 Elowen: Forty-one. Forty-two. It's still going. It's still going, Ozenne! #happy
 ~ ElowenReputation += 1
 -> lantern_epilogue("Elowen") ->
+Afterwards you walk back to the west tower together, not quite in step, and then in step.
+Elowen: Tomorrow, I'm ironing both our badges. Yours is a disgrace. #happy
+Ozenne: I don't have one. #neutral #surprised
+Elowen: You'll have my old one. Prefects get the old ones. It's a tradition. I just made it up. #happy
+At the door of your room she stops, and holds out her hand, as if you'd never met.
+Elowen: Elowen. Prefect. Fifth of my name in the bakery, first at Moonhollow. #neutral
+Ozenne: Ozenne. Just Ozenne. Pleased to meet you. #happy #happy
+Elowen: Yes. I think you might be. #happy
 ~ ending = "elowen"
 You came here to beat her. You're leaving with a friend. Better trade.
 -> END
@@ -1195,6 +1224,15 @@ It rises, slowly, then quickly, as if something heavy has finally been cut loose
     You remember. That's exactly the trouble, and exactly the answer.
 }
 -> lantern_epilogue("") ->
+On the way back up, Jory falls into step beside you without a word and offers you cake.
+It is the wrong cake for the occasion. There isn't a right one. You take a slice.
+Somewhere behind you, someone is counting lanterns out loud. It sounds like Elowen.
+Back in the tower room you sit at the window for a long time with the journal open.
+You don't write anything. For once, you don't need to. You'll remember this one.
+The owl lands on the sill, expecting a letter. You give it the last of Jory's cake.
+It looks at you as if you have gone quite mad. Perhaps you have. It's wonderful.
+Far off on the hill, the carriage lamps move at last, turning for home, slowly.
+You watch them all the way to the bend in the road. Then you close the window.
 ~ ending = "free"
 Tomorrow you'll write to Mother. Tonight, you're nobody's but your own.
 -> END
@@ -1224,6 +1262,11 @@ Ozenne: Dear Mother. The weather is fine. The lantern was correct. #neutral
 You stop. You start again, in your head, where no owl can get at it.
 Ozenne: Dear Mother. I think I'd like to learn to wobble. #sad
 -> lantern_epilogue("") ->
+Afterwards you stand with your hands folded, as you were taught, watching the others.
+Lumo's moths. Jory's biscuit. A glider somewhere over the lake. Everything wobbling.
+Next year you could wobble too. Nobody would write to you about it. Nobody would dare.
+Jory finds you and presses a biscuit into your hand without a word, and goes.
+You eat it standing up, which you were taught never to do. It is a very good biscuit.
 ~ ending = "ashcombe"
 Next year, perhaps, you'll let something wobble.
 -> END
