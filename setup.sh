@@ -14,7 +14,8 @@ packages=(cmake ninja-build g++ pkg-config
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core
           xvfb xauth xdotool   # the window tests, under a virtual display
-          desktop-file-utils appstream)  # the desktop entry and AppStream checks
+          desktop-file-utils appstream  # the desktop entry and AppStream checks
+          python3)  # the include-order check
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 

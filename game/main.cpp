@@ -9,7 +9,7 @@
 #include "engine/platform/sdl_input.h"
 #include "engine/runtime.h"
 #include "scenes/loading_screen.h"
-#include "settings/display_preferences.h"
+#include "settings/stored_window.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +18,6 @@
 #include <string>
 
 namespace App = Larkspur::Moonhollow::App;
-using Larkspur::Moonhollow::Settings::DisplayPreferences;
 
 namespace {
 
@@ -72,29 +71,33 @@ int main(int, char** argv) {
     options.AssetsRoot = assets;
     engine::Runtime runtime(options, std::make_unique<engine::SdlDisplay>(), std::make_unique<engine::SdlInput>());
 
-    // The stored size, never larger than the desktop for a window.
-    const auto desktop = runtime.GetDisplay().CurrentResolution();
-    const bool fullScreen = DisplayPreferences::FullScreen() > 0;
-    int width = DisplayPreferences::Width(), height = DisplayPreferences::Height();
-    if (width <= 0 || height <= 0) width = 1280, height = 720;
-    if (!fullScreen && desktop.Width > 0 && desktop.Height > 0) {
-        width = std::min(width, desktop.Width);
-        height = std::min(height, desktop.Height);
-    }
+    // The stored size, never larger than the desktop.
+    const auto window = Larkspur::Moonhollow::Settings::StoredWindow(runtime.GetDisplay().CurrentResolution());
 
     engine::GraphicsOptions g;
     g.Window.Title = "Moonhollow";
-    g.Window.Width = width;
-    g.Window.Height = height;
-    g.Window.FullScreen = fullScreen;
+    g.Window.Width = window.Width;
+    g.Window.Height = window.Height;
+    g.Window.FullScreen = window.FullScreen;
     g.Background = {0.05f, 0.04f, 0.12f, 1};
     g.DefaultFont = "fonts/Andika-Regular";
     std::unique_ptr<engine::Graphics> graphics;
     try {
         graphics = std::make_unique<engine::Graphics>(runtime, g);
     } catch (const std::exception& e) {
-        engine::log::Error("Cannot open the game's window: {}", e.what());
-        return 1;
+        // No stored preference may keep the game from starting: try once more with
+        // the plain defaults before giving up.
+        engine::log::Warning("Cannot open the game's window as stored ({}x{}{}): {}. Trying 1280x720 in a window.",
+                             window.Width, window.Height, window.FullScreen ? ", full screen" : "", e.what());
+        g.Window.Width = 1280;
+        g.Window.Height = 720;
+        g.Window.FullScreen = false;
+        try {
+            graphics = std::make_unique<engine::Graphics>(runtime, g);
+        } catch (const std::exception& again) {
+            engine::log::Error("Cannot open the game's window: {}", again.what());
+            return 1;
+        }
     }
     engine::AudioSystem audio(runtime, engine::CreateMixerDevice(assets));
     OpenSoundBehindTheLoadingScreen(runtime, *graphics, audio);

@@ -28,6 +28,9 @@ struct PreferenceStore::Impl {
     // Set when the file on disk could be neither read nor moved aside: writing
     // would destroy what is there, so the store keeps changes in memory only.
     bool readOnly = false;
+    // The last save failed and nothing changed since: closing the store doesn't try
+    // (and report) the same failure again.
+    bool saveFailed = false;
     mutable std::set<std::string, std::less<>> reported;
 
     void Load();
@@ -37,6 +40,7 @@ struct PreferenceStore::Impl {
     void Changed(std::string_view key) {
         if (auto r = reported.find(key); r != reported.end()) reported.erase(r);
         dirty = true;
+        saveFailed = false;
     }
 };
 
@@ -119,7 +123,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : impl_(std::make_u
 }
 
 PreferenceStore::~PreferenceStore() {
-    if (impl_ && impl_->dirty) Save();
+    if (impl_ && impl_->dirty && !impl_->saveFailed) Save();
 }
 
 namespace {
@@ -162,12 +166,21 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
     auto it = impl_->values.find(key);
     if (it == impl_->values.end()) return defaultValue;
-    if (it->is_number_float()) {
+    if (it->is_number()) {
         double v = it->get<double>();
         if (v >= -std::numeric_limits<float>::max() && v <= std::numeric_limits<float>::max()) return float(v);
     }
     impl_->ReportBadValue(key, "a float");
     return defaultValue;
+}
+
+float PreferenceStore::GetFloatInRange(std::string_view key, float defaultValue, float lowest, float highest) const {
+    const float v = GetFloat(key, defaultValue);
+    if (v >= lowest && v <= highest) return v;
+    const float brought = v < lowest ? lowest : highest;
+    if (impl_->reported.emplace(key).second)
+        log::Warning("The stored preference \"{}\" is {}, outside {} to {}; using {}.", key, v, lowest, highest, brought);
+    return brought;
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
@@ -199,11 +212,13 @@ bool PreferenceStore::Save() {
     if (!impl_->dirty) return true;
     if (impl_->readOnly) {
         log::Error("Preferences not saved: {} could not be read and is left as it was.", impl_->file.string());
+        impl_->saveFailed = true;
         return false;
     }
     std::string error;
     if (!WriteFileAtomically(impl_->file, impl_->values.dump(2) + "\n", &error)) {
         log::Error("Preferences not saved: {}", error);
+        impl_->saveFailed = true;
         return false;
     }
     impl_->dirty = false;

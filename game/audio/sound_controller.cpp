@@ -69,7 +69,8 @@ engine::AudioClipRef SoundController::GetClipByName(const std::string& clipName)
     const auto& all = clips();
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (Utils::Text::ToLower((*it)->Name) == wanted) return *it;
-    engine::log::Warning("Cannot find a clip named {}", clipName);
+    // Once per name: a room's music asked for at every line would fill the log.
+    if (warnedMissing_.insert(wanted).second) engine::log::Warning("Cannot find a clip named {}", clipName);
     return nullptr;
 }
 
@@ -103,24 +104,19 @@ float SoundController::StoredVolume(PlayerPrefKeys key) const {
 
 // --- music -------------------------------------------------------------------
 
-void BackgroundMusicController::OnEnable() {
-    SortClips();
-    AudioEvents::OnUpdateVolume.Add(this, &BackgroundMusicController::UpdateVolume);
-    AudioEvents::OnPlayMusic.Add(this, &BackgroundMusicController::PlayMusic);
-    AudioEvents::OnResume.Add(this, &BackgroundMusicController::Resume);
-    AudioEvents::OnSilence.Add(this, &BackgroundMusicController::Silence);
+BackgroundMusicController::BackgroundMusicController() {
+    volumeKey = Moonhollow::Data::PlayerPrefKeys::MusicVolume;
+    Subscribe(AudioEvents::OnUpdateVolume, this, &BackgroundMusicController::UpdateVolume);
+    Subscribe(AudioEvents::OnPlayMusic, this, &BackgroundMusicController::PlayMusic);
+    Subscribe(AudioEvents::OnResume, this, &BackgroundMusicController::Resume);
+    Subscribe(AudioEvents::OnSilence, this, &BackgroundMusicController::Silence);
     // Muted while the old scene goes, back once the new one is in.
-    SceneControl::SceneController::BeforeSceneUnload.Add(this, &BackgroundMusicController::Silence);
-    SceneControl::SceneController::AfterSceneLoad.Add(this, &BackgroundMusicController::Resume);
+    Subscribe(SceneControl::SceneController::BeforeSceneUnload, this, &BackgroundMusicController::Silence);
+    Subscribe(SceneControl::SceneController::AfterSceneLoad, this, &BackgroundMusicController::Resume);
 }
 
-void BackgroundMusicController::OnDisable() {
-    AudioEvents::OnUpdateVolume.Remove(this, &BackgroundMusicController::UpdateVolume);
-    AudioEvents::OnPlayMusic.Remove(this, &BackgroundMusicController::PlayMusic);
-    AudioEvents::OnResume.Remove(this, &BackgroundMusicController::Resume);
-    AudioEvents::OnSilence.Remove(this, &BackgroundMusicController::Silence);
-    SceneControl::SceneController::BeforeSceneUnload.Remove(this, &BackgroundMusicController::Silence);
-    SceneControl::SceneController::AfterSceneLoad.Remove(this, &BackgroundMusicController::Resume);
+void BackgroundMusicController::OnEnable() {
+    SortClips();
 }
 
 void BackgroundMusicController::PlayMusic(const std::string& clipName) {
@@ -145,16 +141,10 @@ void SoundEffectController::OnStart() {
     if (auto* source = audioSource()) source->SetVolume(StoredVolume(volumeKey));
 }
 
-void SoundEffectController::OnEnable() {
-    AudioEvents::OnPlaySound.Add(this, &SoundEffectController::PlayClip);
-    AudioEvents::OnClick.Add(this, &SoundEffectController::Click);
-    AudioEvents::OnUpdateVolume.Add(this, &SoundEffectController::UpdateVolume);
-}
-
-void SoundEffectController::OnDisable() {
-    AudioEvents::OnPlaySound.Remove(this, &SoundEffectController::PlayClip);
-    AudioEvents::OnClick.Remove(this, &SoundEffectController::Click);
-    AudioEvents::OnUpdateVolume.Remove(this, &SoundEffectController::UpdateVolume);
+SoundEffectController::SoundEffectController() {
+    Subscribe(AudioEvents::OnPlaySound, this, &SoundEffectController::PlayClip);
+    Subscribe(AudioEvents::OnClick, this, &SoundEffectController::Click);
+    Subscribe(AudioEvents::OnUpdateVolume, this, &SoundEffectController::UpdateVolume);
 }
 
 void SoundEffectController::PlayClip(const std::string& clipName) {

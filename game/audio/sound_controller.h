@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,12 @@ private:
     mutable std::vector<engine::AudioClipRef> clips_;
     mutable bool clipsLoaded_ = false;
     mutable engine::Handle<engine::AudioSource> audioSource_;
+    mutable std::set<std::string> warnedMissing_;  // clip names already reported missing
 };
 
 class BackgroundMusicController : public SoundController {
 public:
-    BackgroundMusicController() { volumeKey = Moonhollow::Data::PlayerPrefKeys::MusicVolume; }
+    BackgroundMusicController();
 
     void PlayMusic(const std::string& clipName);
     void Silence();
@@ -57,11 +59,11 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 class SoundEffectController : public SoundController {
 public:
+    SoundEffectController();
     static constexpr const char* CLICK = "click";
 
     using SoundController::PlayClip;
@@ -70,8 +72,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace Larkspur::Audio

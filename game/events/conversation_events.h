@@ -1,5 +1,6 @@
 #pragma once
 // Lines, choices and quizzes on their way from the story driver to the views.
+#include "data/story_line.h"
 #include "engine/event.h"
 
 #include <string>
@@ -18,7 +19,8 @@ class ConversationEvents {
 public:
     ConversationEvents() = delete;
 
-    using Tags = std::vector<std::string>;
+    // A line's tags with their readings (speaker's and listener's expression, player's mood).
+    using Tags = Moonhollow::Data::LineTags;
     using Choices = std::vector<ink::Choice>;
 
     using onNarratorEvent = void(const std::string& line, const Tags& tags);

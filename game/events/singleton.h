@@ -83,8 +83,16 @@ protected:
         _instance = static_cast<T*>(this);
         if (_persist) detail::KeepAcrossUnloads(Object());
     }
+    // A type whose scene may be unloaded and loaded again during a run (a minigame
+    // played twice) says so here: its instance is then reachable again once its scene
+    // is back. Quitting still ends every type for good.
+    virtual bool ReachableAfterUnload() const { return false; }
+
     void OnQuit() final { _shuttingDown = true; }
-    void OnDestroy() final { _shuttingDown = true; }
+    void OnDestroy() final {
+        if (!ReachableAfterUnload()) _shuttingDown = true;
+        else if (_instance.Get() == this) _instance = nullptr;
+    }
 
 private:
     static void EnsureResettable() {

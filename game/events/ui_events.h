@@ -21,6 +21,8 @@ public:
     static inline engine::OwnedEvent<UIEvents> OnHideSidebar;
     static inline engine::OwnedEvent<UIEvents> OnShowSkipButton;
     static inline engine::OwnedEvent<UIEvents> OnHideSkipButton;
+    // A short message for the player, shown for a few seconds over whatever is on screen.
+    static inline engine::OwnedEvent<UIEvents, const std::string&> OnNotice;
 
     static void Hide() { OnHide.Raise(); }
     static void Show() { OnShow.Raise(); }
@@ -29,6 +31,7 @@ public:
     static void HideSidebar() { OnHideSidebar.Raise(); }
     static void ShowSkipButton() { OnShowSkipButton.Raise(); }
     static void HideSkipButton() { OnHideSkipButton.Raise(); }
+    static void Notice(const std::string& message) { OnNotice.Raise(message); }
 };
 
 }  // namespace Larkspur::Events

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/runtime.h"
+#include "events/story_status.h"
 #include "story/game.h"
 
 #include <nlohmann/json.hpp>
@@ -64,13 +65,9 @@ std::vector<Character> Met(bool teachers) {
 
 }  // namespace
 
-int Character::Reputation() const { return Game::GetReputation(charName); }
+int Character::Reputation() const { return StoryStatus::Current().ReputationOf(charName); }
 
-bool Character::HasMet() const {
-    auto* game = Game::Instance();
-    auto* script = game ? game->script() : nullptr;
-    return script && script->IsLoaded() && script->HasMet(charName);
-}
+bool Character::HasMet() const { return StoryStatus::Current().HasMetCharacter(charName); }
 
 std::string Character::ReputationModifier(int reputation) {
     if (reputation < 0) return "angry";

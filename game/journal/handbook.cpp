@@ -297,7 +297,11 @@ CharacterStat* CharacterStatList::CreateCharacterStat(const std::string& statNam
     return stat;
 }
 
-void CharacterSheetView::OnStart() { Refresh(); }
+void CharacterSheetView::OnStart() {
+    Refresh();
+    // The sheet's own input system came last, so it is the current one: start on its first control.
+    SelectFirst(engine::EventSystem::Current(GetRuntime()));
+}
 
 void CharacterSheetView::Refresh() {
     if (stats) {

@@ -5,7 +5,7 @@
 #include "events/ui_events.h"
 #include "journal/character.h"
 #include "scenes/scene_controller.h"
-#include "story/game.h"
+#include "events/story_status.h"
 
 namespace Larkspur::Events {
 
@@ -33,8 +33,7 @@ std::vector<std::string> JournalEvents::SCENES() {
 void JournalEvents::ShowJournal() {
     // No journal page loads during a skip; pausing then would leave the
     // player with a stopped story and no page to close.
-    auto* game = Moonhollow::Game::Instance();
-    if (game && game->isSkipping()) {
+    if (Moonhollow::StoryStatus::Current().Skipping) {
         engine::log::Warning("The journal can't open while the story skips");
         return;
     }
@@ -51,8 +50,7 @@ void JournalEvents::Show(Moonhollow::JournalSections section) {
 
 void JournalEvents::Show(const std::string& sceneName) {
     // No character's page opens while the story driver skips to the next choice.
-    auto* game = Moonhollow::Game::Instance();
-    if (game && game->isSkipping()) return;
+    if (Moonhollow::StoryStatus::Current().Skipping) return;
     LoadScreen(sceneName);
 }
 

@@ -25,6 +25,7 @@ const auto LOCATION = engine::RegisterComponent<MapLocation>("MapLocation")
                           .Field("note", &MapLocation::note);
 const auto WAY = engine::RegisterComponent<GoOutsideButton>("GoOutsideButton")
                      .Field("storyPath", &GoOutsideButton::storyPath)
+                     .Field("label", &GoOutsideButton::label)
                      .Field("note", &GoOutsideButton::note);
 const auto INTERIOR = engine::RegisterComponent<InteriorMap>("InteriorMap").Field("wayButton", static_cast<engine::Handle<engine::Button> InteriorMap::*>(&InteriorMap::wayButton));
 const auto EXTERIOR = engine::RegisterComponent<ExteriorMap>("ExteriorMap").Field("wayButton", static_cast<engine::Handle<engine::Button> ExteriorMap::*>(&ExteriorMap::wayButton));
@@ -37,8 +38,14 @@ void ShowClosedNote(const engine::Button* button, engine::Text* note, const std:
     if (note->Object().ActiveSelf() != show) note->Object().SetActive(show);
 }
 
-void SetButton(engine::Button* button, engine::Text* note, bool available, std::string& closedNote, std::string text) {
+// Shut places keep their name, dimmed, beside the grey pin.
+constexpr engine::Color OPEN_LABEL{1.0f, 0.953f, 0.839f, 1.0f};
+constexpr engine::Color SHUT_LABEL{0.68f, 0.66f, 0.72f, 0.85f};
+
+void SetButton(engine::Button* button, engine::Text* label, engine::Text* note, bool available, std::string& closedNote,
+               std::string text) {
     if (button) button->Interactable = available;
+    if (label) label->Colour = available ? OPEN_LABEL : SHUT_LABEL;
     closedNote = available ? std::string() : std::move(text);
     if (note) note->Content = closedNote;
 }
@@ -77,7 +84,8 @@ const MapPlans* LoadMapPlans() {
 StoryMapFacts StoryMapFacts::Current() {
     auto* game = Game::Instance();
     auto* state = Game::State();
-    return StoryMapFacts(game ? game->script() : nullptr, state ? state->Time.Day : 1,
+    GameScript* script = game ? game->script() : nullptr;
+    return StoryMapFacts(script && script->IsLoaded() ? script : nullptr, state ? state->Time.Day : 1,
                          state ? state->Time.Time : DayTime::Morning);
 }
 
@@ -111,7 +119,7 @@ void MapLocation::OpenConfirmation() {
 void MapLocation::AllowOpening() { MapEvents::isConfirmationOpen = false; }
 
 void MapLocation::SetAvailable(bool available, std::string closedNote) {
-    SetButton(GetComponent<engine::Button>(), note.Get(), available, closedNote_, std::move(closedNote));
+    SetButton(GetComponent<engine::Button>(), label.Get(), note.Get(), available, closedNote_, std::move(closedNote));
 }
 
 bool MapLocation::Available() const {
@@ -150,7 +158,7 @@ void GoOutsideButton::OnClick() {
 }
 
 void GoOutsideButton::SetAvailable(bool available, std::string closedNote) {
-    SetButton(GetComponent<engine::Button>(), note.Get(), available, closedNote_, std::move(closedNote));
+    SetButton(GetComponent<engine::Button>(), label.Get(), note.Get(), available, closedNote_, std::move(closedNote));
 }
 
 void GoOutsideButton::OnLateUpdate() { ShowClosedNote(GetComponent<engine::Button>(), note.Get(), closedNote_); }
@@ -205,7 +213,10 @@ void Map::OnEnable() {
     }
     // The keys start on the first place that can be pressed.
     if (auto* events = Object().GetScene().Find("EventSystem"))
-        if (auto* system = events->GetComponent<engine::EventSystem>(); system && firstOpen) system->FirstSelected = firstOpen;
+        if (auto* system = events->GetComponent<engine::EventSystem>(); system && firstOpen) {
+            system->FirstSelected = firstOpen;
+            system->SetSelected(firstOpen);
+        }
     MapEvents::isLoading = false;
 }
 

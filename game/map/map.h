@@ -73,6 +73,7 @@ class GoOutsideButton : public engine::Component {
 public:
     static constexpr const char* EXTERIOR_PATH_STRING = "map.exterior";
     std::string storyPath;
+    engine::Handle<engine::Text> label;
     engine::Handle<engine::Text> note;
 
     void OnClick();

@@ -44,14 +44,16 @@ void MapConfirmation::Show(const std::string& place, const engine::TextureRef& b
     compact.erase(std::remove(compact.begin(), compact.end(), ' '), compact.end());
     destination = Utils::Text::ToLower(compact);
     auto* game = Game::Instance();
-    GameScript* script = game ? game->script() : nullptr;
+    GameScript* script = game && game->script() && game->script()->IsLoaded() ? game->script() : nullptr;
     if (label) {
         std::string shown = script ? script->GetRoomDisplayName(compact) : std::string();
         label->Content = shown.empty() ? Spaced(compact) : shown;
     }
     if (script) script->SetShowMapConfirmation();
-    Events::StoryEvents::ChoosePath(compact + "Map");
-    Events::StoryEvents::Continue();
+    if (script) {
+        Events::StoryEvents::ChoosePath(compact + "Map");
+        Events::StoryEvents::Continue();
+    }
     View::Show();
     FadeIn();
 }

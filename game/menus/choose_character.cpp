@@ -7,6 +7,7 @@
 #include "engine/ui/selectable.h"
 #include "events/audio_events.h"
 #include "events/menu_events.h"
+#include "events/ui_events.h"
 #include "scenes/screen_openers.h"
 #include "story/game.h"
 
@@ -29,12 +30,8 @@ constexpr engine::Key DIGITS[] = {engine::Key::Digit1, engine::Key::Digit2};
 
 // ChooseCharacterView
 
-void ChooseCharacterView::OnEnable() {
-    if (backButton) backButton->OnClick.Add(this, &ChooseCharacterView::Back);
-}
-
-void ChooseCharacterView::OnDisable() {
-    if (backButton) backButton->OnClick.Remove(this, &ChooseCharacterView::Back);
+ChooseCharacterView::ChooseCharacterView() {
+    Subscribe(&backButton, &engine::Button::OnClick, this, &ChooseCharacterView::Back);
 }
 
 void ChooseCharacterView::Refresh() { AudioEvents::Silence(); }
@@ -101,7 +98,21 @@ void CharacterChoiceGroup::MakeChoice(int i) {
         auto* game = Game::Instance();
         if (!game) return;
         started_ = true;  // one game per selection, however often the option is clicked
-        game->LoadStory(option->character);
+        try {
+            game->LoadStory(option->character);
+        } catch (const std::exception& e) {
+            // A broken or missing story: say so and give the title back rather than
+            // leave the player on a selection that leads nowhere.
+            engine::log::Error("The story of {} cannot be played: {}", Data::Name(option->character), e.what());
+            Events::UIEvents::Notice("This story cannot be played: it is missing or damaged.");
+            if (auto* view = Object().GetComponentInParent<ChooseCharacterView>()) view->Back();
+            else {
+                AudioEvents::Resume();
+                Events::MenuEvents::Refresh();
+                ChooseCharacterEvents::Hide();
+            }
+            return;
+        }
         PlayGame();
         return;
     }

@@ -3,7 +3,7 @@
 // one option per protagonist. On a desktop a click starts the game; on a phone
 // or tablet the first tap selects and a second tap confirms.
 #include "data/enums.h"
-#include "menus/menu_view.h"
+#include "views/menu_view.h"
 #include "views/choices.h"
 
 namespace engine {
@@ -14,6 +14,7 @@ namespace Larkspur::Moonhollow {
 
 class ChooseCharacterView : public MenuView {
 public:
+    ChooseCharacterView();
     // An on-screen way back for the pointer, doing what cancel does.
     engine::Handle<engine::Button> backButton;
 
@@ -24,8 +25,6 @@ public:
     void CloseScreen();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     bool closing_ = false;

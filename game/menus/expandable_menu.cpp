@@ -1,12 +1,13 @@
 #include "menus/expandable_menu.h"
 
-#include "engine/fields.h"
+#include "menus/menu_fields.h"
 #include "engine/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "events/menu_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
+#include "saves/screenshot_manager.h"
 
 namespace Larkspur::Moonhollow {
 
@@ -15,16 +16,8 @@ using Events::StoryEvents;
 using Events::UIEvents;
 
 namespace {
-using ButtonField = engine::Handle<engine::Button> ExpandableMenu::*;
 const auto EXPANDABLE =
-    engine::RegisterComponent<ExpandableMenu>("ExpandableMenu")
-        .Field("objectsToDisable", static_cast<std::vector<engine::Handle<engine::GameObject>> ExpandableMenu::*>(&ExpandableMenu::objectsToDisable))
-        .Field("menuEvents", static_cast<engine::Handle<engine::EventSystem> ExpandableMenu::*>(&ExpandableMenu::menuEvents))
-        .Field("SaveButton", static_cast<ButtonField>(&ExpandableMenu::SaveButton))
-        .Field("LoadButton", static_cast<ButtonField>(&ExpandableMenu::LoadButton))
-        .Field("SettingsButton", static_cast<ButtonField>(&ExpandableMenu::SettingsButton))
-        .Field("RestartButton", static_cast<ButtonField>(&ExpandableMenu::RestartButton))
-        .Field("ToTitleButton", static_cast<ButtonField>(&ExpandableMenu::ToTitleButton))
+    MenuFields(engine::RegisterComponent<ExpandableMenu>("ExpandableMenu"))
         .Field("Buttons", &ExpandableMenu::Buttons)
         .Field("ExpandButton", &ExpandableMenu::ExpandButton)
         .Field("CollapseButton", &ExpandableMenu::CollapseButton);
@@ -39,25 +32,16 @@ void ExpandableMenu::OnCreate() {
 void ExpandableMenu::OnStart() { Collapse(); }
 
 // Not Menu's: this menu folds on a refresh rather than coming back from under a sub-screen.
-void ExpandableMenu::OnEnable() {
-    BindButtons();
-    MenuEvents::OnGotoTitle.Add(this, &ExpandableMenu::Collapse);
-    MenuEvents::OnRefresh.Add(this, &ExpandableMenu::Collapse);
-    StoryEvents::OnContinue.Add(this, &ExpandableMenu::Collapse);
+ExpandableMenu::ExpandableMenu() : Menu(false) {
+    Subscribe(MenuEvents::OnGotoTitle, this, &ExpandableMenu::Collapse);
+    Subscribe(MenuEvents::OnRefresh, this, &ExpandableMenu::Collapse);
+    Subscribe(StoryEvents::OnContinue, this, &ExpandableMenu::Collapse);
     // A restart shows the story's first line without a continue: fold for it too.
-    StoryEvents::OnRestart.Add(this, &ExpandableMenu::Collapse);
-    UIEvents::OnHideSidebar.Add(this, &ExpandableMenu::Hide);
-    UIEvents::OnShowSidebar.Add(this, &ExpandableMenu::Show);
-}
-
-void ExpandableMenu::OnDisable() {
-    UnbindButtons();
-    MenuEvents::OnGotoTitle.Remove(this, &ExpandableMenu::Collapse);
-    MenuEvents::OnRefresh.Remove(this, &ExpandableMenu::Collapse);
-    StoryEvents::OnContinue.Remove(this, &ExpandableMenu::Collapse);
-    StoryEvents::OnRestart.Remove(this, &ExpandableMenu::Collapse);
-    UIEvents::OnHideSidebar.Remove(this, &ExpandableMenu::Hide);
-    UIEvents::OnShowSidebar.Remove(this, &ExpandableMenu::Show);
+    Subscribe(StoryEvents::OnRestart, this, &ExpandableMenu::Collapse);
+    Subscribe(UIEvents::OnHideSidebar, this, &ExpandableMenu::Hide);
+    Subscribe(UIEvents::OnShowSidebar, this, &ExpandableMenu::Show);
+    Subscribe(Utils::ScreenShotManager::BeforeScreenshot, this, &ExpandableMenu::Hide);
+    Subscribe(Utils::ScreenShotManager::AfterScreenshot, this, &ExpandableMenu::Show);
 }
 
 void ExpandableMenu::ToggleExpandCollapse() {

@@ -10,6 +10,7 @@ namespace Larkspur::Moonhollow {
 
 class ExpandableMenu : public Menu, public engine::CancelHandler {
 public:
+    ExpandableMenu();
     // The object holding the menu's buttons, shown only while unfolded.
     engine::Handle<engine::GameObject> Buttons;
     // The unfold button (shown while folded) and the fold button (shown while unfolded).
@@ -30,8 +31,6 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     bool isExpanded_ = false;

@@ -18,12 +18,8 @@ void GameOver::OnStart() {
     StartTask(ContinueAfterDelay());
 }
 
-void GameOver::OnEnable() {
-    if (button) button->OnClick.Add(this, &GameOver::OnClick);
-}
-
-void GameOver::OnDisable() {
-    if (button) button->OnClick.Remove(this, &GameOver::OnClick);
+GameOver::GameOver() {
+    Subscribe(&button, &engine::Button::OnClick, this, &GameOver::OnClick);
 }
 
 engine::Task GameOver::ContinueAfterDelay() {

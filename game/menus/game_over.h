@@ -13,6 +13,7 @@ namespace Larkspur::Moonhollow {
 
 class GameOver : public engine::Component {
 public:
+    GameOver();
     static constexpr float DELAY = 5.0f;
 
     engine::Handle<engine::Button> button;
@@ -23,8 +24,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "menu.h"
 
+#include "menus/menu_fields.h"
+
 #include "engine/fields.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/selectable.h"
 #include "events/audio_events.h"
 #include "events/menu_events.h"
+#include "saves/save_load.h"
 #include "saves/save_load_events.h"
 #include "events/story_events.h"
 #include "scenes/scene_controller.h"
@@ -20,17 +23,6 @@ using Events::AudioEvents;
 using Events::MenuEvents;
 
 namespace {
-template <class T>
-engine::ComponentTypeBuilder<T> MenuFields(engine::ComponentTypeBuilder<T> r) {
-    using ButtonField = engine::Handle<engine::Button> T::*;
-    return r.Field("objectsToDisable", static_cast<std::vector<engine::Handle<engine::GameObject>> T::*>(&T::objectsToDisable))
-        .Field("menuEvents", static_cast<engine::Handle<engine::EventSystem> T::*>(&T::menuEvents))
-        .Field("SaveButton", static_cast<ButtonField>(&T::SaveButton))
-        .Field("LoadButton", static_cast<ButtonField>(&T::LoadButton))
-        .Field("SettingsButton", static_cast<ButtonField>(&T::SettingsButton))
-        .Field("RestartButton", static_cast<ButtonField>(&T::RestartButton))
-        .Field("ToTitleButton", static_cast<ButtonField>(&T::ToTitleButton));
-}
 const auto MENU = MenuFields(engine::RegisterComponent<Menu>("Menu"));
 const auto TITLE_MENU = MenuFields(engine::RegisterComponent<TitleMenu>("TitleMenu"))
                             .Field("NewButton", &TitleMenu::NewButton)
@@ -43,24 +35,8 @@ void ForEachSelectable(engine::GameObject& object, const std::function<void(engi
     for (std::size_t i = 0; i < object.ChildCount(); ++i) ForEachSelectable(object.Child(i), fn);
 }
 
-void Menu::OnEnable() {
-    MenuEvents::OnRefresh.Add(this, &Menu::CloseSubMenu);
-    BindButtons();
-}
-
-void Menu::OnDisable() {
-    MenuEvents::OnRefresh.Remove(this, &Menu::CloseSubMenu);
-    UnbindButtons();
-}
-
-void Menu::BindButtons() {
-    for (auto& b : bindings_)
-        if (b.Button) b.Button->OnClick.Add(this, std::uintptr_t(&b - bindings_.data()), [this, action = b.Action] { (this->*action)(); });
-}
-
-void Menu::UnbindButtons() {
-    for (std::size_t k = 0; k < bindings_.size(); ++k)
-        if (bindings_[k].Button) bindings_[k].Button->OnClick.Remove(this, std::uintptr_t(k));
+Menu::Menu(bool comesBackOnRefresh) {
+    if (comesBackOnRefresh) Subscribe(MenuEvents::OnRefresh, this, &Menu::CloseSubMenu);
 }
 
 void Menu::Bind(const engine::Handle<engine::Button>& button, void (Menu::*action)()) {
@@ -68,7 +44,7 @@ void Menu::Bind(const engine::Handle<engine::Button>& button, void (Menu::*actio
         engine::log::Warning("{}: a menu button is not wired.", Object().Path());
         return;
     }
-    bindings_.push_back({button, action});
+    Subscribe(button, &engine::Button::OnClick, this, bindings_++, [this, action] { (this->*action)(); });
 }
 
 void Menu::OnCreate() {
@@ -84,8 +60,7 @@ void Menu::Click() { AudioEvents::Click(); }
 
 void Menu::Save() {
     Click();
-    // TODO(saves): SaveLoad::Save() once the save store is in.
-    engine::log::Warning("Saving is not available yet.");
+    Utils::SaveLoad::Save();  // a failure is logged and told to the player there
 }
 
 void Menu::Load() {

@@ -21,6 +21,7 @@ void ForEachSelectable(engine::GameObject& object, const std::function<void(engi
 
 class Menu : public View {
 public:
+    Menu() : Menu(true) {}
     // Hidden while a sub-screen is open.
     std::vector<engine::Handle<engine::GameObject>> objectsToDisable;
     // The menu's input-selection system.
@@ -40,13 +41,11 @@ public:
     bool IsCovered() const { return covered_; }
 
 protected:
+    // A menu comes back from under its sub-screen on a refresh, unless told otherwise.
+    explicit Menu(bool comesBackOnRefresh);
     // Binds the buttons that are wired.
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     // Calls `action` whenever `button` is pressed, as long as the menu is enabled.
-    void BindButtons();
-    void UnbindButtons();
     void Bind(const engine::Handle<engine::Button>& button, void (Menu::*action)());
 
 protected:
@@ -54,11 +53,7 @@ protected:
 
 private:
     void SetSelectablesEnabled(bool on);
-    struct Binding {
-        engine::Handle<engine::Button> Button;
-        void (Menu::*Action)();
-    };
-    std::vector<Binding> bindings_;
+    std::uintptr_t bindings_ = 0;  // buttons bound so far; each binding's key
 };
 
 class TitleMenu : public Menu {

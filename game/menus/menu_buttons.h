@@ -1,7 +1,7 @@
 #pragma once
 // Small buttons that do one thing each, answering the Button on their own
-// object: straight to the title (no question asked), open a
-// web page in the player's browser.
+// object: straight to the title (no question asked), or open a web page in
+// the player's browser.
 #include "engine/component.h"
 
 #include <string>

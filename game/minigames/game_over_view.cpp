@@ -50,6 +50,22 @@ void GameOverView::OnStart() {
     holdsStory_ = true;
 }
 
+void GameOverView::Continue() {
+    if (shown_) Quit();
+}
+
+void GameOverView::Show() {
+    View::Show();
+    shown_ = true;
+    if (button) button->Interactable = true;
+}
+
+void GameOverView::Hide() {
+    View::Hide();
+    shown_ = false;
+    if (button) button->Interactable = false;
+}
+
 void GameOverView::OnUpdate() {
     if (!shown_ || hasQuit_) return;
     const auto& input = GetInput();
@@ -60,7 +76,6 @@ void GameOverView::OnUpdate() {
 
 void GameOverView::ShowAndQuitLater() {
     Show();
-    shown_ = true;
     if (button)
         if (auto* events = engine::EventSystem::Current(GetRuntime())) events->SetSelected(&button->Object());
     StartTask(WaitThenQuit());
@@ -90,9 +105,11 @@ void GameOverView::Quit() {
         return;
     }
     if (result_) MinigameEvents::ReportResult(result_->first, result_->second);
-    // One step takes the story off the minigame directive to the line after it,
-    // which the room shows again when it has loaded.
-    StoryEvents::Continue();
+    // The story steps off the minigame directive; the room shows the line after it.
+    if (MinigameEvents::OnReturnToStory.HandlerCount() > 0)
+        MinigameEvents::ReturnToStory();
+    else
+        StoryEvents::Continue();  // nothing steps it quietly: the driver steps and shows it
     controller->SwitchScene(room, false);
 }
 

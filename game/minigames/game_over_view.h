@@ -1,8 +1,9 @@
 #pragma once
 // The base of both minigames' end screens. While a minigame is up the story
 // waits (keys and clicks must not step it under the game); Quit hands play back:
-// the result goes to the story, the story steps off the minigame directive, and
-// the story's room comes back. Quit happens once, however often it is asked for.
+// the result goes to the story, the story steps off the minigame directive
+// (story/minigame_return.h), and the story's room comes back, which shows the
+// line after the directive. Quit happens once, however often it is asked for.
 //
 //   class GameOverCanvas : public GameOverView {
 //       void Show(Score& s) { SetStoryResult("FizzlepopResult", "won"); ShowAndQuitLater(); }
@@ -28,10 +29,16 @@ public:
     // The end screen's continue button (optional); a click does Continue.
     engine::Handle<engine::Button> button;
 
-    void Continue() { Quit(); }
+    // The button and the keys: Quit, once the screen is up.
+    void Continue();
     // Back to the story's room; without a scene controller, to the title.
     virtual void Quit();
     bool HasQuit() const { return hasQuit_; }
+    bool IsShown() const { return shown_; }
+
+    // The view's show and hide; a hidden screen's button takes no clicks or keys.
+    void Show() override;
+    void Hide() override;
 
     // The story variable that Quit sets first, if the story declares it.
     void SetStoryResult(std::string variable, Events::MinigameEvents::Result value);

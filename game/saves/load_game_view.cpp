@@ -66,8 +66,7 @@ void SaveScreenshot::Load(const std::string& fileName) {
     showsDefault_ = false;
     SetTexture(nullptr);
     request_.reset();  // an earlier request for another save is dropped
-    auto* shots = Utils::ScreenShotManager::Instance();
-    path_ = shots ? shots->GetScreenShotName(fileName) : std::string();
+    path_ = Utils::ScreenShotManager::ScreenShotPath(fileName);
     auto* graphics = engine::Graphics::For(GetRuntime());
     if (!graphics || path_.empty()) {
         ShowDefault();

@@ -1,8 +1,10 @@
 #include "saves/save_load.h"
 
 #include "data/enums.h"
+#include "engine/atomic_file.h"
 #include "engine/log.h"
 #include "engine/paths.h"
+#include "engine/runtime.h"
 #include "saves/save_load_events.h"
 #include "saves/save_state.h"
 #include "saves/screenshot_manager.h"
@@ -12,6 +14,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace Larkspur::Utils {
 
@@ -62,7 +65,8 @@ std::optional<SaveGameIndexEntry> SaveLoad::Save() {
     SaveGameIndexEntry entry = Store().CreateSave(game->Player());
     entry.UpdateMetaData();
     if (!Save(entry)) return std::nullopt;
-    if (auto* shots = ScreenShotManager::Instance()) shots->TakeScreenshot(entry);
+    if (engine::Runtime::Current())
+        if (auto* shots = ScreenShotManager::Instance()) shots->TakeScreenshot(entry);
     return entry;
 }
 
@@ -81,12 +85,25 @@ bool SaveLoad::Save(const SaveGameIndexEntry& saveIndex, std::string_view stateT
     std::error_code ec;
     const bool existed = fs::exists(savePath, ec);
     std::string error;
-    // The file first, then the index: the index never lists a file that is not whole.
-    if (!Store().WriteToFileSystem(savePath, stateText, &error)) {
+    auto indexText = Store().IndexWith(GetIndexPath(), saveIndex, &error);
+    if (!indexText) {
         SaveFailed(error);
         return false;
     }
-    if (!Store().UpdateIndex(GetIndexPath(), saveIndex, &error)) {
+    // The save file and the new index are written and flushed side by side, so
+    // the two flushes overlap. The index replaces the old one only once the
+    // file is in place, so it never lists a file that is not whole; one flush
+    // of the folder then makes both renames durable.
+    std::string stateError;
+    std::optional<engine::PendingFile> state;
+    std::thread stateWriter([&] { state = engine::PendingFile::Prepare(savePath, stateText, &stateError); });
+    auto index = engine::PendingFile::Prepare(GetIndexPath(), *indexText, &error);
+    stateWriter.join();
+    if (!state || !state->Commit(&stateError, false)) {
+        SaveFailed(stateError);
+        return false;  // the prepared index goes unused
+    }
+    if (!index || !index->Commit(&error)) {
         // A new file that no index lists would only take up room.
         if (!existed) fs::remove(savePath, ec);
         SaveFailed(error);
@@ -107,23 +124,20 @@ std::string SaveLoad::WhyNotLoadable(const SaveGameIndexEntry& saveGame) {
 }
 
 bool SaveLoad::Load(const SaveGameIndexEntry& saveGame) {
-    const std::string savePath = GetSavePath(saveGame);
-    std::string error;
-    auto text = Store().ReadFromFileSystem(savePath, &error);
-    if (!text || text->empty()) {
-        engine::log::Warning("No saved game to load!");
-        SaveLoadEvents::Notice("This saved game can't be loaded: " +
-                               std::string(!text ? "its file can't be read." : "its file is missing or empty."));
+    const std::string why = WhyNotLoadable(saveGame);
+    if (!why.empty()) {
+        auto text = Store().ReadFromFileSystem(GetSavePath(saveGame));
+        if (!text || text->empty()) engine::log::Warning("No saved game to load!");
+        else if (!Moonhollow::Data::ParseProtagonist(saveGame.Player))
+            // Another story's state would be read into the wrong story: refused.
+            engine::log::Error("The saved game {} belongs to no protagonist (\"{}\"); it is not loaded.",
+                               saveGame.FileName, saveGame.Player);
+        else engine::log::Error("The saved game {} is damaged; it is not loaded.", saveGame.FileName);
+        SaveLoadEvents::Notice("This saved game can't be loaded. " + why);
         return false;
     }
-    auto player = Moonhollow::Data::ParseProtagonist(saveGame.Player);
-    if (!player) {
-        // Another story's state would be read into the wrong story: refused.
-        engine::log::Error("The saved game {} belongs to no protagonist (\"{}\"); it is not loaded.",
-                           saveGame.FileName, saveGame.Player);
-        SaveLoadEvents::Notice("This saved game can't be loaded: " + WhyNotLoadable(saveGame));
-        return false;
-    }
+    const auto player = *Moonhollow::Data::ParseProtagonist(saveGame.Player);
+    const std::string text = Store().ReadFromFileSystem(GetSavePath(saveGame)).value_or(std::string());
     auto* game = Game::Instance();
     auto* script = game ? game->script() : nullptr;
     if (!script) {
@@ -132,14 +146,14 @@ bool SaveLoad::Load(const SaveGameIndexEntry& saveGame) {
     }
     // Tried on a story of its own first, so a damaged file leaves the game in progress as it was.
     try {
-        script->GetStory(*player)->LoadStateJson(*text);
+        script->GetStory(player)->LoadStateJson(text);
     } catch (const std::exception& e) {
         engine::log::Error("Can't load the saved game {}: {}", saveGame.FileName, e.what());
         SaveLoadEvents::Notice("This saved game can't be loaded: its file is damaged.");
         return false;
     }
-    game->LoadStory(*player);
-    game->Load(*text);
+    game->LoadStory(player);
+    game->Load(text);
     return true;
 }
 
@@ -156,7 +170,7 @@ void SaveLoad::Delete(const std::string& savePath, const std::string& fileName) 
         engine::log::Error("No saved game to delete! {}", ec.message());
         return;
     }
-    if (auto* shots = ScreenShotManager::Instance()) shots->DeleteScreenShot(fileName);
+    ScreenShotManager::DeleteScreenShotFile(fileName);
 }
 
 bool SaveLoad::RemoveSaveGameFromIndex(const std::string& fileName) {

@@ -91,15 +91,21 @@ IndexRead SaveState::ReadIndex(const fs::path& indexPath) const {
     return result;
 }
 
-bool SaveState::UpdateIndex(const fs::path& indexPath, const SaveGameIndexEntry& save, std::string* error) const {
+std::optional<std::string> SaveState::IndexWith(const fs::path& indexPath, const SaveGameIndexEntry& save,
+                                                std::string* error) const {
     IndexRead index = ReadIndex(indexPath);
     if (!index.Writable) {
         if (error) *error = index.Error;
-        return false;
+        return std::nullopt;
     }
     index.Collection.RemoveIfFound(save);
     index.Collection.Add(save);
-    return WriteToFileSystem(indexPath, index.Collection.ToJson(), error);
+    return index.Collection.ToJson();
+}
+
+bool SaveState::UpdateIndex(const fs::path& indexPath, const SaveGameIndexEntry& save, std::string* error) const {
+    auto text = IndexWith(indexPath, save, error);
+    return text && WriteToFileSystem(indexPath, *text, error);
 }
 
 bool SaveState::RemoveFromIndex(const fs::path& indexPath, const SaveGameIndexEntry& save, std::string* error) const {

@@ -35,6 +35,9 @@ public:
     // Puts the entry at the end of the index, replacing one with the same file name.
     // False with `error` set when the index could not be replaced (it is then as it was).
     bool UpdateIndex(const std::filesystem::path& indexPath, const SaveGameIndexEntry& save, std::string* error) const;
+    // The text UpdateIndex would write; none (with `error`) when the index must not be replaced.
+    std::optional<std::string> IndexWith(const std::filesystem::path& indexPath, const SaveGameIndexEntry& save,
+                                         std::string* error) const;
     // Drops the entry with the same file name; the last one gone, the index file goes too.
     bool RemoveFromIndex(const std::filesystem::path& indexPath, const SaveGameIndexEntry& save,
                          std::string* error) const;

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "events/audio_events.h"
+#include "events/ui_events.h"
 #include "saves/save_load_events.h"
 #include "scenes/loading_text.h"
 
@@ -31,7 +32,9 @@ std::string ScreenShotManager::ScreenshotFolder() { return (engine::paths::DataD
 
 void ScreenShotManager::OnCreate() { Singleton<ScreenShotManager>::OnCreate(); }
 
-std::string ScreenShotManager::GetScreenShotName(const std::string& fileName) {
+std::string ScreenShotManager::GetScreenShotName(const std::string& fileName) { return ScreenShotPath(fileName); }
+
+std::string ScreenShotManager::ScreenShotPath(const std::string& fileName) {
     const std::string folder = ScreenshotFolder();
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -71,8 +74,10 @@ void ScreenShotManager::SaveScreenshot(const std::string& file) {
     if (pending_.empty()) AfterScreenshot.Raise();
 }
 
-void ScreenShotManager::DeleteScreenShot(const std::string& saveFileName) {
-    const std::string path = GetScreenShotName(saveFileName);
+void ScreenShotManager::DeleteScreenShot(const std::string& saveFileName) { DeleteScreenShotFile(saveFileName); }
+
+void ScreenShotManager::DeleteScreenShotFile(const std::string& saveFileName) {
+    const std::string path = ScreenShotPath(saveFileName);
     std::error_code ec;
     if (fs::exists(path, ec)) {
         fs::remove(path, ec);
@@ -93,12 +98,14 @@ void SavingIndicator::OnEnable() {
     ScreenShotManager::BeforeScreenshot.Add(this, &SavingIndicator::Show);
     ScreenShotManager::AfterScreenshot.Add(this, &SavingIndicator::Hide);
     Events::SaveLoadEvents::OnNotice.Add(this, &SavingIndicator::ShowNotice);
+    Events::UIEvents::OnNotice.Add(this, &SavingIndicator::ShowNotice);
 }
 
 void SavingIndicator::OnDisable() {
     ScreenShotManager::BeforeScreenshot.Remove(this, &SavingIndicator::Show);
     ScreenShotManager::AfterScreenshot.Remove(this, &SavingIndicator::Hide);
     Events::SaveLoadEvents::OnNotice.Remove(this, &SavingIndicator::ShowNotice);
+    Events::UIEvents::OnNotice.Remove(this, &SavingIndicator::ShowNotice);
 }
 
 void SavingIndicator::Show() {

@@ -42,6 +42,9 @@ public:
 
     // The data folder's "screenshots" (looked up afresh, so tests may move the data folder).
     static std::string ScreenshotFolder();
+    // What GetScreenShotName and DeleteScreenShot do, without an instance.
+    static std::string ScreenShotPath(const std::string& fileName);
+    static void DeleteScreenShotFile(const std::string& saveFileName);
 
     // Requests a capture for that save; returns at once. Each pending save keeps
     // its own name and is captured 51 frames after its own request.

@@ -5,10 +5,10 @@
 #include "engine/runtime.h"
 #include "events/audio_events.h"
 #include "events/conversation_events.h"
+#include "events/story_status.h"
 #include "map/map_events.h"
 #include "events/ui_events.h"
 #include "scenes/loading_screen.h"
-#include "story/game.h"
 
 namespace Larkspur::SceneControl {
 
@@ -103,8 +103,7 @@ void SceneController::LoadQuiz(const std::string& line, const std::vector<ink::C
 
 void SceneController::LoadUIScene(Moonhollow::JournalSections section) {
     // No journal section opens while the story driver skips to the next choice.
-    auto* game = Moonhollow::Game::Instance();
-    if (game && game->isSkipping()) return;
+    if (Moonhollow::StoryStatus::Current().Skipping) return;
     LoadUIScene(config.GetJournalSection(section), nullptr);
 }
 
@@ -174,6 +173,7 @@ engine::Task SceneController::AwaitOtherSwitches() {
 }
 
 engine::Task SceneController::FadeAndSwitchScenes(std::string sceneName, bool showLoadingScreen) {
+    SwitchMark pending(pendingSwitches_);
     co_await AwaitOtherSwitches();
     SwitchMark mark(switching_);
     if (showLoadingScreen) BeforeSceneUnload.Raise();

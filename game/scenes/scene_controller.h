@@ -50,6 +50,8 @@ public:
     // A switch behind the loading screen, without the guards of SwitchScene; await the handle.
     engine::TaskHandle SwitchSceneSync(const std::string& sceneName) override;
     bool IsActiveScene(std::string_view sceneName) const;
+    // A switch has been started (it may still wait for another): AfterSceneLoad will follow.
+    bool IsSceneLoadAhead() const { return pendingSwitches_ > 0; }
     void ToTitle() override;
     void ToGameOver() override;
     void LoadTitlePrompt();
@@ -98,6 +100,7 @@ private:
     engine::SceneManager& Scenes() const;
 
     int switching_ = 0;
+    int pendingSwitches_ = 0;  // switches started and not yet through AfterSceneLoad
 };
 
 }  // namespace Larkspur::SceneControl

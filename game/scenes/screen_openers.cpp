@@ -4,7 +4,6 @@
 #include "events/story_events.h"
 #include "events/ui_events.h"
 #include "scenes/scene_controller.h"
-#include "story/game.h"
 
 namespace Larkspur::Events {
 

@@ -12,6 +12,9 @@ public:
 
     static constexpr int DEFAULT_FONT_SIZE = 20;
     static constexpr float DEFAULT_TEXT_DELAY = 0.3f;
+    // Stored delays are read within these bounds; below the least one the text shows at once.
+    static constexpr float MAX_TEXT_DELAY = 1.0f;
+    static constexpr float MIN_TEXT_DELAY = 0.001f;
 
     // Preferred screen size in pixels; by default the display's current size.
     static int Width();

@@ -222,8 +222,17 @@ void Slider::Step(float by) {
     if (slider) slider->SetValue(std::clamp(slider->Value() + by, slider->MinValue, slider->MaxValue));
 }
 
-void Slider::Up() { Step(1.0f); }
-void Slider::Down() { Step(-1.0f); }
+void Slider::Up() {
+    Step(1.0f);
+    ValueChanged();
+    AudioEvents::Click();
+}
+
+void Slider::Down() {
+    Step(-1.0f);
+    ValueChanged();
+    AudioEvents::Click();
+}
 
 // TextDelaySlider
 
@@ -237,18 +246,6 @@ void TextDelaySlider::UpdateTextDelay() {
     DisplayPreferences::SetTextDelay(slider->Value() / SCALE_FACTOR);
     DisplayEvents::UpdateTextDelay();
     Store().Save();
-}
-
-void TextDelaySlider::Up() {
-    Slider::Up();
-    UpdateTextDelay();
-    AudioEvents::Click();
-}
-
-void TextDelaySlider::Down() {
-    Slider::Down();
-    UpdateTextDelay();
-    AudioEvents::Click();
 }
 
 // VolumeSlider
@@ -268,18 +265,6 @@ void VolumeSlider::UpdateVolume() {
     engine::log::Info("Updating the volume of {} to {}", Data::Name(VolumePreference), volume);
     AudioEvents::UpdateVolume(VolumePreference);
     Store().Save();
-}
-
-void VolumeSlider::Up() {
-    Slider::Up();
-    UpdateVolume();
-    AudioEvents::Click();
-}
-
-void VolumeSlider::Down() {
-    Slider::Down();
-    UpdateVolume();
-    AudioEvents::Click();
 }
 
 }  // namespace Larkspur::Moonhollow::Settings

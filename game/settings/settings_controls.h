@@ -98,6 +98,8 @@ class Slider : public UpDownButtons {
 public:
     engine::Handle<engine::Slider> slider;
 
+    // One unit up or down, then the update and the click sound. (Through the
+    // slider's listener the update runs twice when the value moved.)
     virtual void Up();
     virtual void Down();
 
@@ -122,8 +124,6 @@ public:
 
     // Stores the slider's value as the text delay and tells the typing line.
     void UpdateTextDelay();
-    void Up() override;
-    void Down() override;
 
 protected:
     void OnStart() override;
@@ -139,8 +139,6 @@ public:
 
     // Stores the slider's value as the volume and tells the players.
     void UpdateVolume();
-    void Up() override;
-    void Down() override;
 
 protected:
     void OnStart() override;

@@ -19,8 +19,6 @@ using SceneControl::SceneController;
 
 namespace {
 
-constexpr const char* NEUTRAL = "neutral";
-
 // The picture drawers of an object: its sprite, or its interface image.
 engine::Component* DrawerOf(const engine::GameObject& object) {
     if (auto* sprite = object.GetComponent<engine::SpriteRenderer>()) return sprite;
@@ -52,14 +50,9 @@ void Actor::TakeDrawers() {
     CollectSprites(Object(), childSprites_);
 }
 
-void Actor::OnEnable() {
-    ConversationEvents::OnNPCSpeech.Add(this, &Actor::ShowNPCSpeaker);
-    ConversationEvents::OnPlayerSpeech.Add(this, &Actor::ShowNPCListener);
-}
-
-void Actor::OnDisable() {
-    ConversationEvents::OnNPCSpeech.Remove(this, &Actor::ShowNPCSpeaker);
-    ConversationEvents::OnPlayerSpeech.Remove(this, &Actor::ShowNPCListener);
+Actor::Actor() {
+    Subscribe(ConversationEvents::OnNPCSpeech, this, &Actor::ShowNPCSpeaker);
+    Subscribe(ConversationEvents::OnPlayerSpeech, this, &Actor::ShowNPCListener);
 }
 
 const std::string& Actor::CharName() const {
@@ -98,21 +91,17 @@ void Actor::SetPicture(const std::string& moodLower) {
     else if (auto* image = dynamic_cast<engine::Image*>(sr_.Get())) image->SetSprite(path);
 }
 
-void Actor::ShowExpression(const Tags& tags, std::size_t tagIndex) {
-    Show(tagIndex < tags.size() ? tags[tagIndex] : std::string(NEUTRAL));
-}
-
 void Actor::ShowNPCSpeaker(const std::string& line, const std::string& speakerName, const Tags& tags) {
     if (!Speech || !Character || speakerName != Character->charName) return;
     Speech->Show(line);
-    ShowExpression(tags, 0);
+    Show(tags.SpeakerExpression());
 }
 
 // Only characters react to the player's lines: a portrait without a character
 // keeps the mood the player's bubble gave it.
 void Actor::ShowNPCListener(const std::string&, const std::string&, const Tags& tags) {
     if (!Character || !IsShown()) return;
-    ShowExpression(tags, 1);
+    Show(tags.ListenerExpression());
 }
 
 // --- Actors ------------------------------------------------------------------------
@@ -129,18 +118,11 @@ void Actors::OnCreate() {
 // Every scene begins with an empty stage.
 void Actors::OnStart() { HideAll(); }
 
-void Actors::OnEnable() {
-    EntityEvents::OnShowActor.Add(this, &Actors::ShowArgs);
-    EntityEvents::OnHideActor.Add(this, &Actors::HideOne);
-    EntityEvents::OnHideAllActors.Add(this, &Actors::HideAll);
-    SceneController::BeforeSceneLoad.Add(this, &Actors::HideAll);
-}
-
-void Actors::OnDisable() {
-    EntityEvents::OnShowActor.Remove(this, &Actors::ShowArgs);
-    EntityEvents::OnHideActor.Remove(this, &Actors::HideOne);
-    EntityEvents::OnHideAllActors.Remove(this, &Actors::HideAll);
-    SceneController::BeforeSceneLoad.Remove(this, &Actors::HideAll);
+Actors::Actors() {
+    Subscribe(EntityEvents::OnShowActor, this, &Actors::ShowArgs);
+    Subscribe(EntityEvents::OnHideActor, this, &Actors::HideOne);
+    Subscribe(EntityEvents::OnHideAllActors, this, &Actors::HideAll);
+    Subscribe(SceneController::BeforeSceneLoad, this, &Actors::HideAll);
 }
 
 void Actors::Show(const std::vector<std::string>& args) {
@@ -176,16 +158,10 @@ void Actors::Toggle(const std::string& actorName, bool isShow, const std::string
 
 void TalkerGroupView::OnStart() { Hide(); }
 
-void TalkerGroupView::OnEnable() {
-    TalkerEvents::OnTalkerShow.Add(this, &TalkerGroupView::Show);
-    TalkerEvents::OnTalkerHide.Add(this, &TalkerGroupView::Hide);
-    SceneController::BeforeSceneUnload.Add(this, &TalkerGroupView::Hide);
-}
-
-void TalkerGroupView::OnDisable() {
-    TalkerEvents::OnTalkerShow.Remove(this, &TalkerGroupView::Show);
-    TalkerEvents::OnTalkerHide.Remove(this, &TalkerGroupView::Hide);
-    SceneController::BeforeSceneUnload.Remove(this, &TalkerGroupView::Hide);
+TalkerGroupView::TalkerGroupView() {
+    Subscribe(TalkerEvents::OnTalkerShow, this, &TalkerGroupView::Show);
+    Subscribe(TalkerEvents::OnTalkerHide, this, &TalkerGroupView::Hide);
+    Subscribe(SceneController::BeforeSceneUnload, this, &TalkerGroupView::Hide);
 }
 
 void TalkerGroupView::Show(const std::string& characterName, const std::string& mood) {

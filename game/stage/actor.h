@@ -3,6 +3,7 @@
 // portrait, as a TalkerView): shown and hidden by the story through Actors, it
 // changes expression with the mood tags of the lines, and shows its own lines
 // in its own speech bubble.
+#include "data/story_line.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/sprite.h"
@@ -18,7 +19,8 @@ class NPCSpeechView;
 
 class Actor : public engine::Component {
 public:
-    using Tags = std::vector<std::string>;
+    Actor();
+    using Tags = Data::LineTags;
 
     std::optional<Data::Character> Character;  // the character this actor plays
     engine::Handle<NPCSpeechView> Speech;       // its own bubble; may be none
@@ -31,7 +33,6 @@ public:
     void Hide();
     void ShowNPCSpeaker(const std::string& line, const std::string& speakerName, const Tags& tags);
     void ShowNPCListener(const std::string& speakerName, const std::string& speech, const Tags& tags);
-    void ShowExpression(const Tags& tags, std::size_t tagIndex);
 
     // Its own picture is switched on: the actor is on stage.
     bool IsShown() const;
@@ -39,8 +40,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void TakeDrawers();
@@ -55,6 +54,7 @@ private:
 // The actors of a scene: its object's active children with an Actor.
 class Actors : public engine::Component {
 public:
+    Actors();
     void Show(const std::vector<std::string>& args);
     void Hide(const std::string& actorName);
     void HideAll();
@@ -66,8 +66,6 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void ShowArgs(const std::vector<std::string>& args) { Show(args); }
@@ -82,6 +80,7 @@ class TalkerView : public Actor {};
 
 class TalkerGroupView : public engine::Component {
 public:
+    TalkerGroupView();
     std::vector<engine::Handle<TalkerView>> talkers;
 
     void Show(const std::string& characterName, const std::string& mood);
@@ -89,8 +88,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace Larkspur::Moonhollow

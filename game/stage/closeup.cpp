@@ -49,18 +49,11 @@ void Closeup::Show(const std::vector<std::string>& args) {
 
 // --- Props -------------------------------------------------------------------------
 
-void Props::OnEnable() {
-    EntityEvents::OnShowProp.Add(this, &Props::ShowOne);
-    EntityEvents::OnHideProp.Add(this, &Props::Hide);
-    EntityEvents::OnHideAllProps.Add(this, &Props::HideAll);
-    SceneController::BeforeSceneLoad.Add(this, &Props::HideAll);
-}
-
-void Props::OnDisable() {
-    EntityEvents::OnShowProp.Remove(this, &Props::ShowOne);
-    EntityEvents::OnHideProp.Remove(this, &Props::Hide);
-    EntityEvents::OnHideAllProps.Remove(this, &Props::HideAll);
-    SceneController::BeforeSceneLoad.Remove(this, &Props::HideAll);
+Props::Props() {
+    Subscribe(EntityEvents::OnShowProp, this, &Props::ShowOne);
+    Subscribe(EntityEvents::OnHideProp, this, &Props::Hide);
+    Subscribe(EntityEvents::OnHideAllProps, this, &Props::HideAll);
+    Subscribe(SceneController::BeforeSceneLoad, this, &Props::HideAll);
 }
 
 void Props::Show(const std::string& propName) { Toggle(propName, true, 0.0f); }

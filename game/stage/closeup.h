@@ -50,6 +50,7 @@ public:
 
 class Props : public engine::Component {
 public:
+    Props();
     std::vector<engine::Handle<Prop>> props;
 
     void Show(const std::string& propName);
@@ -59,8 +60,6 @@ public:
     void Toggle(const std::string& propName, bool isShow, float fade);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void ShowOne(const std::string& propName) { Show(propName); }

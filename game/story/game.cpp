@@ -7,6 +7,7 @@
 #include "events/audio_events.h"
 #include "events/conversation_events.h"
 #include "events/entity_events.h"
+#include "events/minigame_events.h"
 #include "map/map_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
@@ -15,6 +16,8 @@
 #include "journal/journal_events.h"
 #include "story/parser.h"
 #include "util/text.h"
+
+#include <functional>
 
 namespace Larkspur::Moonhollow {
 
@@ -33,13 +36,21 @@ const auto REGISTERED = Utils::Singleton<Game>::RegisterFields(engine::RegisterC
                             .Field("_repeatChoice", &Game::repeatChoice)
                             .Field("_script", &Game::_script);
 
-// Ends a skip however the skip ends, so an error in the story can't leave the driver skipping.
+// Ends a skip however the skip ends, so an error in the story can't leave the driver
+// skipping; the status follows both ends.
 struct SkipMark {
-    explicit SkipMark(bool& flag) : flag_(flag) { flag_ = true; }
-    ~SkipMark() { flag_ = false; }
+    SkipMark(bool& flag, std::function<void()> publish) : flag_(flag), publish_(std::move(publish)) {
+        flag_ = true;
+        publish_();
+    }
+    ~SkipMark() {
+        flag_ = false;
+        publish_();
+    }
     SkipMark(const SkipMark&) = delete;
     SkipMark& operator=(const SkipMark&) = delete;
     bool& flag_;
+    std::function<void()> publish_;
 };
 
 }  // namespace
@@ -65,26 +76,51 @@ std::string Game::CurrentRoom() const {
     return s ? s->currentSceneName() : std::string();
 }
 
-void Game::OnEnable() {
-    SceneController::BeforeSceneUnload.Add(this, &Game::HideStory);
-    SceneController::AfterSceneLoad.Add(this, &Game::ShowStory);
-    StoryEvents::OnContinue.Add(this, &Game::AdvanceStory);
-    StoryEvents::OnPause.Add(this, &Game::Pause);
-    StoryEvents::OnUnPause.Add(this, &Game::UnPause);
-    StoryEvents::OnRestart.Add(this, &Game::RestartStory);
-    StoryEvents::OnSkip.Add(this, &Game::SkipToNextChoice);
-    StoryEvents::OnChooseChoice.Add(this, &Game::ChooseChoiceIndex);
+Game::Game() {
+    Subscribe(SceneController::BeforeSceneUnload, this, &Game::HideStory);
+    Subscribe(SceneController::AfterSceneLoad, this, &Game::ShowStory);
+    Subscribe(StoryEvents::OnContinue, this, &Game::AdvanceStory);
+    Subscribe(StoryEvents::OnPause, this, &Game::Pause);
+    Subscribe(StoryEvents::OnUnPause, this, &Game::UnPause);
+    Subscribe(StoryEvents::OnRestart, this, &Game::RestartStory);
+    Subscribe(StoryEvents::OnSkip, this, &Game::SkipToNextChoice);
+    Subscribe(StoryEvents::OnChooseChoice, this, &Game::ChooseChoiceIndex);
+    Subscribe(Events::MinigameEvents::OnReturnToStory, this, &Game::ReturnFromMinigame);
 }
 
-void Game::OnDisable() {
-    SceneController::BeforeSceneUnload.Remove(this, &Game::HideStory);
-    SceneController::AfterSceneLoad.Remove(this, &Game::ShowStory);
-    StoryEvents::OnContinue.Remove(this, &Game::AdvanceStory);
-    StoryEvents::OnPause.Remove(this, &Game::Pause);
-    StoryEvents::OnUnPause.Remove(this, &Game::UnPause);
-    StoryEvents::OnRestart.Remove(this, &Game::RestartStory);
-    StoryEvents::OnSkip.Remove(this, &Game::SkipToNextChoice);
-    StoryEvents::OnChooseChoice.Remove(this, &Game::ChooseChoiceIndex);
+// A driver that is gone (disabled, unloaded) leaves the neutral status behind.
+void Game::OnDisable() { StoryStatus::published_ = StoryStatus{}; }
+
+void Game::Publish() {
+    if (!IsActiveAndEnabled()) return;  // only the live driver speaks for the story
+    StoryStatus status;
+    auto* s = LoadedScript();
+    status.Skipping = isSkipping_;
+    status.Paused = paused_;
+    status.Map = state_ ? state_->Map : MapStatus::Closed;
+    if (s) {
+        status.Loaded = true;
+        status.Player = player_;
+        status.JournalOpen = s->IsJournalOpen();
+        status.JournalDetailOpen = s->IsJournalDetailOpen();
+        status.ChoiceCount = s->currentChoices().size();
+        engine::Handle<Game> self(this);
+        status.Reputation = [self](const std::string& name) {
+            auto* game = self.Get();
+            auto* script = game ? game->LoadedScript() : nullptr;
+            return script ? script->GetReputation(name) : 0;
+        };
+        status.HasMet = [self](const std::string& name) {
+            auto* game = self.Get();
+            auto* script = game ? game->LoadedScript() : nullptr;
+            return script && script->HasMet(name);
+        };
+    }
+    StoryStatus::published_ = std::move(status);
+}
+
+void Game::PublishStatus() {
+    if (auto* game = Instance()) game->Publish();
 }
 
 void Game::OnUpdate() {
@@ -102,6 +138,8 @@ void Game::LoadStory(Data::Protagonist player) {
         return;
     }
     s->LoadStory(player);
+    player_ = s->currentPlayer();
+    Publish();
 }
 
 std::string Game::Save() {
@@ -120,6 +158,7 @@ void Game::Load(const std::string& saveJson) {
     state_ = std::make_unique<State::GameState>();
     try {
         s->Load(saveJson);
+        ReadCurrentLine(*s);
     } catch (const ink::StateError& e) {
         engine::log::Error("Can't load the saved game: {}", e.what());
         state_ = std::move(previous);
@@ -128,7 +167,10 @@ void Game::Load(const std::string& saveJson) {
     // A loaded game is playing again, also after the story had reached its end.
     isFinished_ = false;
     isQuiz_ = quizOpen_ = false;  // a quiz that was up belongs to the story being left
+    if (auto* controller = SceneController::Instance()) controller->HideUIScreen(controller->config.quiz, nullptr);
     state_->Import(*s);
+    player_ = s->currentPlayer();
+    Publish();
     StartTask(LoadGame(state_->CurrentScene->Name));
 }
 
@@ -163,6 +205,8 @@ void Game::BeginStory(GameScript* script) {
         return;
     }
     state_->Import(*script);
+    if (script->IsLoaded()) player_ = script->currentPlayer();
+    Publish();
     StartTask(BeginFirstScene());
 }
 
@@ -178,7 +222,10 @@ engine::Task Game::BeginFirstScene() {
 void Game::RestartStory() {
     isFinished_ = false;
     isQuiz_ = quizOpen_ = false;
-    if (auto* s = LoadedScript()) s->Restart();
+    if (auto* s = LoadedScript()) {
+        s->Restart();
+        ReadCurrentLine(*s);
+    }
     StartTask(RestartTask());
 }
 
@@ -205,11 +252,13 @@ void Game::HideMap() {
 void Game::Pause() {
     UIEvents::Hide();
     paused_ = true;
+    Publish();
 }
 
 void Game::UnPause() {
     UIEvents::Show();
     paused_ = false;
+    Publish();
 }
 
 bool Game::IsJournalOpen() const {
@@ -247,6 +296,17 @@ void Game::PlayBackgroundMusic() {
     if (auto* s = LoadedScript()) AudioEvents::PlayMusic(s->GetBackgroundMusic());
 }
 
+const Data::StoryLine& Game::Step(GameScript& s) {
+    s.Continue();
+    return ReadCurrentLine(s);
+}
+
+const Data::StoryLine& Game::ReadCurrentLine(GameScript& s) {
+    line_ = Parser::Read(s.currentText(), s.currentTags());
+    Publish();
+    return line_;
+}
+
 void Game::AdvanceStory() {
     if (paused_ || isSkipping_) return;
     if (!isQuiz_) UIEvents::Hide();
@@ -259,20 +319,18 @@ void Game::AdvanceStory() {
     // reaches its choices, without another line) goes straight on to what follows.
     bool stepped = false;
     if (s->canContinue()) {
-        s->Continue();
-        stepped = !s->currentText().empty() || s->canContinue();
+        const auto& line = Step(*s);
+        stepped = !line.Text.empty() || s->canContinue();
     }
     if (stepped) {
         if (!s->IsMap()) {
             ShowSpeech();
-        } else {
-            std::string line = s->currentText();
-            if (Parser::IsDirective(line))
-                HandleDirective(line);
-            else if (s->IsMapConfirmation())
-                ShowChoices();
-            // Any other line is passed over while the map is up.
+        } else if (line_.IsDirective()) {
+            HandleDirective(line_);
+        } else if (s->IsMapConfirmation()) {
+            ShowChoices();
         }
+        // Any other line is passed over while the map is up.
     } else if (s->hasChoices()) {
         ShowChoices();
     } else if (!s->IsMap() && !isFinished_) {
@@ -286,19 +344,17 @@ void Game::AdvanceStory() {
 }
 
 void Game::ShowSpeech() {
-    auto* s = LoadedScript();
-    if (!s) return;
-    std::string line = s->currentText();
-    if (Parser::IsDirective(line)) {
+    if (!LoadedScript()) return;
+    const Data::StoryLine line = line_;  // a directive below may step on
+    if (line.IsDirective()) {
         HandleDirective(line);
         return;
     }
-    if (line.empty()) return;
+    if (line.Kind == Data::LineKind::Empty) return;
     // A quiz that is up keeps the screen: showing the story again (after a room
     // load) must not bring the sidebar or the skip button back over it.
     if (quizOpen_) return;
-    std::string speaker = Text::Trim(Parser::Speaker(line));
-    const bool quiz = Parser::IsQuiz(speaker);
+    const bool quiz = line.Kind == Data::LineKind::Quiz;
     // The quiz view hides the skip button when it opens a frame later; raising
     // it here first would draw it over the quiz for that frame.
     if (state_ && state_->Map == MapStatus::Closed && !quiz) {
@@ -306,29 +362,47 @@ void Game::ShowSpeech() {
         UIEvents::ShowSkipButton();
     }
     if (quiz) {
-        isQuiz_ = true;
-        quizOpen_ = true;
-        std::string question = Text::Trim(Parser::Speech(line));
-        if (s->canContinue()) s->Continue();  // the prompt's answers come after it
-        ShowQuiz(question, s->currentChoices());
+        OpenQuiz(line.Speech);
         return;
     }
-    std::string speech = Text::Trim(Parser::Speech(line));
-    std::vector<std::string> tags = s->currentTags();
-    ShowSpeech(speaker, speech, tags);
+    ShowSpeech(line);
     isQuiz_ = false;
 }
 
-void Game::ShowSpeech(const std::string& speaker, const std::string& speech, const std::vector<std::string>& tags) {
+void Game::OpenQuiz(const std::string& question) {
     auto* s = LoadedScript();
-    if (speaker.empty() || Parser::IsNarrator(speaker))
-        ConversationEvents::NarratorSpeech(speech, tags);
-    else if (Parser::IsProtagonist(speaker))
-        ConversationEvents::PlayerSpeech(speaker, speech, tags);
-    else if (s && (s->IsJournalOpen() || s->IsJournalDetailOpen()))
-        ConversationEvents::Interrupt(speech);
-    else
-        ConversationEvents::NPCSpeech(speech, speaker, tags);
+    if (!s) return;
+    isQuiz_ = true;
+    quizOpen_ = true;
+    if (s->canContinue()) Step(*s);  // the prompt's answers come after it
+    ShowQuiz(question, s->currentChoices());
+}
+
+void Game::ShowSpeech(const std::string& speaker, const std::string& speech, const std::vector<std::string>& tags) {
+    Data::StoryLine line;
+    line.Kind = Parser::KindOfSpeaker(speaker);
+    line.Speaker = speaker;
+    line.Speech = speech;
+    line.Tags = tags;
+    ShowSpeech(line);
+}
+
+void Game::ShowSpeech(const Data::StoryLine& line) {
+    auto* s = LoadedScript();
+    switch (line.Kind) {
+    case Data::LineKind::PlayerSpeech:
+        ConversationEvents::PlayerSpeech(line.Speaker, line.Speech, line.Tags);
+        break;
+    case Data::LineKind::CharacterSpeech:
+        if (s && (s->IsJournalOpen() || s->IsJournalDetailOpen()))
+            ConversationEvents::Interrupt(line.Speech);
+        else
+            ConversationEvents::NPCSpeech(line.Speech, line.Speaker, line.Tags);
+        break;
+    default:
+        ConversationEvents::NarratorSpeech(line.Speech, line.Tags);
+        break;
+    }
     UIEvents::Show();
 }
 
@@ -337,43 +411,69 @@ void Game::ShowQuiz(const std::string& line, const std::vector<ink::Choice>& cho
 }
 
 void Game::ShowChoices() {
+    Publish();
     if (isQuiz_) return;
     if (auto* s = LoadedScript()) ConversationEvents::ShowChoices(s->currentChoices());
 }
 
-void Game::HandleDirective(const std::string& content) {
+void Game::HandleDirective(const std::string& content) { HandleDirective(Parser::Read(content)); }
+
+void Game::HandleDirective(const Data::StoryLine& line) {
+    using Data::DirectiveVerb;
+    const Data::StoryLine directive = line;  // the steps below read the next line over line_
     auto* s = LoadedScript();
     if (!s) return;
-    if (Parser::IsChangeSceneDirective(content)) {
-        // The target is always the room of "currentRoom"; the number only asks for the loading screen.
-        ChangeScene(CurrentRoom(), Parser::GetSceneDelay(content) > 0);
-        if (s->canContinue()) {
-            s->Continue();  // shown once the new scene has loaded
-            return;
-        }
-        AdvanceStory();
-    } else if (Parser::IsShowJournalDirective(content)) {
+    switch (directive.Verb) {
+    case DirectiveVerb::ChangeScene:
+        ChangeRoom(Text::ParseInt(directive.RequireArgument()) > 0);
+        break;
+    case DirectiveVerb::ShowJournal:
         JournalEvents::ShowJournal();
-    } else if (Parser::IsShowActorDirective(content)) {
-        s->ShowSpeaker();
+        break;
+    case DirectiveVerb::ShowActor:
+        s->ShowSpeaker();  // the story's "speaker" and "speakerMood", whatever the argument says
         AdvanceStory();
-    } else if (Parser::IsHideActorDirective(content)) {
-        EntityEvents::HideActor(Parser::GetSpeakerName(content));
+        break;
+    case DirectiveVerb::HideActor:
+        EntityEvents::HideActor(directive.RequireArgument());
         AdvanceStory();
-    } else if (Parser::IsPlaySoundDirective(content)) {
-        AudioEvents::PlaySound(Parser::GetSoundClipName(content));
+        break;
+    case DirectiveVerb::PlaySound:
+        AudioEvents::PlaySound(directive.RequireArgument());
         AdvanceStory();
-    } else if (Parser::IsShowPropDirective(content)) {
-        EntityEvents::ShowProp(Parser::GetPropName(content));
+        break;
+    case DirectiveVerb::ShowProp:
+        EntityEvents::ShowProp(directive.RequireArgument());
         AdvanceStory();
-    } else if (Parser::IsHidePropDirective(content)) {
-        EntityEvents::HideProp(Parser::GetPropName(content));
+        break;
+    case DirectiveVerb::HideProp:
+        EntityEvents::HideProp(directive.RequireArgument());
         AdvanceStory();
-    } else if (Parser::IsMinigameDirective(content)) {
-        ShowMinigame(Parser::GetMinigameName(content));
-    } else {
+        break;
+    case DirectiveVerb::PlayMinigame:
+        ShowMinigame(directive.RequireArgument());
+        break;
+    case DirectiveVerb::Unknown:
         AdvanceStory();  // a directive nothing here knows
+        break;
     }
+}
+
+void Game::ChangeRoom(bool showLoadingScreen) {
+    auto* s = LoadedScript();
+    if (!s) return;
+    // The target is always the room of "currentRoom"; the number only asks for the loading screen.
+    ChangeScene(CurrentRoom(), showLoadingScreen);
+    if (!s->canContinue()) {
+        AdvanceStory();
+        return;
+    }
+    Step(*s);
+    // The new line is shown once the new room has loaded. A switch that was
+    // refused (the room is already shown, or a fade of its own is running)
+    // loads nothing, so the line is shown now or it would be stepped past.
+    auto* controller = SceneController::Instance();
+    if (!(controller && controller->IsSceneLoadAhead())) ShowSpeech();
 }
 
 void Game::ShowMinigame(const std::string& gameName) {
@@ -385,6 +485,21 @@ void Game::ShowMinigame(const std::string& gameName) {
             return;
         }
     }
+}
+
+// The minigame's end hands play back: the story steps off the minigame directive
+// here, where its lines are read, and the room shows the new line once it has
+// loaded (the same path as a scene change).
+void Game::ReturnFromMinigame() {
+    auto* s = LoadedScript();
+    if (!s) return;
+    if (s->canContinue()) {
+        Step(*s);
+        AudioEvents::PlayMusic(s->GetBackgroundMusic());
+        return;
+    }
+    line_ = Data::StoryLine{};  // the directive is behind us: the room has nothing more to show
+    AdvanceStory();             // choices, or the end
 }
 
 void Game::ShowStory() {
@@ -407,7 +522,7 @@ void Game::ChooseChoiceIndex(int choiceIndex) {
     if (!s) return;
     quizOpen_ = false;  // an answer closes the quiz
     s->ChooseChoiceIndex(choiceIndex);
-    if (s->canContinue() && !repeatChoice) s->Continue();  // the chosen option's own text
+    if (s->canContinue() && !repeatChoice) Step(*s);  // the chosen option's own text
     if (state_ && state_->Map == MapStatus::Confirmation) MapEvents::HideConfirmation();
     AdvanceStory();
 }
@@ -415,26 +530,24 @@ void Game::ChooseChoiceIndex(int choiceIndex) {
 void Game::SkipToNextChoice() {
     auto* s = LoadedScript();
     if (!s) return;
-    SkipMark skipping(isSkipping_);
+    SkipMark skipping(isSkipping_, [this] { Publish(); });
     while (s->canContinue()) {
         UIEvents::Hide();
-        s->Continue();
-        std::string content = s->currentText();
-        if (Parser::IsDirective(content) && Parser::IsChangeSceneDirective(content)) {
-            HandleDirective(content);  // its own advance does nothing while skipping
+        const auto line = Step(*s);
+        if (line.Verb == Data::DirectiveVerb::ChangeScene) {
+            HandleDirective(line);  // its own advance does nothing while skipping
             return;
         }
-        if (Parser::IsDirective(content) && Parser::IsShowJournalDirective(content)) {
+        if (line.Verb == Data::DirectiveVerb::ShowJournal) {
             // The skip ends where the story opens the journal, so the page
             // shows and its Back goes on with the story.
             isSkipping_ = false;
             JournalEvents::ShowJournal();
             return;
         }
-        std::string speech = Text::Trim(Parser::Speech(content));
-        if (speech == Parser::QUIZ_SPEAKER) {
-            if (s->canContinue()) s->Continue();
-            ShowQuiz(speech, s->currentChoices());
+        if (line.Speech == Parser::QUIZ_SPEAKER) {
+            if (s->canContinue()) Step(*s);
+            ShowQuiz(line.Speech, s->currentChoices());
         } else {
             ConversationEvents::Continue();  // lets the conversation finish the previous line
             ShowSpeech();

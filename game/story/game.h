@@ -3,6 +3,8 @@
 // events the views show, carries out directives, and begins, restarts, skips,
 // pauses, saves and loads the story.
 #include "data/enums.h"
+#include "data/story_line.h"
+#include "events/story_status.h"
 #include "engine/component.h"
 #include "events/singleton.h"
 #include "story/game_script.h"
@@ -29,6 +31,7 @@ public:
 
 class Game : public Utils::Singleton<Game>, public IGame {
 public:
+    Game();
     static constexpr float FIRST_LINE_DELAY = 1.5f;
 
     // The current game state of the driver; none before a story is begun or loaded.
@@ -64,6 +67,8 @@ public:
     bool IsJournalDetailOpen() const;
     std::string GetJournalDetailCharacter() const;
     static int GetReputation(const std::string& actorName);
+    // Publishes the status again after a story variable the status follows has changed.
+    static void PublishStatus();
     // The player's overall standing among the characters met (defined with the cast registry).
     static int GetRespect();
     int GetStat(Data::Attribute stat) const;
@@ -71,10 +76,14 @@ public:
 
     void AdvanceStory();
     void ShowStory();
+    void ReturnFromMinigame();
     void HideStory();
     void ShowSpeech();
     void ShowSpeech(const std::string& speaker, const std::string& speech, const std::vector<std::string>& tags);
+    void ShowSpeech(const Data::StoryLine& line);
+    // Classifies the text, then carries it out as below.
     void HandleDirective(const std::string& content);
+    void HandleDirective(const Data::StoryLine& directive);
     void ShowMinigame(const std::string& gameName);
     void ShowChoices();
     void ShowQuiz(const std::string& line, const std::vector<ink::Choice>& choices);
@@ -82,15 +91,22 @@ public:
     void RestartStory();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
+    void OnDisable() override;
 
 private:
     engine::Task BeginFirstScene();
     engine::Task RestartTask();
     engine::Task LoadGame(std::string room);
     void PlayBackgroundMusic();
+    // Publishes where the story stands (StoryStatus) for the parts below the driver.
+    void Publish();
+    // Steps the script by one line and reads that line once; the reading is kept as line_.
+    const Data::StoryLine& Step(GameScript& s);
+    const Data::StoryLine& ReadCurrentLine(GameScript& s);
+    void OpenQuiz(const std::string& question);
+    // "changescene:": switches to the room of "currentRoom" and steps to the line after.
+    void ChangeRoom(bool showLoadingScreen);
     // Script with a loaded story, or null.
     GameScript* LoadedScript() const;
 
@@ -98,12 +114,14 @@ private:
     std::string CurrentRoom() const;
 
     std::unique_ptr<State::GameState> state_;
+    Data::StoryLine line_;  // the line the script stands on, as read when it was stepped to
     bool isQuiz_ = false;
     bool quizOpen_ = false;  // its answers are up and none chosen yet
     bool isFinished_ = false;
     bool isSkipping_ = false;
     bool paused_ = false;
     bool storyStarted_ = false;
+    std::string player_;  // the loaded story's "PLAYER", read once per story
 };
 
 }  // namespace Larkspur::Moonhollow

@@ -143,11 +143,13 @@ void GameScript::ObserveSkills() {
 void GameScript::ObserveShowMap(const std::string& name, const ink::Value& value) {
     int flag = AsInteger(name, value);
     if (auto* state = MirroredState()) state->Map = flag != 0 ? MapStatus::Open : MapStatus::Closed;
+    Game::PublishStatus();
 }
 
 void GameScript::ObserveConfirmMap(const std::string& name, const ink::Value& value) {
     if (AsInteger(name, value) != 0) {
         if (auto* state = MirroredState()) state->Map = MapStatus::Confirmation;
+        Game::PublishStatus();
     } else {
         MapEvents::HideConfirmation();
     }
@@ -172,7 +174,9 @@ void GameScript::ObserveShowSpeaker(const std::string& name, const ink::Value& v
 }
 
 void GameScript::ObserveJournalOpen(const std::string& name, const ink::Value& value) {
-    if (AsInteger(name, value) != 0)
+    const int open = AsInteger(name, value);
+    Game::PublishStatus();
+    if (open != 0)
         JournalEvents::Show();
     else
         JournalEvents::Hide();
@@ -180,7 +184,9 @@ void GameScript::ObserveJournalOpen(const std::string& name, const ink::Value& v
 
 void GameScript::ObserveJournalDetailOpen(const std::string& name, const ink::Value& value) {
     std::string character = GetJournalDetailCharacter();
-    if (AsInteger(name, value) != 0)
+    const int open = AsInteger(name, value);
+    Game::PublishStatus();
+    if (open != 0)
         JournalEvents::Show(character);
     else
         JournalEvents::Hide(character);

@@ -2,6 +2,10 @@
 // How a story line is written: directives, speaker and speech, the narrator,
 // the quiz prompt, the protagonists, and the player's mood in the tags.
 // Static operations only; each looks at the text it is given and nothing else.
+// Read classifies a line once into a StoryLine; the other operations are
+// readings of the same rules for callers that hold only the text.
+#include "data/story_line.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +19,17 @@ public:
     static constexpr std::string_view DEFAULT_NAME = "Narrator";
     static constexpr std::string_view QUIZ_SPEAKER = "Quiz";
     static constexpr std::string_view DIRECTIVE_PREFIX = ">>> ";
+
+    // The whole reading of one line: kind, speaker and speech (trimmed), a
+    // directive's verb and argument, and the tags. Never raises; a directive's
+    // missing or malformed argument is an error only where it is used.
+    static Moonhollow::Data::StoryLine Read(std::string_view line, std::vector<std::string> tags = {});
+    // The verb a directive keyword token (lower case, colon included) stands for.
+    static Moonhollow::Data::DirectiveVerb VerbOf(std::string_view keyword);
+
+    // The kind of a spoken line by its (trimmed) speaker: none or the narrator
+    // narrates, a protagonist's name is the player, anyone else is a character.
+    static Moonhollow::Data::LineKind KindOfSpeaker(std::string_view speaker);
 
     static bool IsDirective(std::string_view line);
     static bool IsQuiz(std::string_view speaker);

@@ -110,7 +110,8 @@ std::string Script::GetVar(const std::string& varName) const {
     return value ? value->ToString() : std::string();
 }
 
-void Script::OnEnable() { StoryEvents::OnChoosePath.Add(this, &Script::ChoosePathString); }
-void Script::OnDisable() { StoryEvents::OnChoosePath.Remove(this, &Script::ChoosePathString); }
+Script::Script() {
+    Subscribe(StoryEvents::OnChoosePath, this, &Script::ChoosePathString);
+}
 
 }  // namespace Larkspur::Moonhollow

@@ -29,6 +29,7 @@ public:
 
 class Script : public engine::Component, public IScript {
 public:
+    Script();
     // The compiled stories (the compiler's JSON), one per protagonist.
     TextAsset pimsyScript;
     TextAsset ozenneScript;
@@ -62,8 +63,6 @@ public:
     std::string GetVar(const std::string& varName) const;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
     // Replaces the running story; the previous one (and its observers) is dropped.
     void SetStory(std::unique_ptr<ink::Story> story) { story_ = std::move(story); }

@@ -1,6 +1,6 @@
 #include "util/text.h"
 
-#include "story/errors.h"
+#include "util/errors.h"
 
 #include <charconv>
 #include <string>

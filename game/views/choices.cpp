@@ -11,7 +11,7 @@
 #include "events/conversation_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
-#include "story/parser.h"
+#include "data/story_line.h"
 #include "util/text.h"
 #include "views/story_link.h"
 
@@ -63,7 +63,7 @@ void ChoiceView::LayoutText(const ink::Choice& newChoice) {
 void ChoiceView::Render() {
     if (auto* rect = GetComponent<engine::RectTransform>()) engine::MarkLayoutForRebuild(*rect);
     if (!content.empty())
-        if (auto* t = text()) t->SetText(Utils::Parser::Speech(content));
+        if (auto* t = text()) t->SetText(Data::SpeechPart(content));
     Show();
 }
 
@@ -210,14 +210,9 @@ void QuizChoiceView::MakeChoice(int i) {
 
 // Choices
 
-void Choices::OnEnable() {
-    ConversationEvents::OnShowChoices.Add(this, &Choices::ShowChoices);
-    UIEvents::OnHide.Add(this, &Choices::Hide);
-}
-
-void Choices::OnDisable() {
-    ConversationEvents::OnShowChoices.Remove(this, &Choices::ShowChoices);
-    UIEvents::OnHide.Remove(this, &Choices::Hide);
+Choices::Choices() {
+    Subscribe(ConversationEvents::OnShowChoices, this, &Choices::ShowChoices);
+    Subscribe(UIEvents::OnHide, this, &Choices::Hide);
 }
 
 void Choices::OnStart() { Hide(); }
@@ -272,14 +267,12 @@ void Choices::OnUpdate() {
 
 // QuizView
 
-void QuizView::OnEnable() {
-    ConversationEvents::OnShowQuiz.Add(this, &QuizView::Display);
-    UIEvents::OnHide.Add(this, &QuizView::Hide);
+QuizView::QuizView() {
+    Subscribe(ConversationEvents::OnShowQuiz, this, &QuizView::Display);
+    Subscribe(UIEvents::OnHide, this, &QuizView::Hide);
 }
 
 void QuizView::OnDisable() {
-    ConversationEvents::OnShowQuiz.Remove(this, &QuizView::Display);
-    UIEvents::OnHide.Remove(this, &QuizView::Hide);
     displayed_ = false;
 }
 

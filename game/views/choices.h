@@ -110,6 +110,7 @@ public:
 // The container of the conversation's option list, and the keys for options.
 class Choices : public View {
 public:
+    Choices();
     engine::Handle<ChoiceGroupView> ChoiceView;
 
     void ShowChoices(const std::vector<ink::Choice>& choices);
@@ -117,8 +118,6 @@ public:
     void ChooseChoiceIndex(int i);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
     void OnUpdate() override;
 
@@ -130,6 +129,7 @@ private:
 // A question above its own list of answers.
 class QuizView : public View {
 public:
+    QuizView();
     engine::Handle<engine::Text> prompt;
     engine::Handle<QuizChoiceView> choiceView;
     engine::Handle<View> container;
@@ -139,7 +139,6 @@ public:
     bool IsDisplayed() const { return displayed_; }
 
 protected:
-    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -10,7 +10,6 @@
 #include "events/story_events.h"
 #include "events/ui_events.h"
 #include "scenes/scene_controller.h"
-#include "story/parser.h"
 #include "views/speech_views.h"
 #include "views/story_link.h"
 
@@ -31,32 +30,18 @@ const auto SKIP = engine::RegisterComponent<Skip>("Skip");
 const auto AREA = engine::RegisterComponent<ContinueArea>("ContinueArea");
 }  // namespace
 
-void Conversation::OnEnable() {
-    UIEvents::OnHide.Add(this, &Conversation::Hide);
-    UIEvents::OnShow.Add(this, &Conversation::Show);
-    ConversationEvents::OnShowChoices.Add(this, &Conversation::ShowChoices);
-    ConversationEvents::OnInterrupt.Add(this, &Conversation::ShowInterruptSpeech);
-    ConversationEvents::OnPlayerSpeech.Add(this, &Conversation::ShowPlayerSpeech);
-    ConversationEvents::OnNPCSpeech.Add(this, &Conversation::ShowNPCSpeech);
-    ConversationEvents::OnNarratorSpeech.Add(this, &Conversation::ShowNarratorSpeech);
-    ConversationEvents::OnContinue.Add(this, &Conversation::Continue);
-    ConversationEvents::OnSetNPCSpeech.Add(this, &Conversation::SetNPCSpeech);
-    MenuEvents::OnExpand.Add(this, &Conversation::MenuUnfolded);
-    MenuEvents::OnCollapse.Add(this, &Conversation::MenuFolded);
-}
-
-void Conversation::OnDisable() {
-    UIEvents::OnHide.Remove(this, &Conversation::Hide);
-    UIEvents::OnShow.Remove(this, &Conversation::Show);
-    ConversationEvents::OnShowChoices.Remove(this, &Conversation::ShowChoices);
-    ConversationEvents::OnInterrupt.Remove(this, &Conversation::ShowInterruptSpeech);
-    ConversationEvents::OnPlayerSpeech.Remove(this, &Conversation::ShowPlayerSpeech);
-    ConversationEvents::OnNPCSpeech.Remove(this, &Conversation::ShowNPCSpeech);
-    ConversationEvents::OnNarratorSpeech.Remove(this, &Conversation::ShowNarratorSpeech);
-    ConversationEvents::OnContinue.Remove(this, &Conversation::Continue);
-    ConversationEvents::OnSetNPCSpeech.Remove(this, &Conversation::SetNPCSpeech);
-    MenuEvents::OnExpand.Remove(this, &Conversation::MenuUnfolded);
-    MenuEvents::OnCollapse.Remove(this, &Conversation::MenuFolded);
+Conversation::Conversation() {
+    Subscribe(UIEvents::OnHide, this, &Conversation::Hide);
+    Subscribe(UIEvents::OnShow, this, &Conversation::Show);
+    Subscribe(ConversationEvents::OnShowChoices, this, &Conversation::ShowChoices);
+    Subscribe(ConversationEvents::OnInterrupt, this, &Conversation::ShowInterruptSpeech);
+    Subscribe(ConversationEvents::OnPlayerSpeech, this, &Conversation::ShowPlayerSpeech);
+    Subscribe(ConversationEvents::OnNPCSpeech, this, &Conversation::ShowNPCSpeech);
+    Subscribe(ConversationEvents::OnNarratorSpeech, this, &Conversation::ShowNarratorSpeech);
+    Subscribe(ConversationEvents::OnContinue, this, &Conversation::Continue);
+    Subscribe(ConversationEvents::OnSetNPCSpeech, this, &Conversation::SetNPCSpeech);
+    Subscribe(MenuEvents::OnExpand, this, &Conversation::MenuUnfolded);
+    Subscribe(MenuEvents::OnCollapse, this, &Conversation::MenuFolded);
 }
 
 void Conversation::OnUpdate() {
@@ -123,7 +108,7 @@ void Conversation::ShowInterruptSpeech(const std::string& line) {
 }
 
 void Conversation::ShowPlayerSpeech(const std::string& speakerName, const std::string& line,
-                                    const std::vector<std::string>& tags) {
+                                    const Data::LineTags& tags) {
     HideAll();
     if (PlayerSpeechView) {
         if (!speakerName.empty())
@@ -134,22 +119,22 @@ void Conversation::ShowPlayerSpeech(const std::string& speakerName, const std::s
     LineShown();
 }
 
-void Conversation::ShowNPCSpeech(const std::string&, const std::string&, const std::vector<std::string>& tags) {
+void Conversation::ShowNPCSpeech(const std::string&, const std::string&, const Data::LineTags& tags) {
     HideAll();
     ShowPlayerWithMood(tags);
     LineShown();
 }
 
-void Conversation::ShowPlayerWithMood(const std::vector<std::string>& tags) {
+void Conversation::ShowPlayerWithMood(const Data::LineTags& tags) {
     if (!PlayerSpeechView) return;
-    const std::string mood = Utils::Parser::GetPlayerMood(tags);
+    const std::string mood = tags.PlayerMood();
     if (mood.empty())
         PlayerSpeechView->Hide();
     else
         PlayerSpeechView->ShowReaction(StoryLink::CurrentPlayer(), mood);
 }
 
-void Conversation::ShowNarratorSpeech(const std::string& line, const std::vector<std::string>&) {
+void Conversation::ShowNarratorSpeech(const std::string& line, const Data::LineTags&) {
     HideAll();
     if (NarratorSpeechView) NarratorSpeechView->Show(line);
     LineShown();
@@ -159,16 +144,14 @@ void Conversation::SetNPCSpeech(Moonhollow::NPCSpeechView* view) { NPCSpeechView
 
 // Skip
 
-void Skip::OnEnable() {
-    UIEvents::OnShowSkipButton.Add(this, &Skip::Show);
-    UIEvents::OnHideSkipButton.Add(this, &Skip::Hide);
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Add(this, &Skip::OnClick);
+Skip::Skip() {
+    Subscribe(UIEvents::OnShowSkipButton, this, &Skip::Show);
+    Subscribe(UIEvents::OnHideSkipButton, this, &Skip::Hide);
 }
 
-void Skip::OnDisable() {
-    UIEvents::OnShowSkipButton.Remove(this, &Skip::Show);
-    UIEvents::OnHideSkipButton.Remove(this, &Skip::Hide);
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Remove(this, &Skip::OnClick);
+void Skip::OnCreate() {
+    View::OnCreate();
+    Subscribe(engine::Handle<engine::Button>(GetComponent<engine::Button>()), &engine::Button::OnClick, this, &Skip::OnClick);
 }
 
 void Skip::OnClick() {

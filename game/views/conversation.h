@@ -3,6 +3,7 @@
 // player's continue input (0.4 s after a line appears; a first input while
 // the line types only finishes it). Also the skip button and the area whose
 // click or tap continues.
+#include "data/story_line.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/ui/ui_events.h"
@@ -24,6 +25,7 @@ class InterruptView;
 
 class Conversation : public View {
 public:
+    Conversation();
     static constexpr float INPUT_DEBOUNCE = 0.4f;
     // Seconds since the last line was shown; one for the whole game.
     static inline float timer = 0;
@@ -41,15 +43,13 @@ public:
 
     void ShowChoices(const std::vector<ink::Choice>& choices);
     void ShowInterruptSpeech(const std::string& line);
-    void ShowPlayerSpeech(const std::string& speakerName, const std::string& line, const std::vector<std::string>& tags);
-    void ShowNPCSpeech(const std::string& line, const std::string& speakerName, const std::vector<std::string>& tags);
-    void ShowPlayerWithMood(const std::vector<std::string>& tags);
-    void ShowNarratorSpeech(const std::string& line, const std::vector<std::string>& tags);
+    void ShowPlayerSpeech(const std::string& speakerName, const std::string& line, const Data::LineTags& tags);
+    void ShowNPCSpeech(const std::string& line, const std::string& speakerName, const Data::LineTags& tags);
+    void ShowPlayerWithMood(const Data::LineTags& tags);
+    void ShowNarratorSpeech(const std::string& line, const Data::LineTags& tags);
     void SetNPCSpeech(Moonhollow::NPCSpeechView* view);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
 private:
@@ -63,11 +63,11 @@ private:
 // The skip button: on to the next choice.
 class Skip : public View {
 public:
+    Skip();
     void OnClick();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 };
 
 // A click or tap on the conversation area (anything under it that does not

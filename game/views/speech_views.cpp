@@ -123,13 +123,14 @@ void SpeechView::HideContinueIndicator() {
 
 // PlayerSpeechView
 
-void PlayerSpeechView::OnEnable() { UIEvents::OnHide.Add(this, &PlayerSpeechView::Hide); }
-void PlayerSpeechView::OnDisable() { UIEvents::OnHide.Remove(this, &PlayerSpeechView::Hide); }
+PlayerSpeechView::PlayerSpeechView() {
+    Subscribe(UIEvents::OnHide, this, &PlayerSpeechView::Hide);
+}
 
 void PlayerSpeechView::ShowWithTalker(const std::string& talkerName, const std::string& line,
-                                      const std::vector<std::string>& tags) {
+                                      const Data::LineTags& tags) {
     SpeechView::Show(line);
-    TalkerEvents::Show(talkerName, tags.empty() ? std::string("neutral") : tags.front());
+    TalkerEvents::Show(talkerName, tags.SpeakerExpression());
 }
 
 void PlayerSpeechView::ShowWithoutTalker(const std::string& line) {
@@ -142,8 +143,8 @@ void PlayerSpeechView::ShowReaction(const std::string& talkerName, const std::st
     TalkerEvents::Show(talkerName, moodName);
 }
 
-void PlayerSpeechView::ShowReaction(const std::string& talkerName, const std::vector<std::string>& tags) {
-    ShowReaction(talkerName, tags.size() < 2 ? std::string("neutral") : tags[1]);
+void PlayerSpeechView::ShowReaction(const std::string& talkerName, const Data::LineTags& tags) {
+    ShowReaction(talkerName, tags.ListenerExpression());
 }
 
 void PlayerSpeechView::Show() { SpeechView::Show(); }
@@ -155,8 +156,9 @@ void PlayerSpeechView::Hide() {
 
 // InterruptView
 
-void InterruptView::OnEnable() { UIEvents::OnHide.Add(this, &InterruptView::Hide); }
-void InterruptView::OnDisable() { UIEvents::OnHide.Remove(this, &InterruptView::Hide); }
+InterruptView::InterruptView() {
+    Subscribe(UIEvents::OnHide, this, &InterruptView::Hide);
+}
 
 // SpeechGroupView
 
@@ -225,14 +227,9 @@ void SpeechGroupView::SetTalkerPadding(engine::Image* image, engine::LayoutGroup
 
 // NPCSpeechView
 
-void NPCSpeechView::OnEnable() {
-    UIEvents::OnHide.Add(this, &NPCSpeechView::Hide);
-    SceneControl::SceneController::BeforeSceneLoad.Add(this, &NPCSpeechView::Hide);
-}
-
-void NPCSpeechView::OnDisable() {
-    UIEvents::OnHide.Remove(this, &NPCSpeechView::Hide);
-    SceneControl::SceneController::BeforeSceneLoad.Remove(this, &NPCSpeechView::Hide);
+NPCSpeechView::NPCSpeechView() {
+    Subscribe(UIEvents::OnHide, this, &NPCSpeechView::Hide);
+    Subscribe(SceneControl::SceneController::BeforeSceneLoad, this, &NPCSpeechView::Hide);
 }
 
 void NPCSpeechView::Show() { SpeechGroupView::Show(); }
@@ -249,8 +246,9 @@ void NPCSpeechView::Hide() {
 
 // NarratorSpeechView
 
-void NarratorSpeechView::OnEnable() { UIEvents::OnHide.Add(this, &NarratorSpeechView::Hide); }
-void NarratorSpeechView::OnDisable() { UIEvents::OnHide.Remove(this, &NarratorSpeechView::Hide); }
+NarratorSpeechView::NarratorSpeechView() {
+    Subscribe(UIEvents::OnHide, this, &NarratorSpeechView::Hide);
+}
 
 // TalkerPadding
 

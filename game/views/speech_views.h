@@ -3,6 +3,7 @@
 // (SpeechView), the player's bubble that also shows or hides their portrait,
 // the interrupt bubble, and pairs of a small and a large bubble chosen by the
 // length of the line (narrator and characters on stage).
+#include "data/story_line.h"
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "views/view.h"
@@ -63,26 +64,25 @@ protected:
 // The player's own lines, with the protagonist's portrait beside them.
 class PlayerSpeechView : public SpeechView {
 public:
+    PlayerSpeechView();
     using SpeechView::Show;
-    void ShowWithTalker(const std::string& talkerName, const std::string& line, const std::vector<std::string>& tags);
+    void ShowWithTalker(const std::string& talkerName, const std::string& line, const Data::LineTags& tags);
     void ShowWithoutTalker(const std::string& line);
     // Only the portrait, reacting to someone else's line.
     void ShowReaction(const std::string& talkerName, const std::string& moodName);
-    void ShowReaction(const std::string& talkerName, const std::vector<std::string>& tags);
+    void ShowReaction(const std::string& talkerName, const Data::LineTags& tags);
     void Show() override;
     // The bubble and the portrait.
     void Hide() override;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 // Another character's line while the journal is open.
 class InterruptView : public SpeechView {
+public:
+    InterruptView();
+
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     bool ExpectsTyper() const override { return false; }
 };
 
@@ -115,20 +115,18 @@ public:
 // The bubbles of one character on stage; it tells the conversation when it speaks.
 class NPCSpeechView : public SpeechGroupView {
 public:
+    NPCSpeechView();
     using SpeechGroupView::Show;
     void Show() override;
     void Show(const std::string& line) override;
     void Hide() override;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 class NarratorSpeechView : public SpeechGroupView {
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+public:
+    NarratorSpeechView();
+
 };
 
 // Padding of the bubble pictures, and where their continue indicator sits.

@@ -1,43 +1,13 @@
 #include "views/story_link.h"
 
-#include "engine/runtime.h"
-
-#include "story/game.h"
+#include "events/story_status.h"
 
 namespace Larkspur::Moonhollow::StoryLink {
 
-namespace {
-// The live driver, without making one: views must not start a story driver of their own.
-Game* Driver() {
-    static engine::Handle<Game> cached;
-    if (!cached) {
-        auto* runtime = engine::Runtime::Current();
-        cached = runtime ? runtime->Scenes().FindFirstActive<Game>() : nullptr;
-    }
-    return cached.Get();
-}
+std::string CurrentPlayer() { return StoryStatus::Current().Player; }
 
-GameScript* LoadedScript() {
-    Game* game = Driver();
-    GameScript* script = game ? game->script() : nullptr;
-    return script && script->IsLoaded() ? script : nullptr;
-}
-}  // namespace
+bool MapOpen() { return StoryStatus::Current().MapOpen(); }
 
-std::string CurrentPlayer() {
-    GameScript* script = LoadedScript();
-    return script ? script->currentPlayer() : std::string();
-}
-
-bool MapOpen() {
-    Game* game = Driver();
-    State::GameState* state = game ? Game::State() : nullptr;
-    return state && state->MapOpen();
-}
-
-std::size_t ChoiceCount() {
-    GameScript* script = LoadedScript();
-    return script ? script->currentChoices().size() : 0;
-}
+std::size_t ChoiceCount() { return StoryStatus::Current().ChoiceCount; }
 
 }  // namespace Larkspur::Moonhollow::StoryLink

@@ -1,5 +1,5 @@
 #pragma once
-// What the views read from the running story: the protagonist, whether the
+// What the views read of the story as the driver publishes it (StoryStatus): the protagonist, whether the
 // map is open, and the choices on offer. Neutral answers (empty, closed, none)
 // when no story driver or no loaded story exists.
 #include <cstddef>

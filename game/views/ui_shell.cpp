@@ -24,14 +24,9 @@ const auto SKILL_UP = engine::RegisterComponent<SkillUpView>("SkillUpView");
 
 // UI
 
-void UI::OnEnable() {
-    UIEvents::OnHide.Add(this, &UI::Hide);
-    UIEvents::OnShow.Add(this, &UI::Show);
-}
-
-void UI::OnDisable() {
-    UIEvents::OnHide.Remove(this, &UI::Hide);
-    UIEvents::OnShow.Remove(this, &UI::Show);
+UI::UI() {
+    Subscribe(UIEvents::OnHide, this, &UI::Hide);
+    Subscribe(UIEvents::OnShow, this, &UI::Show);
 }
 
 void UI::OnStart() {
@@ -60,30 +55,19 @@ void ViewText::OnUpdate() { ApplyStoredFontSize(Object()); }
 
 // SidebarView
 
-void SidebarView::OnEnable() {
-    UIEvents::OnShowSidebar.Add(this, &SidebarView::Show);
-    MenuEvents::OnGotoTitle.Add(this, &SidebarView::Hide);
-}
-
-void SidebarView::OnDisable() {
-    UIEvents::OnShowSidebar.Remove(this, &SidebarView::Show);
-    MenuEvents::OnGotoTitle.Remove(this, &SidebarView::Hide);
+SidebarView::SidebarView() {
+    Subscribe(UIEvents::OnShowSidebar, this, &SidebarView::Show);
+    Subscribe(MenuEvents::OnGotoTitle, this, &SidebarView::Hide);
 }
 
 void SidebarView::OnStart() { Hide(); }
 
 // SidebarClickBlocker
 
-void SidebarClickBlocker::OnEnable() {
-    MenuEvents::OnExpand.Add(this, &SidebarClickBlocker::Show);
-    MenuEvents::OnCollapse.Add(this, &SidebarClickBlocker::Hide);
-    MenuEvents::OnRefresh.Add(this, &SidebarClickBlocker::Hide);
-}
-
-void SidebarClickBlocker::OnDisable() {
-    MenuEvents::OnExpand.Remove(this, &SidebarClickBlocker::Show);
-    MenuEvents::OnCollapse.Remove(this, &SidebarClickBlocker::Hide);
-    MenuEvents::OnRefresh.Remove(this, &SidebarClickBlocker::Hide);
+SidebarClickBlocker::SidebarClickBlocker() {
+    Subscribe(MenuEvents::OnExpand, this, &SidebarClickBlocker::Show);
+    Subscribe(MenuEvents::OnCollapse, this, &SidebarClickBlocker::Hide);
+    Subscribe(MenuEvents::OnRefresh, this, &SidebarClickBlocker::Hide);
 }
 
 // SkillUpView
@@ -94,9 +78,9 @@ void SkillUpView::OnCreate() {
     canvas = GetComponent<engine::CanvasGroup>();
 }
 
-void SkillUpView::OnEnable() { UIEvents::OnSkillUp.Add(this, &SkillUpView::ShowSkillUp); }
-
-void SkillUpView::OnDisable() { UIEvents::OnSkillUp.Remove(this, &SkillUpView::ShowSkillUp); }
+SkillUpView::SkillUpView() {
+    Subscribe(UIEvents::OnSkillUp, this, &SkillUpView::ShowSkillUp);
+}
 
 void SkillUpView::ShowSkillUp(const std::string& skillName, int skillValue) {
     if (skillUpText) skillUpText->SetText(fmt::format("{} {:+}", skillName, skillValue));

@@ -20,14 +20,13 @@ namespace Larkspur::Moonhollow {
 // Shows and hides the in-game interface through the group on its own object.
 class UI : public Utils::Singleton<UI> {
 public:
+    UI();
     void Show();
     void Hide();
     void ShowCanvas();
     void HideCanvas();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
 };
 
@@ -38,22 +37,24 @@ protected:
 };
 
 class SidebarView : public View {
+public:
+    SidebarView();
+
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
 };
 
 // Catches clicks beside the sidebar's menu while it is expanded.
 class SidebarClickBlocker : public View {
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+public:
+    SidebarClickBlocker();
+
 };
 
 // "Charm +1": shown at once, then fading to nothing over two seconds.
 class SkillUpView : public View {
 public:
+    SkillUpView();
     static constexpr float FADETIME = 2.0f;
 
     engine::Handle<engine::Text> skillUpText;
@@ -65,8 +66,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace Larkspur::Moonhollow

@@ -144,7 +144,7 @@ int PlayJsonl(const std::string& text, const Options& o) {
     auto fail = [&](std::string_view message) {
         line = "{\"error\":";
         std::string m = OneLine(message);
-        ink::json::WriteString(line, m.empty() ? "story error" : m);
+        ink::json::WriteTextString(line, m.empty() ? "story error" : m);
         line += '}';
         emit(line);
         return 1;
@@ -160,12 +160,12 @@ int PlayJsonl(const std::string& text, const Options& o) {
             }
             if (!t.empty() && t.back() == '\n') t.pop_back();
             line = "{\"text\":";
-            ink::json::WriteString(line, t);
+            ink::json::WriteTextString(line, t);
             line += ",\"tags\":[";
             const auto& tags = story->CurrentTags();
             for (size_t i = 0; i < tags.size(); ++i) {
                 if (i) line += ',';
-                ink::json::WriteString(line, tags[i]);
+                ink::json::WriteTextString(line, tags[i]);
             }
             line += "]}";
             emit(line);
@@ -188,7 +188,7 @@ int PlayJsonl(const std::string& text, const Options& o) {
         line = "{\"choices\":[";
         for (size_t i = 0; i < choices.size(); ++i) {
             if (i) line += ',';
-            ink::json::WriteString(line, choices[i].Text);
+            ink::json::WriteTextString(line, choices[i].Text);
         }
         line += "]}";
         emit(line);

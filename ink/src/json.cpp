@@ -252,4 +252,45 @@ void WriteString(std::string& out, std::string_view s) {
     out += '"';
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at s[i], or 0. Encoded surrogates
+// (ED A0..BF) and overlong forms are not well formed.
+size_t Utf8SequenceAt(std::string_view s, size_t i) {
+    auto byte = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
+    auto cont = [&](size_t k) { return (byte(k) & 0xC0) == 0x80; };
+    unsigned c = byte(i);
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        unsigned c1 = byte(i + 1);
+        if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 >= 0xA0)) return 0;
+        return cont(i + 1) && cont(i + 2) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        unsigned c1 = byte(i + 1);
+        if ((c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 >= 0x90)) return 0;
+        return cont(i + 1) && cont(i + 2) && cont(i + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void WriteTextString(std::string& out, std::string_view s) {
+    std::string clean;
+    clean.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        size_t n = Utf8SequenceAt(s, i);
+        if (n == 0) {
+            clean += "\xEF\xBF\xBD";  // U+FFFD for each byte that is no character
+            ++i;
+        } else {
+            clean.append(s, i, n);
+            i += n;
+        }
+    }
+    WriteString(out, clean);
+}
+
 }  // namespace ink::json

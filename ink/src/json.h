@@ -49,5 +49,8 @@ private:
 
 // Appends JSON text.
 void WriteString(std::string& out, std::string_view s);
+// The same for text shown to people and other programs: bytes that are not UTF-8
+// (or encode a lone surrogate) become U+FFFD, so every line is valid UTF-8.
+void WriteTextString(std::string& out, std::string_view s);
 
 }  // namespace ink::json

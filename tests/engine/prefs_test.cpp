@@ -146,10 +146,44 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValueCase{"NullForInt", "null", true}, BadValueCase{"FloatForInt", "20.5", true},
                       BadValueCase{"TooLargeForInt", "5000000000", true},
                       BadValueCase{"TooSmallForInt", "-5000000000", true}, BadValueCase{"ListForInt", "[1]", true},
-                      BadValueCase{"IntForFloat", "1", false}, BadValueCase{"TextForFloat", "\"0.3\"", false},
+                      BadValueCase{"TextForFloat", "\"0.3\"", false},
                       BadValueCase{"ObjectForFloat", "{\"a\": 1}", false},
                       BadValueCase{"TooLargeForFloat", "1e300", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Hand-edited values are read as a person means them: a whole number where a float
+// is kept ("Volume": 0 is silence), and a value past its bounds brought back inside
+// them with one warning.
+TEST_F(PrefsTest, WholeNumbersAreFloatsAndRangesAreBroughtInside) {
+    Write(R"({"Volume": 0, "MusicVolume": 1, "TextDelay": 1000, "Low": -3})");
+    LogCapture log;
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetFloat("Volume", 0.75f), 0.0f);
+    EXPECT_EQ(store.GetFloat("MusicVolume", 0.75f), 1.0f);
+    EXPECT_TRUE(log.Records().empty());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(store.GetFloatInRange("TextDelay", 0.3f, 0, 1), 1.0f);
+        EXPECT_EQ(store.GetFloatInRange("Low", 0.3f, 0, 1), 0.0f);
+        EXPECT_EQ(store.GetFloatInRange("Volume", 0.3f, 0, 1), 0.0f);
+    }
+    ASSERT_EQ(log.Records().size(), 2u) << "one warning for each value out of range";
+    EXPECT_NE(log.Records()[0].message.find("\"TextDelay\" is 1000"), std::string::npos) << log.Records()[0].message;
+}
+
+TEST_F(PrefsTest, AFolderInPlaceOfTheFileIsNeitherMovedNorOverwritten) {
+    std::filesystem::create_directories(file);
+    LogCapture log;
+    {
+        PreferenceStore store(file);
+        store.SetInt("FontSize", 24);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_TRUE(Backups().empty());
+    int errors = 0;
+    for (const auto& r : log.Records()) errors += r.level == LogLevel::Error;
+    EXPECT_EQ(errors, 1) << "a failed save is reported once, not again when the store closes";
+}
 
 TEST_F(PrefsTest, RewritingABadValueMakesItGoodAgain) {
     Write("{\"FontSize\": \"big\"}");

@@ -12,8 +12,12 @@ const path = require("path");
 const { readPng } = require("./png.js");
 
 const [, , kase, player, ...args] = process.argv;
+// Every run keeps its preferences and saves under a temporary home, never the real one.
+const home = fs.mkdtempSync(path.join(os.tmpdir(), "moonhollow-play-home-"));
+process.on("exit", () => fs.rmSync(home, { recursive: true, force: true }));
+const env = { ...process.env, XDG_CONFIG_HOME: path.join(home, "config"), XDG_DATA_HOME: path.join(home, "data") };
 function play(playerArgs) {
-  const r = spawnSync(player, playerArgs, { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 });
+  const r = spawnSync(player, playerArgs, { encoding: "utf8", maxBuffer: 64 * 1024 * 1024, env });
   if (r.error) {
     console.error(`cannot run ${player}: ${r.error.message}`);
     process.exit(1);
@@ -24,7 +28,7 @@ function play(playerArgs) {
 function playInBackground(playerArgs, dir) {
   fs.mkdirSync(dir, { recursive: true });
   const out = path.join(dir, "stdout"), err = path.join(dir, "stderr");
-  const child = spawn(player, playerArgs, { stdio: ["ignore", fs.openSync(out, "w"), fs.openSync(err, "w")] });
+  const child = spawn(player, playerArgs, { stdio: ["ignore", fs.openSync(out, "w"), fs.openSync(err, "w")], env });
   return new Promise((resolve) => {
     child.on("error", (e) => resolve({ status: null, stdout: "", stderr: `cannot run ${player}: ${e.message}` }));
     child.on("exit", (status) =>
@@ -53,13 +57,16 @@ for (const line of run.stdout.split("\n").filter((l) => l.length > 0)) {
     failures.push(`stdout line is no JSON object: ${line}`);
   }
 }
-const kinds = ["scene", "narrator", "player", "npc", "choices", "quiz", "chose", "music", "sound", "gameover", "title"];
+const kinds = ["scene", "narrator", "player", "npc", "choices", "quiz", "chose", "music", "sound", "gameover", "title",
+               "journal", "map", "place", "interrupt", "minigame", "settings", "menu", "prompt"];
 let lastT = 0;
 for (const r of records) {
   check(typeof r.t === "number" && r.t >= lastT, `game time missing or going back: ${JSON.stringify(r)}`);
   lastT = typeof r.t === "number" ? r.t : lastT;
   const keys = Object.keys(r).filter((k) => k !== "t");
-  check(keys.length === 1 && kinds.includes(keys[0]), `unexpected record: ${JSON.stringify(r)}`);
+  // A minigame's result comes with its score: {"minigame": NAME, "result": ..., "score": ...}.
+  const minigameResult = keys[0] === "minigame" && keys.every((k) => ["minigame", "result", "score"].includes(k));
+  check((keys.length === 1 || minigameResult) && kinds.includes(keys[0]), `unexpected record: ${JSON.stringify(r)}`);
 }
 check(!/\[error\]/.test(run.stderr), `errors logged:\n${run.stderr.split("\n").filter((l) => l.includes("[error]")).join("\n")}`);
 
@@ -70,7 +77,7 @@ const before = (a, b, what) => {
   check(i >= 0 && j >= 0 && i < j, `out of order or missing: ${what}`);
 };
 const scenes = records.filter((r) => "scene" in r).map((r) => r.scene);
-const lines = records.filter((r) => r.narrator || r.player || r.npc);
+const lines = records.filter((r) => r.narrator || r.player || r.npc || r.interrupt);
 const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
 
 function commonPrologue() {
@@ -138,14 +145,49 @@ switch (kase) {
     check(index((r) => r.npc && r.npc.text === "Brave. Very brave.") < 0, "the last option's reply without choosing it");
     has((r) => r.npc && r.npc.text === "Quite right.", "the reply to the right answer");
     break;
-  case "opening":
-    check(run.status === 1, `exit status ${run.status}`);
-    check(/waits on the map/.test(run.stderr), `did not stop at the map: ${run.stderr.trim().split("\n").pop()}`);
-    check(scenes.includes("Bedroom") && scenes.some((s) => s === "Interior" || s === "Exterior"), `scenes: ${scenes}`);
-    check(lines.length >= 20, `only ${lines.length} lines before the map`);
-    check(records.some((r) => "chose" in r), "no choice taken before the map");
-    check(!records.some((r) => r.gameover), "the end screen during the opening");
+  case "maps": {
+    // From the title over both maps to the first minigame: every place pressed
+    // was on offer on the map shown just before, the first one asked for is
+    // the first one pressed, and both maps were shown.
+    check(run.status === 0, `exit status ${run.status}: ${run.stderr.trim().split("\n").pop()}`);
+    const maps = records.filter((r) => "map" in r).map((r) => r.map.scene);
+    check(maps.includes("Interior") && maps.includes("Exterior"), `maps shown: ${maps}`);
+    let offered = null;
+    const pressed = [];
+    for (const r of records) {
+      if ("map" in r) offered = r.map.available;
+      if ("place" in r) {
+        check(offered !== null && offered.includes(r.place), `${r.place} pressed but not on offer (${offered})`);
+        pressed.push(r.place);
+      }
+    }
+    const wanted = args[args.indexOf("--places") + 1].split(",");
+    check(pressed[0] === wanted[0], `first place pressed ${pressed[0]}, asked for ${wanted[0]}`);
+    check(records.some((r) => "minigame" in r), "no minigame reached");
+    check(!records.some((r) => r.gameover), "the end screen before the first minigame");
     break;
+  }
+  case "journal": {
+    // Opened from the sidebar: the sheet, both indexes with a page for every
+    // character listed, the notes, then closed, and the story goes on.
+    const pages = records.filter((r) => "journal" in r).map((r) => r.journal);
+    const sections = ["_CharacterSheet", "_NPCIndex", "_TeacherIndex", "_Notes", "closed"];
+    check(same(pages.filter((p) => sections.includes(p)).slice(0, sections.length), sections), `journal sections: ${pages}`);
+    check(run.status === 0, `exit status ${run.status}: ${run.stderr.trim().split("\n").pop()}`);
+    const cast = JSON.parse(fs.readFileSync(path.join(__dirname, "../../assets/_CharacterRegistry.json"), "utf8"))
+      .characters.map((c) => c.charName);
+    const characters = pages.filter((p) => cast.includes(p));
+    check(characters.length >= 2, `character pages: ${characters}`);
+    check(pages.every((p) => sections.includes(p) || cast.includes(p)), `unknown journal pages: ${pages}`);
+    const closed = index((r) => r.journal === "closed");
+    check(closed >= 0 && records.slice(closed).some((r) => r.narrator || r.player || r.npc || r.scene),
+          "the story did not go on after the journal closed");
+    check(!/journal page|journal has no/.test(run.stderr), `the tour stopped: ${run.stderr.trim()}`);
+    // The first night's show-journal directive opens it again: read and closed, on to the minigame.
+    check(pages.filter((p) => p === "closed").length >= 2, `the journal the story opened was not closed: ${pages}`);
+    check(records.some((r) => r.minigame), "the first minigame was not reached");
+    break;
+  }
   case "window":
     check(args.includes("--window"), "the window case plays with --window");
     commonPrologue();
@@ -161,6 +203,70 @@ switch (kase) {
       compareShots(shotDirs[0], shotDirs[1]);
     });
     break;
+  case "duel":
+  case "duel-best": {
+    // Through the card duel and back: the result reaches the story before it goes on.
+    check(run.status === 0, `exit status ${run.status}, stderr: ${run.stderr}`);
+    before((r) => r.scene === "RecRoom", (r) => r.scene === "Fizzlepop", "the room, then the duel");
+    const results = records.filter((r) => r.minigame === "Fizzlepop" && "result" in r);
+    check(results.length === 1, `${results.length} duel results`);
+    const result = results[0] || {};
+    check(["won", "lost", "drawn"].includes(result.result), `result: ${JSON.stringify(result)}`);
+    const score = result.score || {};
+    const expected = score.player > score.villain ? "won" : score.player < score.villain ? "lost" : "drawn";
+    check(Number.isInteger(score.player) && Number.isInteger(score.villain) && result.result === expected,
+          `the result does not follow the score: ${JSON.stringify(result)}`);
+    const reply = { won: "You won. I want a rematch.", lost: "As I expected.", drawn: "A draw. How dull." }[result.result];
+    const duelAt = index((r) => r.minigame === "Fizzlepop" && "result" in r);
+    const backAt = records.findIndex((r, i) => i > duelAt && r.scene === "RecRoom");
+    check(duelAt >= 0 && backAt > duelAt, "no way back to the room after the duel");
+    // The line after the duel, then the reply that matches the result.
+    before((r) => "result" in r, (r) => r.narrator === "The last card lands face up on the table.", "the duel, then the next line");
+    before((r) => r.narrator === "The last card lands face up on the table.", (r) => r.npc && r.npc.text === reply,
+           `the line, then Tavish's reply to "${result.result}"`);
+    check(!records.some((r) => r.npc && r.npc.text === "So... how did it go?"), "the story did not get the result");
+    // Nothing of the story played while the duel was on.
+    const duelScene = index((r) => r.scene === "Fizzlepop");
+    check(!records.slice(duelScene, duelAt).some((r) => r.narrator || r.npc || r.player),
+          "story lines shown during the duel");
+    const sounds = records.slice(duelScene, duelAt + 1).map((r) => r.sound).filter(Boolean);
+    check(sounds.filter((s) => s === "CardDeal").length >= 2 && sounds.includes("cardflip"), `duel sounds: ${sounds}`);
+    check(sounds.includes("CardWin") || sounds.includes("CardLose"), `no round sound: ${sounds}`);
+    before((r) => r.narrator === "The evening goes on.", (r) => r.gameover === true, "the story's last line, then the end");
+    check(records.length > 0 && records[records.length - 1].title === true, "the last record is not the title");
+    if (kase === "duel-best") check(score.player > 0, `the best policy scored nothing: ${JSON.stringify(score)}`);
+    break;
+  }
+  case "hexblast": {
+    check(run.status === 0, `exit status ${run.status}, stderr: ${run.stderr}`);
+    const result = records.find((r) => r.minigame === "Hexblast" && r.result);
+    check(result && Number.isInteger(result.result.score) && result.result.score > 0 && result.result.score % 8000 === 0,
+          `no score of destroyed comets: ${JSON.stringify(result)}`);
+    before((r) => r.scene === "Hexblast", (r) => r.minigame === "Hexblast", "the spell defence before its result");
+    // The story carries on in its room and reads the score.
+    before((r) => r.minigame === "Hexblast", (r) => r.narrator && r.narrator.startsWith("You scored"), "the score line after the result");
+    has((r) => result && r.narrator === `You scored ${result.result.score}.`, "the story reading the score");
+    has((r) => r.gameover, "the end screen");
+    break;
+  }
+  case "menus": {
+    // --settings FontSize=24,MusicVolume=0.4,Resolution=1600x900 --menu-at 2
+    commonPrologue();
+    const settings = records.find((r) => r.settings);
+    check(settings && same(settings.settings, { FontSize: 24, MusicVolume: 0.4, Resolution: "1600x900" }),
+          `settings stored: ${JSON.stringify(settings)}`);
+    before((r) => r.settings, (r) => r.scene === "Bedroom", "the settings before New");
+    const second = records.indexOf(lines[1]);
+    before((r) => r === lines[1], (r) => r.menu === "unfolded", "the menu after the second line");
+    before((r) => r.menu === "unfolded", (r) => r.prompt === "shown", "the prompt from the menu's Title");
+    before((r) => r.prompt === "stayed", (r) => r === lines[2], "the story goes on after Stay");
+    check(second >= 0, "fewer than two lines");
+    const prefsFile = path.join(home, "config", "moonhollow", "prefs.json");
+    const prefs = fs.existsSync(prefsFile) ? JSON.parse(fs.readFileSync(prefsFile, "utf8")) : {};
+    check(prefs.FontSize === 24 && prefs.Width === 1600 && prefs.Height === 900 && Math.abs(prefs.MusicVolume - 0.4) < 1e-6,
+          `preferences on disk: ${JSON.stringify(prefs)}`);
+    break;
+  }
   case "time-limit":
     check(run.status === 1, `exit status ${run.status}`);
     check(/time limit of 0.1 minutes/.test(run.stderr), `reason: ${run.stderr}`);

@@ -16,7 +16,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import backgrounds  # noqa: E402
+import cards  # noqa: E402
 import characters  # noqa: E402
+import hexblast_art  # noqa: E402
+import maps  # noqa: E402
 import journal  # noqa: E402
 import props  # noqa: E402
 import settings_ui  # noqa: E402
@@ -47,16 +50,19 @@ def gen_portraits(out):
 def gen_backgrounds(out):
     for name in backgrounds.ROOMS:
         write(out, f"art/backgrounds/{name}.svg", backgrounds.render(name))
-    places = {"size": [backgrounds.W, backgrounds.H],
-              "Interior": {k: list(v) for k, v in backgrounds.INTERIOR_PLACES.items()},
-              "Exterior": {k: list(v) for k, v in backgrounds.EXTERIOR_PLACES.items()}}
-    write(out, "art/backgrounds/MapPlaces.json", json.dumps(places, indent=2) + "\n")
+
+
+def gen_maps(out):
+    for name in maps.MAPS:
+        write(out, f"art/backgrounds/{name}.svg", maps.render(name))
 
 
 def gen_ui(out):
     pictures = ui.all_pictures()
+    pictures.update(cards.all_pictures())
     pictures.update(settings_ui.all_pictures())
     pictures.update(props.all_props())
+    pictures.update(hexblast_art.all_pictures())
     pictures.update(journal.all_pictures())
     for rel, text in pictures.items():
         write(out, rel + ".svg", text)
@@ -67,7 +73,7 @@ def gen_ui(out):
 def gen_readme(out):
     cast = "\n".join(f"| `{n}` | {c['look']} |" for n, c in characters.CAST.items())
     rooms = "\n".join(f"| `{n}` | `art/backgrounds/{n}` | {desc} |" for n, (_, _, desc) in backgrounds.ROOMS.items())
-    names = sorted({**ui.all_pictures(), **settings_ui.all_pictures()})
+    names = sorted({**ui.all_pictures(), **cards.all_pictures(), **settings_ui.all_pictures(), **hexblast_art.all_pictures(), **journal.all_pictures()})
     prop_list = "\n".join(f"- `{n}`: {desc}" for n, (_, desc) in props.PROPS.items())
     groups = {}
     for n in names:
@@ -124,11 +130,11 @@ Elowen. This agrees with the `isTeacher` flags of `_CharacterRegistry`.
 |---|---|---|
 {rooms}
 
-`art/backgrounds/MapPlaces.json` gives the centre of every drawn place on the
-`Interior` and `Exterior` maps (in picture pixels), keyed by the button names
-of the maps (`GoOutside` and `GoInside` are the ways between them), so the map
-scenes can put their buttons on the drawn rooms. The place backgrounds double
-as the travel confirmation's preview pictures.
+The two maps, `art/backgrounds/Interior` (the school cut open like a doll's
+house) and `art/backgrounds/Exterior` (the grounds from the hill), are drawn by
+`tools/artgen/maps.py`, each place at the spot `assets/maps.json` gives it
+("at", in picture pixels), where the map scenes put their pins. The place
+backgrounds double as the travel confirmation's preview pictures.
 
 ## Props
 
@@ -172,6 +178,7 @@ KINDS = {
     "characters": gen_characters,
     "portraits": gen_portraits,
     "backgrounds": gen_backgrounds,
+    "maps": gen_maps,
     "ui": gen_ui,
 }
 

@@ -25,14 +25,14 @@ def panels():
     out["art/ui/settings/SettingsPanel"] = d.text()
     ui.SLICES["art/ui/settings/SettingsPanel"] = (64, 110, 64, 64)
 
-    # the confirmation panel: parchment with a crescent moon above the question
+    # the confirmation panel: parchment with a gold star above the question
     d = Doc(560, 300)
     d.path(rrect(10, 16, 544, 280, 36), fill=C.INK, opacity=0.3)
     d.path(rrect(4, 4, 544, 280, 36), fill=d.lin([(0, "#fbf1dc"), (1, C.PARCHMENT_DARK)], box=(0, 4, 1, 280)),
            stroke=C.WOOD_LIGHT, stroke_width=5)
     d.path(rrect(16, 16, 520, 256, 26), fill="none", stroke=C.GOLD, stroke_width=3, opacity=0.8)
     d.glow(276, 40, 30, C.GOLD, 0.35)
-    d.path(P("M", 270, 22, "A", 18, 18, 0, 1, 0, 292, 50, "A", 14, 14, 0, 1, 1, 270, 22, "Z"), fill=C.AMBER)
+    d.path(star(276, 40, 18, 8), fill=C.GOLD, stroke=C.AMBER, stroke_width=3, stroke_linejoin="round")
     out["art/ui/settings/PromptPanel"] = d.text()
     ui.SLICES["art/ui/settings/PromptPanel"] = (60, 70, 60, 60)
     return out

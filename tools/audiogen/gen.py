@@ -17,9 +17,12 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import duel  # noqa: E402
 import sfx  # noqa: E402
 import synth  # noqa: E402
 import tracks  # noqa: E402
+
+sfx.EFFECTS.update(duel.EFFECTS)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 MUSIC_QUALITY = "3"

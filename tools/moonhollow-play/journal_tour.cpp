@@ -52,10 +52,23 @@ bool JournalTour::Expected(engine::Runtime& runtime) const {
     return current_.expected.empty() ? open == 0 : found && open == 1;
 }
 
+bool JournalTour::TakeOver(engine::Runtime& runtime, bool storyPaused, double now) {
+    if (Active()) return Act(runtime, 0, false, now);
+    if (!storyPaused) return false;
+    const std::string page = OpenPage(runtime);
+    if (page.empty()) return false;
+    current_ = {"", page};
+    closeOnly_ = true;
+    state_ = State::Settling;
+    settleFrames_ = 0;
+    return true;
+}
+
 bool JournalTour::Act(engine::Runtime& runtime, int linesShown, bool lineComplete, double now) {
     switch (state_) {
         case State::Idle:
             if (afterLine_ <= 0 || linesShown < afterLine_ || !lineComplete) return false;
+            toured_ = true;
             steps_.push_back({"Sidebar/Journal", SectionScene(JournalSections::CharacterSheet)});
             Next(now);
             return true;
@@ -73,11 +86,16 @@ bool JournalTour::Act(engine::Runtime& runtime, int linesShown, bool lineComplet
         case State::Settling:
             if (++settleFrames_ < SETTLE_FRAMES) return true;
             if (current_.expected.empty()) {
-                hooks_.emit(nlohmann::json{{"journal", "closed"}}.dump());
-                state_ = State::Done;
+                hooks_.emit(nlohmann::json{{"journal", "closed"}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+                state_ = toured_ ? State::Done : State::Idle;  // a journal the story opened: the tour is still to come
                 return false;
             }
-            Arrive(runtime, current_.expected);
+            Arrive(runtime, current_.expected, closeOnly_);
+            if (closeOnly_) {
+                steps_.clear();
+                steps_.push_back({"Journal/Buttons/Back", ""});
+                closeOnly_ = false;
+            }
             Next(now);
             return true;
         case State::Done:
@@ -102,10 +120,14 @@ void JournalTour::Next(double now) {
     since_ = now;
 }
 
-void JournalTour::Arrive(engine::Runtime& runtime, const std::string& page) {
-    const bool first = seen_.insert(page).second;
-    if (!first) return;
-    hooks_.emit(nlohmann::json{{"journal", page}}.dump());
+void JournalTour::Arrive(engine::Runtime& runtime, const std::string& page, bool storyOpened) {
+    if (storyOpened) {  // read and closed, not turned: the tour's own pages stay to be seen
+        hooks_.emit(nlohmann::json{{"journal", page}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        hooks_.shot("journal-" + page);
+        return;
+    }
+    if (!seen_.insert(page).second) return;
+    hooks_.emit(nlohmann::json{{"journal", page}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     hooks_.shot("journal-" + page);
 
     const std::string students = SectionScene(JournalSections::StudentIndex);

@@ -2,7 +2,8 @@
 // The QA player's visit to the journal: after a given line it presses the
 // sidebar's journal button, turns every page (the sheet, each index and every
 // character listed there, the notes) and closes the journal with Back,
-// reporting each page as {"journal": SCENE}.
+// reporting each page as {"journal": SCENE}. A journal the story opens itself
+// is read and closed with Back.
 #include <deque>
 #include <functional>
 #include <set>
@@ -29,6 +30,10 @@ public:
     // controls (the player must not press anything else).
     bool Act(engine::Runtime& runtime, int linesShown, bool lineComplete, double now);
     bool Active() const { return state_ != State::Idle && state_ != State::Done; }
+    // The story paused itself over a journal page (its show-journal
+    // directive): read that page and close it with Back, as a player would.
+    // True while the tour has the controls.
+    bool TakeOver(engine::Runtime& runtime, bool storyPaused, double now);
     // Why the tour stopped short, or empty.
     const std::string& Failure() const { return failure_; }
 
@@ -39,7 +44,7 @@ private:
         std::string expected;  // the journal scene it opens; empty: the journal closes
     };
 
-    void Arrive(engine::Runtime& runtime, const std::string& page);
+    void Arrive(engine::Runtime& runtime, const std::string& page, bool storyOpened);
     void Next(double now);
     bool Expected(engine::Runtime& runtime) const;
     std::string OpenPage(engine::Runtime& runtime) const;
@@ -53,6 +58,8 @@ private:
     double since_ = 0;
     int settleFrames_ = 0;
     std::string failure_;
+    bool closeOnly_ = false;
+    bool toured_ = false;  // the visit after the given line has begun
 };
 
 }  // namespace Larkspur::Moonhollow::Play

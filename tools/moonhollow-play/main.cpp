@@ -1,5 +1,7 @@
 // moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json]
 //                 [--choices I,J,...] [--max-minutes M] [--shots DIR] [--journal-at N]
+//                 [--duel-policy first|best]
+//                 [--save-at N] [--load-latest]
 //
 // Plays the whole game from the start scene through the input layer, headless
 // or (--window) in a real window with SDL's input, drawing every frame:
@@ -13,6 +15,7 @@
 #include "qa_player.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -25,7 +28,9 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
-                 "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N]\n");
+                 "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N] "
+                 "[--duel-policy first|best] [--save-at N] [--load-latest]\n"
+                 "       [--settings KEY=VALUE,...] [--menu-at N]\n");
     return 2;
 }
 
@@ -57,6 +62,10 @@ int main(int argc, char** argv) {
             options.Window = true;
             continue;
         }
+        if (a == "--load-latest") {
+            options.LoadLatest = true;
+            continue;
+        }
         if (a == "--until-minigame") {
             options.UntilMinigame = true;
             continue;
@@ -76,8 +85,21 @@ int main(int argc, char** argv) {
         } else if (a == "--max-minutes") {
             double m = 0;
             auto r = std::from_chars(v.data(), v.data() + v.size(), m);
-            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || m <= 0) return Usage();
+            // Positive and finite: "nan" or "inf" would mean no limit at all.
+            if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !(m > 0) || !std::isfinite(m)) return Usage();
             options.MaxMinutes = m;
+        } else if (a == "--duel-policy") {
+            if (!Play::ParseDuelPolicy(std::string(v), options.Duel)) return Usage();
+        } else if (a == "--save-at") {
+            if (!ParseInt(v, options.SaveAt) || options.SaveAt <= 0) return Usage();
+        } else if (a == "--settings") {
+            std::string error;
+            if (!Play::SettingsTour::Parse(v, options.Settings, error)) {
+                std::fprintf(stderr, "moonhollow-play: --settings: %s\n", error.c_str());
+                return 2;
+            }
+        } else if (a == "--menu-at") {
+            if (!ParseInt(v, options.MenuAt) || options.MenuAt < 1) return Usage();
         } else if (a == "--journal-at") {
             if (!ParseInt(v, options.JournalAt) || options.JournalAt < 1) return Usage();
         } else if (a == "--shots") {

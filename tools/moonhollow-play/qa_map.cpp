@@ -62,6 +62,17 @@ bool MapTraveller::MapWaiting(engine::Runtime& runtime) {
     return runtime.Scenes().FindFirstActive<Map>() != nullptr;
 }
 
+bool MapTraveller::CloseStoryJournal(engine::Runtime& runtime, double now) {
+    auto* game = Game::Instance();
+    if (!game || !game->paused() || now - pressedAt_ < PRESS_SECONDS) return false;
+    if (!runtime.Scenes().FindLoaded("_CharacterSheet")) return false;
+    if (journalSince_ < 0) journalSince_ = now;
+    if (now - journalSince_ < LOOK_SECONDS) return false;
+    journalSince_ = -1;
+    pressedAt_ = now;
+    return click_("Journal/Buttons/Back");
+}
+
 bool MapTraveller::Act(engine::Runtime& runtime, double now) {
     if (now - pressedAt_ < PRESS_SECONDS || !MapWaiting(runtime)) return false;
     auto* active = runtime.Scenes().ActiveScene();
@@ -69,7 +80,7 @@ bool MapTraveller::Act(engine::Runtime& runtime, double now) {
     if (offer.scene != recordedScene_ || offer.available != recordedAvailable_) {
         recordedScene_ = offer.scene;
         recordedAvailable_ = offer.available;
-        emit_(nlohmann::ordered_json{{"map", {{"scene", offer.scene}, {"available", offer.available}}}}.dump());
+        emit_(nlohmann::ordered_json{{"map", {{"scene", offer.scene}, {"available", offer.available}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         pressedAt_ = now - PRESS_SECONDS + LOOK_SECONDS;  // look before pressing
         return false;
     }
@@ -86,7 +97,7 @@ bool MapTraveller::Act(engine::Runtime& runtime, double now) {
                                  home->Scene);
         } else if (std::find(offer.available.begin(), offer.available.end(), wanted) != offer.available.end()) {
             ++next_;
-            emit_(nlohmann::ordered_json{{"place", wanted}}.dump());
+            emit_(nlohmann::ordered_json{{"place", wanted}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
             click_(PLACES + wanted);
             pressedAt_ = now;
             return true;
@@ -101,7 +112,7 @@ bool MapTraveller::Act(engine::Runtime& runtime, double now) {
         pressedAt_ = now;
         return true;
     }
-    emit_(nlohmann::ordered_json{{"place", offer.available.front()}}.dump());
+    emit_(nlohmann::ordered_json{{"place", offer.available.front()}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     click_(PLACES + offer.available.front());
     pressedAt_ = now;
     return true;

@@ -21,6 +21,9 @@ public:
 
     // A map is up and waiting for a place: true when it pressed something.
     bool Act(engine::Runtime& runtime, double now);
+    // The story paused itself over the journal (a show-journal line): after a
+    // look, close it with its Back button as a player would. True when it pressed.
+    bool CloseStoryJournal(engine::Runtime& runtime, double now);
     // Whether a map scene is up, open and ready for a press.
     static bool MapWaiting(engine::Runtime& runtime);
 
@@ -30,6 +33,7 @@ private:
     std::function<bool(const std::string&)> click_;
     std::function<void(const std::string&)> emit_;
     double pressedAt_ = -1e9;
+    double journalSince_ = -1;
     std::string recordedScene_;
     std::vector<std::string> recordedAvailable_;
 };

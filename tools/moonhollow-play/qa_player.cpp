@@ -59,32 +59,35 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     bo.Draw = options_.Shots.has_value();
     backend_ = std::make_unique<PlayBackend>(bo);
     input_ = &backend_->Input();
-    if (options_.JournalAt > 0)
-        tour_ = std::make_unique<JournalTour>(
+    tour_ = std::make_unique<JournalTour>(
             options_.JournalAt, JournalTour::Hooks{[this](const std::string& body) { Emit(body); },
                                                    [this](const char* path) { return ClickObject(path); },
                                                    [this](const std::string& what) { Shot(what); }});
 
-    ConversationEvents::OnNarratorSpeech.Add(this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
-        LineShown(json{{"narrator", line}}.dump());
+    const TourHooks hooks{[this](const std::string& body) { Emit(body); },
+                          [this](const std::string& path, float across) { return ClickObject(path.c_str(), across); },
+                          [this](const std::string& what) { Shot(what); }};
+    if (!options_.Settings.empty()) settingsTour_ = std::make_unique<SettingsTour>(options_.Settings, hooks);
+    if (options_.MenuAt > 0) menuTour_ = std::make_unique<MenuTour>(options_.MenuAt, hooks);
+
+    subscriptions_.Add(ConversationEvents::OnNarratorSpeech, this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
+        LineShown(json{{"narrator", line}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     });
-    ConversationEvents::OnPlayerSpeech.Add(
-        this, 2, [this](const std::string& speaker, const std::string& line, const ConversationEvents::Tags& tags) {
-            LineShown(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump());
+    subscriptions_.Add(ConversationEvents::OnPlayerSpeech, this, 2, [this](const std::string& speaker, const std::string& line, const ConversationEvents::Tags& tags) {
+            LineShown(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         });
-    ConversationEvents::OnNPCSpeech.Add(
-        this, 3, [this](const std::string& line, const std::string& speaker, const ConversationEvents::Tags& tags) {
-            LineShown(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump());
+    subscriptions_.Add(ConversationEvents::OnNPCSpeech, this, 3, [this](const std::string& line, const std::string& speaker, const ConversationEvents::Tags& tags) {
+            LineShown(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         });
-    ConversationEvents::OnShowChoices.Add(this, 4, [this](const ConversationEvents::Choices& choices) {
-        Emit(json{{"choices", Texts(choices)}}.dump());
+    subscriptions_.Add(ConversationEvents::OnShowChoices, this, 4, [this](const ConversationEvents::Choices& choices) {
+        Emit(json{{"choices", Texts(choices)}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         lineWaiting_ = false;
         choicesWaiting_ = int(choices.size());
         shotTaken_ = false;
         waitingSince_ = Now();
     });
-    ConversationEvents::OnShowQuiz.Add(this, 5, [this](const std::string& line, const ConversationEvents::Choices& choices) {
-        Emit(json{{"quiz", {{"question", line}, {"answers", Texts(choices)}}}}.dump());
+    subscriptions_.Add(ConversationEvents::OnShowQuiz, this, 5, [this](const std::string& line, const ConversationEvents::Choices& choices) {
+        Emit(json{{"quiz", {{"question", line}, {"answers", Texts(choices)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         lineWaiting_ = false;
         choicesWaiting_ = int(choices.size());
         shotTaken_ = false;
@@ -97,20 +100,26 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
             Emit(body);
             if (body.rfind("{\"map\"", 0) == 0) Shot("map");
         });
-    StoryEvents::OnChooseChoice.Add(this, 6, [this](int i) {
-        Emit(json{{"chose", i}}.dump());
+    duel_ = std::make_unique<DuelPlayer>(
+        options_.Duel, [this](const std::string& path) { return ClickObject(path.c_str()); },
+        [this](const std::string& body) { Emit(body); }, [this](const std::string& what) { Shot(what); });
+    hexblast_ = std::make_unique<HexblastPlayer>([this](const std::string& path) { return ClickObject(path.c_str()); },
+                                                 [this](const std::string& body) { Emit(body); },
+                                                 [this](const std::string& what) { Shot(what); });
+    // A character speaking while the story keeps a journal page open.
+    subscriptions_.Add(ConversationEvents::OnInterrupt, this, 7, [this](const std::string& line) {
+        LineShown(json{{"interrupt", line}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    });
+    subscriptions_.Add(StoryEvents::OnChooseChoice, this, 6, [this](int i) {
+        Emit(json{{"chose", i}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         choicesWaiting_ = 0;
         quizWaiting_ = false;
     });
+    subscriptions_.Connect();
 }
 
 QaPlayer::~QaPlayer() {
-    ConversationEvents::OnNarratorSpeech.Remove(this, 1);
-    ConversationEvents::OnPlayerSpeech.Remove(this, 2);
-    ConversationEvents::OnNPCSpeech.Remove(this, 3);
-    ConversationEvents::OnShowChoices.Remove(this, 4);
-    ConversationEvents::OnShowQuiz.Remove(this, 5);
-    StoryEvents::OnChooseChoice.Remove(this, 6);
+    subscriptions_.Disconnect();  // before the runtime goes
     backend_.reset();
 }
 
@@ -154,9 +163,9 @@ void QaPlayer::WatchScenes() {
     std::string name = active ? active->Name() : std::string();
     if (name == scene_) return;
     scene_ = name;
-    Emit(json{{"scene", name}}.dump());
+    Emit(json{{"scene", name}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     if (options_.UntilMinigame && (name == "Fizzlepop" || name == "Hexblast")) {
-        Emit(json{{"minigame", name}}.dump());
+        Emit(json{{"minigame", name}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         phase_ = Phase::Done;
         return;
     }
@@ -164,7 +173,7 @@ void QaPlayer::WatchScenes() {
     if (controller && name == controller->config.gameOverScreen) {
         sawGameOver_ = true;
         lineWaiting_ = false;
-        Emit(json{{"gameover", true}}.dump());
+        Emit(json{{"gameover", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
 }
 
@@ -174,15 +183,15 @@ void QaPlayer::WatchAudio() {
     for (; audioSeen_ < events->size(); ++audioSeen_) {
         const auto& e = (*events)[audioSeen_];
         if (e.Kind == engine::AudioEventKind::OneShot) {
-            Emit(json{{"sound", e.Clip}}.dump());
+            Emit(json{{"sound", e.Clip}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         } else if (e.Kind == engine::AudioEventKind::Play && e.Loop && e.Clip != music_) {
             music_ = e.Clip;
-            Emit(json{{"music", e.Clip}}.dump());
+            Emit(json{{"music", e.Clip}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         }
     }
 }
 
-bool QaPlayer::ClickObject(const char* path) {
+bool QaPlayer::ClickObject(const char* path, float across) {
     engine::GameObject* target = nullptr;
     Runtime().Scenes().ForEachScene([&](engine::Scene& scene) {
         if (!target) target = scene.Find(path);
@@ -193,7 +202,7 @@ bool QaPlayer::ClickObject(const char* path) {
     if (auto* canvas = rect->RootCanvas())
         if (auto* root = canvas->GetComponent<engine::RectTransform>()) engine::RebuildLayout(*root);
     const engine::Rect r = rect->ScreenRect();
-    const engine::Vec2 centre = backend_->ToInput({r.X + r.W / 2, r.Y + r.H / 2});
+    const engine::Vec2 centre = backend_->ToInput({r.X + r.W * across, r.Y + r.H / 2});
     input_->MovePointer(centre);
     input_->NextFrame();
     input_->Click(centre);
@@ -225,12 +234,31 @@ void QaPlayer::Act() {
     auto* controller = SceneControl::SceneController::Instance();
     switch (phase_) {
         case Phase::WaitTitle:
+            // Once under way, the settings tour goes on over the covered title.
+            if (settingsTour_ && settingsTour_->Started() && !settingsTour_->Done()) {
+                settingsTour_->Act(Runtime());
+                return;
+            }
             if (!App::TitleIsInteractive(Runtime())) return;
-            if (!titleSeen_) Emit(json{{"title", true}}.dump());
+            if (!titleSeen_) Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
             titleSeen_ = true;
             if (ShotFirst("title")) return;
+            if (settingsTour_ && !settingsTour_->Done()) {
+                settingsTour_->Act(Runtime());
+                return;
+            }
             shotTaken_ = false;
+            if (options_.LoadLatest) {
+                OpenLoadScreen();
+                return;
+            }
             if (ClickObject("Title/Menu/New")) phase_ = Phase::WaitSelection;
+            return;
+        case Phase::WaitLoadScreen:
+            LoadNewest();
+            return;
+        case Phase::WaitLoaded:
+            WatchLoaded();
             return;
         case Phase::WaitSelection: {
             auto* group = scenes.FindFirstActive<Moonhollow::ChoiceGroup>();
@@ -246,14 +274,23 @@ void QaPlayer::Act() {
         }
         case Phase::Playing: {
             if (controller && controller->IsSwitching()) return;
-            if (tour_ && tour_->Active()) {
-                tour_->Act(Runtime(), linesShown_, false, Now());
+            if (hexblast_->Act(Runtime(), *input_, Now())) {
                 lastProgress_ = Now();
                 return;
             }
+            if (auto* game = Game::Instance(); tour_->TakeOver(Runtime(), game && game->paused(), Now())) {
+                lastProgress_ = Now();
+                return;
+            }
+            if (menuTour_ && menuTour_->Active()) {
+                menuTour_->Act(Runtime(), linesShown_);
+                lastProgress_ = Now();
+                return;
+            }
+            if (duel_->Act(Runtime(), Now())) return;
             if (sawGameOver_) {
                 if (App::TitleIsInteractive(Runtime())) {
-                    Emit(json{{"title", true}}.dump());
+                    Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
                     phase_ = Phase::Done;
                 }
                 return;
@@ -269,12 +306,14 @@ void QaPlayer::Act() {
                     Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
                     if (ShotFirst("line")) return;
                     if (tour_ && tour_->Act(Runtime(), linesShown_, true, Now())) return;
+                    if (SaveIfDue()) return;
+                    if (menuTour_ && menuTour_->Act(Runtime(), linesShown_)) return;
                     input_->Release(engine::Key::Space);
                     lineWaiting_ = false;
                 }
                 return;
             }
-            traveller_->Act(Runtime(), Now());
+            if (!traveller_->CloseStoryJournal(Runtime(), Now())) traveller_->Act(Runtime(), Now());
             return;
         }
         case Phase::Done:
@@ -318,6 +357,12 @@ PlayResult QaPlayer::Run() {
             return result;
         }
         Act();
+        for (const std::string* failure : {settingsTour_ ? &settingsTour_->Failure() : nullptr,
+                                           menuTour_ ? &menuTour_->Failure() : nullptr})
+            if (failure && !failure->empty()) {
+                result.Reason = *failure;
+                return result;
+            }
         if (tour_ && !tour_->Failure().empty()) {
             result.Reason = tour_->Failure();
             return result;

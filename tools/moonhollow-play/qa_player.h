@@ -2,8 +2,12 @@
 // A player that plays the whole game through the input layer, as a person at
 // the keyboard and mouse would, and writes what it sees as one JSON object per
 // line: scenes, lines, choices, quizzes, music and sounds.
+#include "engine/subscriptions.h"
 #include "journal_tour.h"
+#include "menu_tours.h"
 #include "play_backend.h"
+#include "qa_duel.h"
+#include "qa_hexblast.h"
 #include "qa_map.h"
 
 #include <cstdio>
@@ -28,6 +32,11 @@ struct PlayOptions {
     bool UntilMinigame = false;                  // stop (done) when a minigame's scene comes up
     int Width = 1280, Height = 720;
     int JournalAt = 0;                           // open the journal after this many lines; 0: never
+    DuelPolicy Duel = DuelPolicy::First;         // how the card duel is played
+    int SaveAt = 0;           // save through the in-game menu after this line (0: never)
+    bool LoadLatest = false;  // start by loading the newest save from the title's Load screen
+    SettingList Settings;                        // set through the settings screen before New
+    int MenuAt = 0;                              // unfold the in-game menu after this many lines; 0: never
 };
 
 struct PlayResult {
@@ -43,7 +52,7 @@ public:
     PlayResult Run();
 
 private:
-    enum class Phase { WaitTitle, WaitSelection, Playing, Done };
+    enum class Phase { WaitTitle, WaitSelection, WaitLoadScreen, WaitLoaded, Playing, Done };
 
     void Emit(const std::string& jsonBody);
     // A line is on screen, waiting for a continue.
@@ -51,7 +60,12 @@ private:
     void WatchScenes();
     void WatchAudio();
     void Act();
-    bool ClickObject(const char* path);
+    // Saving and loading (save_steps.cpp). True while they hold the player back.
+    bool SaveIfDue();
+    void OpenLoadScreen();
+    void LoadNewest();
+    void WatchLoaded();
+    bool ClickObject(const char* path, float across = 0.5f);
     void TakeChoice(int count);
     void Shot(const std::string& what);
     // Asks for a screenshot once per thing shown; true when it asked just now.
@@ -62,6 +76,7 @@ private:
     PlayOptions options_;
     std::FILE* out_;
     std::unique_ptr<PlayBackend> backend_;
+    engine::Subscriptions subscriptions_;  // the hub events it records, for as long as it lives
     engine::ScriptedInput* input_ = nullptr;
     Phase phase_ = Phase::WaitTitle;
     std::string scene_;
@@ -79,7 +94,13 @@ private:
     bool shotTaken_ = false;
     int linesShown_ = 0;
     std::unique_ptr<JournalTour> tour_;
+    std::unique_ptr<SettingsTour> settingsTour_;
+    std::unique_ptr<MenuTour> menuTour_;
     std::unique_ptr<MapTraveller> traveller_;
+    std::unique_ptr<DuelPlayer> duel_;
+    std::unique_ptr<HexblastPlayer> hexblast_;
+    bool saved_ = false;
+    std::string loadedFile_;
 };
 
 }  // namespace Larkspur::Moonhollow::Play

@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr int MAX_FRAMES = 100000;
+
 int Usage() {
     std::fprintf(stderr, "usage: moonhollow-shot SCENE OUT.png [WIDTHxHEIGHT] [--frames N] [--window]\n");
     return 2;
@@ -48,8 +50,10 @@ int main(int argc, char** argv) {
         std::string_view a = argv[i];
         if (a == "--window") window = true;
         else if (a == "--frames" && i + 1 < argc) {
-            auto r = std::from_chars(argv[i + 1], argv[i + 1] + std::strlen(argv[i + 1]), frames);
-            if (r.ec != std::errc() || frames < 1) return Usage();
+            const char* end = argv[i + 1] + std::strlen(argv[i + 1]);
+            auto r = std::from_chars(argv[i + 1], end, frames);
+            // A whole number, all of it, and at most about half an hour of frames.
+            if (r.ec != std::errc() || r.ptr != end || frames < 1 || frames > MAX_FRAMES) return Usage();
             framesGiven = true;
             ++i;
         } else if (scene.empty()) scene = a;

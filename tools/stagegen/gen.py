@@ -5,7 +5,8 @@ Reads assets/rooms.json (the rooms, who appears there, which props the story
 shows there) and writes:
   assets/stage/expressions/<Name>.json   one animation machine per figure:
                                          a state and a trigger per mood
-  assets/scenes/<Room>.json              camera, background, actors, props
+  assets/scenes/<Room>.json              camera, background, decorations that
+                                         drift, bob and sway, actors, props
 
 Every room is built from the same templates (assets/scenes/templates/Actor.json,
 RoomCamera.json, Prop.json) with per-character overrides, so a change to how a
@@ -51,6 +52,46 @@ def actor(who):
     return {"template": "Actor", "name": who, "set": settings}
 
 
+# The rooms' own small movements, above the figures' heads (figures end 8.2
+# units over the floor line at y = -7, props float at 2.6): open-air places get
+# drifting clouds and swaying leaves (fireflies where the picture is a night),
+# rooms indoors a bobbing lantern and a moth.
+OPEN_AIR = {"Courtyard": "day", "PracticeField": "day", "HerbGarden": "day",
+            "FestivalGrounds": "night", "TowerGarden": "night", "Overlook": "night"}
+
+
+def sprite(name, pos, picture, ppu, motion, order=-60, colour=None):
+    renderer = {"type": "SpriteRenderer", "Sprite": f"art/decorations/{picture}", "PixelsPerUnit": ppu,
+                "SortingOrder": order}
+    if colour:
+        renderer["Color"] = colour
+    return {"name": name, "position": pos, "components": [renderer] + motion}
+
+
+def decorations(r):
+    kind = OPEN_AIR.get(r["scene"])
+    if kind:
+        tint = [1, 1, 1, 0.75] if kind == "day" else [0.55, 0.5, 0.8, 0.55]
+        things = [
+            sprite("Cloud1", [-5, 5.0, 0], "Cloud1", 130, [{"type": "Cloud", "minSpeed": 0.15, "maxSpeed": 0.3}], colour=tint),
+            sprite("Cloud2", [6, 5.5, 0], "Cloud3", 150, [{"type": "Cloud", "minSpeed": 0.1, "maxSpeed": 0.25}], colour=tint),
+            {"name": "Clouds", "position": [0, 4.9, 0],
+             "components": [{"type": "CloudSpawner", "CloudTemplate": "DriftingCloud", "initDelay": 15, "spawnDelay": 50}]},
+            sprite("Leaf", [-11, 4.6, 0], "Leaf" if kind == "day" else "AutumnLeaf", 70,
+                   [{"type": "Sway", "Range": 0.05, "Speed": 2.2}], order=-40),
+        ]
+        if kind == "night":
+            things += [sprite(f"Firefly{i}", pos, "Firefly", 70, [{"type": "BobUpAndDown", "Range": 0.3, "Speed": sp}],
+                              order=-40)
+                       for i, (pos, sp) in enumerate((([10.5, 3.8, 0], 1.3), ([-9.5, 2.9, 0], 1.7)))]
+        return things
+    return [sprite("Lantern", [10.6, 4.6, 0], "Lantern", 110, [{"type": "BobUpAndDown", "Range": 0.1, "Speed": 1.2}],
+                   order=-40),
+            sprite("Moth", [-10.4, 4.8, 0], "Moth", 80,
+                   [{"type": "BobUpAndDown", "Range": 0.25, "Speed": 2.0}, {"type": "Sway", "Range": 0.08, "Speed": 3.0}],
+                   order=-40)]
+
+
 def room(r):
     actors = [actor(who) for who in r["actors"]]
     props = [{"template": "Prop", "name": p, "set": {"Prop.model": p, "SpriteRenderer.Sprite": f"art/props/{p}"}}
@@ -60,6 +101,7 @@ def room(r):
         {"name": "Background", "position": [0, 0.1, 10],
          "components": [{"type": "SpriteRenderer", "Sprite": f"art/backgrounds/{r['scene']}",
                          "PixelsPerUnit": 76, "SortingOrder": -100}]},
+        {"name": "Decorations", "children": decorations(r)},
         {"name": "Actors", "components": [{"type": "Actors"}, {"type": "StageLayout"}], "children": actors},
         {"name": "Props", "components": [{"type": "Props", "props": [f"Props/{p}" for p in r["props"]]}],
          "children": props},

@@ -75,8 +75,10 @@ def label(name, content, size, pos, box, **kw):
 
 
 def button(sprite, hover):
-    return {"type": "Button", "HighlightedColor": [1, 1, 1, 1], "PressedColor": [0.92, 0.92, 0.92, 1],
-            "SelectedColor": [1, 1, 1, 1], "HighlightedSprite": hover, "SelectedSprite": hover}
+    # A page below the conversation takes no input but looks the same: no dimmed "disabled" tint.
+    return {"type": "Button", "HighlightedColor": [1, 1, 1, 1], "PressedColor": [1, 1, 1, 1], "PressedSprite": hover,
+            "SelectedColor": [1, 1, 1, 1], "HighlightedSprite": hover, "SelectedSprite": hover,
+            "DisabledColor": [1, 1, 1, 1]}
 
 
 def buttons(root, current):

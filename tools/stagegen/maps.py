@@ -18,6 +18,7 @@ import re
 from gen import ASSETS, compact, write  # noqa: E402
 
 SCALE = 1280 / 1920
+AREA = (190, 124)  # a place's pressable area on the canvas: about the drawn room
 CREAM = "#fff3d6"
 INK = [0.05, 0.04, 0.14, 0.82]
 
@@ -41,40 +42,47 @@ def text(name, content, size, box, pos, color=CREAM, font="fonts/Andika-Bold"):
          "Alignment": "MiddleCenter", "Wrap": True}]}
 
 
-def note(path):
+def note(path, y):
     """The plate under a shut place that says why; shown on hover or selection."""
     return {"name": "Note", "active": False, "components": [
-        rect([0.5, 0.5], [0.5, 0.5], [260, 54], [0, -96]),
+        rect([0.5, 0.5], [0.5, 0.5], [260, 54], [0, y]),
         {"type": "Image", "Color": INK, "RaycastTarget": False}],
         "children": [text("Text", "", 17, [248, 50], [0, 0])]}
 
 
 def pin(place, map_scene, way=False):
+    """A place's button: the drawn room is the area to press, a pin above it
+    shows whether it can be pressed, and its name sits below it."""
     x, y = place["at"]
     name = place["name"]
     path = f"Map/Places/{name}"
     label = place.get("label", spaced(name))
-    button = {"type": "Button", "HighlightedColor": [1, 1, 1, 1], "PressedColor": [1, 1, 1, 1],
-              "SelectedColor": [1, 1, 1, 1], "DisabledColor": [1, 1, 1, 1],
+    button = {"type": "Button", "TargetGraphic": f"{path}/Pin", "HighlightedColor": [1, 1, 1, 1],
+              "PressedColor": [1, 1, 1, 1], "SelectedColor": [1, 1, 1, 1], "DisabledColor": [1, 1, 1, 1],
               "HighlightedSprite": "art/ui/map/Place-Hover", "SelectedSprite": "art/ui/map/Place-Hover",
               "PressedSprite": "art/ui/map/Place-Hover", "DisabledSprite": "art/ui/map/Place-Disabled"}
     if way:
-        logic = {"type": "GoOutsideButton", "note": f"{path}/Note/Text"}
+        logic = {"type": "GoOutsideButton", "label": f"{path}/Label/Text", "note": f"{path}/Note/Text"}
         if map_scene == "Interior":
             logic["storyPath"] = "map.exterior"
     else:
         logic = {"type": "MapLocation", "room": name, "preview": f"art/backgrounds/{name}",
                  "label": f"{path}/Label/Text", "note": f"{path}/Note/Text"}
+    w, h = AREA
     return {"name": name, "components": [
-        rect([0, 1], [0, 1], [58, 72], [x * SCALE, -y * SCALE + 30]),
-        {"type": "Image", "Sprite": "art/ui/map/Place-Normal", "PreserveAspect": True},
+        rect([0, 1], [0, 1], [w, h], [x * SCALE, -y * SCALE]),
+        {"type": "Image", "Color": [1, 1, 1, 0]},
         button, logic],
         "children": [
+            {"name": "Pin", "components": [
+                rect([0.5, 0.5], [0.5, 0.5], [46, 58], [0, h / 2 + 4]),
+                {"type": "Image", "Sprite": "art/ui/map/Place-Normal", "PreserveAspect": True,
+                 "RaycastTarget": False}]},
             {"name": "Label", "components": [
-                rect([0.5, 0.5], [0.5, 0.5], [164, 32], [0, -52]),
+                rect([0.5, 0.5], [0.5, 0.5], [164, 30], [0, -h / 2 + 4]),
                 {"type": "Image", "Color": INK, "RaycastTarget": False}],
-             "children": [text("Text", label, 17, [160, 30], [0, 0])]},
-            note(path)]}
+             "children": [text("Text", label, 17, [160, 28], [0, 0])]},
+            note(path, -h / 2 - 34)]}
 
 
 def decorations(map_scene):
@@ -93,12 +101,12 @@ def decorations(map_scene):
             for i, pos in enumerate(([-10.5, 4.2, 0], [10.6, 4.0, 0], [-10.8, -4.6, 0]))]
     else:
         objects += [{"name": f"Leaf{i}", "position": pos, "components": [
-            {"type": "SpriteRenderer", "Sprite": f"art/decorations/{leaf}", "PixelsPerUnit": 160, "SortingOrder": -40},
+            {"type": "SpriteRenderer", "Sprite": f"art/decorations/{leaf}", "PixelsPerUnit": 70, "SortingOrder": -40},
             {"type": "Sway", "Range": 0.05, "Speed": 2.0 + 0.4 * i}]}
             for i, (leaf, pos) in enumerate((("Leaf", [-11, 4.5, 0]), ("AutumnLeaf", [11.2, -4.8, 0]),
                                              ("Leaf", [-2.5, -5.6, 0])))]
         objects += [{"name": "Firefly", "position": [6.5, -2.5, 0], "components": [
-            {"type": "SpriteRenderer", "Sprite": "art/decorations/Firefly", "PixelsPerUnit": 200, "SortingOrder": -40},
+            {"type": "SpriteRenderer", "Sprite": "art/decorations/Firefly", "PixelsPerUnit": 70, "SortingOrder": -40},
             {"type": "BobUpAndDown", "Range": 0.3, "Speed": 1.1}]}]
     return {"name": "Decorations", "children": objects}
 
@@ -125,9 +133,9 @@ def map_scene(plan):
             fields],
          "children": [
              {"name": "Title", "components": [
-                 rect([0.5, 1], [0.5, 1], [520, 52], [0, -8], pivot=[0.5, 1]),
+                 rect([0, 1], [0, 1], [330, 44], [12, -10], pivot=[0, 1]),
                  {"type": "Image", "Color": INK, "RaycastTarget": False}],
-              "children": [text("Text", plan.get("title", scene), 30, [510, 50], [0, 0],
+              "children": [text("Text", plan.get("title", scene), 26, [320, 42], [0, 0],
                                 font="fonts/LobsterTwo-Bold")]},
              {"name": "Places", "components": [rect([0, 0], [1, 1], [0, 0], [0, 0])],
               "children": places + way}]}]

@@ -185,8 +185,12 @@ void CheckLiterals(const StoryIndex& index, const GameFacts& facts, Report& repo
     }
 }
 
-void CheckMapPassages(const StoryIndex& index, Report& report) {
-    for (const auto& place : MapPlaces())
+void CheckMapPassages(const StoryIndex& index, const GameFacts& facts, Report& report) {
+    if (!facts.Maps()) {
+        report.Add("", facts.MapsProblem());
+        return;
+    }
+    for (const auto& place : MapPlaces(*facts.Maps()))
         if (!index.HasPath(place.Name + "Map"))
             report.Add("", fmt::format("the {} map's place \"{}\" has no passage \"{}Map\"", ToLower(place.Map),
                                        place.Name, place.Name));

@@ -44,7 +44,7 @@ void CheckGlobals(const ink::Story& story, const GameFacts& facts, Report& repor
 // Literal directive lines, literal rooms, tracks and characters given to variables.
 void CheckLiterals(const StoryIndex& index, const GameFacts& facts, Report& report);
 // The confirmation passage of every map place, and "map.exterior".
-void CheckMapPassages(const StoryIndex& index, Report& report);
+void CheckMapPassages(const StoryIndex& index, const GameFacts& facts, Report& report);
 // List items of "Acquaintances" are the cast's story names.
 void CheckAcquaintances(const StoryIndex& index, const GameFacts& facts, Report& report);
 

@@ -1,5 +1,6 @@
 #include "explorer.h"
 
+#include "map_ways.h"
 #include "story/parser.h"
 #include "util/text.h"
 
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -54,10 +56,13 @@ class Explorer {
 public:
     Explorer(std::string_view json, const StoryIndex& index, const GameFacts& facts, const ExploreOptions& options,
              Report& report)
-        : story_(json), index_(index), facts_(facts), options_(options), report_(report), mapWays_(MapWays()) {
+        : story_(json), index_(index), facts_(facts), options_(options), report_(report) {
         Observe("BackgroundMusicTrack", [this](const ink::Value& v) {
             if (!facts_.MusicExists(v.AsString()))
                 report_.AddOnce(where_, fmt::format("no music track named \"{}\"", v.AsString()));
+        });
+        Observe("ending", [this](const ink::Value& v) {
+            if (!detouring_) endings_.insert(v.ToString());
         });
         Observe("time", [this](const ink::Value& v) {
             if (!IsTimeOfDay(v.ToString()))
@@ -82,17 +87,25 @@ public:
                 result_.HitBound = true;
                 break;
             }
-            std::string state = std::move(queue_.front());
+            auto [state, where] = std::move(queue_.front());
             queue_.pop_front();
             ++result_.States;
             story_.LoadStateJson(state);
-            where_.clear();
+            // A problem before the story names its place again belongs where it stopped last.
+            where_ = where;
             if (Play())
-                for (auto& next : Successors(true)) Enqueue(std::move(next));
+                for (auto& [next, where] : Successors(true)) {
+                    where_ = where;
+                    Enqueue(std::move(next));
+                }
         }
         std::mt19937 random(options_.Seed);
         for (int walk = 0; walk < options_.RandomWalks; ++walk) Walk(random, start);
-        if (!result_.HitBound) ReportUnreached();
+        Detours(random);
+        if (!result_.HitBound) {
+            ReportUnreached();
+            ReportEndings();
+        }
         return result_;
     }
 
@@ -115,11 +128,11 @@ private:
     void Reach(std::string_view runtimePath) {
         if (runtimePath.empty()) return;
         std::string knot(runtimePath.substr(0, runtimePath.find('.')));
-        if (index_.FindKnot(knot)) reached_.insert(knot);
+        if (index_.FindKnot(knot)) (detouring_ ? detoured_ : reached_).insert(knot);
     }
 
     void Enqueue(std::string state) {
-        if (seen_.insert(std::hash<std::string>{}(state)).second) queue_.push_back(std::move(state));
+        if (seen_.insert(std::hash<std::string>{}(state)).second) queue_.emplace_back(std::move(state), where_);
     }
 
     // Steps to the next stop; false when the story broke on the way.
@@ -135,7 +148,7 @@ private:
                 for (const auto& error : story_.CurrentErrors()) report_.Add(where_, "runtime error: " + error);
                 if (story_.HasError()) return false;
                 auto printing = index_.KnotsPrinting(line);
-                reached_.insert(printing.begin(), printing.end());
+                (detouring_ ? detoured_ : reached_).insert(printing.begin(), printing.end());
                 // A line printed after a divert belongs to the knot that prints it.
                 if (printing.size() == 1 && where_.substr(0, where_.find('.')) != printing[0]) where_ = printing[0];
                 Line(line);
@@ -196,8 +209,9 @@ private:
     // The states that can follow the stop the story is at: one per choice, or
     // one per map place while the map is up. With `capped`, nothing once this
     // stop has been branched from PerStopPoint times on the same day and time.
-    std::vector<std::string> Successors(bool capped) {
-        std::vector<std::string> next;
+    std::vector<std::pair<std::string, std::string>> Successors(bool capped) {
+        std::vector<std::pair<std::string, std::string>> next;
+        const std::string here = where_;
         std::string saved = story_.StateToJson();
         // The same stop on another day or at another time leads on to other things.
         std::string clock = "|" + Text("day") + "|" + Text("time");
@@ -214,16 +228,18 @@ private:
                 story_.LoadStateJson(saved);
                 story_.ChooseChoiceIndex(int(i));
                 Reach(targets[i]);
-                next.push_back(story_.StateToJson());
+                next.emplace_back(story_.StateToJson(), here);
             }
             return next;
         }
         if (ReachedEnd(saved)) return next;
         if (Int("showMap") != 0) {
+            if (mapStop_.empty()) mapStop_ = saved;
+            const std::vector<std::string> ways = MapWays();
             if (capped && ++stops_["map|" + where_ + clock] > options_.PerStopPoint) return next;
-            for (const auto& way : mapWays_) {
+            for (const auto& way : ways) {
                 story_.LoadStateJson(saved);
-                if (TakeMapWay(way)) next.push_back(story_.StateToJson());
+                if (TakeMapWay(way)) next.emplace_back(story_.StateToJson(), way);
             }
             return next;
         }
@@ -231,14 +247,17 @@ private:
         return next;
     }
 
-    // Where the map can send the story: each place's passage (a missing one is
-    // reported by the map check), then the way outside.
-    std::vector<std::string> MapWays() const {
-        std::vector<std::string> ways;
-        for (const auto& place : MapPlaces())
-            if (index_.HasPath(place.Name + "Map")) ways.push_back(place.Name + "Map");
-        if (index_.HasPath("map", "exterior")) ways.emplace_back(EXTERIOR_WAY);
-        return ways;
+    // Where the map can send the story now: the places a player could press
+    // under the game's own rules, and the way outside when it is open. A map
+    // with nowhere to go leaves the player stuck, and is reported.
+    std::vector<std::string> MapWays() {
+        const auto* plans = facts_.Maps();
+        if (!plans) return {};  // the map check reports why
+        MapStop stop = MapWaysNow(story_, *plans, index_);
+        if (stop.Ways.empty())
+            report_.Add(where_, fmt::format("the {} map offers no place to go on day {} in the {}", stop.Scene,
+                                            Text("day"), ToLower(Text("time"))));
+        return stop.Ways;
     }
 
     // Follows a way off the map as the game does: a place's button is pressed
@@ -264,22 +283,80 @@ private:
     // long run of particular choices opens up. Plays on the live story: no
     // state is saved on the way.
     void Walk(std::mt19937& random, const std::string& start) {
-        auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+        // Each walk has a favourite place it goes to whenever it can: threads
+        // that need the same place again and again (a friendship, an ending)
+        // are reached that way.
+        std::string favourite;
+        if (const auto* plans = facts_.Maps(); plans) {
+            std::vector<std::string> all;
+            for (const auto& plan : plans->Maps())
+                for (const auto& place : plan.Places) all.push_back(place.Name + "Map");
+            if (!all.empty()) favourite = all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)];
+        }
         story_.LoadStateJson(start);
         where_.clear();
         for (int step = 0; step < options_.MaxWalkSteps; ++step) {
             if (!Play()) return;
             const auto& choices = story_.CurrentChoices();
             if (!choices.empty()) {
-                std::size_t i = pick(choices.size());
+                std::vector<std::string> targets;
+                for (const auto& c : choices) targets.push_back(c.PathStringOnChoice);
+                std::size_t i = PickNew(targets, random);
                 Reach(choices[i].PathStringOnChoice);
                 story_.ChooseChoiceIndex(int(i));
                 continue;
             }
             if (ReachedEnd(story_.StateToJson())) return;
             if (Int("showMap") == 0) return;  // a dead end, reported when it was met breadth-first
-            if (mapWays_.empty() || !TakeMapWay(mapWays_[pick(mapWays_.size())])) return;
+            const std::vector<std::string> ways = MapWays();
+            if (ways.empty()) return;
+            auto it = std::find(ways.begin(), ways.end(), favourite);
+            const std::string& way = it != ways.end() && std::uniform_int_distribution<int>(0, 4)(random) != 0
+                                         ? *it
+                                         : ways[PickNew(ways, random)];
+            if (!TakeMapWay(way)) return;
         }
+    }
+
+    // Mostly a way into a knot not reached yet (so that the walks spread out
+    // over the story), otherwise any.
+    std::size_t PickNew(const std::vector<std::string>& paths, std::mt19937& random) {
+        auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+        std::vector<std::size_t> fresh;
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            if (!reached_.count(paths[i].substr(0, paths[i].find('.')))) fresh.push_back(i);
+        if (!fresh.empty() && std::uniform_int_distribution<int>(0, 3)(random) != 0) return fresh[pick(fresh.size())];
+        return pick(paths.size());
+    }
+
+    // Places this player is never let into (say the upper years' gardens for a
+    // first-year) still have their passages, shared by both stories, which must
+    // hold up: play into each from the first map and check what happens there,
+    // without counting what they reach as reachable.
+    void Detours(std::mt19937& random) {
+        const auto* plans = facts_.Maps();
+        if (!plans || mapStop_.empty()) return;
+        story_.LoadStateJson(mapStop_);
+        const bool pimsy = StoryMapFacts(story_).IsPimsy();
+        detouring_ = true;
+        for (const auto& plan : plans->Maps())
+            for (const auto& place : plan.Places) {
+                const std::string passage = place.Name + "Map";
+                if (!index_.HasPath(passage) || !NeverOpenFor(place, pimsy)) continue;
+                for (int walk = 0; walk < 4; ++walk) {
+                    story_.LoadStateJson(mapStop_);
+                    where_ = passage;
+                    if (!TakeMapWay(passage)) break;
+                    for (int step = 0; step < 200 && Play(); ++step) {
+                        const auto& choices = story_.CurrentChoices();
+                        if (choices.empty()) break;  // back on the map, or at an end
+                        std::size_t i = std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random);
+                        Reach(choices[i].PathStringOnChoice);
+                        story_.ChooseChoiceIndex(int(i));
+                    }
+                }
+            }
+        detouring_ = false;
     }
 
     void ReportUnreached() {
@@ -297,8 +374,23 @@ private:
                 }
             }
         }
-        for (const auto& knot : index_.Knots())
-            if (!reached_.count(knot.Name)) report_.Add(knot.Name, "knot never reached");
+        const auto* plans = facts_.Maps();
+        for (const auto& knot : index_.Knots()) {
+            if (reached_.count(knot.Name) || detoured_.count(knot.Name)) continue;
+            // The passage of a place the rules keep shut for good is never meant to be entered.
+            if (plans && ShutByDesign(*plans, knot.Name)) continue;
+            const bool isPlace = plans && knot.Name.size() > 3 && knot.Name.ends_with("Map") &&
+                                 plans->MapOf(knot.Name.substr(0, knot.Name.size() - 3));
+            report_.Add(knot.Name, isPlace ? "the map never lets a player into this place" : "knot never reached");
+        }
+    }
+
+    // Every ending the story names ("ending" set to a text before its END) must
+    // be reachable by some run of choices and places.
+    void ReportEndings() {
+        for (const auto& set : index_.Assignments())
+            if (set.Variable == "ending" && !set.Text.empty() && !endings_.count(set.Text))
+                report_.Add(set.Where, fmt::format("the ending \"{}\" is never reached", set.Text));
     }
 
     ink::Story story_;
@@ -308,11 +400,14 @@ private:
     Report& report_;
     ExploreResult result_;
     std::string where_;
-    std::deque<std::string> queue_;
+    std::deque<std::pair<std::string, std::string>> queue_;  // state, where it stopped
     std::unordered_set<std::size_t> seen_;
     std::map<std::string, int> stops_;
     std::set<std::string> reached_;
-    const std::vector<std::string> mapWays_;  // the index does not change while exploring
+    std::set<std::string> detoured_;  // reached only through places this player is never let into
+    bool detouring_ = false;
+    std::string mapStop_;             // the first map the story waits on
+    std::set<std::string> endings_;   // values "ending" took on the way
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game_facts.h"
 
+#include "engine/assets.h"
+
 #include "data/enums.h"
 #include "data/listings.h"
 #include "engine/audio/audio.h"
@@ -23,16 +25,11 @@ namespace storycheck {
 
 using Larkspur::Utils::Text::ToLower;
 
-const std::vector<MapPlace>& MapPlaces() {
-    static const std::vector<MapPlace> PLACES = {
-        {"Interior", "Courtyard"},   {"Interior", "ExerciseRoom"},  {"Interior", "TeacherOffice"},
-        {"Interior", "Infirmary"},   {"Interior", "Kitchen"},       {"Interior", "Library"},
-        {"Interior", "RecRoom"},     {"Interior", "Store"},         {"Interior", "TowerGarden"},
-        {"Interior", "WineCellar"},  {"Exterior", "Workshop"},      {"Exterior", "PracticeField"},
-        {"Exterior", "FestivalGrounds"}, {"Exterior", "HerbGarden"}, {"Exterior", "Overlook"},
-        {"Exterior", "Beach"},
-    };
-    return PLACES;
+std::vector<MapPlace> MapPlaces(const Larkspur::Moonhollow::MapPlans& plans) {
+    std::vector<MapPlace> places;
+    for (const auto& plan : plans.Maps())
+        for (const auto& place : plan.Places) places.push_back({plan.Scene, place.Name});
+    return places;
 }
 
 namespace {
@@ -81,7 +78,19 @@ GameFacts::GameFacts(std::filesystem::path assetsRoot)
     : root_(std::move(assetsRoot)),
       runner_(std::make_unique<engine::HeadlessRunner>(engine::HeadlessOptions{.AssetsRoot = root_})),
       audio_(engine::CreateRecorderDevice(root_, [] { return 0.0; })),
-      cast_(ReadCast(root_)) {}
+      cast_(ReadCast(root_)) {
+    engine::Assets assets(root_);
+    auto json = assets.LoadJson(Larkspur::Moonhollow::MapPlans::ASSET_PATH);
+    if (!json) {
+        mapsProblem_ = "the map places \"maps.json\" cannot be read";
+        return;
+    }
+    try {
+        maps_ = Larkspur::Moonhollow::MapPlans::FromJson(*json);
+    } catch (const Larkspur::Moonhollow::RuleError& e) {
+        mapsProblem_ = std::string("the map places cannot be read: ") + e.what();
+    }
+}
 
 GameFacts::~GameFacts() = default;
 

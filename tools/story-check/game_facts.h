@@ -2,6 +2,8 @@
 // What the game ships that a story may name: the scenes of the build, the music
 // and sound clips, the minigames, the cast registry, the places on the two maps,
 // and the actors and props standing in each room scene.
+#include "map/place_rules.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,8 +25,8 @@ struct MapPlace {
     std::string Name;  // the place's story name; its passage is Name + "Map"
 };
 
-// The places of both maps, in button order.
-const std::vector<MapPlace>& MapPlaces();
+// The places of both maps, in button order, as the game's map plans list them.
+std::vector<MapPlace> MapPlaces(const Larkspur::Moonhollow::MapPlans& plans);
 
 // The actors and props of a room scene. Names as the scene writes them.
 struct RoomStage {
@@ -55,6 +57,10 @@ public:
     // Letter case ignored (directive arguments are lower-cased).
     bool InCastIgnoringCase(std::string_view name) const;
 
+    // The game's map places and their rules; none when they cannot be read (why: MapsProblem).
+    const Larkspur::Moonhollow::MapPlans* Maps() const { return maps_ ? &*maps_ : nullptr; }
+    const std::string& MapsProblem() const { return mapsProblem_; }
+
     // Loaded once per room.
     const RoomStage& Stage(const std::string& room) const;
 
@@ -66,6 +72,8 @@ private:
     std::unique_ptr<engine::AudioDevice> audio_;
     std::optional<std::vector<std::string>> cast_;
     mutable std::map<std::string, RoomStage> stages_;
+    std::optional<Larkspur::Moonhollow::MapPlans> maps_;
+    std::string mapsProblem_;
 };
 
 }  // namespace storycheck

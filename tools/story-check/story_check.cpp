@@ -24,7 +24,7 @@ CheckOutcome CheckStory(std::string_view compiledJson, const std::filesystem::pa
     Report& report = outcome.Problems;
     CheckGlobals(*story, facts, report);
     CheckAcquaintances(*index, facts, report);
-    CheckMapPassages(*index, report);
+    CheckMapPassages(*index, facts, report);
     CheckLiterals(*index, facts, report);
     try {
         outcome.Explored = Explore(compiledJson, *index, facts, options, report);

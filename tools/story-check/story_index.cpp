@@ -67,10 +67,13 @@ struct Walker {
 
     void Object(const json& array, std::size_t i, const std::string& where, bool namedOfKnot) {
         const json& item = array[i];
-        if (auto it = item.find("VAR="); it != item.end() && it->is_string() && i >= 3 &&
-                                         array[i - 1] == "/str" && array[i - 3] == "str" && array[i - 2].is_string()) {
-            const std::string& lit = array[i - 2].get_ref<const std::string&>();
-            if (!lit.empty() && lit[0] == '^') assignments->push_back({where, it->get<std::string>(), lit.substr(1)});
+        if (auto it = item.find("VAR="); it != item.end() && it->is_string()) {
+            // A literal text assigned: "str" "^text" "/str", inside an "ev" block or not.
+            const std::size_t end = i >= 1 && array[i - 1] == "/ev" ? i - 1 : i;
+            if (end >= 3 && array[end - 1] == "/str" && array[end - 3] == "str" && array[end - 2].is_string()) {
+                const std::string& lit = array[end - 2].get_ref<const std::string&>();
+                if (!lit.empty() && lit[0] == '^') assignments->push_back({where, it->get<std::string>(), lit.substr(1)});
+            }
         }
         for (const char* key : {"->", "f()", "->t->", "^->"})
             if (auto it = item.find(key); it != item.end() && !item.contains("var")) Refer(*it);

@@ -13,12 +13,16 @@
 //   OnDestroy     once, when destroyed with its object or scene (only if OnCreate ran)
 //   OnQuit        when the application is about to quit
 // Components that do not override OnUpdate / OnLateUpdate cost nothing per frame.
+// Event subscriptions are listed once with Subscribe (see subscriptions.h): they are
+// added just before OnEnable and removed just after OnDisable.
 // An exception escaping any of these is logged as an error; the frame goes on.
 #include "engine/handle.h"
+#include "engine/subscriptions.h"
 #include "engine/task.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -81,6 +85,29 @@ public:
     bool HasScheduled() const;
 
 protected:
+    // Lists an event subscription of this component (the forms of Subscriptions::Add).
+    // Live from the next enable on, or at once while the component is live.
+    template <class E, class T>
+    void Subscribe(E& event, T* target, typename E::template Method<T> method) {
+        Listed().Add(event, target, method);
+    }
+    template <class E>
+    void Subscribe(E& event, const void* target, std::uintptr_t key, typename E::Handler fn) {
+        Listed().Add(event, target, key, std::move(fn));
+    }
+    template <class C, class E, class T>
+    void Subscribe(const Handle<C>* owner, E C::*event, T* target, typename E::template Method<T> method) {
+        Listed().Add(owner, event, target, method);
+    }
+    template <class C, class E, class T>
+    void Subscribe(Handle<C> owner, E C::*event, T* target, typename E::template Method<T> method) {
+        Listed().Add(owner, event, target, method);
+    }
+    template <class C, class E>
+    void Subscribe(Handle<C> owner, E C::*event, const void* target, std::uintptr_t key, typename E::Handler fn) {
+        Listed().Add(owner, event, target, key, std::move(fn));
+    }
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
@@ -92,9 +119,17 @@ protected:
 
 private:
     friend struct detail::Lifecycle;
+
+    // The subscription list, made on first use; connected as the component is live.
+    Subscriptions& Listed() {
+        if (!subscriptions_) subscriptions_ = std::make_unique<Subscriptions>();
+        if (live_) subscriptions_->Connect();
+        return *subscriptions_;
+    }
     friend class GameObject;
 
     GameObject* object_ = nullptr;
+    std::unique_ptr<Subscriptions> subscriptions_;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;   // OnCreate ran

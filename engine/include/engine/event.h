@@ -80,6 +80,9 @@ class Event {
 
 public:
     using Handler = std::function<void(Args...)>;
+    // The member function type a C handler of this event has.
+    template <class C>
+    using Method = void (C::*)(Args...);
 
     constexpr Event() = default;
     Event(const Event&) = delete;
@@ -177,6 +180,8 @@ class OwnedEvent : private Event<Args...> {
 
 public:
     using typename Base::Handler;
+    template <class C>
+    using Method = typename Base::template Method<C>;
     constexpr OwnedEvent() = default;
 
     using Base::Add;

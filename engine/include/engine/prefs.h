@@ -33,7 +33,11 @@ public:
     static void Reopen();
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
+    // A whole number stored for a float reads as that number ("Volume": 0 is silence).
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    // The same, brought into [lowest, highest] with a warning (once per key) when
+    // the stored value is outside it.
+    float GetFloatInRange(std::string_view key, float defaultValue, float lowest, float highest) const;
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     bool HasKey(std::string_view key) const;

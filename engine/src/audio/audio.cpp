@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 
+#include "engine/assets.h"
 #include "engine/log.h"
 
 #include <algorithm>
@@ -81,6 +82,12 @@ AudioClipRef AudioDevice::Clip(std::string_view name) {
     std::string key(name);
     if (auto it = clips_.find(key); it != clips_.end()) return it->second;
     if (std::find(missing_.begin(), missing_.end(), key) != missing_.end()) return nullptr;
+    // Names come from data (scenes, stories): none leads outside the audio folders.
+    if (!IsSafeAssetPath(name)) {
+        log::Warning("Not looking for the clip \"{}\": a clip is named by its path inside audio/, without '..'", name);
+        missing_.push_back(key);
+        return nullptr;
+    }
     std::vector<std::pair<std::string, bool>> folders;  // folder, streamed
     std::string_view bare = name;
     if (name.substr(0, 6) == "music/") {

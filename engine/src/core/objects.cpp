@@ -256,6 +256,7 @@ void Lifecycle::Refresh(Component& c) {
         FrameLists& f = Frame(o.GetRuntime());
         if (c.started_) AddToLists(f, c);
         else f.pendingStart.emplace_back(&c);
+        if (c.subscriptions_) c.subscriptions_->Connect();
         Call(c, &Component::OnEnable, "OnEnable");
     } else if (!should && c.live_) {
         Deactivate(c);
@@ -273,6 +274,7 @@ void Lifecycle::Deactivate(Component& c) {
     const GameObject& o = *c.object_;
     if (!InLiveHierarchy(o)) c.StopAllTasks();
     Call(c, &Component::OnDisable, "OnDisable");
+    if (c.subscriptions_) c.subscriptions_->Disconnect();
 }
 
 void Lifecycle::RefreshTree(GameObject& root) {

@@ -132,40 +132,30 @@ void Physics2D::DestroyBodyQuietly(b2Body* body) {
     quiet_ = was;
 }
 
+namespace {
+// Moves a body to where its object was put (by code, not by the physics), and parks
+// the body of an object on its way out so it meets nothing more.
+void PullOne(b2Body* body, const GameObject& object, Vec3& syncedPosition, float& syncedRotation) {
+    if (!body) return;
+    if (object.IsDestroying()) {
+        if (body->IsEnabled()) body->SetEnabled(false);
+        return;
+    }
+    Vec3 p = object.GetTransform().Position();
+    float r = object.GetTransform().Rotation();
+    if (p.X == syncedPosition.X && p.Y == syncedPosition.Y && r == syncedRotation) return;
+    body->SetTransform(b2Vec2(p.X, p.Y), r * DEG_TO_RAD);
+    body->SetAwake(true);
+    syncedPosition = p;
+    syncedRotation = r;
+}
+}  // namespace
+
 void Physics2D::PullTransforms() {
     bool was = quiet_;
     quiet_ = true;  // contacts that end because an object is going away are not told
-    for (auto* rb : bodies_) {
-        b2Body* body = rb->body_;
-        if (!body) continue;
-        if (rb->Object().IsDestroying()) {
-            if (body->IsEnabled()) body->SetEnabled(false);
-            continue;
-        }
-        Vec3 p = rb->GetTransform().Position();
-        float r = rb->GetTransform().Rotation();
-        if (p.X != rb->syncedPosition_.X || p.Y != rb->syncedPosition_.Y || r != rb->syncedRotation_) {
-            body->SetTransform(b2Vec2(p.X, p.Y), r * DEG_TO_RAD);
-            body->SetAwake(true);
-            rb->syncedPosition_ = p;
-            rb->syncedRotation_ = r;
-        }
-    }
-    for (auto* c : statics_) {
-        b2Body* body = c->ownBody_;
-        if (!body) continue;
-        if (c->Object().IsDestroying()) {
-            if (body->IsEnabled()) body->SetEnabled(false);
-            continue;
-        }
-        Vec3 p = c->GetTransform().Position();
-        float r = c->GetTransform().Rotation();
-        if (p.X != c->syncedPosition_.X || p.Y != c->syncedPosition_.Y || r != c->syncedRotation_) {
-            body->SetTransform(b2Vec2(p.X, p.Y), r * DEG_TO_RAD);
-            c->syncedPosition_ = p;
-            c->syncedRotation_ = r;
-        }
-    }
+    for (auto* rb : bodies_) PullOne(rb->body_, rb->Object(), rb->syncedPosition_, rb->syncedRotation_);
+    for (auto* c : statics_) PullOne(c->ownBody_, c->Object(), c->syncedPosition_, c->syncedRotation_);
     quiet_ = was;
 }
 

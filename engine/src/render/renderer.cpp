@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/atomic_file.h"
 #include "engine/log.h"
 
 #include <SDL.h>
@@ -60,21 +61,17 @@ bool PresentWaitsForTheDisplay(SDL_Renderer* renderer) {
 // over `file`, so that a failed write leaves an existing file as it was.
 template <class Encode>
 bool WriteImageAtomically(const std::filesystem::path& file, Encode encode) {
-    auto tmp = file;
-    tmp += ".tmp";
-    std::error_code ec;
-    if (encode(tmp.string().c_str()) != 0) {
-        log::Error("Could not write {}: {}", file.string(), IMG_GetError());
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        log::Error("Could not write {}: {}", file.string(), ec.message());
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    std::string encoderError, error;
+    bool written = ReplaceFileAtomically(
+        file,
+        [&](const std::filesystem::path& temp) {
+            if (encode(temp.c_str()) == 0) return true;
+            encoderError = IMG_GetError();
+            return false;
+        },
+        &error);
+    if (!written) log::Error("Could not write {}: {}", file.string(), encoderError.empty() ? error : encoderError);
+    return written;
 }
 
 }  // namespace

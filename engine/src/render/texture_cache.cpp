@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -63,7 +64,9 @@ std::string_view Attribute(std::string_view element, std::string_view name) {
 
 // The authored size read from the root element's width and height, so that a
 // picture wanted at another scale is rasterised once rather than twice.
-std::optional<std::pair<int, int>> AuthoredSvgSize(SDL_RWops* rw) {
+// With viewBoxToo, a root without a readable width and height gives its view box's
+// size, which is what the decoder then rasterises at.
+std::optional<std::pair<int, int>> AuthoredSvgSize(SDL_RWops* rw, bool viewBoxToo = false) {
     std::array<char, 4096> head{};
     std::size_t n = SDL_RWread(rw, head.data(), 1, head.size());
     SDL_RWseek(rw, 0, RW_SEEK_SET);
@@ -75,8 +78,62 @@ std::optional<std::pair<int, int>> AuthoredSvgSize(SDL_RWops* rw) {
     std::string_view root = text.substr(open, close - open);
     auto w = PixelLength(Attribute(root, "width"));
     auto h = PixelLength(Attribute(root, "height"));
-    if (!w || !h) return std::nullopt;
+    if (viewBoxToo) {
+        // Physical units as the decoder reads them, at 96 pixels an inch; a percentage
+        // or no size at all leaves the view box to set it.
+        auto physical = [](std::string_view text) -> std::optional<float> {
+            static constexpr std::pair<std::string_view, float> UNITS[] = {
+                {"mm", 96 / 25.4f}, {"cm", 96 / 2.54f}, {"in", 96}, {"pt", 96 / 72.f}, {"pc", 16}, {"em", 16}, {"ex", 8}};
+            for (auto [unit, factor] : UNITS)
+                if (text.ends_with(unit))
+                    if (auto v = PixelLength(text.substr(0, text.size() - unit.size()))) return *v * factor;
+            return PixelLength(text);
+        };
+        w = physical(Attribute(root, "width"));
+        h = physical(Attribute(root, "height"));
+    }
+    if ((!w || !h) && viewBoxToo) {
+        float box[4] = {};
+        std::string_view v = Attribute(root, "viewBox");
+        const char* p = v.data();
+        const char* end = v.data() + v.size();
+        for (float& f : box) {
+            while (p < end && (std::isspace(static_cast<unsigned char>(*p)) || *p == ',')) ++p;
+            auto r = std::from_chars(p, end, f);
+            if (r.ec != std::errc{}) return std::nullopt;
+            p = r.ptr;
+        }
+        if (!w) w = box[2];
+        if (!h) h = box[3];
+    }
+    if (!w || !h || !(*w < 1e9f) || !(*h < 1e9f)) return std::nullopt;
     return std::pair{static_cast<int>(std::ceil(*w)), static_cast<int>(std::ceil(*h))};
+}
+
+// The largest picture decoded: more than any screen the game draws on needs, and
+// far below where a decoder's size arithmetic overflows. A file declaring more is
+// refused before any pixel is allocated.
+constexpr int MAX_PICTURE_SIDE = 8192;
+constexpr long long MAX_PICTURE_PIXELS = 8192LL * 4096;
+
+std::optional<std::string> TooLarge(const std::filesystem::path& file, long long w, long long h) {
+    if (w <= MAX_PICTURE_SIDE && h <= MAX_PICTURE_SIDE && w * h <= MAX_PICTURE_PIXELS) return std::nullopt;
+    return file.string() + " would be " + std::to_string(w) + "x" + std::to_string(h) +
+           " pixels, more than a picture may have (" + std::to_string(MAX_PICTURE_SIDE) + " a side, " +
+           std::to_string(MAX_PICTURE_PIXELS / 1000000) + " million in all)";
+}
+
+// A PNG's size from its header, read before decoding.
+std::optional<std::pair<long long, long long>> PngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+    static constexpr std::array<unsigned char, 8> SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(SIGNATURE.begin(), SIGNATURE.end(), head.begin())) return std::nullopt;
+    auto be32 = [&](int at) {
+        return (static_cast<long long>(head[at]) << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+    };
+    return std::pair{be32(16), be32(20)};
 }
 
 }  // namespace
@@ -94,7 +151,24 @@ SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgScale, int*
         SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
         if (!rw) return fail(std::string("Cannot open ") + file.string() + ": " + SDL_GetError());
         const bool scaled = OtherScale(svgScale, 1.0f);
-        if (auto size = scaled ? AuthoredSvgSize(rw) : std::nullopt) {
+        const auto size = AuthoredSvgSize(rw);
+        // The declared size is checked before the decoder sees it: a few bytes of SVG can
+        // ask for gigabytes of pixels.
+        if (size) {
+            if (auto why = TooLarge(file, Scaled(size->first, svgScale), Scaled(size->second, svgScale))) {
+                SDL_RWclose(rw);
+                return fail(*why);
+            }
+        } else {
+            auto declared = AuthoredSvgSize(rw, /*viewBoxToo=*/true);
+            auto why = declared ? TooLarge(file, declared->first, declared->second)
+                                : std::optional<std::string>(file.string() + " declares no size in pixels (width and height, or a view box)");
+            if (why) {
+                SDL_RWclose(rw);
+                return fail(*why);
+            }
+        }
+        if (size && scaled) {
             s.reset(IMG_LoadSizedSVG_RW(rw, Scaled(size->first, svgScale), Scaled(size->second, svgScale)));
             if (s) {
                 SDL_RWclose(rw);
@@ -119,6 +193,8 @@ SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgScale, int*
         SDL_RWclose(rw);
         if (!s) s = std::move(natural);
     } else {
+        if (auto size = PngSize(file))
+            if (auto why = TooLarge(file, size->first, size->second)) return fail(*why);
         s.reset(IMG_Load(file.string().c_str()));
         if (!s) return fail(std::string("Cannot decode ") + file.string() + ": " + IMG_GetError());
         if (authoredW) *authoredW = s->w;

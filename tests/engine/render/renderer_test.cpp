@@ -323,6 +323,35 @@ TEST_F(HeadlessRenderer, ScaledSvgKeepsTheDecodersAuthoredSize) {
     }
 }
 
+// A few bytes of SVG or a PNG header can declare gigabytes of pixels: such a
+// picture is refused before decoding, saying why, and shows as missing.
+TEST_F(HeadlessRenderer, PicturesDeclaringAbsurdSizesAreRefusedBeforeDecoding) {
+    const char* svgs[] = {
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="24000" height="24000" viewBox="0 0 10 10">)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30000 30000">)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="700cm" height="700cm">)",
+    };
+    for (const char* root : svgs) {
+        SCOPED_TRACE(root);
+        std::ofstream(dir_ / "huge.svg") << root << R"(<rect width="10" height="10" fill="red"/></svg>)";
+        std::string error;
+        EXPECT_FALSE(LoadImageFile(dir_ / "huge.svg", 1.0f, nullptr, nullptr, &error));
+        EXPECT_NE(error.find("more than a picture may have"), std::string::npos) << error;
+    }
+    // A PNG header declaring 100000 x 100000 pixels.
+    const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                 0, 1, 0x86, 0xa0, 0, 1, 0x86, 0xa0, 8, 6, 0, 0, 0};
+    std::ofstream(dir_ / "huge.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+    std::string error;
+    EXPECT_FALSE(LoadImageFile(dir_ / "huge.png", 1.0f, nullptr, nullptr, &error));
+    EXPECT_NE(error.find("100000x100000"), std::string::npos) << error;
+    std::filesystem::remove(dir_ / "huge.png");
+    TextureCache cache(renderer_, dir_.Path());
+    LogCapture log;
+    EXPECT_EQ(cache.Get("huge"), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "huge"));
+}
+
 TEST_F(HeadlessRenderer, UndecodablePictureIsMissing) {
     std::ofstream(dir_ / "broken.png") << "not a picture";
     TextureCache cache(renderer_, dir_.Path());

@@ -112,8 +112,14 @@ TEST_F(AnimatorTest, PicturesOfEveryStateAreDecodedAhead) {
                            {"cross", {.Frames = {"faces/cross"}}}},
                           {}, "neutral");
     TextureCache& textures = gfx_->Textures();
-    EXPECT_TRUE(run_.AdvanceUntil([&] { return textures.Loaded("faces/happy") && textures.Loaded("faces/cross"); }, 600))
-        << "the states not shown yet have their pictures ready";
+    // Decoding runs beside the frame loop, so wait on the clock, not on a count of frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto ready = [&] { return textures.Loaded("faces/happy") && textures.Loaded("faces/cross"); };
+    while (!ready() && std::chrono::steady_clock::now() < deadline) {
+        run_.AdvanceFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(ready()) << "the states not shown yet have their pictures ready";
 }
 
 TEST(AnimatorData, ReadFromTheControllerFileWithSequences) {

@@ -1,5 +1,5 @@
-// The subscription pattern of scene components, on the real object lifecycle:
-// handlers go in when a component is enabled and come out when it is disabled.
+// Subscriptions listed once by a component, on the real object lifecycle:
+// handlers go in when it is enabled and come out when it is disabled.
 #include "events/story_events.h"
 #include "events/ui_events.h"
 
@@ -14,18 +14,12 @@ using Larkspur::Events::UIEvents;
 
 class Listener : public engine::Component {
 public:
+    Listener() {
+        Subscribe(StoryEvents::OnContinue, this, &Listener::HandleContinue);
+        Subscribe(UIEvents::OnShow, this, &Listener::HandleShow);
+    }
     int continues = 0;
     int shows = 0;
-
-protected:
-    void OnEnable() override {
-        StoryEvents::OnContinue.Add(this, &Listener::HandleContinue);
-        UIEvents::OnShow.Add(this, &Listener::HandleShow);
-    }
-    void OnDisable() override {
-        StoryEvents::OnContinue.Remove(this, &Listener::HandleContinue);
-        UIEvents::OnShow.Remove(this, &Listener::HandleShow);
-    }
 
 private:
     void HandleContinue() { ++continues; }
@@ -68,6 +62,15 @@ TEST_F(SubscriberLifecycle, DeactivatingAnAncestorUnsubscribes) {
     parent.SetActive(true);
     StoryEvents::Continue();
     EXPECT_EQ(listener.continues, 1);
+}
+
+TEST_F(SubscriberLifecycle, DisablingTakesEveryListedHandlerOutAndEnablingPutsThemBack) {
+    listener.SetEnabled(false);
+    EXPECT_FALSE(StoryEvents::OnContinue.HasHandlers());
+    EXPECT_FALSE(UIEvents::OnShow.HasHandlers());
+    listener.SetEnabled(true);
+    EXPECT_EQ(StoryEvents::OnContinue.HandlerCount(), 1u);
+    EXPECT_EQ(UIEvents::OnShow.HandlerCount(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "events/audio_events.h"
+#include "events/ui_events.h"
+#include "story/game.h"
+#include "story/game_script.h"
 #include "menus/choose_character.h"
 #include "menus/game_over.h"
 #include "menus/menu.h"
@@ -155,6 +158,27 @@ TEST_P(PickTest, OneClickOnADesktopTwoTapsOnAPhone) {
     EXPECT_EQ(flow.Driver().Player(), c.player);
     EXPECT_FALSE(flow.IsLoaded(SELECTION));
     EXPECT_NE(flow.ActiveScene(), "Title");
+}
+
+// A story that can't be loaded leaves the player neither stuck nor guessing: the
+// selection closes, the title takes input again and a notice says why.
+TEST_F(MenusTest, AnUnplayableStoryGivesTheTitleBackWithANotice) {
+    std::vector<std::string> notices;
+    Larkspur::Events::UIEvents::OnNotice.Add(this, 4, [&](const std::string& m) { notices.push_back(m); });
+    OpenSelection();
+    auto* script = flow.Driver().script();
+    ASSERT_NE(script, nullptr);
+    script->pimsyScript = TextAsset{"stories/Pimsy", "{\"inkVersion\": 21, \"root\": [[["};
+    ClickOption("Pimsy");
+    flow.Settle();
+    flow.Seconds(1.5);
+    Larkspur::Events::UIEvents::OnNotice.Remove(this, 4);
+    EXPECT_FALSE(flow.Driver().storyStarted());
+    EXPECT_FALSE(flow.IsLoaded(SELECTION));
+    EXPECT_EQ(flow.ActiveScene(), "Title");
+    EXPECT_TRUE(App::TitleIsInteractive(flow.Run().GetRuntime()));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("cannot be played"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, PickTest,

@@ -108,16 +108,17 @@ TEST_F(ScreenOpenersTest, MapConfirmationOpensWithItsDestinationAndClosesWithIts
     EXPECT_THAT(flow.Only({"+_MapConfirmation", "MapConfirmation"}),
                 ElementsAre("+_MapConfirmation", "MapConfirmation.Show|Library"));
 
-    // Asked again while it is up: remembers the destination, raises nothing.
+    // Asked again while it is up: the new destination is shown at once.
     flow.ClearRecords();
     MapEvents::OpenConfirmation("Kitchen", nullptr);
+    EXPECT_THAT(flow.Only({"MapConfirmation", "+"}), ElementsAre("MapConfirmation.Show|Kitchen"));
     flow.Settle();
     EXPECT_EQ(MapEvents::_sceneName, "Kitchen");
-    EXPECT_THAT(flow.Only({"MapConfirmation", "+"}), IsEmpty());
 
     flow.ClearRecords();
     MapEvents::HideConfirmation();
     EXPECT_THAT(flow.Only({"MapConfirmation", "UI.Hide"}), ElementsAre("MapConfirmation.Hide", "UI.Hide"));
+    EXPECT_FALSE(MapEvents::isConfirmationOpen);
     flow.Settle();
     EXPECT_FALSE(flow.IsLoaded("_MapConfirmation"));
 
@@ -125,7 +126,7 @@ TEST_F(ScreenOpenersTest, MapConfirmationOpensWithItsDestinationAndClosesWithIts
     flow.ClearRecords();
     MapEvents::HideConfirmation();
     EXPECT_THAT(flow.Only({"MapConfirmation", "UI.Hide"}), ElementsAre("UI.Hide"));
-    EXPECT_TRUE(MapEvents::isConfirmationOpen) << "only the map locations clear the flag";
+    EXPECT_FALSE(MapEvents::isConfirmationOpen);
 }
 
 }  // namespace

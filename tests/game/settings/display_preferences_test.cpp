@@ -113,12 +113,28 @@ TEST_F(DisplayPreferencesTest, GettersSeeChangesMadeDirectlyInTheStore) {
 }
 
 TEST_F(DisplayPreferencesTest, BadStoredValuesGiveTheDefaults) {
-    WriteFile(R"({"FontSize": "huge", "TextDelay": 1, "Width": 12.5, "FullScreen": true})");
+    WriteFile(R"({"FontSize": "huge", "TextDelay": "slow", "Width": 12.5, "FullScreen": true})");
     EXPECT_EQ(DisplayPreferences::FontSize(), 20);
     EXPECT_FLOAT_EQ(DisplayPreferences::TextDelay(), 0.3f);
     EXPECT_EQ(DisplayPreferences::Width(), 1920);
     EXPECT_EQ(DisplayPreferences::FullScreen(), 0);
     EXPECT_EQ(run.Log().Count(LogLevel::Warning), 4);
+}
+
+// Hand-edited delays read as a person means them: a whole number is that many
+// seconds' setting, one past the slider's end is the slowest, one too short to
+// see is "at once".
+TEST_F(DisplayPreferencesTest, TextDelayIsReadWithinItsBounds) {
+    struct Case {
+        const char* stored;
+        float delay;
+    };
+    for (const Case& c : {Case{"1", 1.0f}, Case{"0", 0.0f}, Case{"1000.0", 1.0f}, Case{"3e38", 1.0f},
+                          Case{"-2", 0.0f}, Case{"1e-30", 0.0f}, Case{"0.5", 0.5f}}) {
+        SCOPED_TRACE(c.stored);
+        WriteFile(std::string(R"({"TextDelay": )") + c.stored + "}");
+        EXPECT_FLOAT_EQ(DisplayPreferences::TextDelay(), c.delay);
+    }
 }
 
 TEST_F(DisplayPreferencesTest, StoredValuesSurviveARestart) {

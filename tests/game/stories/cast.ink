@@ -10,3 +10,10 @@ Nessa: Morning! #happy
 ~ Acquaintances += (Osric, Vells)
 Osric: Welcome. #neutral
 -> DONE
+
+=== open_osric_page ===
+~ JournalOpen = 0
+~ JournalCharacter = "Osric"
+~ JournalDetailOpen = 1
+Osric: My page is open. #neutral
+-> DONE

@@ -73,7 +73,7 @@ Vells: Quiet, please. #stern
 
 === scene_same_room ===
 >>> changescene: 0
-This line is stepped to but not shown.
+The room stays as it was.
 Shown on the next request.
 -> DONE
 

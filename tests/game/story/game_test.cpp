@@ -1,5 +1,6 @@
 // The story driver on the fixture story "driver": each test jumps to the knot
 // that exercises one rule and asks the story to continue.
+#include "minigames/fizzlepop/game_over_canvas.h"
 #include "support/flow.h"
 #include "events/conversation_events.h"
 
@@ -18,6 +19,7 @@ namespace {
 using Larkspur::Events::ConversationEvents;
 using Larkspur::Events::StoryEvents;
 using Larkspur::Moonhollow::Game;
+namespace Minigames = Larkspur::Moonhollow::Minigames;
 using Larkspur::Moonhollow::MapEvents;
 using Larkspur::Moonhollow::MapStatus;
 using Larkspur::Moonhollow::Data::Attribute;
@@ -186,15 +188,36 @@ TEST_F(GameTest, APressWhileTheRoomChangesDoesNotStepPastTheLineThatWaitsForIt) 
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Before the walk.|", "Narrator|The room is empty.|"));
 }
 
-TEST_F(GameTest, ChangeSceneToTheActiveRoomSwitchesNothingAndTheNextRequestStepsOn) {
+// No scene load follows a refused switch, so the line after the directive is shown at once.
+TEST_F(GameTest, ChangeSceneToTheActiveRoomSwitchesNothingAndShowsTheNextLine) {
     Jump("scene_same_room");
     Continue();
     flow.Settle();
     EXPECT_EQ(flow.ActiveScene(), "Bedroom");
-    EXPECT_THAT(flow.Only(SPEECH), IsEmpty());
     EXPECT_EQ(flow.Count("AfterSceneLoad"), 0);
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|The room stays as it was.|"));
     Continue();
-    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Shown on the next request.|"));
+    EXPECT_THAT(flow.Only(SPEECH),
+                ElementsAre("Narrator|The room stays as it was.|", "Narrator|Shown on the next request.|"));
+}
+
+TEST_F(GameTest, ChangeSceneIgnoredDuringAFadeShowsTheNextLineOnce) {
+    Jump("scene_plain");
+    flow.Fader().StartTask(flow.Fader().FadeOut());  // a fade of its own, no switch behind it
+    Continue();
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Bedroom");
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Welcome to class.|Osric|neutral"));
+}
+
+TEST_F(GameTest, ChangeSceneDuringAnotherSwitchShowsTheNextLineOnceThatSwitchIsIn) {
+    Jump("scene_plain");
+    flow.Controller().SwitchScene("Library", false);
+    Continue();
+    EXPECT_THAT(flow.Only(SPEECH), IsEmpty());
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Library");
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Welcome to class.|Osric|neutral"));
 }
 
 TEST_F(GameTest, SceneChangeRightBeforeTheEndFinishesThenGoesToGameOver) {
@@ -233,8 +256,13 @@ TEST_F(GameTest, MinigameDirectiveSwitchesWithoutTheLoadingScreenAndWaits) {
     EXPECT_EQ(flow.ActiveScene(), "Fizzlepop");
     EXPECT_EQ(flow.Count("BeforeSceneUnload"), 0);
     EXPECT_THAT(flow.Only(SPEECH), IsEmpty()) << "the story waits for the minigame";
-    // The minigame's end asks the story to go on.
-    Continue();
+    Continue();  // held while the minigame is up
+    EXPECT_THAT(flow.Only(SPEECH), IsEmpty());
+    // The minigame's end screen hands play back: the room shows the next line.
+    Minigames::FizzlepopEvents::GameOver({});
+    flow.Scenes().FindFirstActive<Minigames::GameOverCanvas>()->Continue();
+    flow.Settle();
+    EXPECT_EQ(flow.ActiveScene(), "Bedroom");
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Well played.|Vells|impressed"));
 }
 
@@ -406,19 +434,42 @@ TEST_F(GameTest, SkipToTheEndGoesToGameOverWithoutFinishing) {
     EXPECT_EQ(flow.ActiveScene(), "_GameOver");
 }
 
-TEST_F(GameTest, SkipOverTheJournalPausesButLoadsNoJournalScene) {
+// A skip never leaves the player paused without a page: it stops where the
+// story opens the journal, the journal shows, and its Back goes on with the story.
+TEST_F(GameTest, SkipStopsAtTheJournalWhichOpensAndItsBackGoesOn) {
     Jump("skip_journal");
     StoryEvents::Skip();
     flow.Settle();
     EXPECT_TRUE(game().paused());
+    EXPECT_FALSE(game().isSkipping());
+    EXPECT_TRUE(flow.IsLoaded("_CharacterSheet"));
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Opening the journal.|"));
+
+    // Escape is Back: the journal closes and the story goes on to its next line.
+    flow.Release(engine::Key::Escape);
+    flow.Settle();
+    EXPECT_FALSE(game().paused());
     EXPECT_FALSE(flow.IsLoaded("_CharacterSheet"));
-    EXPECT_FALSE(flow.IsLoaded("_NPCIndex"));
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Opening the journal.|", "Interrupt|The index would open here."));
+    // And the keys move the story again.
+    flow.ForwardContinueToStory();
+    flow.Press();
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Opening the journal.|", "Interrupt|The index would open here.",
                                                "Choices|Close it."));
-    // Outside a skip the journal opens again as usual.
-    Larkspur::Events::JournalEvents::ShowJournal();
+}
+
+// The journal asked for while a skip runs (outside a directive) pauses nothing.
+TEST_F(GameTest, TheJournalAskedForDuringASkipLeavesTheStoryRunning) {
+    using Larkspur::Events::ConversationEvents;
+    ConversationEvents::OnNarratorSpeech.Add(this, 1, [](const std::string&, const ConversationEvents::Tags&) {
+        Larkspur::Events::JournalEvents::ShowJournal();
+    });
+    Jump("skip_to_end");
+    StoryEvents::Skip();
+    ConversationEvents::OnNarratorSpeech.Remove(this, 1);
+    EXPECT_FALSE(game().paused());
     flow.Settle();
-    EXPECT_TRUE(flow.IsLoaded("_CharacterSheet"));
+    EXPECT_FALSE(flow.IsLoaded("_CharacterSheet"));
 }
 
 TEST_F(GameTest, SkipOverAMinigameStartsItsSwitchAndGoesOnToTheChoice) {

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "story/errors.h"
+#include "util/text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 
 using Larkspur::Utils::ArgumentError;
 using Larkspur::Utils::FormatError;
+using Larkspur::Moonhollow::Data::DirectiveVerb;
+using Larkspur::Moonhollow::Data::LineKind;
+using Larkspur::Moonhollow::Data::LineTags;
 using Larkspur::Utils::Parser;
 
 namespace {
@@ -20,53 +24,105 @@ protected:
     engine::LogCapture log;
 };
 
-// How the driver classifies a line: the first matching rule wins.
-enum class Kind { Directive, Empty, Quiz, Narration, Protagonist, Character };
-
-Kind Classify(const std::string& line) {
-    if (Parser::IsDirective(line)) return Kind::Directive;
-    if (line.empty()) return Kind::Empty;
-    std::string speaker = Parser::Speaker(line);
-    if (Parser::IsQuiz(speaker)) return Kind::Quiz;
-    if (Parser::IsNarrator(speaker)) return Kind::Narration;
-    if (Parser::IsProtagonist(speaker)) return Kind::Protagonist;
-    return Kind::Character;
-}
-
 struct LineCase {
     std::string line;
-    Kind kind;
-    std::string speaker;
-    std::string speech;
+    LineKind kind;
+    std::string speaker;  // untrimmed speaker part; Read trims it
+    std::string speech;   // untrimmed speech part; Read trims it
 };
 
-TEST_F(ParserTest, ClassifiesLinesAndSplitsSpeakerFromSpeech) {
+TEST_F(ParserTest, ReadClassifiesLinesAndSplitsSpeakerFromSpeech) {
     const std::vector<LineCase> cases = {
-        {">>> changescene: 1", Kind::Directive, ">>> changescene", " 1"},
-        {">>> showjournal", Kind::Directive, "Narrator", ">>> showjournal"},
-        {"", Kind::Empty, "Narrator", ""},
-        {"Quiz: Which herb cures a cough?", Kind::Quiz, "Quiz", " Which herb cures a cough?"},
-        {"The bell rings.", Kind::Narration, "Narrator", "The bell rings."},
-        {"Narrator: Quiet, now.", Kind::Narration, "Narrator", " Quiet, now."},
-        {"Pimsy: I'm late!", Kind::Protagonist, "Pimsy", " I'm late!"},
-        {"Ozenne: Hello.", Kind::Protagonist, "Ozenne", " Hello."},
-        {"Osric: Sit down, please.", Kind::Character, "Osric", " Sit down, please."},
-        {"Osric: Hello: again", Kind::Character, "Osric", " Hello: again"},
-        {"Osric:   Hello ", Kind::Character, "Osric", "   Hello "},
-        {"Time:10", Kind::Narration, "Narrator", "Time:10"},
-        {"narrator: Hi", Kind::Character, "narrator", " Hi"},
-        {"pimsy: Hi", Kind::Character, "pimsy", " Hi"},
-        {"quiz: what?", Kind::Character, "quiz", " what?"},
-        {">>>changescene: 1", Kind::Character, ">>>changescene", " 1"},
-        {" >>> sound: bell", Kind::Character, " >>> sound", " bell"},
-        {": leading separator", Kind::Character, "", " leading separator"},
+        {">>> changescene: 1", LineKind::Directive, ">>> changescene", " 1"},
+        {">>> showjournal", LineKind::Directive, "Narrator", ">>> showjournal"},
+        {"", LineKind::Empty, "Narrator", ""},
+        {"Quiz: Which herb cures a cough?", LineKind::Quiz, "Quiz", " Which herb cures a cough?"},
+        {"The bell rings.", LineKind::Narration, "Narrator", "The bell rings."},
+        {"Narrator: Quiet, now.", LineKind::Narration, "Narrator", " Quiet, now."},
+        {"Pimsy: I'm late!", LineKind::PlayerSpeech, "Pimsy", " I'm late!"},
+        {"Ozenne: Hello.", LineKind::PlayerSpeech, "Ozenne", " Hello."},
+        {"Osric: Sit down, please.", LineKind::CharacterSpeech, "Osric", " Sit down, please."},
+        {"Osric: Hello: again", LineKind::CharacterSpeech, "Osric", " Hello: again"},
+        {"Osric:   Hello ", LineKind::CharacterSpeech, "Osric", "   Hello "},
+        {"Time:10", LineKind::Narration, "Narrator", "Time:10"},
+        {"narrator: Hi", LineKind::CharacterSpeech, "narrator", " Hi"},
+        {"pimsy: Hi", LineKind::CharacterSpeech, "pimsy", " Hi"},
+        {"quiz: what?", LineKind::CharacterSpeech, "quiz", " what?"},
+        {">>>changescene: 1", LineKind::CharacterSpeech, ">>>changescene", " 1"},
+        {" >>> sound: bell", LineKind::CharacterSpeech, " >>> sound", " bell"},
+        // A line that names nobody before its separator is narration.
+        {": leading separator", LineKind::Narration, "", " leading separator"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("line: «" + c.line + "»");
-        EXPECT_EQ(Classify(c.line), c.kind);
+        const auto read = Parser::Read(c.line);
+        EXPECT_EQ(read.Kind, c.kind);
+        EXPECT_EQ(read.Text, c.line);
         EXPECT_EQ(Parser::Speaker(c.line), c.speaker);
         EXPECT_EQ(Parser::Speech(c.line), c.speech);
+        EXPECT_EQ(read.Speaker, Larkspur::Utils::Text::Trim(c.speaker));
+        EXPECT_EQ(read.Speech, Larkspur::Utils::Text::Trim(c.speech));
     }
+}
+
+TEST_F(ParserTest, ReadGivesADirectivesVerbAndArgumentAndAgreesWithTheKeywordTests) {
+    struct Case {
+        std::string line;
+        DirectiveVerb verb;
+        bool hasArgument;
+        std::string argument;
+    };
+    const std::vector<Case> cases = {
+        {">>> ChangeScene: 2", DirectiveVerb::ChangeScene, true, "2"},
+        {">>> showjournal", DirectiveVerb::ShowJournal, false, ""},
+        {">>> showjournal:", DirectiveVerb::Unknown, false, ""},
+        {">>> SOUND: Bell", DirectiveVerb::PlaySound, true, "bell"},
+        {">>> show:  lamp", DirectiveVerb::ShowProp, true, ""},
+        {">>> hide: lamp", DirectiveVerb::HideProp, true, "lamp"},
+        {">>> showactor: osric", DirectiveVerb::ShowActor, true, "osric"},
+        {">>> hideactor: Osric extra", DirectiveVerb::HideActor, true, "osric"},
+        {">>> playminigame: FIZZLEPOP", DirectiveVerb::PlayMinigame, true, "fizzlepop"},
+        {">>> sound:", DirectiveVerb::PlaySound, false, ""},
+        {">>> dance: now", DirectiveVerb::Unknown, true, "now"},
+        {">>> ", DirectiveVerb::Unknown, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("line: «" + c.line + "»");
+        const auto read = Parser::Read(c.line);
+        ASSERT_TRUE(read.IsDirective());
+        EXPECT_EQ(read.Verb, c.verb);
+        EXPECT_EQ(read.HasArgument, c.hasArgument);
+        EXPECT_EQ(read.Argument, c.argument);
+        EXPECT_EQ(read.Verb == DirectiveVerb::PlaySound, Parser::IsPlaySoundDirective(c.line));
+        EXPECT_EQ(read.Verb == DirectiveVerb::ChangeScene, Parser::IsChangeSceneDirective(c.line));
+        if (c.hasArgument)
+            EXPECT_EQ(read.RequireArgument(), c.argument);
+        else
+            EXPECT_THROW(read.RequireArgument(), std::out_of_range);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// First tag: the speaker's expression; second tag of a player's line: the
+// listener's; a "mood: " tag: the player's mood on anyone else's line.
+TEST_F(ParserTest, TagReadingsFollowTheKindOfLine) {
+    const std::vector<std::string> tags = {"proud", "stern", "mood: smug"};
+    const auto player = Parser::Read("Ozenne: Me, myself.", tags);
+    EXPECT_EQ(player.PlayerMood(), "proud");
+    EXPECT_EQ(player.ListenerExpression(), "stern");
+    EXPECT_EQ(player.SpeakerExpression(), "");
+    const auto npc = Parser::Read("Osric: Sit.", tags);
+    EXPECT_EQ(npc.SpeakerExpression(), "proud");
+    EXPECT_EQ(npc.PlayerMood(), "smug");
+    EXPECT_EQ(npc.ListenerExpression(), "");
+    const auto narration = Parser::Read("It rains.", tags);
+    EXPECT_EQ(narration.PlayerMood(), "smug");
+    EXPECT_EQ(narration.SpeakerExpression(), "");
+    // Missing tags read as the neutral expression and no mood.
+    const LineTags none;
+    EXPECT_EQ(none.SpeakerExpression(), "neutral");
+    EXPECT_EQ(LineTags{"happy"}.ListenerExpression(), "neutral");
+    EXPECT_EQ(none.PlayerMood(), "");
 }
 
 TEST_F(ParserTest, ParseSpeechSplitsAtEveryColon) {

@@ -1,6 +1,7 @@
 // A whole day of the fixture story "pimsy", played headless from the first
 // request to begin to the game-over screen through key presses and choices,
 // saved mid-way and loaded again at the end.
+#include "minigames/fizzlepop/game_over_canvas.h"
 #include "support/flow.h"
 
 #include "map/map_events.h"
@@ -15,6 +16,7 @@ namespace {
 using Larkspur::Events::StoryEvents;
 using Larkspur::Moonhollow::DayTime;
 using Larkspur::Moonhollow::Game;
+namespace Minigames = Larkspur::Moonhollow::Minigames;
 using Larkspur::Moonhollow::MapEvents;
 using Larkspur::Moonhollow::MapStatus;
 using Larkspur::Moonhollow::Data::Attribute;
@@ -129,13 +131,13 @@ TEST_F(Playthrough, FromBeginToGameOverWithASaveLoadedAtTheEnd) {
     EXPECT_THAT(Press(), IsEmpty());
     EXPECT_EQ(flow.ActiveScene(), "Fizzlepop");
     flow.ClearRecords();
-    StoryEvents::Continue();
-    flow.Controller().SwitchScene(flow.Script().currentSceneName(), false);
-    StoryEvents::Continue();
+    // Its end screen hands play back; the room shows the line after the duel, once.
+    Minigames::FizzlepopEvents::GameOver({});
+    flow.Scenes().FindFirstActive<Minigames::GameOverCanvas>()->Continue();
     flow.Settle();
     EXPECT_EQ(flow.ActiveScene(), "Library");
-    EXPECT_THAT(flow.Only(SHOWN), ElementsAre("NPC|Not bad, for a beginner.|Vells|impressed", "Player|Pimsy|What a day.|tired",
-                                              "Player|Pimsy|What a day.|tired"));
+    EXPECT_THAT(flow.Only(SHOWN), ElementsAre("NPC|Not bad, for a beginner.|Vells|impressed"));
+    EXPECT_THAT(Press(), ElementsAre("Player|Pimsy|What a day.|tired"));
     EXPECT_EQ(State().Stats[Attribute::Luck], 2);
     EXPECT_EQ(State().Time.Day, 2);
     EXPECT_EQ(State().Time.Time, DayTime::Night);

@@ -33,6 +33,7 @@ public:
     FixtureAssets() {
         std::filesystem::path real = MOONHOLLOW_ASSETS_DIR;
         std::filesystem::copy_file(real / "_CharacterRegistry.json", dir_ / "_CharacterRegistry.json");
+        std::filesystem::copy_file(real / "maps.json", dir_ / "maps.json");
         std::filesystem::create_directory_symlink(real / "audio", dir_ / "audio");
         std::filesystem::create_directories(dir_ / "scenes");
         std::ofstream(dir_ / "scenes" / "Study.json") << R"({ "objects": [
@@ -90,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"bad_directives", "story: directive \">>> sound:\" has no argument"},
         Broken{"bad_directives", "story: scene delay \"soon\" in \">>> changescene: soon\" is not a whole number"},
         Broken{"bad_directives", "story: no sound clip named \"kazoo\""},
+        Broken{"bad_directives", "story: no sound clip named \"../sfx/bell\""},
         Broken{"bad_directives", "story: no minigame named \"chess\""},
         Broken{"bad_directives", "story: \">>> showactor: gandalf\" names \"gandalf\", who is not in the character registry"},
         Broken{"missing_room", "story: moves to the room \"Moonbase\", which is not a scene in the build"},

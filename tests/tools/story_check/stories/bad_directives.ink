@@ -6,6 +6,7 @@ INCLUDE include/map.ink
 >>> sound:
 >>> changescene: soon
 >>> sound: kazoo
+>>> sound: ../sfx/bell
 >>> playminigame: chess
 >>> showactor: gandalf
 >>> showjournal:

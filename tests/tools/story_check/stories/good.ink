@@ -16,6 +16,7 @@ Osric: Welcome to the library. #happy
 * [Sit down]
   The chair creaks.
 - -> journal_aside ->
+~ time = "Afternoon"
 ~ showMap = 1
 -> DONE
 === journal_aside

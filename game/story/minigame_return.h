@@ -1,7 +1,7 @@
 #pragma once
-// Hands a minigame's result to the story: when a minigame reports one, the
-// story variable of that name is set, if the story declares it. A story that
-// doesn't declare it is left as it was.
+// A minigame's result handed back to the story: written into the story variable
+// of that name, if the story declares it (a story that doesn't is left as it was).
+// Stepping off the minigame directive is the driver's (Game::ReturnFromMinigame).
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "events/minigame_events.h"
@@ -9,7 +9,7 @@
 
 namespace Larkspur::Moonhollow {
 
-class MinigameResults : public engine::Component {
+class MinigameReturn : public engine::Component {
 public:
     engine::Handle<GameScript> _script;
 

@@ -1,7 +1,9 @@
-#include "story/minigame_results.h"
+#include "story/minigame_return.h"
 
 #include "engine/fields.h"
 #include "engine/log.h"
+#include "events/audio_events.h"
+#include "events/story_events.h"
 
 #include <variant>
 
@@ -11,13 +13,18 @@ using Events::MinigameEvents;
 
 namespace {
 const auto REGISTERED =
-    engine::RegisterComponent<MinigameResults>("MinigameResults").Field("_script", &MinigameResults::_script);
+    engine::RegisterComponent<MinigameReturn>("MinigameReturn").Field("_script", &MinigameReturn::_script);
 }
 
-void MinigameResults::OnEnable() { MinigameEvents::OnReportResult.Add(this, &MinigameResults::Write); }
-void MinigameResults::OnDisable() { MinigameEvents::OnReportResult.Remove(this, &MinigameResults::Write); }
+void MinigameReturn::OnEnable() {
+    MinigameEvents::OnReportResult.Add(this, &MinigameReturn::Write);
+}
 
-void MinigameResults::Write(const std::string& variable, const MinigameEvents::Result& value) {
+void MinigameReturn::OnDisable() {
+    MinigameEvents::OnReportResult.Remove(this, &MinigameReturn::Write);
+}
+
+void MinigameReturn::Write(const std::string& variable, const MinigameEvents::Result& value) {
     if (!_script || !_script->IsLoaded()) return;
     const ink::Value v = std::holds_alternative<int>(value) ? ink::Value::Int(std::get<int>(value))
                                                             : ink::Value::String(std::get<std::string>(value));

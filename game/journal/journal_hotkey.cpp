@@ -1,0 +1,38 @@
+#include "journal/journal_hotkey.h"
+
+#include "engine/fields.h"
+#include "engine/input.h"
+#include "events/audio_events.h"
+#include "events/menu_events.h"
+#include "events/ui_events.h"
+#include "journal/journal_events.h"
+#include "story/game.h"
+
+namespace Larkspur::Moonhollow {
+
+namespace {
+const auto HOTKEY = engine::RegisterComponent<JournalHotkey>("JournalHotkey").Field("key", &JournalHotkey::key);
+}
+
+void JournalHotkey::OnEnable() {
+    Events::UIEvents::OnShowSidebar.Add(this, &JournalHotkey::SidebarShown);
+    Events::UIEvents::OnHideSidebar.Add(this, &JournalHotkey::SidebarHidden);
+    Events::MenuEvents::OnGotoTitle.Add(this, &JournalHotkey::SidebarHidden);
+}
+
+void JournalHotkey::OnDisable() {
+    Events::UIEvents::OnShowSidebar.Remove(this, &JournalHotkey::SidebarShown);
+    Events::UIEvents::OnHideSidebar.Remove(this, &JournalHotkey::SidebarHidden);
+    Events::MenuEvents::OnGotoTitle.Remove(this, &JournalHotkey::SidebarHidden);
+}
+
+void JournalHotkey::OnUpdate() {
+    if (!sidebarShown_ || !GetInput().GetKeyUp(key)) return;
+    auto* game = Game::Instance();
+    auto* script = game ? game->script() : nullptr;
+    if (!script || !script->IsLoaded() || game->paused() || game->isFinished() || !Game::State()) return;
+    Events::AudioEvents::Click();
+    Events::JournalEvents::ShowJournal();
+}
+
+}  // namespace Larkspur::Moonhollow

@@ -1,0 +1,68 @@
+#include "minigames/hexblast/hexblast_game_over.h"
+
+#include "engine/fields.h"
+#include "engine/input.h"
+#include "engine/runtime.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+#include "minigames/hexblast/field_pieces.h"
+#include "minigames/hexblast/hexblast_events.h"
+
+#include <string>
+
+namespace Larkspur::Moonhollow::Minigames::Hexblast {
+
+namespace {
+const auto REGISTERED = engine::RegisterComponent<GameOver>("HexblastGameOver")
+                            .Field<engine::Handle<engine::Button>>("button", &GameOverView::button)
+                            .Field("restartButton", &GameOver::restartButton)
+                            .Field("score", &GameOver::score)
+                            .Field("finalScore", &GameOver::finalScore);
+}
+
+void GameOver::OnEnable() {
+    GameOverView::OnEnable();
+    HexblastEvents::OnGameOver.Add(this, &GameOver::ShowEndScreen);
+    if (restartButton) restartButton->OnClick.Add(this, &GameOver::Restart);
+}
+
+void GameOver::OnDisable() {
+    HexblastEvents::OnGameOver.Remove(this, &GameOver::ShowEndScreen);
+    if (restartButton) restartButton->OnClick.Remove(this, &GameOver::Restart);
+    GameOverView::OnDisable();
+}
+
+void GameOver::OnStart() {
+    GameOverView::OnStart();
+    Hide();
+    shown_ = false;
+}
+
+void GameOver::ShowEndScreen() {
+    const int points = score ? score->score : 0;
+    if (finalScore) finalScore->SetText(std::to_string(points));
+    SetStoryResult(SCORE_VARIABLE, points);
+    Show();
+    shown_ = true;
+    if (button)
+        if (auto* events = engine::EventSystem::Current(GetRuntime())) events->SetSelected(&button->Object());
+}
+
+void GameOver::Restart() {
+    if (!shown_) return;
+    HexblastEvents::Restart();
+    Hide();
+    shown_ = false;
+}
+
+void GameOver::OnUpdate() {
+    GameOverView::OnUpdate();
+    if (!shown_ || HasQuit()) return;
+    const auto& input = GetInput();
+    // Return and Escape go back to the story (the selected button takes Space); R plays again.
+    if (input.GetKeyUp(engine::Key::R)) Restart();
+    else if (input.GetKeyUp(engine::Key::Escape)) Continue();
+}
+
+}  // namespace Larkspur::Moonhollow::Minigames::Hexblast

@@ -1,0 +1,39 @@
+#pragma once
+// The spell defence's end screen: shown at the first cast with no mana left, with the
+// score; Restart plays again in the same scene, Continue goes back to the story (which
+// gets the score as "HexblastScore" when it declares that variable).
+#include "engine/handle.h"
+#include "minigames/game_over_view.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Larkspur::Moonhollow::Minigames::Hexblast {
+
+class Score;
+
+class GameOver : public GameOverView {
+public:
+    static constexpr const char* SCORE_VARIABLE = "HexblastScore";
+
+    engine::Handle<engine::Button> restartButton;
+    engine::Handle<Score> score;
+    engine::Handle<engine::Text> finalScore;  // the score, written large on the screen
+
+    void ShowEndScreen();
+    void Restart();
+    bool IsShown() const { return shown_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    bool shown_ = false;
+};
+
+}  // namespace Larkspur::Moonhollow::Minigames::Hexblast
