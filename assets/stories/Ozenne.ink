@@ -912,7 +912,7 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 - "Nessa":  { NessaReputation >= 2 && nessaevent >= 4:
                 -> nessa_ending
             }
-- "Quenby": { QuenbyReputation >= 2 && fieldStep >= 2:
+- "Quenby": { QuenbyReputation >= 2 && fieldStep >= 1:
                 -> quenby_ending
             }
 - "Tavish": { TavishReputation >= 2 && tavishevent >= 1:
@@ -1038,16 +1038,20 @@ High above, a clockwork bird carries both your lights further than the stars.
 
 === quenby_ending ===
 -> enter("Quenby", "happy") ->
-{ quenbyHurt:
+{
+- quenbyHurt:
     Quenby: Ashcombe! Hold me up, I'm hopping. #happy
     { quenbyCoach:
         Quenby: I'm coaching from the bench next term. Your idea. It's working. #happy
     - else:
         Quenby: Captain from the bench. The team voted. I may have shouted at them. #happy
     }
-- else:
+- fieldStep >= 2:
     Quenby comes running across the grass on two good legs, a ribbon on her shirt.
     Quenby: Ashcombe! Captain again! You and your broken hoop. I owe you an ankle. #happy
+- else:
+    Quenby comes running across the grass, a ribbon on her shirt and mud to the knees.
+    Quenby: Ashcombe! Captain again! You came to watch. In a scarf. Very serious scarf. #happy
 }
 Quenby: You painted my name. Big letters. I didn't think you did big letters. #surprised
 Quenby: So. Your lantern. Is it really for me? #neutral

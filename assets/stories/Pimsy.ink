@@ -1019,10 +1019,10 @@ Not the night you planned. But, somehow, not a bad one.
 - "Lumo":   { LumoReputation >= 2 && lumoevent >= 4:
                 -> lumo_ending
             }
-- "Nessa":  { NessaReputation >= 2 && nessaevent >= 3:
+- "Nessa":  { NessaReputation >= 2 && nessaevent >= 2:
                 -> nessa_ending
             }
-- "Quenby": { QuenbyReputation >= 2 && fieldStep >= 2:
+- "Quenby": { QuenbyReputation >= 2 && fieldStep >= 1:
                 -> quenby_ending
             }
 - "Tavish": { TavishReputation >= 2:
@@ -1139,7 +1139,8 @@ Above you, a tiny clockwork bird carries your light higher than anyone's.
 
 === quenby_ending ===
 -> enter("Quenby", "happy") ->
-{ quenbyHurt:
+{
+- quenbyHurt:
     { quenbyevent >= 4:
         Quenby: Hold me up, then. You promised. #happy
     - else:
@@ -1147,10 +1148,14 @@ Above you, a tiny clockwork bird carries your light higher than anyone's.
     }
     Quenby hops over on one foot, one arm round your shoulders, grinning.
     Quenby: The team picked me as captain anyway. Coach from the bench, they said. #happy
-- else:
+- fieldStep >= 2:
     Quenby comes sprinting across the grass on two good legs, a ribbon on her shirt.
     Quenby: Trials! Captain again! On both ankles, thanks to my hoop inspector! #happy
     Quenby: I'd be on a crutch tonight if you hadn't stopped me. I know that. #neutral
+- else:
+    Quenby comes sprinting across the grass, a ribbon on her shirt and mud to the knees.
+    Quenby: Trials! Captain again! Did you see? You saw. I heard you shouting. #happy
+    Quenby: You're still slow, mud girl. But you came to watch. That counts double. #happy
 }
 Quenby: And you painted my name. Big, fast letters. That's exactly how I'd do it. #happy
 * {quenbyBrave} Pimsy: Told you. Brave and loud. Both count.
