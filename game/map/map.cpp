@@ -101,9 +101,7 @@ void MapLocation::OnStart() {
     if (auto* button = GetComponent<engine::Button>()) button->OnClick.Add(this, &MapLocation::OpenConfirmation);
 }
 
-MapLocation::MapLocation() {
-    Subscribe(MapEvents::OnHideConfirmation, this, &MapLocation::AllowOpening);
-}
+MapLocation::MapLocation() { Subscribe(MapEvents::OnHideConfirmation, this, &MapLocation::AllowOpening); }
 
 void MapLocation::OpenConfirmation() {
     if (MapEvents::isConfirmationOpen || MapEvents::isLoading) {

@@ -54,6 +54,25 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool on) {
 }
 }  // namespace
 
+// ThumbnailCache
+
+engine::TextureRef ThumbnailCache::Find(const std::string& fileName) {
+    for (auto it = order_.begin(); it != order_.end(); ++it)
+        if (it->first == fileName) {
+            auto entry = std::move(*it);
+            order_.erase(it);
+            order_.push_back(std::move(entry));
+            return order_.back().second;
+        }
+    return nullptr;
+}
+
+void ThumbnailCache::Put(const std::string& fileName, engine::TextureRef texture) {
+    if (Find(fileName)) order_.pop_back();
+    order_.emplace_back(fileName, std::move(texture));
+    if (order_.size() > capacity_) order_.erase(order_.begin());
+}
+
 // SaveScreenshot
 
 void SaveScreenshot::OnCreate() {
@@ -66,6 +85,11 @@ void SaveScreenshot::Load(const std::string& fileName) {
     showsDefault_ = false;
     SetTexture(nullptr);
     request_.reset();  // an earlier request for another save is dropped
+    if (cache)
+        if (auto known = cache->Find(fileName)) {
+            SetTexture(std::move(known));
+            return;
+        }
     path_ = Utils::ScreenShotManager::ScreenShotPath(fileName);
     auto* graphics = engine::Graphics::For(GetRuntime());
     if (!graphics || path_.empty()) {
@@ -82,6 +106,7 @@ void SaveScreenshot::OnUpdate() {
     request_.reset();
     if (!request->Error().empty()) engine::log::Error(request->Error());
     if (request->Result() && request->Error().empty()) {
+        if (cache) cache->Put(fileName_, request->Result());
         SetTexture(request->Result());
     } else {
         engine::log::Warning("No screenshot found for file named " + path_);
@@ -216,6 +241,7 @@ void SaveGameList::EnsurePool() {
             copy->Destroy();
             return;
         }
+        if (slot->saveGamePreview) slot->saveGamePreview->cache = thumbnails_;
         pool_.emplace_back(slot);
         boundTo_.push_back(std::size_t(-1));
         // Cancel on the new slot's buttons goes back like everywhere on the page.

@@ -23,7 +23,9 @@ namespace {
 const auto MANAGER = ScreenShotManager::RegisterFields(engine::RegisterComponent<ScreenShotManager>("ScreenShotManager"));
 const auto INDICATOR = engine::RegisterComponent<SavingIndicator>("SavingIndicator")
                            .Field("loadingText", &SavingIndicator::loadingText)
-                           .Field("noticeText", &SavingIndicator::noticeText);
+                           .Field("noticeText", &SavingIndicator::noticeText)
+                           .Field("savingPanel", &SavingIndicator::savingPanel)
+                           .Field("noticePanel", &SavingIndicator::noticePanel);
 }  // namespace
 
 // ScreenShotManager
@@ -128,7 +130,9 @@ void SavingIndicator::ClearNotice() {
 
 void SavingIndicator::Apply() {
     if (noticeText) noticeText->SetText(notice_);
-    if (loadingText) loadingText->Object().SetActive(shown_);
+    if (savingPanel) savingPanel->SetActive(shown_);
+    else if (loadingText) loadingText->Object().SetActive(shown_);
+    if (noticePanel) noticePanel->SetActive(!notice_.empty());
     if (auto* canvas = Object().GetComponent<engine::Canvas>()) canvas->SetEnabled(shown_ || !notice_.empty());
 }
 

@@ -18,6 +18,7 @@
 #include "util/text.h"
 
 #include <functional>
+#include <variant>
 
 namespace Larkspur::Moonhollow {
 
@@ -85,11 +86,12 @@ Game::Game() {
     Subscribe(StoryEvents::OnRestart, this, &Game::RestartStory);
     Subscribe(StoryEvents::OnSkip, this, &Game::SkipToNextChoice);
     Subscribe(StoryEvents::OnChooseChoice, this, &Game::ChooseChoiceIndex);
-    Subscribe(Events::MinigameEvents::OnReturnToStory, this, &Game::ReturnFromMinigame);
     // What takes the line off the screen: the bubbles hiding, or a room load clearing
     // the stage with the characters' bubbles (the narrator's and the player's stay).
     Subscribe(UIEvents::OnHide, this, &Game::LineTakenOff);
     Subscribe(SceneController::BeforeSceneLoad, this, &Game::StageCleared);
+    Subscribe(Events::MinigameEvents::OnReportResult, this, &Game::WriteMinigameResult);
+    Subscribe(Events::MinigameEvents::OnReturnToStory, this, &Game::ReturnFromMinigame);
 }
 
 void Game::LineTakenOff() { lineOnScreen_ = false; }
@@ -505,19 +507,26 @@ void Game::ShowMinigame(const std::string& gameName) {
     }
 }
 
-// The minigame's end hands play back: the story steps off the minigame directive
-// here, where its lines are read, and the room shows the new line once it has
-// loaded (the same path as a scene change).
-void Game::ReturnFromMinigame() {
+void Game::WriteMinigameResult(const std::string& variable, const Events::MinigameEvents::Result& value) {
     auto* s = LoadedScript();
     if (!s) return;
-    if (s->canContinue()) {
-        Step(*s);
-        AudioEvents::PlayMusic(s->GetBackgroundMusic());
+    const ink::Value v = std::holds_alternative<int>(value) ? ink::Value::Int(std::get<int>(value))
+                                                            : ink::Value::String(std::get<std::string>(value));
+    if (s->SetDeclaredVar(variable, v)) engine::log::Info("The story's {} is now {}.", variable, v.ToString());
+}
+
+void Game::ReturnFromMinigame() {
+    auto* s = LoadedScript();
+    if (!s || paused_) return;
+    if (!s->canContinue()) {
+        AdvanceStory();
         return;
     }
-    line_ = Data::StoryLine{};  // the directive is behind us: the room has nothing more to show
-    AdvanceStory();             // choices, or the end
+    Step(*s);
+    PlayBackgroundMusic();
+    // Without a room on its way (a refused switch) nothing would show the line later.
+    auto* controller = SceneController::Instance();
+    if (!(controller && controller->IsSceneLoadAhead())) ShowSpeech();
 }
 
 void Game::ShowStory() {

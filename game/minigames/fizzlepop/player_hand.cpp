@@ -25,9 +25,7 @@ void PlayerHand::OnCreate() {
     gathered_ = true;
 }
 
-PlayerHand::PlayerHand() {
-    Subscribe(FizzlepopEvents::OnDeal, this, &PlayerHand::DisplayHand);
-}
+PlayerHand::PlayerHand() { Subscribe(FizzlepopEvents::OnDeal, this, &PlayerHand::DisplayHand); }
 
 void PlayerHand::DisplayHand(const std::vector<Card>& hand) {
     if (!gathered_) {

@@ -29,12 +29,16 @@ public:
 
 class Stage : public engine::Component {
 public:
-    Stage();
+    static constexpr const char* WATER_SOUND = "splash";
+    static constexpr const char* BOMB_SOUND = "bomb";
+
     engine::Handle<engine::Text> Message;
     engine::Handle<engine::GameObject> PlayerName;
     engine::Handle<engine::GameObject> VillainName;
     engine::Handle<engine::GameObject> Water;
     engine::Handle<engine::GameObject> Bomb;
+
+    Stage();
 
     void UpdateMessageUI(const std::string& message);
     void ClearStage();
@@ -48,20 +52,14 @@ private:
 
 class PlayerScore : public engine::Component {
 public:
+    PlayerScore();
     void UpdateScore(const Score& score);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 class VillainScore : public engine::Component {
 public:
+    VillainScore();
     void UpdateScore(const Score& score);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 // The dark copy drawn under a caption that changes (the round, the message,

@@ -61,7 +61,7 @@ class PlantedBreaches(unittest.TestCase):
              "game/map/map_events.h: includes \"story/game.h\""),
             ("one minigame including the other", {"game/minigames/hexblast/spells.cpp": '#include "minigames/fizzlepop/deck.h"\n',
                                                   "game/minigames/fizzlepop/deck.h": ""},
-             "'minigames/fizzlepop' is not below 'minigames/hexblast'"),
+             "one minigame does not include another"),
             ("a folder with no place", {"game/quests/quest.cpp": '#include "data/enums.h"\n'},
              "folder 'quests' has no place"),
             ("the engine including the game", {"engine/src/core/runtime.cpp": '#include "story/game.h"\n'},
