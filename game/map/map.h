@@ -51,7 +51,6 @@ public:
     engine::Handle<engine::Text> label;
     engine::Handle<engine::Text> note;
 
-    MapLocation();
     void OpenConfirmation();
     void AllowOpening();
     // Sets whether the button can be pressed and what a shut button says.

@@ -37,7 +37,6 @@ public:
     engine::Handle<engine::Text> roundLabel;     // optional: "Round 3 of 8"
     std::string music;                            // optional track while the duel is on
 
-    FizzlepopManager();
 
     // The duel in progress; none before the first frame.
     Fizzlepop* Game() const { return game_.get(); }
