@@ -29,6 +29,7 @@ public:
 
 class Stage : public engine::Component {
 public:
+    Stage();
     static constexpr const char* WATER_SOUND = "splash";
     static constexpr const char* BOMB_SOUND = "bomb";
 
@@ -38,7 +39,6 @@ public:
     engine::Handle<engine::GameObject> Water;
     engine::Handle<engine::GameObject> Bomb;
 
-    Stage();
 
     void UpdateMessageUI(const std::string& message);
     void ClearStage();

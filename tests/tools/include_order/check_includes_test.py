@@ -23,7 +23,7 @@ CLEAN = {
     "game/menus/menu.h": '#include "journal/journal_events.h"\n#include "saves/save_load.h"\n',
     "game/views/menu_view.h": '#include "views/view.h"\n',
     "game/saves/save_load.h": '#include "views/menu_view.h"\n#include "story/game.h"\n',
-    "game/minigames/game_over_view.h": '#include "menus/menu.h"\n',
+    "game/minigames/game_over_view.h": '#include "minigames/hexblast/spells.h"\n#include "menus/menu.h"\n',
     "game/minigames/hexblast/spells.h": '#include "minigames/game_over_view.h"\n',
     "game/main.cpp": '#include "menus/menu.h"\n',
     "engine/include/engine/event.h": "#pragma once\n",
