@@ -1,4 +1,4 @@
-// story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--runs N] [--stats] [--verbose]
+// story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--seed N] [--runs N] [--stats] [--verbose]
 //
 // Checks a compiled story against what the game needs from it and prints each
 // problem on one line, prefixed with where it is (knot or knot.stitch). With
@@ -29,7 +29,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--runs N] [--stats] [--verbose]\n");
+                 "usage: story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--seed N] [--runs N] [--stats] [--verbose]\n");
     return 2;
 }
 
@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
             if (!ParsePositive(argv[++i], options.MaxLineLength)) return Usage();
         } else if (a == "--per-point" && hasValue) {
             if (!ParsePositive(argv[++i], options.PerStopPoint)) return Usage();
+        } else if (a == "--seed" && hasValue) {
+            int seed = 0;
+            if (!ParsePositive(argv[++i], seed)) return Usage();
+            options.Seed = static_cast<unsigned>(seed);
         } else if (a == "--walks" && hasValue) {
             if (!ParsePositive(argv[++i], options.RandomWalks)) return Usage();
         } else if (a == "--runs" && hasValue) {
