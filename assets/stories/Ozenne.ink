@@ -796,7 +796,7 @@ Every face turns to you, the way they did two nights ago. It feels different now
 { curfewBreaks >= 1:
     Elowen could mention the tower garden after curfew. She looks at her shoes instead.
 }
-* Ozenne: I'm an Ashcombe. I was raised for this. I'll do it well.
+* Ozenne: I'm an Ashcombe. I was raised for this. I'll do it well. (Smarts + Charm 9)
     ~ nomination = "claim"
     You tell them about the Ashcombe Accord, the owls, and three hundred years of prefects.
     You tell them you will be punctual, and fair, and that you have never once failed an exam.

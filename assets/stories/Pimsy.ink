@@ -248,7 +248,7 @@ Where will you sit?
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
-* With the skyball team, arm-wrestling over the gravy
+* With the skyball team, arm-wrestling over the gravy (Fitness 3)
     -> enter("Quenby", "happy") ->
     { not (Acquaintances ? Quenby):
         ~ meet(Quenby)
