@@ -8,7 +8,7 @@
 #include "engine/physics.h"
 #include "engine/runtime.h"
 #include "events/singleton.h"
-#include "minigames/comets.h"
+#include "minigames/hexblast/comets.h"
 #include "minigames/hexblast/hexblast_manager.h"
 #include "minigames/hexblast/spells.h"
 

@@ -3,7 +3,7 @@
 // one option per protagonist. On a desktop a click starts the game; on a phone
 // or tablet the first tap selects and a second tap confirms.
 #include "data/enums.h"
-#include "menus/menu_view.h"
+#include "views/menu_view.h"
 #include "views/choices.h"
 
 namespace engine {

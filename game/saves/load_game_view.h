@@ -10,7 +10,7 @@
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/render/texture.h"
-#include "menus/menu_view.h"
+#include "views/menu_view.h"
 #include "saves/save_game_index.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // preferences as they change; Back (or Escape on any control) closes it and
 // gives the menu beneath back.
 #include "engine/handle.h"
-#include "menus/menu_view.h"
+#include "views/menu_view.h"
 
 namespace engine {
 class Button;

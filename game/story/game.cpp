@@ -7,6 +7,7 @@
 #include "events/audio_events.h"
 #include "events/conversation_events.h"
 #include "events/entity_events.h"
+#include "events/minigame_events.h"
 #include "map/map_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
@@ -496,11 +497,15 @@ void Game::WriteMinigameResult(const std::string& variable, const Events::Miniga
     if (s->SetDeclaredVar(variable, v)) engine::log::Info("The story's {} is now {}.", variable, v.ToString());
 }
 
+// The minigame's end hands play back: the story steps off the minigame directive
+// here, where its lines are read, and the room shows the new line once it has
+// loaded (the same path as a scene change).
 void Game::ReturnFromMinigame() {
     auto* s = LoadedScript();
     if (!s || paused_) return;
     if (!s->canContinue()) {
-        AdvanceStory();
+        line_ = Data::StoryLine{};  // the directive is behind us: the room has nothing more to show
+        AdvanceStory();             // choices, or the end
         return;
     }
     Step(*s);

@@ -25,8 +25,8 @@ GAME_RANKS = {
     "stage": 5,
     "story": 6,
     "journal": 7, "map": 7,
-    "menus": 8,
-    "saves": 9, "settings": 9,
+    "saves": 8, "settings": 8,
+    "menus": 9,
     "minigames": 10,
     "minigames/fizzlepop": 11, "minigames/hexblast": 11,
     "app": 12,  # the executable's own set-up

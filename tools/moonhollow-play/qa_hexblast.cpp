@@ -4,7 +4,7 @@
 #include "engine/physics.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
-#include "minigames/comets.h"
+#include "minigames/hexblast/comets.h"
 #include "minigames/hexblast/field_pieces.h"
 #include "minigames/hexblast/hexblast_game_over.h"
 #include "minigames/hexblast/hexblast_manager.h"

@@ -8,7 +8,7 @@
 #include "engine/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "minigames/comets.h"
+#include "minigames/hexblast/comets.h"
 #include "minigames/hexblast/hexblast_events.h"
 #include "minigames/hexblast/spell_position_arrow.h"
 

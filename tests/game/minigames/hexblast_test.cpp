@@ -7,7 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "events/singleton.h"
-#include "minigames/comets.h"
+#include "minigames/hexblast/comets.h"
 #include "minigames/hexblast/field_pieces.h"
 #include "minigames/hexblast/hexblast_events.h"
 #include "minigames/hexblast/hexblast_game_over.h"

@@ -1,4 +1,4 @@
-#include "menu_view.h"
+#include "views/menu_view.h"
 
 #include "engine/fields.h"
 #include "engine/runtime.h"

@@ -1,4 +1,4 @@
-#include "minigames/comets.h"
+#include "minigames/hexblast/comets.h"
 
 #include "engine/fields.h"
 #include "engine/log.h"
