@@ -86,8 +86,18 @@ Game::Game() {
     Subscribe(StoryEvents::OnRestart, this, &Game::RestartStory);
     Subscribe(StoryEvents::OnSkip, this, &Game::SkipToNextChoice);
     Subscribe(StoryEvents::OnChooseChoice, this, &Game::ChooseChoiceIndex);
+    // What takes the line off the screen: the bubbles hiding, or a room load clearing
+    // the stage with the characters' bubbles (the narrator's and the player's stay).
+    Subscribe(UIEvents::OnHide, this, &Game::LineTakenOff);
+    Subscribe(SceneController::BeforeSceneLoad, this, &Game::StageCleared);
     Subscribe(Events::MinigameEvents::OnReportResult, this, &Game::WriteMinigameResult);
     Subscribe(Events::MinigameEvents::OnReturnToStory, this, &Game::ReturnFromMinigame);
+}
+
+void Game::LineTakenOff() { lineOnScreen_ = false; }
+
+void Game::StageCleared() {
+    if (line_.Kind == Data::LineKind::CharacterSpeech) lineOnScreen_ = false;
 }
 
 // A driver that is gone (disabled, unloaded) leaves the neutral status behind.
@@ -140,8 +150,11 @@ void Game::LoadStory(Data::Protagonist player) {
         return;
     }
     s->LoadStory(player);
+    // A story loaded afresh has not begun: the next BeginOrRestart begins it from a
+    // new state rather than restarting into the previous game's rooms and stats.
+    storyStarted_ = false;
     player_ = s->currentPlayer();
-    Publish();
+    ReadCurrentLine(*s);  // the new story stands before its first line
 }
 
 std::string Game::Save() {
@@ -207,7 +220,10 @@ void Game::BeginStory(GameScript* script) {
         return;
     }
     state_->Import(*script);
-    if (script->IsLoaded()) player_ = script->currentPlayer();
+    if (script->IsLoaded()) {
+        player_ = script->currentPlayer();
+        ReadCurrentLine(*script);
+    }
     Publish();
     StartTask(BeginFirstScene());
 }
@@ -300,6 +316,7 @@ void Game::PlayBackgroundMusic() {
 
 const Data::StoryLine& Game::Step(GameScript& s) {
     s.Continue();
+    lineOnScreen_ = false;
     return ReadCurrentLine(s);
 }
 
@@ -406,6 +423,7 @@ void Game::ShowSpeech(const Data::StoryLine& line) {
         break;
     }
     UIEvents::Show();
+    lineOnScreen_ = true;
 }
 
 void Game::ShowQuiz(const std::string& line, const std::vector<ink::Choice>& choices) {
@@ -520,7 +538,7 @@ void Game::ShowStory() {
     if (!s) return;
     if (s->IsMap())
         JournalEvents::Hide();
-    else
+    else if (!lineOnScreen_)  // a line still up through a switch without the loading screen stays as it is
         ShowSpeech();
 }
 
@@ -555,6 +573,7 @@ void Game::SkipToNextChoice() {
             // The skip ends where the story opens the journal, so the page
             // shows and its Back goes on with the story.
             isSkipping_ = false;
+            Publish();
             JournalEvents::ShowJournal();
             return;
         }

@@ -120,7 +120,10 @@ private:
     std::string CurrentRoom() const;
 
     std::unique_ptr<State::GameState> state_;
-    Data::StoryLine line_;  // the line the script stands on, as read when it was stepped to
+    Data::StoryLine line_;
+    bool lineOnScreen_ = false;  // line_ has been shown and nothing has taken it off since
+    void LineTakenOff();
+    void StageCleared();  // the line the script stands on, as read when it was stepped to
     bool isQuiz_ = false;
     bool quizOpen_ = false;  // its answers are up and none chosen yet
     bool isFinished_ = false;

@@ -23,6 +23,7 @@ class VillainHandView;
 
 class FizzlepopManager : public engine::Component, public FizzlepopFlags {
 public:
+    FizzlepopManager();
     static constexpr float REVEAL_STEP = 1.0f;  // seconds between the steps of a reveal
     static constexpr const char* FLIP_SOUND = "cardflip";
     static constexpr const char* ROUND_WON_SOUND = "CardWin";
@@ -36,7 +37,6 @@ public:
     engine::Handle<engine::Text> roundLabel;     // optional: "Round 3 of 8"
     std::string music;                            // optional track while the duel is on
 
-    FizzlepopManager();
 
     // The duel in progress; none before the first frame.
     Fizzlepop* Game() const { return game_.get(); }

@@ -13,9 +13,9 @@ class PlayableCardSlot;
 
 class PlayerHand : public engine::Component {
 public:
+    PlayerHand();
     std::vector<PlayableCardSlot*> cards;  // gathered from the children when created
 
-    PlayerHand();
 
     void DisplayHand(const std::vector<Card>& hand);
     // Puts the keyboard selection on slot i if it holds a card; false otherwise.

@@ -32,13 +32,13 @@ public:
     static constexpr const char* WATER_SOUND = "splash";
     static constexpr const char* BOMB_SOUND = "bomb";
 
+    Stage();
     engine::Handle<engine::Text> Message;
     engine::Handle<engine::GameObject> PlayerName;
     engine::Handle<engine::GameObject> VillainName;
     engine::Handle<engine::GameObject> Water;
     engine::Handle<engine::GameObject> Bomb;
 
-    Stage();
 
     void UpdateMessageUI(const std::string& message);
     void ClearStage();
