@@ -45,12 +45,12 @@ const MapPlans* LoadMapPlans();
 // shut while the pointer is over it or it is selected.
 class MapLocation : public engine::Component {
 public:
+    MapLocation();
     std::string roomName;
     std::string preview;  // asset path of the place's picture
     engine::Handle<engine::Text> label;
     engine::Handle<engine::Text> note;
 
-    MapLocation();
     void OpenConfirmation();
     void AllowOpening();
     // Sets whether the button can be pressed and what a shut button says.

@@ -8,6 +8,7 @@
 // story that cannot be read.
 #include "story_check.h"
 
+#include "game_facts.h"
 #include "stats.h"
 
 #include "app/launch.h"
@@ -95,8 +96,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "story-check: %zu problem(s), %d state(s) explored\n", outcome.Problems.Problems().size(),
                  outcome.Explored.States);
     if (stats) {
+        storycheck::GameFacts facts(assets);
         storycheck::RunOptions runs;
         runs.Runs = statRuns;
+        runs.Plans = facts.Maps();
         storycheck::StoryIndex index(*text);
         std::printf("%s", storycheck::FormatStats(storycheck::ComputeStats(*text, index, runs)).c_str());
     }
