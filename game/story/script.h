@@ -61,6 +61,8 @@ public:
     // Missing variables read as 0 or "" with a warning; a non-integer text raises FormatError.
     int GetIntVar(const std::string& varName) const;
     std::string GetVar(const std::string& varName) const;
+    // Whether the story declares the variable (read without a warning either way).
+    bool Declares(const std::string& varName) const { return story_ && story_->GetVariable(varName).has_value(); }
 
 protected:
 

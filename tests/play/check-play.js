@@ -58,7 +58,7 @@ for (const line of run.stdout.split("\n").filter((l) => l.length > 0)) {
   }
 }
 const kinds = ["scene", "narrator", "player", "npc", "choices", "quiz", "chose", "music", "sound", "gameover", "title",
-               "journal", "map", "place", "interrupt", "minigame", "settings", "menu", "prompt"];
+               "journal", "map", "place", "interrupt", "minigame", "settings", "menu", "prompt", "ending"];
 let lastT = 0;
 for (const r of records) {
   check(typeof r.t === "number" && r.t >= lastT, `game time missing or going back: ${JSON.stringify(r)}`);
@@ -265,6 +265,18 @@ switch (kase) {
     const prefs = fs.existsSync(prefsFile) ? JSON.parse(fs.readFileSync(prefsFile, "utf8")) : {};
     check(prefs.FontSize === 24 && prefs.Width === 1600 && prefs.Height === 900 && Math.abs(prefs.MusicVolume - 0.4) < 1e-6,
           `preferences on disk: ${JSON.stringify(prefs)}`);
+    break;
+  }
+  case "ending": {
+    // From the title to the ending the table names, its end screen, and back.
+    const wanted = process.env.EXPECTED_ENDING;
+    check(run.status === 0, `exit status ${run.status}: ${run.stderr.trim().split("\n").pop()}`);
+    const endings = records.filter((r) => "ending" in r).map((r) => r.ending);
+    check(endings.length === 1 && endings[0] === wanted, `ending ${endings} instead of ${wanted}`);
+    const over = index((r) => r.gameover === true);
+    check(over >= 0 && records[records.length - 1].title === true && records.length - 1 > over,
+          "the end screen, then the title");
+    check(records.some((r) => "minigame" in r), "no minigame on the way");
     break;
   }
   case "time-limit":

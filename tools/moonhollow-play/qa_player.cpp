@@ -174,6 +174,11 @@ void QaPlayer::WatchScenes() {
         sawGameOver_ = true;
         lineWaiting_ = false;
         Emit(json{{"gameover", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        // The shipped stories name the ending they reached in "ending".
+        auto* game = Game::Instance();
+        auto* script = game ? game->script() : nullptr;
+        if (script && script->Declares("ending") && !script->GetVar("ending").empty())
+            Emit(json{{"ending", script->GetVar("ending")}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
 }
 
