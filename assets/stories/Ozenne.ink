@@ -58,6 +58,7 @@ Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
     ~ ElowenReputation += 1
 - Elowen: History first. Osric takes the register like it's a sacrament. #neutral
 -> leave("Elowen") ->
+-> first_letter ->
 You pin up your hair, straighten a collar that was already straight, and go.
 -> day1_class
 
@@ -503,6 +504,7 @@ Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happ
     ~ TavishReputation += 1
     ~ Moxie += 1
 - -> leave("Tavish") ->
+-> hall_whispers ->
 ~ clock("Evening")
 The evening is yours. The stew is, regrettably, also still with you.
 -> open_map
@@ -678,6 +680,43 @@ The smaller one asks if it's true. If you're really going to be head prefect.
     Then they thank you, very formally, and bow, and go to find Elowen.
     Somewhere upstairs, a minute later, you hear her say, She said WHAT?
     ~ ElowenReputation += 1
+- ->->
+
+// Her mother's first letter of term, before lessons.
+=== first_letter ===
+The owl is still on the sill, waiting for a reply. It has been trained to wait.
+* Write back at once, as you always do
+    Dear Mother. I shall. I shall. I am. Your daughter. Four lines. Always four lines.
+    The owl takes it and leaves without looking back. It knows the way better than you do.
+    ~ Smarts += 1
+* Send the owl away with nothing
+    You open the window and wave. The owl stares at you for a long moment, scandalised.
+    Then it goes. It will tell her. Owls always tell. You mind less than usual.
+    ~ Moxie += 1
+* Read the letter again, slowly, looking for anything else
+    There is nothing else. There never is. Just the three instructions and the star seal.
+    But the ink on the last word, Mother, is darker, as if the pen had stopped there to think.
+    You put it in your journal. You don't know why. It isn't a sentimental letter.
+    ~ Charm += 1
+- ->->
+
+// The hall talks about the nomination behind its napkins.
+=== hall_whispers ===
+Two tables away, the fifth-years are openly taking bets. Elowen, two to one. You, evens.
+* Go over and place a bet on Elowen
+    The fifth-years fall silent as you put down a coin. On Elowen. To win.
+    Nobody knows what to say. Somebody writes it down. By breakfast, the whole school knows.
+    ~ ElowenReputation += 1
+    ~ Moxie += 1
+* Ignore them with great dignity
+    You eat your pudding as if bets, fifth-years and the very concept of odds did not exist.
+    It is a skill you learned at eight, at your grandmother's table. It has never failed you.
+    It is also, you notice, very lonely. The pudding doesn't help. It's good pudding, though.
+* Ask Tavish what the real odds are
+    Tavish, from across the hall, holds up two fingers, then one, then shrugs enormously.
+    Then he mouths something. It might be YOU'LL WIN. It might be YOUR HAIR'S ON FIRE.
+    You check your hair. It isn't. You decide to take the first one.
+    ~ TavishReputation += 1
 - ->->
 
 // What Ozenne does with the end of the lesson.
@@ -873,10 +912,10 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 - "Nessa":  { NessaReputation >= 2 && nessaevent >= 4:
                 -> nessa_ending
             }
-- "Quenby": { QuenbyReputation >= 2 && fieldStep >= 2:
+- "Quenby": { QuenbyReputation >= 2 && fieldStep >= 1:
                 -> quenby_ending
             }
-- "Tavish": { TavishReputation >= 2 && tavishevent >= 2:
+- "Tavish": { TavishReputation >= 2 && tavishevent >= 1:
                 -> tavish_ending
             }
 - "Elowen": { ElowenReputation >= 2:
@@ -949,6 +988,9 @@ From up here the carriage lamp on the hill is only a small light among many.
 The two lanterns rise together towards the Lantern Star.
 -> lantern_epilogue("Lumo") ->
 Lumo: Same time next year? The flowers will expect you. #happy
+Lumo: Duchess wants to know if you'll come back tomorrow. She's very demanding. #happy
+Ozenne: Tell her I'll be there at ten. Exactly. #neutral #happy
+Lumo: She says she knows. She says you always are. #happy
 ~ ending = "lumo"
 For the first time in your life, you are exactly where you want to be.
 -> END
@@ -986,22 +1028,30 @@ The Skylark turns over the lake, and for a moment it is the brightest thing in t
 { letterBack == "truth":
     By the tents, your mother is watching the glider. She looks, for once, impressed.
 }
+The Skylark comes down at last on the far side of the lake, gently, in the reeds.
+Nessa: We'll row out for her in the morning. You row. I'll shout numbers. #happy
+Ozenne: I've never rowed. An Ashcombe is rowed. #neutral #happy
+Nessa: Then tomorrow you learn. In the rain, probably. I'll bring a fire bucket. For you. #happy
 ~ ending = "nessa"
 High above, a clockwork bird carries both your lights further than the stars.
 -> END
 
 === quenby_ending ===
 -> enter("Quenby", "happy") ->
-{ quenbyHurt:
+{
+- quenbyHurt:
     Quenby: Ashcombe! Hold me up, I'm hopping. #happy
     { quenbyCoach:
         Quenby: I'm coaching from the bench next term. Your idea. It's working. #happy
     - else:
         Quenby: Captain from the bench. The team voted. I may have shouted at them. #happy
     }
-- else:
+- fieldStep >= 2:
     Quenby comes running across the grass on two good legs, a ribbon on her shirt.
     Quenby: Ashcombe! Captain again! You and your broken hoop. I owe you an ankle. #happy
+- else:
+    Quenby comes running across the grass, a ribbon on her shirt and mud to the knees.
+    Quenby: Ashcombe! Captain again! You came to watch. In a scarf. Very serious scarf. #happy
 }
 Quenby: You painted my name. Big letters. I didn't think you did big letters. #surprised
 Quenby: So. Your lantern. Is it really for me? #neutral
@@ -1026,6 +1076,10 @@ Quenby: Look at that. Straight as a rule. Elowen would love it. #happy
 { letterBack == "truth":
     By the tents, someone has asked your mother to join a skyball team. She declines. Nearly.
 }
+The team carries her round the grounds on their shoulders. She makes them carry you too.
+Quenby: Ashcombe! Tomorrow! Five o'clock! The field! Bring that serious face! #happy
+You'll be there at five exactly. An Ashcombe is never late. She will be. You'll wait.
+Quenby: And Ashcombe? Thanks. For the lantern. For all of it. Don't make it weird. #happy
 ~ ending = "quenby"
 Next term you will learn to run. Badly. Happily. Next to her.
 -> END
@@ -1054,6 +1108,12 @@ Tavish: My folks run a gambling boat. They'd bet against this. Against us. #neut
 Ozenne: Then they'd lose. #neutral #happy
 -> lantern_epilogue("Tavish") ->
 Tavish: My first honest bet. I bet you'll still like me tomorrow. #happy
+Later he walks you up the hill and shows you the rest of the sketchbook, page by page.
+Ozenne: You drew Elowen ironing her badge. She'll have you expelled. #neutral #happy
+Tavish: She already saw it. She asked for a copy. #happy
+On the last page is a drawing you haven't seen. The two of you, on the overlook bench.
+Ozenne: You drew this before tonight. #surprised #surprised
+Tavish: I bet on it. It was the only bet I've ever wanted to win honestly. #neutral
 ~ ending = "tavish"
 You do. You will. You don't even need to shuffle.
 -> END
@@ -1088,6 +1148,10 @@ Elowen: Don't iron the badge. It's metal. Someone told me that once. #happy
 >>> sound: cheer
 You let the lantern go. It rises straight and sure, like a prefect's lantern should.
 -> lantern_epilogue("Elowen") ->
+Later, the fifth-years come and pay out their bets in front of you, very grandly.
+Jory takes his winnings in biscuits. Tavish takes his in a single bow.
+Somebody has pinned a paper badge to your coat when you weren't looking. It says HEAD ONE.
+You leave it there. It is, you think, the best badge you will ever have.
 ~ ending = "prefect"
 Mother will be pleased. So, to your surprise, are you.
 -> END
@@ -1123,6 +1187,14 @@ The lantern climbs, and Elowen counts it all the way up. Out loud.
 Elowen: Forty-one. Forty-two. It's still going. It's still going, Ozenne! #happy
 ~ ElowenReputation += 1
 -> lantern_epilogue("Elowen") ->
+Afterwards you walk back to the west tower together, not quite in step, and then in step.
+Elowen: Tomorrow, I'm ironing both our badges. Yours is a disgrace. #happy
+Ozenne: I don't have one. #neutral #surprised
+Elowen: You'll have my old one. Prefects get the old ones. It's a tradition. I just made it up. #happy
+At the door of your room she stops, and holds out her hand, as if you'd never met.
+Elowen: Elowen. Prefect. Fifth of my name in the bakery, first at Moonhollow. #neutral
+Ozenne: Ozenne. Just Ozenne. Pleased to meet you. #happy #happy
+Elowen: Yes. I think you might be. #happy
 ~ ending = "elowen"
 You came here to beat her. You're leaving with a friend. Better trade.
 -> END
@@ -1156,6 +1228,15 @@ It rises, slowly, then quickly, as if something heavy has finally been cut loose
     You remember. That's exactly the trouble, and exactly the answer.
 }
 -> lantern_epilogue("") ->
+On the way back up, Jory falls into step beside you without a word and offers you cake.
+It is the wrong cake for the occasion. There isn't a right one. You take a slice.
+Somewhere behind you, someone is counting lanterns out loud. It sounds like Elowen.
+Back in the tower room you sit at the window for a long time with the journal open.
+You don't write anything. For once, you don't need to. You'll remember this one.
+The owl lands on the sill, expecting a letter. You give it the last of Jory's cake.
+It looks at you as if you have gone quite mad. Perhaps you have. It's wonderful.
+Far off on the hill, the carriage lamps move at last, turning for home, slowly.
+You watch them all the way to the bend in the road. Then you close the window.
 ~ ending = "free"
 Tomorrow you'll write to Mother. Tonight, you're nobody's but your own.
 -> END
@@ -1185,6 +1266,11 @@ Ozenne: Dear Mother. The weather is fine. The lantern was correct. #neutral
 You stop. You start again, in your head, where no owl can get at it.
 Ozenne: Dear Mother. I think I'd like to learn to wobble. #sad
 -> lantern_epilogue("") ->
+Afterwards you stand with your hands folded, as you were taught, watching the others.
+Lumo's moths. Jory's biscuit. A glider somewhere over the lake. Everything wobbling.
+Next year you could wobble too. Nobody would write to you about it. Nobody would dare.
+Jory finds you and presses a biscuit into your hand without a word, and goes.
+You eat it standing up, which you were taught never to do. It is a very good biscuit.
 ~ ending = "ashcombe"
 Next year, perhaps, you'll let something wobble.
 -> END

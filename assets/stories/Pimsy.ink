@@ -280,9 +280,30 @@ Where will you sit?
     -> leave("Tavish") ->
 - >>> hide: pie
 The pudding is treacle. You eat two, because nobody stops you.
+-> lantern_thoughts ->
 ~ clock("Evening")
 The evening is yours. Curfew is at ten.
 -> open_map
+
+// Osric's announcement sets Pimsy thinking.
+=== lantern_thoughts ===
+Someone you'd like to see home safe. You turn the words over like a pebble.
+* Think of Dad, out on the water at night
+    Dad goes out before dawn most days, when the lake back home is black and still.
+    Mum puts a lamp in the window. She says it's for the cat. There is no cat.
+    You decide that if you light a lantern, it'll be the lamp in the window. From here.
+    ~ Charm += 1
+* Think of yourself, a very long way from Saltmere
+    Three days by cart. It didn't feel far on the cart. It feels far in the dining hall.
+    You could light one for yourself. Is that allowed? Nobody said it wasn't allowed.
+    You decide to ask Elowen. Then you decide not to, in case there's a rule.
+    ~ Moxie += 1
+* Think of the people at this table, who were strangers at breakfast
+    Strangers at breakfast. Now one of them has given you a roll and a nickname.
+    You look along the table and count the faces you know. It takes longer than you thought.
+    Mum always says a town is just a lot of people who decided to know each other.
+    ~ JoryReputation += 1
+- ->->
 
 // Each night in the attic; the third night is Lantern Night.
 === night ===
@@ -980,6 +1001,12 @@ The two of you let it go together, and it climbs and climbs.
 - else:
     Somewhere west, the same sky is over Saltmere. It's the same lantern, from there.
 }
+-> enter("Elowen", "neutral") ->
+Elowen walks you back to the attic afterwards, and stops at the door.
+Elowen: Next year, no curfew breaks, and you fly your own. I'll hold you to it. #neutral
+Pimsy: Deal. And next year you break one rule. Just one. A small one. #happy #surprised
+Elowen: ...Deal. A very small one. I'll write it down so I don't forget. #happy
+-> leave("Elowen") ->
 ~ ending = "detention"
 Not the night you planned. But, somehow, not a bad one.
 -> END
@@ -992,10 +1019,10 @@ Not the night you planned. But, somehow, not a bad one.
 - "Lumo":   { LumoReputation >= 2 && lumoevent >= 4:
                 -> lumo_ending
             }
-- "Nessa":  { NessaReputation >= 2 && nessaevent >= 3:
+- "Nessa":  { NessaReputation >= 2 && nessaevent >= 2:
                 -> nessa_ending
             }
-- "Quenby": { QuenbyReputation >= 2 && fieldStep >= 2:
+- "Quenby": { QuenbyReputation >= 2 && fieldStep >= 1:
                 -> quenby_ending
             }
 - "Tavish": { TavishReputation >= 2:
@@ -1063,6 +1090,10 @@ Lumo: They're going the same way. I think that means something. #happy
 { letterHome == "truth":
     Far below, a fishing boat's lamp swings on the lake. Mum and Dad, looking up.
 }
+Lumo: Duchess wants to know if you'll come up tomorrow. She's very demanding. #happy
+Pimsy: Tell her yes. Tell her I'll bring crumbs. #happy #happy
+Lumo: She heard. She's flapping. #happy
+The moonflowers close, slowly, one by one, as if someone had said goodnight to each.
 ~ ending = "lumo"
 Down below, the whole school cheers. Up here, it is very, very quiet. It is perfect.
 -> END
@@ -1099,13 +1130,17 @@ The whole school is watching the sky. Nessa is watching you watch it.
 { letterHome == "truth":
     On the lake, Dad points at the glider and tells Mum he could build one. He couldn't.
 }
+The Skylark comes down at last on the far side of the lake, gently, in the reeds.
+Nessa: We'll row out for her in the morning. Bring fish. You promised her fish. #happy
+You hadn't, as it happens. You decide you did. It seems the sort of thing you'd promise.
 ~ ending = "nessa"
 Above you, a tiny clockwork bird carries your light higher than anyone's.
 -> END
 
 === quenby_ending ===
 -> enter("Quenby", "happy") ->
-{ quenbyHurt:
+{
+- quenbyHurt:
     { quenbyevent >= 4:
         Quenby: Hold me up, then. You promised. #happy
     - else:
@@ -1113,10 +1148,14 @@ Above you, a tiny clockwork bird carries your light higher than anyone's.
     }
     Quenby hops over on one foot, one arm round your shoulders, grinning.
     Quenby: The team picked me as captain anyway. Coach from the bench, they said. #happy
-- else:
+- fieldStep >= 2:
     Quenby comes sprinting across the grass on two good legs, a ribbon on her shirt.
     Quenby: Trials! Captain again! On both ankles, thanks to my hoop inspector! #happy
     Quenby: I'd be on a crutch tonight if you hadn't stopped me. I know that. #neutral
+- else:
+    Quenby comes sprinting across the grass, a ribbon on her shirt and mud to the knees.
+    Quenby: Trials! Captain again! Did you see? You saw. I heard you shouting. #happy
+    Quenby: You're still slow, mud girl. But you came to watch. That counts double. #happy
 }
 Quenby: And you painted my name. Big, fast letters. That's exactly how I'd do it. #happy
 * {quenbyBrave} Pimsy: Told you. Brave and loud. Both count.
@@ -1139,6 +1178,10 @@ Quenby: Next term, I'm teaching you to actually run. #happy
 { letterHome == "truth":
     Down on the lake, Mum is cheering for the lantern as if it had scored.
 }
+Afterwards the team carries her round the grounds on their shoulders, and makes you help.
+She shouts directions the whole way, left, right, faster, and nobody listens.
+Quenby: Tomorrow, five o'clock, the field. Don't be late, mud girl. #happy
+You will be late. You both know it. She'll wait anyway, running laps until you come.
 ~ ending = "quenby"
 { quenbyHurt:
     Your lantern climbs over the field where she fell, and keeps on climbing.
@@ -1185,6 +1228,14 @@ Tavish: My folks would laugh. Me, with a lantern. No bets on it. #neutral
     On the lake, Dad waves his hat at the boy with the cards. Mum makes him stop.
 }
 Tavish: My first honest bet. I bet ours goes higher than anyone's. #happy
+Afterwards he walks you back up the hill, hands in his pockets, for once not shuffling.
+Tavish: Same table next term? Fizzlepop. Honest deck. I'll even let you shuffle. #happy
+Pimsy: You'll let me shuffle? Tavish. That's practically a proposal. #surprised #happy
+Tavish: Don't tell Jory. He'll make a cake. #happy
+On the way, he stops and looks up at the sky for a long time, saying nothing at all.
+Tavish: It's the first night in years I haven't counted anything. #neutral
+Pimsy: Not even the lanterns? #surprised #happy
+Tavish: Especially not the lanterns. #happy
 ~ ending = "tavish"
 It does. Or it looks like it does, from where you're standing. Which is close to him.
 -> END
@@ -1214,6 +1265,13 @@ Jory: It's not on fire! It's just very warm! #surprised
 { letterHome == "truth":
     On the lake, Mum and Dad's lamp swings in time with Jory's shouting.
 }
+Later, sitting on the grass, Jory shares out his emergency biscuits. All of them.
+Jory: This is an emergency. A good one. They count. #happy
+You eat yours slowly, watching the last lanterns go over the hill towards the lake.
+Across the hall, tonight, the walls will be just as thin. You find you're glad.
+Jory: Same again next year? Same spot. Bigger lantern. More icing. #happy
+Pimsy: More icing. Less fire. #happy #happy
+Jory: You sound like Elowen. I love it. Don't tell her. #happy
 ~ ending = "jory"
 You came here knowing nobody. Look at you now.
 -> END
@@ -1248,6 +1306,12 @@ It doesn't hurry. It doesn't need to. There's a star to steer by.
 { lanternFor != "home":
     Somewhere in the crowd, {lanternFor} is looking up. You hope they see it.
 }
+The lanterns thin out overhead, one by one, until only the stars are left, and yours.
+Behind you, the school is singing something. Jory is singing it loudest, and wrongest.
+You stay a while longer. The grass is damp. Your feet are cold. You don't mind.
+When you go back up the hill, someone has saved you a cup of cocoa. It's still warm.
+Tomorrow there'll be lessons again, and bells, and Vells, and Jory at the door.
+Tonight there's the hill, and the lake, and one small lantern nearly out of sight.
 ~ ending = "home"
 Next year you'll know more names. Tonight, you know exactly where home is. Both of them.
 -> END

@@ -9,6 +9,8 @@
 #include "engine/runtime.h"
 #include "engine/ui/selectable.h"
 #include "saves/load_game_view.h"
+#include "saves/save_load_events.h"
+#include "saves/screenshot_manager.h"
 
 #include <SDL.h>
 
@@ -53,5 +55,12 @@ int main(int argc, char** argv) {
     run.AdvanceFrames(2);
     if (auto* first = list->SlotFor(0); first && first->deleteButton) first->deleteButton->Press();
     shot("load-screen-delete.png");
+    // The saving sign over the screen, and a notice for the player under it.
+    Larkspur::Utils::ScreenShotManager::BeforeScreenshot.Raise();
+    Larkspur::Events::SaveLoadEvents::Notice(
+        "Your game could not be saved: there is no room left on the disk, or the save folder can't be written. "
+        "Your earlier saves are safe.");
+    run.AdvanceSeconds(0.5);
+    shot("saving-indicator.png");
     return 0;
 }

@@ -1,7 +1,8 @@
 // Saved games with 500 saves in the index: the time of one save (state file and
 // index, not the screenshot), of opening the load screen until it takes input,
 // until the pictures in sight are in, and of each frame while scrolling the 500.
-//   build/rel/bin/saves_bench [DATA_FOLDER]   (default: a new folder under /tmp)
+//   build/rel/bin/saves_bench [--window] [DATA_FOLDER]   (default: a new folder under /tmp)
+// --window draws the load screen in a real window (under Xvfb: xvfb-run -a).
 #include "engine/graphics.h"
 #include "engine/headless.h"
 #include "engine/log.h"
@@ -58,7 +59,12 @@ std::string Read(const fs::path& p) {
 
 int main(int argc, char** argv) {
     engine::log::SetConsoleLevel(engine::LogLevel::Error);
-    const fs::path dir = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / ("saves-bench-" + std::to_string(::getpid()));
+    bool window = false;
+    fs::path dir = fs::temp_directory_path() / ("saves-bench-" + std::to_string(::getpid()));
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--window") window = true;
+        else dir = argv[i];
+    }
     fs::remove_all(dir);
     fs::create_directories(dir);
     engine::paths::OverrideDataDirectory(dir);
@@ -110,11 +116,12 @@ int main(int argc, char** argv) {
 
     // The load screen, drawn in software at 1280x720 as in a window without a graphics card.
     std::vector<double> opens, fills;
-    std::vector<double> frames;
+    std::vector<double> frames, flings;
     for (int round = 0; round < 5; ++round) {
         engine::HeadlessRunner run({.AssetsRoot = ASSETS});
         engine::GraphicsOptions o;
-        o.Window.Headless = true;
+        o.Window.Headless = !window;
+        o.Window.VSync = false;
         o.DefaultFont = "fonts/Andika-Regular";
         engine::Graphics gfx(run.GetRuntime(), o);
         run.Scenes().LoadNow("Start");
@@ -131,22 +138,34 @@ int main(int argc, char** argv) {
         while (loading()) run.AdvanceFrames(1);
         fills.push_back(Ms(Clock::now() - t0));
         if (round > 0) continue;
-        // Scrolling: a wheel step every frame, down through all 500 and back.
+        // Scrolling with the wheel: one step a frame (about 22 saves a second),
+        // then three (a fling), down through all 500 and back up.
         auto* rect = list->Scroll->Object().GetComponent<engine::RectTransform>();
         const engine::Rect r = rect->ScreenRect();
         run.Input().MovePointer({r.X + r.W / 2, r.Y + r.H / 2});
         run.AdvanceFrames(1);
-        for (int i = 0; i < 1200; ++i) {
-            gfx.AddScroll({0, i < 600 ? -3.0f : 3.0f});
-            const auto f0 = Clock::now();
-            run.AdvanceFrames(1);
-            frames.push_back(Ms(Clock::now() - f0));
+        for (float step : {1.0f, 3.0f}) {
+            const int each = int(500 * 164 / (60 * step)) + 10;  // frames to the end
+            auto& into = step == 1.0f ? frames : flings;
+            for (int i = 0; i < 2 * each; ++i) {
+                gfx.AddScroll({0, i < each ? -step : step});
+                const auto f0 = Clock::now();
+                run.AdvanceFrames(1);
+                into.push_back(Ms(Clock::now() - f0));
+            }
         }
-        std::printf("scrolled to entry %zu of %zu and back\n", list->Focused(), list->Entries().size());
+        std::printf("drawn %s, %d x %d pixels\n", window ? "in a window" : "headless", gfx.GetRenderer().Width(),
+                    gfx.GetRenderer().Height());
     }
     Report("load screen: open until it takes input", opens);
     Report("load screen: until the pictures in sight", fills);
-    Report("load screen: frame while scrolling", frames);
+    Report("scrolling, 1 wheel step a frame", frames);
+    Report("scrolling, 3 wheel steps a frame", flings);
+    auto over = [](const std::vector<double>& v) {
+        return std::count_if(v.begin(), v.end(), [](double ms) { return ms > 1000.0 / 60; });
+    };
+    std::printf("frames over 16.7 ms: %td of %zu (1 step), %td of %zu (3 steps)\n", over(frames), frames.size(),
+                over(flings), flings.size());
     fs::remove_all(dir);
     return 0;
 }

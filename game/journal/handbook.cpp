@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "events/audio_events.h"
+#include "events/story_status.h"
 #include "events/menu_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
@@ -73,10 +74,7 @@ const auto PORTRAIT_GROUP = engine::RegisterComponent<Handbook::PortraitGroup>("
                                 .Field("portraits", &Handbook::PortraitGroup::portraits);
 
 // Opened by the player (or the show-journal directive) the story is paused.
-bool StoryPaused() {
-    auto* game = Game::Instance();
-    return game && game->paused();
-}
+bool StoryPaused() { return StoryStatus::Current().Paused; }
 
 // Closing from a page: the sidebar and skip button come back, every journal
 // page goes, the story may go on.
@@ -237,10 +235,11 @@ void NotesView::StartPage() {
 }
 
 void PlayerCard::OnStart() {
+    const auto& status = StoryStatus::Current();
     auto* game = Game::Instance();
     auto* script = game ? game->script() : nullptr;
-    if (!script || !script->IsLoaded()) return;
-    const std::string player = game->Player();
+    if (!status.Loaded || !script || !script->IsLoaded()) return;
+    const std::string& player = status.Player;
     if (playerName) playerName->Content = player;
     if (bio) bio->Content = script->GetPlayerBio(player);
     const std::string path = "Characters/" + player + "/happy";
@@ -256,7 +255,7 @@ void CharacterStat::Initialize(const std::string& statName, int statValue) {
 
 std::vector<std::pair<std::string, int>> CharacterStatList::StatValues() {
     std::vector<std::pair<std::string, int>> out;
-    auto* game = Game::Instance();
+    auto* game = Game::Instance();  // the stats are not part of the published status
     for (auto attribute : Data::Attributes::GetAll())
         out.emplace_back(std::string(Data::Name(attribute)), game ? game->GetStat(attribute) : 0);
     out.emplace_back("Respect", Game::GetRespect());

@@ -5,7 +5,7 @@
 #include "events/audio_events.h"
 #include "events/ui_events.h"
 #include "journal/journal_events.h"
-#include "story/game.h"
+#include "events/story_status.h"
 
 namespace Larkspur::Moonhollow {
 
@@ -26,9 +26,9 @@ void JournalButton::OnDisable() {
 }
 
 void JournalButton::ShowJournal() {
-    auto* game = Game::Instance();
-    if (!game || !game->script() || !game->script()->IsLoaded()) return;  // no story, nothing to show
-    if (game->paused()) return;                                         // the journal is open already
+    const auto& story = StoryStatus::Current();
+    if (!story.Loaded) return;  // no story, nothing to show
+    if (story.Paused) return;   // the journal is open already
     Events::AudioEvents::Click();
     Events::JournalEvents::ShowJournal();
 }

@@ -6,7 +6,7 @@
 #include "events/menu_events.h"
 #include "events/ui_events.h"
 #include "journal/journal_events.h"
-#include "story/game.h"
+#include "events/story_status.h"
 
 namespace Larkspur::Moonhollow {
 
@@ -28,9 +28,8 @@ void JournalHotkey::OnDisable() {
 
 void JournalHotkey::OnUpdate() {
     if (!sidebarShown_ || !GetInput().GetKeyUp(key)) return;
-    auto* game = Game::Instance();
-    auto* script = game ? game->script() : nullptr;
-    if (!script || !script->IsLoaded() || game->paused() || game->isFinished() || !Game::State()) return;
+    const auto& story = StoryStatus::Current();
+    if (!story.Loaded || story.Paused || story.Skipping) return;
     Events::AudioEvents::Click();
     Events::JournalEvents::ShowJournal();
 }

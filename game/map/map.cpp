@@ -101,9 +101,7 @@ void MapLocation::OnStart() {
     if (auto* button = GetComponent<engine::Button>()) button->OnClick.Add(this, &MapLocation::OpenConfirmation);
 }
 
-void MapLocation::OnEnable() { MapEvents::OnHideConfirmation.Add(this, &MapLocation::AllowOpening); }
-
-void MapLocation::OnDisable() { MapEvents::OnHideConfirmation.Remove(this, &MapLocation::AllowOpening); }
+MapLocation::MapLocation() { Subscribe(MapEvents::OnHideConfirmation, this, &MapLocation::AllowOpening); }
 
 void MapLocation::OpenConfirmation() {
     if (MapEvents::isConfirmationOpen || MapEvents::isLoading) {

@@ -45,6 +45,7 @@ const MapPlans* LoadMapPlans();
 // shut while the pointer is over it or it is selected.
 class MapLocation : public engine::Component {
 public:
+    MapLocation();
     std::string roomName;
     std::string preview;  // asset path of the place's picture
     engine::Handle<engine::Text> label;
@@ -58,8 +59,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnLateUpdate() override;
 
 private:
@@ -153,12 +152,9 @@ public:
     engine::Handle<engine::Image> background;
     std::string destination;  // the last destination, without spaces, lower case
 
+    MapConfirmation();
     void Show(const std::string& destination, const engine::TextureRef& backgroundTexture);
     using View::Show;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace Larkspur::Moonhollow

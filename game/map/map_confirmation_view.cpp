@@ -30,13 +30,10 @@ std::string Spaced(const std::string& name) {
 }
 }  // namespace
 
-void MapConfirmation::OnEnable() {
-    MapEvents::OnShowConfirmation.Add(this, SHOW_KEY, [this](const std::string& d, const engine::TextureRef& t) {
-        Show(d, t);
-    });
+MapConfirmation::MapConfirmation() {
+    Subscribe(MapEvents::OnShowConfirmation, this, SHOW_KEY,
+              [this](const std::string& d, const engine::TextureRef& t) { Show(d, t); });
 }
-
-void MapConfirmation::OnDisable() { MapEvents::OnShowConfirmation.Remove(this, SHOW_KEY); }
 
 void MapConfirmation::Show(const std::string& place, const engine::TextureRef& backgroundTexture) {
     if (background && backgroundTexture) background->SetSprite(backgroundTexture->Name());

@@ -7,7 +7,7 @@
 #include "events/menu_events.h"
 #include "events/story_events.h"
 #include "events/ui_events.h"
-#include "saves/screenshot_manager.h"
+#include "saves/save_load_events.h"
 
 namespace Larkspur::Moonhollow {
 
@@ -40,8 +40,8 @@ ExpandableMenu::ExpandableMenu() : Menu(false) {
     Subscribe(StoryEvents::OnRestart, this, &ExpandableMenu::Collapse);
     Subscribe(UIEvents::OnHideSidebar, this, &ExpandableMenu::Hide);
     Subscribe(UIEvents::OnShowSidebar, this, &ExpandableMenu::Show);
-    Subscribe(Utils::ScreenShotManager::BeforeScreenshot, this, &ExpandableMenu::Hide);
-    Subscribe(Utils::ScreenShotManager::AfterScreenshot, this, &ExpandableMenu::Show);
+    Subscribe(Events::SaveLoadEvents::OnBeforeScreenshot, this, &ExpandableMenu::Hide);
+    Subscribe(Events::SaveLoadEvents::OnAfterScreenshot, this, &ExpandableMenu::Show);
 }
 
 void ExpandableMenu::ToggleExpandCollapse() {

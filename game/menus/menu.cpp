@@ -9,7 +9,6 @@
 #include "engine/ui/selectable.h"
 #include "events/audio_events.h"
 #include "events/menu_events.h"
-#include "saves/save_load.h"
 #include "saves/save_load_events.h"
 #include "events/story_events.h"
 #include "scenes/scene_controller.h"
@@ -60,7 +59,7 @@ void Menu::Click() { AudioEvents::Click(); }
 
 void Menu::Save() {
     Click();
-    Utils::SaveLoad::Save();  // a failure is logged and told to the player there
+    Events::SaveLoadEvents::SaveGame();  // a failure is logged and told to the player there
 }
 
 void Menu::Load() {

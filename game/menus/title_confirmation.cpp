@@ -20,14 +20,9 @@ const auto PROMPT = engine::RegisterComponent<TitleConfirmationPrompt>("TitleCon
                         .Field("titleButton", &TitleConfirmationPrompt::titleButton);
 }  // namespace
 
-void TitleConfirmationPrompt::OnEnable() {
-    if (backButton) backButton->OnClick.Add(this, &TitleConfirmationPrompt::Back);
-    if (titleButton) titleButton->OnClick.Add(this, &TitleConfirmationPrompt::ToTitle);
-}
-
-void TitleConfirmationPrompt::OnDisable() {
-    if (backButton) backButton->OnClick.Remove(this, &TitleConfirmationPrompt::Back);
-    if (titleButton) titleButton->OnClick.Remove(this, &TitleConfirmationPrompt::ToTitle);
+TitleConfirmationPrompt::TitleConfirmationPrompt() {
+    Subscribe(&backButton, &engine::Button::OnClick, this, &TitleConfirmationPrompt::Back);
+    Subscribe(&titleButton, &engine::Button::OnClick, this, &TitleConfirmationPrompt::ToTitle);
 }
 
 void TitleConfirmationPrompt::OnStart() {

@@ -13,6 +13,7 @@ namespace Larkspur::Moonhollow {
 
 class TitleConfirmationPrompt : public View, public engine::CancelHandler {
 public:
+    TitleConfirmationPrompt();
     engine::Handle<engine::Button> backButton;
     engine::Handle<engine::Button> titleButton;
 
@@ -24,8 +25,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     bool closing_ = false;

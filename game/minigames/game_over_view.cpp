@@ -32,12 +32,9 @@ void GameOverView::SetStoryResult(std::string variable, MinigameEvents::Result v
     result_.emplace(std::move(variable), std::move(value));
 }
 
-void GameOverView::OnEnable() {
-    if (button) button->OnClick.Add(this, &GameOverView::Continue);
-}
+GameOverView::GameOverView() { Subscribe(&button, &engine::Button::OnClick, this, &GameOverView::Continue); }
 
 void GameOverView::OnDisable() {
-    if (button) button->OnClick.Remove(this, &GameOverView::Continue);
     // Left without a quit (the application closing): don't leave the story held.
     if (holdsStory_) {
         holdsStory_ = false;
@@ -105,12 +102,9 @@ void GameOverView::Quit() {
         return;
     }
     if (result_) MinigameEvents::ReportResult(result_->first, result_->second);
-    // The story steps off the minigame directive; the room shows the line after it.
-    if (MinigameEvents::OnReturnToStory.HandlerCount() > 0)
-        MinigameEvents::ReturnToStory();
-    else
-        StoryEvents::Continue();  // nothing steps it quietly: the driver steps and shows it
     controller->SwitchScene(room, false);
+    // The story steps off the minigame directive; the room shows the line after it.
+    MinigameEvents::ReturnToStory();
 }
 
 engine::Task GameOverView::ToTitleDirectly() {

@@ -1,9 +1,8 @@
 #pragma once
 // The base of both minigames' end screens. While a minigame is up the story
 // waits (keys and clicks must not step it under the game); Quit hands play back:
-// the result goes to the story, the story steps off the minigame directive
-// (story/minigame_return.h), and the story's room comes back, which shows the
-// line after the directive. Quit happens once, however often it is asked for.
+// the result goes to the story, the story's room comes back, and the story
+// steps off the minigame directive to the line after it, which the room shows. Quit happens once, however often it is asked for.
 //
 //   class GameOverCanvas : public GameOverView {
 //       void Show(Score& s) { SetStoryResult("FizzlepopResult", "won"); ShowAndQuitLater(); }
@@ -30,6 +29,8 @@ public:
     engine::Handle<engine::Button> button;
 
     // The button and the keys: Quit, once the screen is up.
+    GameOverView();
+
     void Continue();
     // Back to the story's room; without a scene controller, to the title.
     virtual void Quit();
@@ -44,7 +45,6 @@ public:
     void SetStoryResult(std::string variable, Events::MinigameEvents::Result value);
 
 protected:
-    void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
     void OnUpdate() override;

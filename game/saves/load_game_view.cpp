@@ -54,6 +54,25 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool on) {
 }
 }  // namespace
 
+// ThumbnailCache
+
+engine::TextureRef ThumbnailCache::Find(const std::string& fileName) {
+    for (auto it = order_.begin(); it != order_.end(); ++it)
+        if (it->first == fileName) {
+            auto entry = std::move(*it);
+            order_.erase(it);
+            order_.push_back(std::move(entry));
+            return order_.back().second;
+        }
+    return nullptr;
+}
+
+void ThumbnailCache::Put(const std::string& fileName, engine::TextureRef texture) {
+    if (Find(fileName)) order_.pop_back();
+    order_.emplace_back(fileName, std::move(texture));
+    if (order_.size() > capacity_) order_.erase(order_.begin());
+}
+
 // SaveScreenshot
 
 void SaveScreenshot::OnCreate() {
@@ -66,6 +85,11 @@ void SaveScreenshot::Load(const std::string& fileName) {
     showsDefault_ = false;
     SetTexture(nullptr);
     request_.reset();  // an earlier request for another save is dropped
+    if (cache)
+        if (auto known = cache->Find(fileName)) {
+            SetTexture(std::move(known));
+            return;
+        }
     path_ = Utils::ScreenShotManager::ScreenShotPath(fileName);
     auto* graphics = engine::Graphics::For(GetRuntime());
     if (!graphics || path_.empty()) {
@@ -82,6 +106,7 @@ void SaveScreenshot::OnUpdate() {
     request_.reset();
     if (!request->Error().empty()) engine::log::Error(request->Error());
     if (request->Result() && request->Error().empty()) {
+        if (cache) cache->Put(fileName_, request->Result());
         SetTexture(request->Result());
     } else {
         engine::log::Warning("No screenshot found for file named " + path_);
@@ -111,18 +136,11 @@ engine::TextureRef SaveScreenshot::GetTexture() {
 
 void SaveSlotView::OnCreate() { SetActive(deleteConfirmation, false); }
 
-void SaveSlotView::OnEnable() {
-    if (loadButton) loadButton->OnClick.Add(this, &SaveSlotView::Load);
-    if (deleteButton) deleteButton->OnClick.Add(this, &SaveSlotView::Delete);
-    if (confirmButton) confirmButton->OnClick.Add(this, &SaveSlotView::ConfirmDelete);
-    if (cancelButton) cancelButton->OnClick.Add(this, &SaveSlotView::CancelDelete);
-}
-
-void SaveSlotView::OnDisable() {
-    if (loadButton) loadButton->OnClick.Remove(this, &SaveSlotView::Load);
-    if (deleteButton) deleteButton->OnClick.Remove(this, &SaveSlotView::Delete);
-    if (confirmButton) confirmButton->OnClick.Remove(this, &SaveSlotView::ConfirmDelete);
-    if (cancelButton) cancelButton->OnClick.Remove(this, &SaveSlotView::CancelDelete);
+SaveSlotView::SaveSlotView() {
+    Subscribe(&loadButton, &engine::Button::OnClick, this, &SaveSlotView::Load);
+    Subscribe(&deleteButton, &engine::Button::OnClick, this, &SaveSlotView::Delete);
+    Subscribe(&confirmButton, &engine::Button::OnClick, this, &SaveSlotView::ConfirmDelete);
+    Subscribe(&cancelButton, &engine::Button::OnClick, this, &SaveSlotView::CancelDelete);
 }
 
 std::string SaveSlotView::GetSaveTitle(const SaveGameIndexEntry& indexEntry) {
@@ -223,6 +241,7 @@ void SaveGameList::EnsurePool() {
             copy->Destroy();
             return;
         }
+        if (slot->saveGamePreview) slot->saveGamePreview->cache = thumbnails_;
         pool_.emplace_back(slot);
         boundTo_.push_back(std::size_t(-1));
         // Cancel on the new slot's buttons goes back like everywhere on the page.
@@ -338,16 +357,10 @@ void SaveGameList::OnLateUpdate() {
 
 // LoadGameView
 
-void LoadGameView::OnEnable() {
-    SaveLoadEvents::OnRefresh.Add(this, &LoadGameView::Refresh);
-    SaveLoadEvents::OnLoad.Add(this, &LoadGameView::Load);
-    SaveLoadEvents::OnDelete.Add(this, &LoadGameView::Delete);
-}
-
-void LoadGameView::OnDisable() {
-    SaveLoadEvents::OnRefresh.Remove(this, &LoadGameView::Refresh);
-    SaveLoadEvents::OnLoad.Remove(this, &LoadGameView::Load);
-    SaveLoadEvents::OnDelete.Remove(this, &LoadGameView::Delete);
+LoadGameView::LoadGameView() {
+    Subscribe(SaveLoadEvents::OnRefresh, this, &LoadGameView::Refresh);
+    Subscribe(SaveLoadEvents::OnLoad, this, &LoadGameView::Load);
+    Subscribe(SaveLoadEvents::OnDelete, this, &LoadGameView::Delete);
 }
 
 void LoadGameView::Refresh() {

@@ -29,12 +29,28 @@ class TextureRequest;
 
 namespace Larkspur::Moonhollow::LoadGame {
 
+// The last screenshots shown, so a slot scrolled back into sight shows its
+// picture at once instead of reading the file again.
+class ThumbnailCache {
+public:
+    explicit ThumbnailCache(std::size_t capacity) : capacity_(capacity) {}
+    engine::TextureRef Find(const std::string& fileName);
+    void Put(const std::string& fileName, engine::TextureRef texture);
+    void Clear() { order_.clear(); }
+
+private:
+    std::size_t capacity_;
+    std::vector<std::pair<std::string, engine::TextureRef>> order_;  // most recent last
+};
+
 // The preview picture of one slot.
 class SaveScreenshot : public engine::Component {
 public:
     static constexpr const char* DEFAULT_SCREENSHOT = "DefaultScreenshot";
 
     engine::Handle<engine::RawImage> previewImage;
+    // Shared by the slots of one list (none: every Load reads the file).
+    std::shared_ptr<ThumbnailCache> cache;
 
     // Starts loading the screenshot of the save with that file name.
     void Load(const std::string& fileName);
@@ -59,6 +75,7 @@ private:
 
 class SaveSlotView : public engine::Component {
 public:
+    SaveSlotView();
     engine::Handle<SaveScreenshot> saveGamePreview;
     engine::Handle<engine::Text> saveGameDate;
     engine::Handle<engine::Text> status;  // why a save can't be loaded
@@ -81,8 +98,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     State::SaveGameIndexEntry _indexEntry;
@@ -125,6 +140,7 @@ private:
 
     std::vector<State::SaveGameIndexEntry> entries_;
     std::vector<engine::Handle<SaveSlotView>> pool_;
+    std::shared_ptr<ThumbnailCache> thumbnails_ = std::make_shared<ThumbnailCache>(16);
     std::vector<std::size_t> boundTo_;  // the entry each pooled slot shows
     std::size_t focus_ = 0;
     bool built_ = false;
@@ -132,6 +148,7 @@ private:
 
 class LoadGameView : public MenuView {
 public:
+    LoadGameView();
     engine::Handle<SaveGameList> saveGames;
     engine::Handle<engine::GameObject> NoSavesLabel;
     engine::Handle<engine::GameObject> SaveScroll;
@@ -140,10 +157,6 @@ public:
     void Back() override;
     void Load(const State::SaveGameIndexEntry& index);
     void Delete(const State::SaveGameIndexEntry& index);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     bool closing_ = false;

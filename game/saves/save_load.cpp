@@ -196,3 +196,5 @@ bool SaveLoad::DoesSaveGameExist(const std::string& savePath) {
 bool SaveLoad::DoesSaveGameExist(const SaveGameIndexEntry& saveGame) { return DoesSaveGameExist(GetSavePath(saveGame)); }
 
 }  // namespace Larkspur::Utils
+
+void Larkspur::Events::SaveLoadEvents::SaveGame() { Utils::SaveLoad::Save(); }

@@ -28,6 +28,14 @@ public:
     static void ResetSaveLoadUI() { OnRefresh.Raise(); }
     static void Notice(const std::string& message) { OnNotice.Raise(message); }
 
+    // A screenshot for a save was asked for / has been handed over (the
+    // screenshot manager's BeforeScreenshot and AfterScreenshot).
+    static inline engine::Event<> OnBeforeScreenshot;
+    static inline engine::Event<> OnAfterScreenshot;
+
+    // The in-game Save command: a new save of the running game (defined with the save store).
+    static void SaveGame();
+
     // The load screen (its openers live with the other screen openers).
     static constexpr const char* SCENE = "_Load";
     static void ShowLoadScreen();

@@ -23,7 +23,9 @@ namespace {
 const auto MANAGER = ScreenShotManager::RegisterFields(engine::RegisterComponent<ScreenShotManager>("ScreenShotManager"));
 const auto INDICATOR = engine::RegisterComponent<SavingIndicator>("SavingIndicator")
                            .Field("loadingText", &SavingIndicator::loadingText)
-                           .Field("noticeText", &SavingIndicator::noticeText);
+                           .Field("noticeText", &SavingIndicator::noticeText)
+                           .Field("savingPanel", &SavingIndicator::savingPanel)
+                           .Field("noticePanel", &SavingIndicator::noticePanel);
 }  // namespace
 
 // ScreenShotManager
@@ -94,18 +96,11 @@ void SavingIndicator::OnCreate() {
     Apply();
 }
 
-void SavingIndicator::OnEnable() {
-    ScreenShotManager::BeforeScreenshot.Add(this, &SavingIndicator::Show);
-    ScreenShotManager::AfterScreenshot.Add(this, &SavingIndicator::Hide);
-    Events::SaveLoadEvents::OnNotice.Add(this, &SavingIndicator::ShowNotice);
-    Events::UIEvents::OnNotice.Add(this, &SavingIndicator::ShowNotice);
-}
-
-void SavingIndicator::OnDisable() {
-    ScreenShotManager::BeforeScreenshot.Remove(this, &SavingIndicator::Show);
-    ScreenShotManager::AfterScreenshot.Remove(this, &SavingIndicator::Hide);
-    Events::SaveLoadEvents::OnNotice.Remove(this, &SavingIndicator::ShowNotice);
-    Events::UIEvents::OnNotice.Remove(this, &SavingIndicator::ShowNotice);
+SavingIndicator::SavingIndicator() {
+    Subscribe(ScreenShotManager::BeforeScreenshot, this, &SavingIndicator::Show);
+    Subscribe(ScreenShotManager::AfterScreenshot, this, &SavingIndicator::Hide);
+    Subscribe(Events::SaveLoadEvents::OnNotice, this, &SavingIndicator::ShowNotice);
+    Subscribe(Events::UIEvents::OnNotice, this, &SavingIndicator::ShowNotice);
 }
 
 void SavingIndicator::Show() {
@@ -135,7 +130,9 @@ void SavingIndicator::ClearNotice() {
 
 void SavingIndicator::Apply() {
     if (noticeText) noticeText->SetText(notice_);
-    if (loadingText) loadingText->Object().SetActive(shown_);
+    if (savingPanel) savingPanel->SetActive(shown_);
+    else if (loadingText) loadingText->Object().SetActive(shown_);
+    if (noticePanel) noticePanel->SetActive(!notice_.empty());
     if (auto* canvas = Object().GetComponent<engine::Canvas>()) canvas->SetEnabled(shown_ || !notice_.empty());
 }
 

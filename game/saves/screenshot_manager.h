@@ -9,6 +9,7 @@
 #include "engine/handle.h"
 #include "events/singleton.h"
 #include "saves/save_game_index.h"
+#include "saves/save_load_events.h"
 
 #include <string>
 #include <vector>
@@ -37,8 +38,10 @@ class ScreenShotManager : public Singleton<ScreenShotManager>, public IScreensho
 public:
     static constexpr int CAPTURE_DELAY_FRAMES = 51;
 
-    static inline engine::Event<> BeforeScreenshot;
-    static inline engine::Event<> AfterScreenshot;
+    // The same events as SaveLoadEvents' OnBeforeScreenshot and OnAfterScreenshot,
+    // which lower parts (the in-game menu) listen to.
+    static inline engine::Event<>& BeforeScreenshot = Events::SaveLoadEvents::OnBeforeScreenshot;
+    static inline engine::Event<>& AfterScreenshot = Events::SaveLoadEvents::OnAfterScreenshot;
 
     // The data folder's "screenshots" (looked up afresh, so tests may move the data folder).
     static std::string ScreenshotFolder();
@@ -74,11 +77,15 @@ private:
 // notice for the player (a save that failed, a save that can't be loaded).
 class SavingIndicator : public engine::Component {
 public:
+    SavingIndicator();
     static constexpr float NOTICE_SECONDS = 4.0f;
 
     engine::Handle<LoadingScene::LoadingText> loadingText;
-    // Where notices are written (its own line under the animated label).
+    // Where notices are written.
     engine::Handle<engine::Text> noticeText;
+    // The backings of the two, each up only while it has something to show.
+    engine::Handle<engine::GameObject> savingPanel;
+    engine::Handle<engine::GameObject> noticePanel;
 
     void Show();
     void Hide();
@@ -88,8 +95,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Apply();

@@ -12,12 +12,8 @@ namespace {
 const auto VIEW = engine::RegisterComponent<SettingsView>("SettingsView").Field("backButton", &SettingsView::backButton);
 }  // namespace
 
-void SettingsView::OnEnable() {
-    if (backButton) backButton->OnClick.Add(this, &SettingsView::Back);
-}
-
-void SettingsView::OnDisable() {
-    if (backButton) backButton->OnClick.Remove(this, &SettingsView::Back);
+SettingsView::SettingsView() {
+    Subscribe(&backButton, &engine::Button::OnClick, this, &SettingsView::Back);
 }
 
 void SettingsView::Back() {

@@ -13,15 +13,12 @@ namespace Larkspur::Moonhollow {
 
 class SettingsView : public MenuView {
 public:
+    SettingsView();
     engine::Handle<engine::Button> backButton;
 
     // Nothing to refresh: every control reads its own preference.
     void Refresh() override {}
     void Back() override;
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Close();

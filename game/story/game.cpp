@@ -18,6 +18,7 @@
 #include "util/text.h"
 
 #include <functional>
+#include <variant>
 
 namespace Larkspur::Moonhollow {
 
@@ -85,7 +86,18 @@ Game::Game() {
     Subscribe(StoryEvents::OnRestart, this, &Game::RestartStory);
     Subscribe(StoryEvents::OnSkip, this, &Game::SkipToNextChoice);
     Subscribe(StoryEvents::OnChooseChoice, this, &Game::ChooseChoiceIndex);
+    // What takes the line off the screen: the bubbles hiding, or a room load clearing
+    // the stage with the characters' bubbles (the narrator's and the player's stay).
+    Subscribe(UIEvents::OnHide, this, &Game::LineTakenOff);
+    Subscribe(SceneController::BeforeSceneLoad, this, &Game::StageCleared);
+    Subscribe(Events::MinigameEvents::OnReportResult, this, &Game::WriteMinigameResult);
     Subscribe(Events::MinigameEvents::OnReturnToStory, this, &Game::ReturnFromMinigame);
+}
+
+void Game::LineTakenOff() { lineOnScreen_ = false; }
+
+void Game::StageCleared() {
+    if (line_.Kind == Data::LineKind::CharacterSpeech) lineOnScreen_ = false;
 }
 
 // A driver that is gone (disabled, unloaded) leaves the neutral status behind.
@@ -138,8 +150,11 @@ void Game::LoadStory(Data::Protagonist player) {
         return;
     }
     s->LoadStory(player);
+    // A story loaded afresh has not begun: the next BeginOrRestart begins it from a
+    // new state rather than restarting into the previous game's rooms and stats.
+    storyStarted_ = false;
     player_ = s->currentPlayer();
-    Publish();
+    ReadCurrentLine(*s);  // the new story stands before its first line
 }
 
 std::string Game::Save() {
@@ -205,7 +220,10 @@ void Game::BeginStory(GameScript* script) {
         return;
     }
     state_->Import(*script);
-    if (script->IsLoaded()) player_ = script->currentPlayer();
+    if (script->IsLoaded()) {
+        player_ = script->currentPlayer();
+        ReadCurrentLine(*script);
+    }
     Publish();
     StartTask(BeginFirstScene());
 }
@@ -298,6 +316,7 @@ void Game::PlayBackgroundMusic() {
 
 const Data::StoryLine& Game::Step(GameScript& s) {
     s.Continue();
+    lineOnScreen_ = false;
     return ReadCurrentLine(s);
 }
 
@@ -404,6 +423,7 @@ void Game::ShowSpeech(const Data::StoryLine& line) {
         break;
     }
     UIEvents::Show();
+    lineOnScreen_ = true;
 }
 
 void Game::ShowQuiz(const std::string& line, const std::vector<ink::Choice>& choices) {
@@ -487,19 +507,26 @@ void Game::ShowMinigame(const std::string& gameName) {
     }
 }
 
-// The minigame's end hands play back: the story steps off the minigame directive
-// here, where its lines are read, and the room shows the new line once it has
-// loaded (the same path as a scene change).
-void Game::ReturnFromMinigame() {
+void Game::WriteMinigameResult(const std::string& variable, const Events::MinigameEvents::Result& value) {
     auto* s = LoadedScript();
     if (!s) return;
-    if (s->canContinue()) {
-        Step(*s);
-        AudioEvents::PlayMusic(s->GetBackgroundMusic());
+    const ink::Value v = std::holds_alternative<int>(value) ? ink::Value::Int(std::get<int>(value))
+                                                            : ink::Value::String(std::get<std::string>(value));
+    if (s->SetDeclaredVar(variable, v)) engine::log::Info("The story's {} is now {}.", variable, v.ToString());
+}
+
+void Game::ReturnFromMinigame() {
+    auto* s = LoadedScript();
+    if (!s || paused_) return;
+    if (!s->canContinue()) {
+        AdvanceStory();
         return;
     }
-    line_ = Data::StoryLine{};  // the directive is behind us: the room has nothing more to show
-    AdvanceStory();             // choices, or the end
+    Step(*s);
+    PlayBackgroundMusic();
+    // Without a room on its way (a refused switch) nothing would show the line later.
+    auto* controller = SceneController::Instance();
+    if (!(controller && controller->IsSceneLoadAhead())) ShowSpeech();
 }
 
 void Game::ShowStory() {
@@ -507,7 +534,7 @@ void Game::ShowStory() {
     if (!s) return;
     if (s->IsMap())
         JournalEvents::Hide();
-    else
+    else if (!lineOnScreen_)  // a line still up through a switch without the loading screen stays as it is
         ShowSpeech();
 }
 
@@ -542,6 +569,7 @@ void Game::SkipToNextChoice() {
             // The skip ends where the story opens the journal, so the page
             // shows and its Back goes on with the story.
             isSkipping_ = false;
+            Publish();
             JournalEvents::ShowJournal();
             return;
         }

@@ -6,6 +6,7 @@
 #include "data/story_line.h"
 #include "events/story_status.h"
 #include "engine/component.h"
+#include "events/minigame_events.h"
 #include "events/singleton.h"
 #include "story/game_script.h"
 #include "story/game_state.h"
@@ -78,7 +79,6 @@ public:
 
     void AdvanceStory();
     void ShowStory();
-    void ReturnFromMinigame();
     void HideStory();
     void ShowSpeech();
     void ShowSpeech(const std::string& speaker, const std::string& speech, const std::vector<std::string>& tags);
@@ -87,6 +87,12 @@ public:
     void HandleDirective(const std::string& content);
     void HandleDirective(const Data::StoryLine& directive);
     void ShowMinigame(const std::string& gameName);
+    // A minigame's result goes into the story variable of that name, if the story
+    // declares it with a value of the same kind; otherwise the story is left as it was.
+    void WriteMinigameResult(const std::string& variable, const Events::MinigameEvents::Result& value);
+    // A minigame has handed play back: the story steps off its directive, and the
+    // room shows the line after it once it has loaded (choices or the end at once).
+    void ReturnFromMinigame();
     void ShowChoices();
     void ShowQuiz(const std::string& line, const std::vector<ink::Choice>& choices);
     void BeginStory(GameScript* script);
@@ -116,7 +122,10 @@ private:
     std::string CurrentRoom() const;
 
     std::unique_ptr<State::GameState> state_;
-    Data::StoryLine line_;  // the line the script stands on, as read when it was stepped to
+    Data::StoryLine line_;
+    bool lineOnScreen_ = false;  // line_ has been shown and nothing has taken it off since
+    void LineTakenOff();
+    void StageCleared();  // the line the script stands on, as read when it was stepped to
     bool isQuiz_ = false;
     bool quizOpen_ = false;  // its answers are up and none chosen yet
     bool isFinished_ = false;

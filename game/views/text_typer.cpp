@@ -66,9 +66,9 @@ void TextTyper::OnCreate() {
     if (textComponent) font = textComponent->Font;
 }
 
-void TextTyper::OnEnable() { Events::DisplayEvents::OnUpdateTextDelay.Add(this, &TextTyper::FollowTextDelay); }
-
-void TextTyper::OnDisable() { Events::DisplayEvents::OnUpdateTextDelay.Remove(this, &TextTyper::FollowTextDelay); }
+TextTyper::TextTyper() {
+    Subscribe(Events::DisplayEvents::OnUpdateTextDelay, this, &TextTyper::FollowTextDelay);
+}
 
 void TextTyper::FollowTextDelay() {
     if (!schedule_) return;

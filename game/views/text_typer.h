@@ -18,6 +18,7 @@ namespace Larkspur::Moonhollow {
 
 class TextTyper : public engine::Component {
 public:
+    TextTyper();
     static constexpr float STEP_PER_DELAY = 0.08f;  // seconds per step for each unit of text delay
 
     std::string font;       // the text element's font family, taken when created
@@ -55,8 +56,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     // A line typing now goes on at the newly stored speed (at once when it is 0).

@@ -3,7 +3,7 @@
 
     python3 tools/artgen/gen.py [--out ASSETS_DIR] [--only KIND ...]
 
-KIND is one of: characters, portraits, backgrounds, ui (bubbles, buttons,
+KIND is one of: characters, portraits, backgrounds, maps, ui (bubbles, buttons,
 hearts, icons, the journal's pages, cards, the spell defence, decorations, crest, default screenshot).  Output is deterministic: running it twice gives the same
 bytes, so a diff shows exactly what a change to the generator did.
 """

@@ -27,15 +27,17 @@ GAME_RANKS = {
     "journal": 7, "map": 7,
     "saves": 8, "settings": 8,
     "menus": 9, "reader": 9,
-    "minigames": 10,
-    "minigames/fizzlepop": 11, "minigames/hexblast": 11,
-    "app": 12,  # the executable's own set-up
-    ".": 13,  # main.cpp
+    "minigames": 10,  # with minigames/fizzlepop and minigames/hexblast, which don't include each other
+    "app": 11,  # the executable's own set-up
+    ".": 12,  # main.cpp
 }
-EVENTS_RANK = GAME_RANKS["events"]
-# Headers of higher folders that belong to the events layer: the hubs and openers
-# the parts talk through, and records that lower parts hold.
-SHARED_HEADERS = {"journal/character.h", "settings/display_preferences.h"}
+# Headers of higher folders that count as a lower folder, so that folders below their
+# own may include them: the hubs and openers (*_events.h, as events/), records that
+# lower parts hold, and a view base that screens of several folders derive from.
+SHARED_HEADERS = {
+    "journal/character.h": "events",
+    "settings/display_preferences.h": "events",
+}
 
 # engine/: inner layers, lowest first. Top-level files are core unless listed.
 ENGINE_RANKS = {"core": 0, "render": 1, "audio": 2, "physics": 2, "ui": 3, "platform": 4}
@@ -69,19 +71,27 @@ def sources(folder):
     return sorted(p for p in folder.rglob("*") if p.suffix in SOURCE_SUFFIXES and p.is_file())
 
 
-def game_folder(rel):
-    """The folder key of a path inside game/ ("minigames/hexblast", "views", ".")."""
+def home_folder(rel):
+    """The folder a path inside game/ sits in ("views", "minigames", "." for main.cpp)."""
     parts = pathlib.PurePosixPath(rel).parts[:-1]
-    if not parts:
-        return "."
-    if parts[0] == "minigames" and len(parts) > 1:
-        return "minigames/" + parts[1]
-    return parts[0]
+    return parts[0] if parts else "."
+
+
+def game_folder(rel):
+    """The folder a file counts as for the order: its own, or the one a shared header counts as."""
+    if rel in SHARED_HEADERS:
+        return SHARED_HEADERS[rel]
+    if rel.endswith("_events.h"):
+        return "events"
+    return home_folder(rel)
+
+
+def minigame(rel):
+    parts = pathlib.PurePosixPath(rel).parts
+    return parts[1] if len(parts) > 2 and parts[0] == "minigames" else None
 
 
 def game_rank(rel):
-    if rel in SHARED_HEADERS or (rel.endswith("_events.h") and game_folder(rel) != "events"):
-        return EVENTS_RANK
     return GAME_RANKS.get(game_folder(rel))
 
 
@@ -96,7 +106,7 @@ def engine_layer(rel):
 def check(root):
     root = pathlib.Path(root)
     game, engine_inc, engine_src, ink = root / "game", root / "engine/include/engine", root / "engine/src", root / "ink"
-    game_folders = {game_folder(p.relative_to(game).as_posix()) for p in sources(game)}
+    game_folders = {home_folder(p.relative_to(game).as_posix()) for p in sources(game)}
     breaches, seen_known = [], set()
 
     def report(path, included, why):
@@ -110,16 +120,19 @@ def check(root):
         rel = path.relative_to(game).as_posix()
         rank = game_rank(rel)
         if rank is None:
-            breaches.append(f"game/{rel}: folder '{game_folder(rel)}' has no place in the include order "
+            breaches.append(f"game/{rel}: folder '{home_folder(rel)}' has no place in the include order "
                             "(add it to tools/include-order/check_includes.py and game/README.md)")
             continue
         for kind, inc in INCLUDE.findall(path.read_text(errors="replace")):
             if kind != '"':
                 continue
-            if not (game / inc).exists() or inc.split("/")[0] not in {f.split("/")[0] for f in game_folders}:
+            if not (game / inc).exists() or inc.split("/")[0] not in game_folders:
+                continue
+            if minigame(rel) and minigame(inc) and minigame(rel) != minigame(inc):
+                report(path, inc, "one minigame does not include another")
                 continue
             target = game_rank(inc)
-            same_folder = game_folder(inc) == game_folder(rel)
+            same_folder = game_folder(inc) == game_folder(rel) or home_folder(inc) == home_folder(rel)
             if same_folder or target is None:
                 continue
             if target >= rank:
@@ -138,7 +151,7 @@ def check(root):
                     target_layer = engine_layer(inc) if (engine_src / inc).exists() else layer
                 else:
                     first = inc.split("/")[0]
-                    if first in {f.split("/")[0] for f in game_folders} or first in {"story", "ink"}:
+                    if first in game_folders or first in {"story", "ink"}:
                         report(path, inc, "the engine includes nothing of the game")
                     continue
                 if target_layer != layer and ENGINE_RANKS[target_layer] >= ENGINE_RANKS[layer]:

@@ -99,7 +99,10 @@ private:
     std::unique_ptr<MapTraveller> traveller_;
     std::unique_ptr<DuelPlayer> duel_;
     std::unique_ptr<HexblastPlayer> hexblast_;
-    bool saved_ = false;
+    enum class SaveStep { Waiting, Unfolding, Saving, Capturing, Done };
+    SaveStep saveStep_ = SaveStep::Waiting;
+    double saveStepSince_ = 0;
+    std::size_t savesBefore_ = 0;
     std::string loadedFile_;
 };
 

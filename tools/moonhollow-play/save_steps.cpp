@@ -1,5 +1,5 @@
-// The QA player's saving and loading: --save-at N saves the way the in-game
-// menu's Save does once the Nth line is on screen, and --load-latest opens the
+// The QA player's saving and loading: --save-at N unfolds the in-game menu
+// once the Nth line is on screen and presses its Save, and --load-latest opens the
 // title's Load screen and loads the newest save with the keys.
 #include "qa_player.h"
 
@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
+#include "menus/expandable_menu.h"
 #include "saves/load_game_view.h"
 #include "saves/save_load.h"
 #include "saves/save_load_events.h"
@@ -22,20 +23,53 @@ using json = nlohmann::ordered_json;
 
 bool QaPlayer::SaveIfDue() {
     if (options_.SaveAt <= 0) return false;
-    if (!saved_ && linesShown_ == options_.SaveAt) {
-        saved_ = true;
-        // The in-game menu's Save button calls exactly this.
-        auto entry = Utils::SaveLoad::Save();
-        if (!entry) {
-            engine::log::Error("moonhollow-play: the save at line {} failed.", options_.SaveAt);
+    // A step that has not happened after this long is given up.
+    constexpr double STEP_SECONDS = 5.0;
+    auto giveUp = [this](const char* why) {
+        engine::log::Error("moonhollow-play: the save at line {} failed: {}.", options_.SaveAt, why);
+        saveStep_ = SaveStep::Done;
+        return false;
+    };
+    switch (saveStep_) {
+        case SaveStep::Waiting:
+            if (linesShown_ != options_.SaveAt) return false;
+            savesBefore_ = Utils::SaveLoad::GetSaveGames().Length();
+            if (!ClickObject("Sidebar/Menu/Expand")) return giveUp("there is no menu in the sidebar");
+            saveStep_ = SaveStep::Unfolding;
+            saveStepSince_ = Now();
+            return true;
+        case SaveStep::Unfolding: {
+            auto* menu = Runtime().Scenes().FindFirstActive<ExpandableMenu>();
+            if (!menu || !menu->isExpanded()) {
+                if (Now() - saveStepSince_ > STEP_SECONDS) return giveUp("the menu did not unfold");
+                return true;
+            }
+            if (!ClickObject("Sidebar/Menu/Buttons/Save")) return giveUp("the menu has no Save button");
+            saveStep_ = SaveStep::Saving;
+            saveStepSince_ = Now();
+            return true;
+        }
+        case SaveStep::Saving: {
+            auto saves = Utils::SaveLoad::GetSaveGames();
+            if (saves.Length() <= savesBefore_) {
+                if (Now() - saveStepSince_ > STEP_SECONDS) return giveUp("no save was written");
+                return true;
+            }
+            Emit(json{{"saved", saves.saves.back().FileName}}.dump());
+            saveStep_ = SaveStep::Capturing;
+            return true;
+        }
+        case SaveStep::Capturing: {
+            // Played on once the screenshot is taken, as a player would after the saving sign.
+            auto* shots = Utils::ScreenShotManager::Instance();
+            if (shots && shots->takingScreenshot()) return true;
+            saveStep_ = SaveStep::Done;
             return false;
         }
-        Emit(json{{"saved", entry->FileName}}.dump());
-        return true;
+        case SaveStep::Done:
+            return false;
     }
-    // Played on once the screenshot is taken, as a player would after the saving sign.
-    auto* shots = Utils::ScreenShotManager::Instance();
-    return saved_ && shots && shots->takingScreenshot();
+    return false;
 }
 
 void QaPlayer::OpenLoadScreen() {

@@ -51,6 +51,8 @@ bool ReachedEnd(const std::string& stateJson) {
 
 // The map's way outside, taken without a confirmation.
 constexpr std::string_view EXTERIOR_WAY = "map.exterior";
+// Places a walk favours (see Walk); one finds the long threads soonest.
+constexpr int FAVOURITE_PLACES = 1;
 
 class Explorer {
 public:
@@ -145,12 +147,16 @@ private:
                     where_ = index_.Where(path);
                 }
                 std::string line = Trim(story_.Continue());
-                for (const auto& error : story_.CurrentErrors()) report_.Add(where_, "runtime error: " + error);
-                if (story_.HasError()) return false;
                 auto printing = index_.KnotsPrinting(line);
                 (detouring_ ? detoured_ : reached_).insert(printing.begin(), printing.end());
                 // A line printed after a divert belongs to the knot that prints it.
                 if (printing.size() == 1 && where_.substr(0, where_.find('.')) != printing[0]) where_ = printing[0];
+                // An error (running out of content, say) belongs where the story got to.
+                if (story_.HasError()) {
+                    if (std::string at = story_.CurrentPathString(); !at.empty()) where_ = index_.Where(at);
+                    for (const auto& error : story_.CurrentErrors()) report_.Add(where_, "runtime error: " + error);
+                    return false;
+                }
                 Line(line);
             }
         } catch (const ink::StoryError& e) {
@@ -283,15 +289,16 @@ private:
     // long run of particular choices opens up. Plays on the live story: no
     // state is saved on the way.
     void Walk(std::mt19937& random, const std::string& start) {
-        // Each walk has a favourite place it goes to whenever it can: threads
-        // that need the same place again and again (a friendship, an ending)
-        // are reached that way.
-        std::string favourite;
+        // Each walk has a favourite place it goes to whenever it can:
+        // threads that need the same places again and again (a friendship, an
+        // ending) are reached that way.
+        std::vector<std::string> favourites;
         if (const auto* plans = facts_.Maps(); plans) {
             std::vector<std::string> all;
             for (const auto& plan : plans->Maps())
                 for (const auto& place : plan.Places) all.push_back(place.Name + "Map");
-            if (!all.empty()) favourite = all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)];
+            for (int k = 0; k < FAVOURITE_PLACES && !all.empty(); ++k)
+                favourites.push_back(all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random)]);
         }
         story_.LoadStateJson(start);
         where_.clear();
@@ -310,10 +317,12 @@ private:
             if (Int("showMap") == 0) return;  // a dead end, reported when it was met breadth-first
             const std::vector<std::string> ways = MapWays();
             if (ways.empty()) return;
-            auto it = std::find(ways.begin(), ways.end(), favourite);
-            const std::string& way = it != ways.end() && std::uniform_int_distribution<int>(0, 4)(random) != 0
-                                         ? *it
-                                         : ways[PickNew(ways, random)];
+            std::vector<std::string> liked;
+            for (const auto& way : ways)
+                if (std::find(favourites.begin(), favourites.end(), way) != favourites.end()) liked.push_back(way);
+            const std::string way = !liked.empty() && std::uniform_int_distribution<int>(0, 4)(random) != 0
+                                        ? liked[std::uniform_int_distribution<std::size_t>(0, liked.size() - 1)(random)]
+                                        : ways[PickNew(ways, random)];
             if (!TakeMapWay(way)) return;
         }
     }

@@ -17,7 +17,7 @@ struct ExploreOptions {
     int PerStopPoint = 3;    // states played from any one place the story stops at
     // Then whole playthroughs taking random turns, for what breadth-first play
     // within the bound does not get to.
-    int RandomWalks = 600;
+    int RandomWalks = 800;
     int MaxWalkSteps = 2000;  // stops in one playthrough
     unsigned Seed = 1;
     // The largest bubble is 560 units wide at font size 20 (about 55 characters a

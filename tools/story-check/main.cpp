@@ -1,4 +1,4 @@
-// story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--runs N] [--stats] [--verbose]
+// story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--seed N] [--runs N] [--stats] [--verbose]
 //
 // Checks a compiled story against what the game needs from it and prints each
 // problem on one line, prefixed with where it is (knot or knot.stitch). With
@@ -8,6 +8,7 @@
 // story that cannot be read.
 #include "story_check.h"
 
+#include "game_facts.h"
 #include "stats.h"
 
 #include "app/launch.h"
@@ -28,7 +29,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--runs N] [--stats] [--verbose]\n");
+                 "usage: story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--seed N] [--runs N] [--stats] [--verbose]\n");
     return 2;
 }
 
@@ -57,6 +58,10 @@ int main(int argc, char** argv) {
             if (!ParsePositive(argv[++i], options.MaxLineLength)) return Usage();
         } else if (a == "--per-point" && hasValue) {
             if (!ParsePositive(argv[++i], options.PerStopPoint)) return Usage();
+        } else if (a == "--seed" && hasValue) {
+            int seed = 0;
+            if (!ParsePositive(argv[++i], seed)) return Usage();
+            options.Seed = static_cast<unsigned>(seed);
         } else if (a == "--walks" && hasValue) {
             if (!ParsePositive(argv[++i], options.RandomWalks)) return Usage();
         } else if (a == "--runs" && hasValue) {
@@ -91,8 +96,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "story-check: %zu problem(s), %d state(s) explored\n", outcome.Problems.Problems().size(),
                  outcome.Explored.States);
     if (stats) {
+        storycheck::GameFacts facts(assets);
         storycheck::RunOptions runs;
         runs.Runs = statRuns;
+        runs.Plans = facts.Maps();
         storycheck::StoryIndex index(*text);
         std::printf("%s", storycheck::FormatStats(storycheck::ComputeStats(*text, index, runs)).c_str());
     }

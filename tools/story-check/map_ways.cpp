@@ -1,6 +1,7 @@
 #include "map_ways.h"
 
 #include "story_index.h"
+#include "story/game_state.h"
 #include "util/text.h"
 
 #include <ink/story.h>
@@ -23,15 +24,8 @@ std::string Text(const ink::Story& story, const char* name) {
 bool StoryMapFacts::IsPimsy() const { return Text(story_, "PLAYER") == "Pimsy"; }
 
 DayTime StoryMapFacts::Time() const {
-    const std::string t = Text(story_, "time");
-    constexpr std::pair<const char*, DayTime> TIMES[] = {{"Morning", DayTime::Morning},
-                                                        {"Afternoon", DayTime::Afternoon},
-                                                        {"Dinnertime", DayTime::Dinnertime},
-                                                        {"Evening", DayTime::Evening},
-                                                        {"Night", DayTime::Night}};
-    for (const auto& [name, time] : TIMES)
-        if (t == name) return time;
-    return DayTime::Morning;
+    // The game's own reading of "time": an unknown name leaves the morning.
+    return Larkspur::State::GameTime(1, Text(story_, "time")).Time;
 }
 
 int StoryMapFacts::Day() const {

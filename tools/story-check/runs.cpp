@@ -1,5 +1,8 @@
 #include "runs.h"
 
+#include "game_facts.h"
+#include "map_ways.h"
+
 #include "story/parser.h"
 #include "util/text.h"
 
@@ -11,11 +14,6 @@ using Larkspur::Utils::Parser;
 using Larkspur::Utils::Text::Trim;
 
 namespace {
-
-std::string Text(const ink::Story& story, const char* name) {
-    auto v = story.GetVariable(name);
-    return v ? v->ToString() : "";
-}
 
 int Int(const ink::Story& story, const std::string& name) {
     auto v = story.GetVariable(name);
@@ -33,44 +31,6 @@ bool AtEnd(const ink::Story& story) {
 }
 
 }  // namespace
-
-std::vector<std::string> OpenMapWays(const ink::Story& story) {
-    const bool p = Text(story, "PLAYER") == "Pimsy";
-    const std::string t = Text(story, "time");
-    const int d = Int(story, "day");
-    auto e = [&](const char* name) { return Int(story, name); };
-    const bool afternoon = t == "Afternoon", evening = t == "Evening";
-    const int nessa = e("nessaevent");
-    const bool metNessa = story.ListContains("Acquaintances", "Nessa");
-
-    std::vector<std::pair<const char*, bool>> interior = {
-        {"Courtyard", !p},
-        {"ExerciseRoom", p || evening},
-        {"Infirmary", !p || (!afternoon && d >= 2 && e("quenbyevent") > 1)},
-        {"Kitchen", !afternoon && e("storeevent") > 0},
-        {"Library", !p || !evening || (metNessa && nessa % 2 == 1)},
-        {"RecRoom", !afternoon || (p && d > 1)},
-        {"Store", afternoon && d > 2},
-        {"TowerGarden", evening && (!p || e("lumoevent") > 3)},
-        {"TeacherOffice", afternoon && d > 2},
-    };
-    std::vector<std::pair<const char*, bool>> exterior = {
-        {"Workshop", p && nessa % 2 == 0},
-        {"PracticeField", !p || e("quenbyevent") < 2},
-        {"Overlook", !p},
-        {"HerbGarden", !p},
-    };
-    std::vector<std::string> ways;
-    const bool outside = Text(story, "currentRoom") == "Exterior";
-    for (const auto& [place, open] : outside ? exterior : interior)
-        if (open) ways.push_back(std::string(place) + "Map");
-    // From the grounds the way back in is a scene switch with the interior's places.
-    if (outside)
-        for (const auto& [place, open] : interior)
-            if (open) ways.push_back(std::string(place) + "Map");
-    if (!outside && afternoon) ways.emplace_back("map.exterior");
-    return ways;
-}
 
 namespace {
 
@@ -142,7 +102,7 @@ private:
                 continue;
             }
             if (Int(story_, "showMap") == 0 || AtEnd(story_)) return true;
-            auto ways = OpenMapWays(story_);
+            auto ways = MapWays();
             if (ways.empty()) return false;
             const std::string& way = ways[Pick(ways.size())];
             if (way != "map.exterior") {
@@ -157,6 +117,16 @@ private:
             story_.ChoosePathString(way);
         }
         return false;
+    }
+
+    // Where a player could send the story from the map it waits on.
+    std::vector<std::string> MapWays() const {
+        if (options_.Plans) return MapWaysNow(story_, *options_.Plans, index_).Ways;
+        std::vector<std::string> ways;
+        for (const auto& knot : index_.Knots())
+            if (knot.Name.size() > 3 && knot.Name.ends_with("Map")) ways.push_back(knot.Name);
+        if (index_.HasPath("map", "exterior")) ways.emplace_back("map.exterior");
+        return ways;
     }
 
     ink::Story story_;

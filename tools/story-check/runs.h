@@ -7,6 +7,8 @@
 
 #include <ink/story.h>
 
+#include "map/place_rules.h"
+
 #include <functional>
 #include <random>
 #include <string>
@@ -34,14 +36,12 @@ public:
     virtual void EndRun(const ink::Story& /*story*/, bool /*finished*/) {}
 };
 
-// The map places open to the player in the story's current state, and the
-// way outside; "map.exterior" stands for that way.
-std::vector<std::string> OpenMapWays(const ink::Story& story);
-
 struct RunOptions {
     int Runs = 200;
     unsigned Seed = 7;
     int MaxSteps = 4000;  // lines and stops in one run
+    // The game's map rules; without them every place's passage is open.
+    const Larkspur::Moonhollow::MapPlans* Plans = nullptr;
 };
 
 // Plays `options.Runs` runs of the story; `watcher` sees each of them.

@@ -32,7 +32,9 @@ CheckOutcome CheckStory(std::string_view compiledJson, const std::filesystem::pa
         report.Add("", std::string("exploring the story failed: ") + e.what());
     }
     try {
-        CheckContent(compiledJson, *index, facts, options.Runs, report);
+        RunOptions runs = options.Runs;
+        runs.Plans = facts.Maps();
+        CheckContent(compiledJson, *index, facts, runs, report);
     } catch (const std::exception& e) {
         report.Add("", std::string("playing the story through failed: ") + e.what());
     }

@@ -6,8 +6,9 @@
 All around you, the sky fills with little lights.
 {
 - partner == "Nessa":
-- nessaevent >= 5:
+- nessaevent >= 5 || springFixed:
     Over the lake, a clockwork glider carries a lantern higher than all the rest.
+    Somewhere below it, Nessa is shouting numbers at the sky, and the sky is agreeing.
 - Acquaintances ? Nessa:
     Nessa launches her glider alone. It flies a little crooked, but it flies.
 }
@@ -15,6 +16,9 @@ All around you, the sky fills with little lights.
 - partner == "Quenby":
 - quenbyevent >= 2:
     By the tents, Quenby is hopping on one foot, bossing the whole team about.
+    They throw her lantern for her, all eleven of them at once. It goes up crooked and proud.
+- fieldStep >= 2:
+    Quenby runs a lap of the grounds under the lanterns, on two good legs, because she can.
 - Acquaintances ? Quenby:
     Quenby's lantern goes up fast and straight, like everything she does.
 }
@@ -27,11 +31,13 @@ All around you, the sky fills with little lights.
 }
 { partner != "Lumo" && lumoevent >= 5:
     Up on the tower, the moonflowers are open, and they glow back at the sky.
+    A single moth-shaped lantern rises from among them, slow and careful, all on its own.
 }
 {
 - partner == "Tavish":
 - tavishevent >= 3:
     Tavish lights his lantern without a single trick. You notice. So does he.
+    There's a drawing on it. From here it looks like the valley, and the lake, and a boat.
 - Acquaintances ? Tavish:
     Tavish makes his lantern appear from behind somebody's ear. Applause.
 }
@@ -44,12 +50,14 @@ All around you, the sky fills with little lights.
 }
 { AmselReputation >= 2:
     Master Amsel is on the library roof, naming each lantern as it passes.
+    One of the names, you are almost sure, is yours. The lamp beside Amsel bobs in agreement.
 }
 { VellsReputation >= 2:
     Professor Vells launches hers with a very small, very controlled explosion.
 }
 { FerrinReputation >= 2:
     Coach Ferrin cheers every lantern as if it had scored a goal.
+    One drifts too low, and he heads it back up into the sky. Everyone cheers him back.
 }
 { OsricReputation >= 2:
     Headmaster Osric watches them all go, his raven asleep on his shoulder.

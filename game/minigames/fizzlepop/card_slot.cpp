@@ -14,7 +14,8 @@ const auto REGISTERED_SLOT = engine::RegisterComponent<CardSlot>("CardSlot").Fie
 const auto REGISTERED_PLAYABLE = engine::RegisterComponent<PlayableCardSlot>("PlayableCardSlot")
                                      .Field("subtitle", static_cast<engine::Handle<engine::Text> PlayableCardSlot::*>(
                                                             &PlayableCardSlot::subtitle))
-                                     .Field("highlight", &PlayableCardSlot::highlight);
+                                     .Field("highlight", &PlayableCardSlot::highlight)
+                                     .Field("keyHint", &PlayableCardSlot::keyHint);
 }  // namespace
 
 void CardSlot::OnCreate() { image_ = GetComponent<engine::Image>(); }
@@ -57,19 +58,16 @@ void CardSlot::Clear() {
     ShowImage(false);
 }
 
-void PlayableCardSlot::OnStart() { btn_ = GetComponent<engine::Button>(); }
+PlayableCardSlot::PlayableCardSlot() { Subscribe(&btn_, &engine::Button::OnClick, this, &PlayableCardSlot::Select); }
 
-void PlayableCardSlot::OnEnable() {
-    if (!btn_) btn_ = GetComponent<engine::Button>();
-    if (btn_) btn_->OnClick.Add(this, &PlayableCardSlot::Select);
-}
-
-void PlayableCardSlot::OnDisable() {
-    if (btn_) btn_->OnClick.Remove(this, &PlayableCardSlot::Select);
+void PlayableCardSlot::OnCreate() {
+    CardSlot::OnCreate();
+    btn_ = GetComponent<engine::Button>();
 }
 
 void PlayableCardSlot::OnLateUpdate() {
     if (btn_) btn_->Interactable = HasCard();
+    if (keyHint && keyHint->ActiveSelf() != HasCard()) keyHint->SetActive(HasCard());
     if (highlight) {
         const bool lit = btn_ && HasCard() && FizzlepopFlags::playerTurn && (btn_->IsSelected() || btn_->IsHighlighted());
         if (highlight->ActiveSelf() != lit) highlight->SetActive(lit);

@@ -47,15 +47,17 @@ class PlayableCardSlot : public CardSlot {
 public:
     // Shown while the slot is selected or under the pointer (optional).
     engine::Handle<engine::GameObject> highlight;
+    // The key hint under the slot (optional), shown while the slot holds a card.
+    engine::Handle<engine::GameObject> keyHint;
+
+    PlayableCardSlot();
 
     // The slot's button was used: plays its card if the table takes a card now.
     void Select();
     engine::Button* GetButton() const { return btn_.Get(); }
 
 protected:
-    void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnLateUpdate() override;
 
 private:

@@ -23,14 +23,9 @@ const auto REGISTERED = engine::RegisterComponent<FizzlepopManager>("FizzlepopMa
                             .Field("music", &FizzlepopManager::music);
 }  // namespace
 
-void FizzlepopManager::OnEnable() {
-    FizzlepopEvents::OnPlay.Add(this, &FizzlepopManager::Reveal);
-    FizzlepopEvents::OnClearStage.Add(this, &FizzlepopManager::ClearStage);
-}
-
-void FizzlepopManager::OnDisable() {
-    FizzlepopEvents::OnPlay.Remove(this, &FizzlepopManager::Reveal);
-    FizzlepopEvents::OnClearStage.Remove(this, &FizzlepopManager::ClearStage);
+FizzlepopManager::FizzlepopManager() {
+    Subscribe(FizzlepopEvents::OnPlay, this, &FizzlepopManager::Reveal);
+    Subscribe(FizzlepopEvents::OnClearStage, this, &FizzlepopManager::ClearStage);
 }
 
 void FizzlepopManager::OnStart() {

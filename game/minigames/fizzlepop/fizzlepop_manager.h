@@ -23,6 +23,7 @@ class VillainHandView;
 
 class FizzlepopManager : public engine::Component, public FizzlepopFlags {
 public:
+    FizzlepopManager();
     static constexpr float REVEAL_STEP = 1.0f;  // seconds between the steps of a reveal
     static constexpr const char* FLIP_SOUND = "cardflip";
     static constexpr const char* ROUND_WON_SOUND = "CardWin";
@@ -36,6 +37,7 @@ public:
     engine::Handle<engine::Text> roundLabel;     // optional: "Round 3 of 8"
     std::string music;                            // optional track while the duel is on
 
+
     // The duel in progress; none before the first frame.
     Fizzlepop* Game() const { return game_.get(); }
     // A new duel from this deck (top first), in place of the shuffled one.
@@ -45,8 +47,6 @@ public:
     void ClearStage();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
 
 private:

@@ -18,15 +18,7 @@ const auto REGISTERED = engine::RegisterComponent<GameOverCanvas>("GameOverCanva
                                                  &GameOverCanvas::button));
 }  // namespace
 
-void GameOverCanvas::OnEnable() {
-    GameOverView::OnEnable();
-    FizzlepopEvents::OnGameOver.Add(this, 1, [this](const Score& score) { Show(score); });
-}
-
-void GameOverCanvas::OnDisable() {
-    FizzlepopEvents::OnGameOver.Remove(this, 1);
-    GameOverView::OnDisable();
-}
+GameOverCanvas::GameOverCanvas() { Subscribe(FizzlepopEvents::OnGameOver, this, &GameOverCanvas::Show); }
 
 void GameOverCanvas::OnStart() {
     GameOverView::OnStart();

@@ -19,14 +19,14 @@ public:
     engine::Handle<engine::Text> Message;
     engine::Handle<engine::Text> ScoreText;  // optional: "12 : 9"
 
+    GameOverCanvas();
+
     using GameOverView::Show;
     void Show(const Score& score);
     // "TAVISH WINS!", "PIMSY WINS!" or "IT'S A TIE".
     static std::string MessageFor(const Score& score);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
 };
 

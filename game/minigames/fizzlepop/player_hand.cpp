@@ -25,8 +25,7 @@ void PlayerHand::OnCreate() {
     gathered_ = true;
 }
 
-void PlayerHand::OnEnable() { FizzlepopEvents::OnDeal.Add(this, &PlayerHand::DisplayHand); }
-void PlayerHand::OnDisable() { FizzlepopEvents::OnDeal.Remove(this, &PlayerHand::DisplayHand); }
+PlayerHand::PlayerHand() { Subscribe(FizzlepopEvents::OnDeal, this, &PlayerHand::DisplayHand); }
 
 void PlayerHand::DisplayHand(const std::vector<Card>& hand) {
     if (!gathered_) {

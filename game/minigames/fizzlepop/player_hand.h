@@ -13,7 +13,9 @@ class PlayableCardSlot;
 
 class PlayerHand : public engine::Component {
 public:
+    PlayerHand();
     std::vector<PlayableCardSlot*> cards;  // gathered from the children when created
+
 
     void DisplayHand(const std::vector<Card>& hand);
     // Puts the keyboard selection on slot i if it holds a card; false otherwise.
@@ -23,8 +25,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
 private:

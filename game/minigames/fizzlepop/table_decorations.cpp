@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "events/audio_events.h"
 
 namespace Larkspur::Moonhollow::Minigames {
 
@@ -48,20 +49,12 @@ bool DiscardPile::IsShown() const {
 
 // --- Stage ----------------------------------------------------------------------
 
-void Stage::OnEnable() {
-    FizzlepopEvents::OnShowMessage.Add(this, &Stage::UpdateMessageUI);
-    FizzlepopEvents::OnClearMessage.Add(this, &Stage::ClearMessageUI);
-    FizzlepopEvents::OnClearStage.Add(this, &Stage::ClearStage);
-    FizzlepopEvents::OnWaterWin.Add(this, &Stage::ShowWater);
-    FizzlepopEvents::OnBombWin.Add(this, &Stage::ShowBomb);
-}
-
-void Stage::OnDisable() {
-    FizzlepopEvents::OnShowMessage.Remove(this, &Stage::UpdateMessageUI);
-    FizzlepopEvents::OnClearMessage.Remove(this, &Stage::ClearMessageUI);
-    FizzlepopEvents::OnClearStage.Remove(this, &Stage::ClearStage);
-    FizzlepopEvents::OnWaterWin.Remove(this, &Stage::ShowWater);
-    FizzlepopEvents::OnBombWin.Remove(this, &Stage::ShowBomb);
+Stage::Stage() {
+    Subscribe(FizzlepopEvents::OnShowMessage, this, &Stage::UpdateMessageUI);
+    Subscribe(FizzlepopEvents::OnClearMessage, this, &Stage::ClearMessageUI);
+    Subscribe(FizzlepopEvents::OnClearStage, this, &Stage::ClearStage);
+    Subscribe(FizzlepopEvents::OnWaterWin, this, &Stage::ShowWater);
+    Subscribe(FizzlepopEvents::OnBombWin, this, &Stage::ShowBomb);
 }
 
 void Stage::ShowImage(engine::GameObject* object, bool shown) {
@@ -87,17 +80,22 @@ void Stage::ClearMessageUI() {
     ShowImage(Water.Get(), false);
 }
 
-void Stage::ShowWater() { ShowImage(Water.Get(), true); }
-void Stage::ShowBomb() { ShowImage(Bomb.Get(), true); }
+void Stage::ShowWater() {
+    ShowImage(Water.Get(), true);
+    Events::AudioEvents::PlaySound(WATER_SOUND);
+}
+
+void Stage::ShowBomb() {
+    ShowImage(Bomb.Get(), true);
+    Events::AudioEvents::PlaySound(BOMB_SOUND);
+}
 
 // --- Scores ---------------------------------------------------------------------
 
-void PlayerScore::OnEnable() { FizzlepopEvents::OnUpdateScore.Add(this, &PlayerScore::UpdateScore); }
-void PlayerScore::OnDisable() { FizzlepopEvents::OnUpdateScore.Remove(this, &PlayerScore::UpdateScore); }
+PlayerScore::PlayerScore() { Subscribe(FizzlepopEvents::OnUpdateScore, this, &PlayerScore::UpdateScore); }
 void PlayerScore::UpdateScore(const Score& score) { SetLabel(*this, score.player); }
 
-void VillainScore::OnEnable() { FizzlepopEvents::OnUpdateScore.Add(this, &VillainScore::UpdateScore); }
-void VillainScore::OnDisable() { FizzlepopEvents::OnUpdateScore.Remove(this, &VillainScore::UpdateScore); }
+VillainScore::VillainScore() { Subscribe(FizzlepopEvents::OnUpdateScore, this, &VillainScore::UpdateScore); }
 void VillainScore::UpdateScore(const Score& score) { SetLabel(*this, score.villain); }
 
 // --- TextShadow ----------------------------------------------------------------

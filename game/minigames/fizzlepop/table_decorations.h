@@ -29,11 +29,16 @@ public:
 
 class Stage : public engine::Component {
 public:
+    static constexpr const char* WATER_SOUND = "splash";
+    static constexpr const char* BOMB_SOUND = "bomb";
+
+    Stage();
     engine::Handle<engine::Text> Message;
     engine::Handle<engine::GameObject> PlayerName;
     engine::Handle<engine::GameObject> VillainName;
     engine::Handle<engine::GameObject> Water;
     engine::Handle<engine::GameObject> Bomb;
+
 
     void UpdateMessageUI(const std::string& message);
     void ClearStage();
@@ -41,30 +46,20 @@ public:
     void ShowWater();
     void ShowBomb();
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     static void ShowImage(engine::GameObject* object, bool shown);
 };
 
 class PlayerScore : public engine::Component {
 public:
+    PlayerScore();
     void UpdateScore(const Score& score);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 class VillainScore : public engine::Component {
 public:
+    VillainScore();
     void UpdateScore(const Score& score);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 // The dark copy drawn under a caption that changes (the round, the message,

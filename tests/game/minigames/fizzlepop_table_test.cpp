@@ -135,6 +135,7 @@ TEST_F(FizzlepopTable, AShowdownLeavesGapsInTheHandAndShowsThePileUntilItIsDecid
     EXPECT_EQ(Text("Table/Discard/Pot/Value"), "+3");
     EXPECT_EQ(Text("Table/PlayerPanel/Points"), "0");
     EXPECT_THAT(HandShown(), ElementsAre("-", "4", "5", "2", "1"));  // nothing dealt
+    EXPECT_FALSE(flow.Run().Find("Table/Hand/Card1/Key")->ActiveSelf());  // no key hint under the gap
     // A click on the gap plays nothing.
     At<engine::Button>("Table/Hand/Card1").Press();
     EXPECT_TRUE(FizzlepopFlags::playerTurn);
@@ -148,6 +149,25 @@ TEST_F(FizzlepopTable, AShowdownLeavesGapsInTheHandAndShowsThePileUntilItIsDecid
     EXPECT_EQ(Text("Table/VillainPanel/Points"), std::to_string(2 + 3));
     EXPECT_FALSE(At<DiscardPile>("Table/Discard").IsShown());
     EXPECT_THAT(HandShown(), ElementsAre("4", "5", "1", "4", "4"));
+}
+
+TEST_F(FizzlepopTable, WaterAndBombRoundsShowAndSoundTheirEffect) {
+    struct Row { const char* player; const char* villain; const char* shown; const char* hidden; const char* sound; };
+    ToDuel();
+    for (const Row& r : {Row{"B", "5", "Table/Effects/Bomb", "Table/Effects/Water", "Sound|bomb"},
+                         Row{"1", "B", "Table/Effects/Water", "Table/Effects/Bomb", "Sound|splash"}}) {
+        SCOPED_TRACE(r.sound);
+        Manager().StartDuel(Stacked(std::vector<std::string>(5, r.player), std::vector<std::string>(5, r.villain)));
+        flow.Frames(1);
+        flow.ClearRecords();
+        At<engine::Button>("Table/Hand/Card1").Press();
+        flow.Seconds(4.5);
+        EXPECT_TRUE(At<engine::Image>(r.shown).Enabled());
+        EXPECT_FALSE(At<engine::Image>(r.hidden).Enabled());
+        EXPECT_EQ(flow.Count(r.sound), 1);
+        flow.Seconds(1.0);  // the next round clears the effect
+        EXPECT_FALSE(At<engine::Image>(r.shown).Enabled());
+    }
 }
 
 TEST_F(FizzlepopTable, TheEndScreenNamesTheWinner) {

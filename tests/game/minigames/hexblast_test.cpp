@@ -5,6 +5,7 @@
 #include "engine/physics.h"
 #include "engine/runtime.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "events/singleton.h"
 #include "minigames/hexblast/comets.h"
@@ -156,6 +157,28 @@ TEST_F(SpellDefence, EarlyReleasesAndSameFrameClicksCastNothing) {
     run.Input().PointerRelease({740, 300});
     run.AdvanceFrames(1);
     EXPECT_EQ(Count(run.Log(), "Casting a spell."), 1);
+}
+
+TEST_F(SpellDefence, AClickOnASpellButtonChoosesItWithoutCasting) {
+    StopSpawning();
+    auto* button = run.Find("Hud/Spells/Frigidia")->GetComponent<engine::RectTransform>();
+    engine::Rect r = button->ScreenRect();
+    engine::Vec2 centre{r.X + r.W / 2, r.Y + r.H / 2};
+    run.Input().PointerPress(centre);
+    run.AdvanceFrames(1);
+    run.Input().PointerRelease(centre);
+    run.AdvanceFrames(1);
+    EXPECT_EQ(HexblastManager::ActiveSpell, SpellsEnum::Frigidia);
+    EXPECT_TRUE(Arrow().IsShown());
+    EXPECT_TRUE(run.Find("Hud/Spells/Frigidia")->GetComponent<engine::Toggle>()->IsOn());
+    // A later press and release on the button again puts it away instead of casting.
+    run.AdvanceSeconds(0.3);
+    run.Input().PointerPress(centre);
+    run.AdvanceFrames(1);
+    run.Input().PointerRelease(centre);
+    run.AdvanceFrames(1);
+    EXPECT_EQ(Count(run.Log(), "Casting a spell."), 0);
+    EXPECT_EQ(HexblastManager::ActiveSpell, SpellsEnum::None);
 }
 
 TEST_F(SpellDefence, ASecondClickOnAnySpellButtonPutsTheSpellAway) {

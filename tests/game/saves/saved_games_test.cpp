@@ -6,7 +6,11 @@
 #include "support/headless_graphics.h"
 
 #include "engine/paths.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
+#include "events/menu_events.h"
 #include "events/story_events.h"
 #include "saves/load_game_view.h"
 #include "saves/save_load.h"
@@ -316,6 +320,87 @@ TEST_F(LoadScreenTest, FiveHundredSavesBuildOnlyTheSlotsInSightAndTheKeysReachTh
     EXPECT_EQ(list->Focused(), 498u);
     EXPECT_TRUE(list->SlotFor(498)->loadButton->IsSelected());
     EXPECT_LE(list->VisibleSlots().size(), 8u);
+}
+
+TEST_F(LoadScreenTest, LoadClosesTheScreenAndEscapeGoesBackToTheMenu) {
+    auto flow = Play();
+    auto entry = *SaveLoad::Save();
+    const std::string saved = LastLine(*flow);
+    StoryEvents::Continue();
+    flow->Settle();
+    int refreshes = 0;
+    Larkspur::Events::MenuEvents::OnRefresh.Add(this, 1, [&] { ++refreshes; });
+
+    Open(*flow);
+    ASSERT_TRUE(list && list->SlotFor(0));
+    flow->ClearRecords();
+    list->SlotFor(0)->loadButton->Press();
+    flow->Settle();
+    EXPECT_FALSE(flow->IsLoaded(SaveLoadEvents::SCENE));
+    EXPECT_THAT(flow->Only(LINES), ElementsAre(saved));
+    EXPECT_EQ(refreshes, 1);
+
+    Open(*flow);
+    ASSERT_TRUE(view);
+    flow->Run().Input().Tap(engine::Key::Escape);
+    flow->Settle();
+    flow->Seconds(0.6);  // the fade out
+    flow->Settle();
+    EXPECT_FALSE(flow->IsLoaded(SaveLoadEvents::SCENE));
+    EXPECT_EQ(refreshes, 2);
+    Larkspur::Events::MenuEvents::OnRefresh.Remove(this, 1);
+}
+
+TEST_F(LoadScreenTest, TheWheelAndADragScrollTheListAndItsSlotsFollow) {
+    SaveGameCollection many;
+    Larkspur::State::SaveState store;
+    for (int i = 0; i < 60; ++i) {
+        auto e = store.CreateSave("Save " + std::to_string(i));
+        e.Player = "Pimsy";
+        many.Add(e);
+    }
+    std::ofstream(dir / "index.dat", std::ios::binary) << many.ToJson();
+    auto flow = Boot();
+    auto graphics = HeadlessGraphics(flow->Run().GetRuntime(), 1280, 720);
+    Open(*flow);
+    ASSERT_TRUE(list);
+    auto* content = list->Object().GetComponent<engine::RectTransform>();
+    auto* area = list->Scroll->Object().GetComponent<engine::RectTransform>();
+    engine::RebuildLayout(*area->RootCanvas()->GetComponent<engine::RectTransform>());
+    const engine::Rect r = area->ScreenRect();
+    const engine::Vec2 middle{r.X + r.W / 2, r.Y + r.H / 2};
+    auto firstShown = [&] { return list->VisibleSlots().front()->Entry().Name; };
+    ASSERT_EQ(firstShown(), "Save 0");
+
+    // The wheel, down by many steps.
+    flow->Run().Input().MovePointer(middle);
+    flow->Frames(1);
+    for (int i = 0; i < 20; ++i) {
+        graphics->AddScroll({0, -1});
+        flow->Frames(1);
+    }
+    const float afterWheel = content->AnchoredPosition.Y;
+    EXPECT_GT(afterWheel, 20 * 50.0f);
+    EXPECT_NE(firstShown(), "Save 0");
+    EXPECT_LE(list->VisibleSlots().size(), 8u);
+
+    // A finger (or the mouse) dragging the list down brings earlier saves back.
+    auto& input = flow->Run().Input();
+    input.PointerPress(middle);
+    flow->Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        input.MovePointer({middle.X, middle.Y + i * 30.0f});
+        flow->Frames(1);
+    }
+    input.PointerRelease({middle.X, middle.Y + 300.0f});
+    flow->Frames(2);
+    EXPECT_LT(content->AnchoredPosition.Y, afterWheel - 100.0f);
+    // Every slot in sight stands where its save belongs.
+    for (auto* slot : list->VisibleSlots()) {
+        const int i = std::stoi(slot->Entry().Name.substr(5));
+        EXPECT_FLOAT_EQ(slot->Object().GetComponent<engine::RectTransform>()->AnchoredPosition.Y,
+                        -(SaveGameList::PADDING + i * (SaveGameList::SLOT_HEIGHT + SaveGameList::SPACING)));
+    }
 }
 
 }  // namespace

@@ -166,6 +166,26 @@ TEST_F(SettingsTest, AVolumeChangesWhatIsPlayingAtOnceAndIsKept) {
     EXPECT_TRUE(flow.Log().Contains(engine::LogLevel::Info, "Updating the volume of MusicVolume to 0"));
 }
 
+// The keys work the screen: Return on the selected step button, the arrows on a
+// selected slider (which stores what it shows, as a drag does).
+TEST_F(SettingsTest, TheKeysStepTheSelectedControl) {
+    OpenFromTitle();
+    flow.Run().Input().Tap(engine::Key::Return);  // the first control, the font size's More
+    flow.Frames(2);
+    EXPECT_EQ(Shown("FontSize"), "24pt");
+    for (auto [row, key] : {std::pair{"Music", "MusicVolume"}, std::pair{"TextDelay", "TextDelay"}}) {
+        SCOPED_TRACE(row);
+        auto& slider = Control<engine::Slider>(ROWS + row + "/Slider");
+        const float before = slider.Value();
+        slider.Select();
+        flow.Run().Input().Tap(engine::Key::Left);
+        flow.Frames(2);
+        ASSERT_LT(slider.Value(), before);
+        const float scale = std::string(key) == "TextDelay" ? 10.0f : 5.0f;
+        EXPECT_FLOAT_EQ(OnDisk().value(key, -1.0f), slider.Value() / scale);
+    }
+}
+
 TEST_F(SettingsTest, EveryChangeIsThereAfterARestart) {
     OpenFromTitle();
     Step("FontSize", "More");

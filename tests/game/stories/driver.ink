@@ -71,6 +71,10 @@ Osric: Welcome to class. #neutral
 Vells: Quiet, please. #stern
 -> DONE
 
+=== player_line ===
+Pimsy: Off I go. #happy
+-> DONE
+
 === scene_same_room ===
 >>> changescene: 0
 The room stays as it was.

@@ -23,6 +23,7 @@ namespace Minigames = Larkspur::Moonhollow::Minigames;
 using Larkspur::Moonhollow::MapEvents;
 using Larkspur::Moonhollow::MapStatus;
 using Larkspur::Moonhollow::Data::Attribute;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -54,9 +55,13 @@ protected:
 TEST_F(GameTest, DirectivesRunInOneGoUpToTheNextShownLine) {
     Jump("three_directives");
     Continue();  // no frame passes: it all happens inside this request
-    EXPECT_THAT(flow.Only({"Sound|", "ShowProp|", "HideActor|", "NPC|", "Music|"}),
-                ElementsAre("Sound|bell", "ShowProp|lamp", "HideActor|osric", "NPC|Done.|Osric|neutral",
-                            "Music|MorningTheme", "Music|MorningTheme", "Music|MorningTheme", "Music|MorningTheme"));
+    EXPECT_THAT(flow.Only({"Sound|", "ShowProp|", "HideActor|", "NPC|"}),
+                ElementsAre("Sound|bell", "ShowProp|lamp", "HideActor|osric", "NPC|Done.|Osric|neutral"));
+    // The story's track is asked for once the line is up (how often is the music controller's business).
+    const auto after = flow.Only({"NPC|", "Music|"});
+    ASSERT_GE(after.size(), 2u);
+    EXPECT_EQ(after.back(), "Music|MorningTheme");
+    EXPECT_THAT(flow.Only({"Music|"}), Each(std::string("Music|MorningTheme")));
 }
 
 TEST_F(GameTest, UnknownDirectivesAreSteppedOver) {
@@ -218,6 +223,32 @@ TEST_F(GameTest, ChangeSceneDuringAnotherSwitchShowsTheNextLineOnceThatSwitchIsI
     flow.Settle();
     EXPECT_EQ(flow.ActiveScene(), "Library");
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Welcome to class.|Osric|neutral"));
+}
+
+// A room switched to without the loading screen keeps the interface up: the
+// narrator's and the player's lines stay on screen through it and are not typed
+// again; a character's bubble goes with the old room's stage and comes back.
+TEST_F(GameTest, ALineOnScreenThroughASwitchIsNotShownAgain) {
+    struct Case {
+        const char* knot;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"kinds", {"Narrator|Plain narration.|calm"}},
+        {"player_line", {"Player|Pimsy|Off I go.|happy"}},
+        {"unknown_directive", {"NPC|Still here.|Nessa|happy", "NPC|Still here.|Nessa|happy"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.knot);
+        flow.Controller().SwitchSceneSync("Bedroom");
+        flow.Settle();
+        Jump(c.knot);
+        Continue();
+        flow.Controller().SwitchScene("Library", false);
+        flow.Settle();
+        ASSERT_EQ(flow.ActiveScene(), "Library");
+        EXPECT_EQ(flow.Only(SPEECH), c.shown);
+    }
 }
 
 TEST_F(GameTest, SceneChangeRightBeforeTheEndFinishesThenGoesToGameOver) {
@@ -517,6 +548,31 @@ TEST_F(GameTest, RestartGoesBackToTheStartAndTheRoomTheObserversReport) {
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Ready.|"));
 }
 
+// The end screen's way back: title, New, a protagonist. The story is loaded afresh and
+// begins from a fresh state: the story's first room and its stats as they start.
+TEST_F(GameTest, ASecondNewGameInOneRunBeginsFromAFreshState) {
+    Jump("stats");
+    Continue();
+    Jump("scene_plain");
+    Continue();
+    flow.Settle();
+    ASSERT_EQ(flow.ActiveScene(), "Classroom");
+    ASSERT_EQ(state().Stats[Attribute::Smarts], 5);
+    flow.ClearRecords();
+    flow.LoadStory("driver");
+    game().BeginOrRestart();
+    EXPECT_EQ(state().CurrentScene->Name, "Bedroom");
+    EXPECT_EQ(state().Stats[Attribute::Smarts], 3);
+    EXPECT_EQ(state().Map, MapStatus::Closed);
+    flow.Settle();
+    flow.Seconds(Game::FIRST_LINE_DELAY + 0.1);
+    EXPECT_EQ(flow.ActiveScene(), "Bedroom");
+    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Ready.|"));
+    Jump("stats");
+    Continue();
+    EXPECT_THAT(flow.Only({"SkillUp|"}), ElementsAre("SkillUp|Smarts|2")) << "a rise from 3 to 5, not from the old 5";
+}
+
 TEST_F(GameTest, SaveThenLoadPutsThePlayerBackInTheSavedRoomAndLine) {
     Jump("scene_plain");
     Continue();
@@ -540,6 +596,34 @@ TEST_F(GameTest, SaveThenLoadPutsThePlayerBackInTheSavedRoomAndLine) {
                 ElementsAre("BeforeSceneUnload", "BeforeSceneLoad", "AfterSceneLoad", "UI.ShowSidebar",
                             "NPC|Welcome to class.|Osric|neutral", "UI.ShowSidebar", "Music|MorningTheme",
                             "HideActor|"));
+}
+
+// The save keeps only what differs from the story's start; loading it into a story
+// that has been played on must set everything else back, not keep the later values.
+TEST_F(GameTest, LoadingIntoAStoryPlayedOnResetsWhatTheSaveLeftOut) {
+    const std::string saved = game().Save();  // Smarts still as the story starts
+    Jump("stats");
+    Continue();
+    ASSERT_EQ(flow.Script().GetStat(Attribute::Smarts), 5);
+    game().Load(saved);
+    EXPECT_EQ(flow.Script().GetStat(Attribute::Smarts), 3);
+    EXPECT_EQ(state().Stats[Attribute::Smarts], 3);
+}
+
+// A save of Ozenne's story handed to Pimsy's is refused and changes nothing.
+TEST_F(GameTest, AStateFromTheOtherProtagonistsStoryIsRefused) {
+    flow.LoadStory("driver", "ozenne", Larkspur::Moonhollow::Data::Protagonist::Ozenne);
+    game().BeginOrRestart();
+    flow.Settle();
+    const std::string ozennes = game().Save();
+    flow.LoadStory("driver", "ozenne", Larkspur::Moonhollow::Data::Protagonist::Pimsy);
+    game().BeginOrRestart();
+    flow.Settle();
+    auto* before = Game::State();
+    game().Load(ozennes);
+    EXPECT_TRUE(flow.Log().ContainsSubstring(engine::LogLevel::Error, "the state was saved from a different story"));
+    EXPECT_EQ(Game::State(), before) << "the game goes on as it was";
+    EXPECT_EQ(flow.Script().currentPlayer(), "Pimsy");
 }
 
 TEST_F(GameTest, LoadingShowsTheSpeakerAndTheJournalAsTheSaveHadThem) {

@@ -1,0 +1,49 @@
+// Playing a shipped story with the fuzz bytes as the player: each byte picks a
+// choice, and some bytes save the state and restore it into a fresh story, which
+// must play on as the original would.
+#include "harness.h"
+#include "ink/story.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::string& StoryText() {
+    static const std::string text = [] {
+        const char* file = std::getenv("FUZZ_STORY");
+        std::ifstream in(file ? file : MOONHOLLOW_ASSETS_DIR "/stories/Pimsy.json", std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }();
+    return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::Decisions next(data, size);
+    try {
+        ink::Story story(StoryText());
+        story.SetRandomSeed(static_cast<int>(next.Next()));
+        for (int turn = 0; turn < 60 && !next.Done(); ++turn) {
+            while (story.CanContinue()) story.Continue();
+            const auto& choices = story.CurrentChoices();
+            if (choices.empty()) break;
+            const unsigned pick = next.Next();
+            if (pick >= 0xF0) {  // save here and go on in a fresh story from the saved state
+                const std::string state = story.StateToJson();
+                ink::Story again(StoryText());
+                again.LoadStateJson(state);
+                if (again.CurrentChoices().size() != choices.size()) std::abort();
+                story = std::move(again);
+            }
+            story.ChooseChoiceIndex(static_cast<int>(pick % story.CurrentChoices().size()));
+        }
+    } catch (const ink::StoryError&) {
+    }
+    return 0;
+}
