@@ -124,8 +124,10 @@ void GameScript::ObserveVariables() {
         {"JournalDetailOpen", &GameScript::ObserveJournalDetailOpen},
         {"BackgroundMusicTrack", &GameScript::ObserveBackgroundMusic},
     };
-    for (const auto& [name, member] : observers)
-        s->ObserveVariable(name, [this, member](const std::string& n, const ink::Value& v) { (this->*member)(n, v); });
+    for (const auto& observer : observers) {
+        auto member = observer.second;  // a plain copy: lambdas can't capture structured bindings everywhere yet
+        s->ObserveVariable(observer.first, [this, member](const std::string& n, const ink::Value& v) { (this->*member)(n, v); });
+    }
     ObserveSkills();
 }
 

@@ -41,6 +41,9 @@ PlayBackend::PlayBackend(const BackendOptions& options) : window_(options.Window
         queued_ = input.get();
         runtime_ = std::make_unique<engine::Runtime>(ro, std::move(display), std::move(input));
     }
+    // One seed for every run, headless or in a window: drifting clouds and other
+    // chance in the scenes come out the same, so runs and their pictures compare.
+    runtime_->GetRandom().SetSeed(RANDOM_SEED);
     if (window_ || options.Draw) graphics_ = std::make_unique<engine::Graphics>(*runtime_, g);
     audio_ = engine::AudioSystem::Recording(*runtime_);
 }

@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/math.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -31,6 +32,7 @@ class PlayBackend {
 public:
     // Every frame is this long in game time, however long it takes to run.
     static constexpr float FRAME = 1.0f / 60.0f;
+    static constexpr std::uint64_t RANDOM_SEED = 20261226;  // the runtime's random numbers, the same every run
 
     // Throws std::runtime_error when a window is asked for and none can be opened.
     explicit PlayBackend(const BackendOptions& options);
