@@ -323,6 +323,7 @@ She sees you in the mirror and freezes.
     ~ Moxie += 1
 + Pretend to be asleep
     You close your eyes. She goes on practising, softer, almost fondly.
+    Fellow students, she tells the mirror. I believe in this school. It taught me to be early.
     ~ ElowenReputation += 1
 - { curfewBreaks >= 1:
     Elowen: And you were out past ten. I counted. I haven't told anyone. I won't. #neutral
@@ -384,11 +385,14 @@ Ozenne: I measure everything. It's a curse. #neutral #happy
 { NessaReputation >= 1:
     Nessa: Fine. But you don't touch the burner. Deal? #neutral
     Ozenne: Deal. I'll touch nothing. I'll barely exist. #neutral #happy
+    Nessa: Good. Exist less. Measure more. #neutral
+    You measure. She pours. It is the first thing you've done together in a year.
     ~ NessaReputation += 1
 - else:
     Nessa: Absolutely not. Vells, can I swap? #angry
     Vells: No. #neutral
     Nessa: ...Don't touch the burner. #angry
+    She chalks a line down the middle of the bench. Your side. Her side. The burner is hers.
 }
 ~ Skills += 1
 -> leave("Nessa") ->
@@ -792,7 +796,7 @@ Every face turns to you, the way they did two nights ago. It feels different now
 { curfewBreaks >= 1:
     Elowen could mention the tower garden after curfew. She looks at her shoes instead.
 }
-* Ozenne: I'm an Ashcombe. I was raised for this. I'll do it well.
+* Ozenne: I'm an Ashcombe. I was raised for this. I'll do it well. (Smarts + Charm 9)
     ~ nomination = "claim"
     You tell them about the Ashcombe Accord, the owls, and three hundred years of prefects.
     You tell them you will be punctual, and fair, and that you have never once failed an exam.

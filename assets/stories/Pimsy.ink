@@ -248,7 +248,7 @@ Where will you sit?
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
-* With the skyball team, arm-wrestling over the gravy
+* With the skyball team, arm-wrestling over the gravy (Fitness 3)
     -> enter("Quenby", "happy") ->
     { not (Acquaintances ? Quenby):
         ~ meet(Quenby)
@@ -435,10 +435,12 @@ Pick a partner, quickly, before Vells picks one for you.
         Nessa: Nessa. Hi. Don't mind me. I'm thinking about springs. #surprised
     - else:
         Nessa: Pimsy! Good. You have steady hands. I need steady hands. #happy
+    Nessa: Last time someone stirred for me, the cauldron ended up on the ceiling. Literally. #neutral
     }
     ~ NessaReputation += 1
     ~ Skills += 1
     -> leave("Nessa") ->
+    You stir. Nessa measures. Between you, nothing explodes, which Nessa says is a first.
 - Vells: Today, the Calming Draught. It boils. It must not boil over. #neutral
 Your cauldron begins to rumble like a very small volcano.
 Across the room, somebody's draught has turned into a jelly and is trying to escape.
@@ -481,6 +483,7 @@ Ferrin: Three spells. Match the spell to the comet. Wrong spell, no bang. #neutr
 Ferrin: Aim, release, boom. Mind your mana. Grab the spirals. #happy
 * Pimsy: What happens if a comet gets through?
     Ferrin: You get a lovely bruise and a story. Both build character! #happy
+    Pimsy: I've got plenty of character. I'm from Saltmere. #happy #surprised
     Ferrin: I've got forty bruises and four hundred stories. I am ALL character! #happy
     ~ Moxie += 1
 * Pimsy: Can I have a practice go?
@@ -975,6 +978,7 @@ Elowen: Rules are rules. You'll watch from the steps. With me. #neutral
     ~ ElowenReputation += 1
 * Pimsy: It was worth it.
     Elowen: Was it? Maybe. Tell me about it. Quietly. #neutral
+    You tell her about the roof, and the moon, and the whole valley asleep below you.
     ~ Moxie += 1
 - You sit on the cold steps while a thousand lights go up without you.
 Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy

@@ -209,13 +209,19 @@ void Map::OnEnable() {
             wayButton->Interactable = open;
         if (!firstOpen && open) firstOpen = &wayButton->Object();
     }
-    // The keys start on the first place that can be pressed.
-    if (auto* events = Object().GetScene().Find("EventSystem"))
-        if (auto* system = events->GetComponent<engine::EventSystem>(); system && firstOpen) {
-            system->FirstSelected = firstOpen;
-            system->SetSelected(firstOpen);
-        }
+    firstOpen_ = firstOpen;
     MapEvents::isLoading = false;
+}
+
+void Map::OnStart() {
+    // The keys start on the first place that can be pressed (once every button
+    // of the scene is live, so that it shows as selected).
+    auto* events = Object().GetScene().Find("EventSystem");
+    auto* system = events ? events->GetComponent<engine::EventSystem>() : nullptr;
+    if (system && firstOpen_) {
+        system->FirstSelected = firstOpen_;
+        system->SetSelected(firstOpen_.Get());
+    }
 }
 
 void Map::SwitchTo(const std::string& sceneName) {

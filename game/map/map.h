@@ -109,9 +109,11 @@ public:
 protected:
     virtual const char* SceneName() const = 0;
     void OnEnable() override;
+    void OnStart() override;
 
 private:
     const MapPlace* FindPlace(const std::string& place) const;
+    engine::Handle<engine::GameObject> firstOpen_;
 };
 
 class InteriorMap : public Map {

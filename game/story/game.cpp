@@ -515,11 +515,15 @@ void Game::WriteMinigameResult(const std::string& variable, const Events::Miniga
     if (s->SetDeclaredVar(variable, v)) engine::log::Info("The story's {} is now {}.", variable, v.ToString());
 }
 
+// The minigame's end hands play back: the story steps off the minigame directive
+// here, where its lines are read, and the room shows the new line once it has
+// loaded (the same path as a scene change).
 void Game::ReturnFromMinigame() {
     auto* s = LoadedScript();
     if (!s || paused_) return;
     if (!s->canContinue()) {
-        AdvanceStory();
+        line_ = Data::StoryLine{};  // the directive is behind us: the room has nothing more to show
+        AdvanceStory();             // choices, or the end
         return;
     }
     Step(*s);

@@ -191,9 +191,13 @@ def buttons():
     for state, col, op in (("Normal", C.GOLD, 1), ("Hover", "#ffe9b0", 1), ("Disabled", "#a8a4b4", 0.7)):
         d = _doc(96, 120)
         with d.group(opacity=fmt(op)):
+            if state == "Hover":
+                # the pointed-at or selected place stands out with a halo
+                d.glow(48, 48, 48, C.CREAM, 0.9)
             d.ellipse(48, 112, 22, 7, fill=C.INK, opacity=0.3)
             d.path(P("M", 48, 112, "C", 20, 80, 8, 62, 8, 44, "A", 40, 40, 0, 1, 1, 88, 44, "C", 88, 62, 76, 80, 48, 112, "Z"),
-                   fill=col, stroke=C.shade(col, 0.4), stroke_width=4)
+                   fill=col, stroke=C.WHITE if state == "Hover" else C.shade(col, 0.4),
+                   stroke_width=6 if state == "Hover" else 4)
             d.circle(48, 44, 20, fill=C.CREAM)
             d.path(star(48, 44, 13, 6), fill=C.BERRY if state != "Disabled" else "#8a869a")
         out[f"art/ui/map/Place-{state}"] = d.text()

@@ -78,6 +78,7 @@ bool HexblastPlayer::Act(engine::Runtime& runtime, engine::ScriptedInput& input,
     auto* active = runtime.Scenes().ActiveScene();
     if (!active || active->Name() != "Hexblast") {
         reported_ = false;
+        shotTaken_ = false;
         return false;
     }
     auto* endScreen = runtime.Scenes().FindFirstActive<GameOver>();
@@ -86,10 +87,18 @@ bool HexblastPlayer::Act(engine::Runtime& runtime, engine::ScriptedInput& input,
 
     if (endScreen->IsShown()) {
         ReleaseKeys(input);
+        if (!shotTaken_) {
+            shot_("hexblast-end");
+            shotTaken_ = true;
+            return true;
+        }
+        // Spells still in flight may yet score: wait for them, so the score printed
+        // is the one the story is handed on Continue.
+        for (Spell* s : runtime.Scenes().FindAllActive<Spell>())
+            if (s->Object().CompareTag(Spell::TAG)) return true;
         if (!reported_) {
             auto* score = runtime.Scenes().FindFirstActive<Score>();
             emit_(nlohmann::json{{"minigame", "Hexblast"}, {"result", {{"score", score ? score->score : 0}}}}.dump());
-            shot_("hexblast-end");
             reported_ = true;
             casts_ = 0;
             shotAt_ = -1;

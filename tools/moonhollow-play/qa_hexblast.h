@@ -32,6 +32,7 @@ private:
     int casts_ = 0;
     double shotAt_ = -1;
     bool reported_ = false;
+    bool shotTaken_ = false;
     double continuedAt_ = -1e9;
     double chosenAt_ = -1e9;
     bool holdingLeft_ = false, holdingRight_ = false;

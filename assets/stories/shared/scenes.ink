@@ -21,7 +21,7 @@ Osric: He has bitten four headmasters. He has never once bitten a student. #neut
     Osric: Well. You have a friend for life. He will visit. Often. #happy
     ~ OsricReputation += 1
     ~ Luck += 1
-+ Try to grab the toast back
++ Try to grab the toast back (Fitness 3)
     { Fitness >= 3:
         You snatch it back. Footnote looks at you with new respect.
         The whole table applauds. Footnote bows to you, stiffly, as one pirate to another.

@@ -467,7 +467,7 @@ Her boots have torn a perfect oval in the grass. She's been at it for hours.
 Quenby: One lap. If you keep up, you can stay. #neutral
 She hands you a ribbon to tie your hair back, without asking if you want it.
 Quenby: The hoops go up after the lap. Nobody's jumped the top one clean this year. #neutral
-+ Run like your life depends on it
++ Run like your life depends on it (Fitness 3)
     >>> sound: footsteps
     { Fitness >= 3:
         You keep up. Barely. Your lungs file a complaint.
@@ -708,7 +708,7 @@ Quenby: They keep giving me these. Guess which is which, I dare you. #neutral
     Quenby: Right! How'd you know? #surprised
     ~ Smarts += 1
     ~ QuenbyReputation += 1
-+ Pick one at random
++ Pick one at random (Luck 4)
     { Luck >= 4:
         You pick the sweet one. Quenby demands a share.
         ~ QuenbyReputation += 2
@@ -863,7 +863,7 @@ You lift, stretch and run until your legs go wobbly.
 
 = again_rope
 Ferrin: Rope climb! To the top, ring the bell, come down. Not in that order. #happy
-+ Climb fast
++ Climb fast (Fitness 4)
     { Fitness >= 4:
         >>> sound: bell
         You ring the bell. Ferrin punches the air like you've won a war.
@@ -956,7 +956,7 @@ Jory: He's been winning since lunch. I think the cards are in love with him. #sa
 -> first_bet_ozenne
 
 = first_bet_pimsy
-+ Watch his hands
++ Watch his hands (Skills 2)
     { Skills >= 2:
         There. A card slides out of his cuff like a shy eel.
         Pimsy: You've got a Pizza up your sleeve! #angry #surprised
@@ -970,7 +970,7 @@ Jory: He's been winning since lunch. I think the cards are in love with him. #sa
         ~ Skills += 1
     }
     -> first_bet_end
-+ Bet your lucky sea glass
++ Bet your lucky sea glass (Luck 3)
     Jory: Pimsy, no! #surprised
     { Luck >= 3:
         You win. Tavish looks at the glass like it has betrayed him.
@@ -1094,7 +1094,7 @@ Tavish: The card says five. Earth says four. Maths beats joy, Jory. #neutral
     Tavish: Finally, someone with standards. #happy
     Jory: Traitor. Delicious, delicious traitor. #sad
     ~ TavishReputation += 1
-+ Deal yourself in and beat them both
++ Deal yourself in and beat them both (Luck + Skills 6)
     >>> sound: shuffle
     { Luck + Skills >= 6:
         You win three hands running. They stare at you in horrified respect.
@@ -1508,7 +1508,7 @@ Elowen: I thought if I was never late either, that would be enough. It isn't, qu
 Tavish is lying on the fountain's rim, flipping a coin that never lands.
 Tavish: Ashcombe. Bet you a secret the coin comes up moons. #happy
 Tavish: I've been flipping it since lunch. It hasn't landed once. It's given up on landing. #happy
-+ Take the bet
++ Take the bet (Luck 3)
     { Luck >= 3:
         Moons. Tavish pays up with a secret. He is terrified of geese.
         ~ Luck += 1

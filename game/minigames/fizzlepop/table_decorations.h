@@ -29,10 +29,10 @@ public:
 
 class Stage : public engine::Component {
 public:
+    Stage();
     static constexpr const char* WATER_SOUND = "splash";
     static constexpr const char* BOMB_SOUND = "bomb";
 
-    Stage();
     engine::Handle<engine::Text> Message;
     engine::Handle<engine::GameObject> PlayerName;
     engine::Handle<engine::GameObject> VillainName;

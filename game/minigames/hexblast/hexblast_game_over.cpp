@@ -39,10 +39,15 @@ void GameOver::OnStart() {
     shown_ = false;
 }
 
+int GameOver::Points() const { return score ? score->score : 0; }
+
+void GameOver::ShowPoints() {
+    shownPoints_ = Points();
+    if (finalScore) finalScore->SetText(std::to_string(shownPoints_));
+}
+
 void GameOver::ShowEndScreen() {
-    const int points = score ? score->score : 0;
-    if (finalScore) finalScore->SetText(std::to_string(points));
-    SetStoryResult(SCORE_VARIABLE, points);
+    ShowPoints();
     Show();
     shown_ = true;
     if (button)
@@ -56,9 +61,16 @@ void GameOver::Restart() {
     shown_ = false;
 }
 
+void GameOver::Quit() {
+    if (!HasQuit()) SetStoryResult(SCORE_VARIABLE, Points());
+    GameOverView::Quit();
+}
+
 void GameOver::OnUpdate() {
     GameOverView::OnUpdate();
     if (!shown_ || HasQuit()) return;
+    // Spells still in flight behind the screen may yet score.
+    if (Points() != shownPoints_) ShowPoints();
     const auto& input = GetInput();
     // Return and Escape go back to the story (the selected button takes Space); R plays again.
     if (input.GetKeyUp(engine::Key::R)) Restart();

@@ -24,6 +24,8 @@ public:
 
     void ShowEndScreen();
     void Restart();
+    // Hands the score as it stands now to the story, then goes back to it.
+    void Quit() override;
     bool IsShown() const { return shown_; }
 
 protected:
@@ -33,7 +35,11 @@ protected:
     void OnUpdate() override;
 
 private:
+    int Points() const;
+    void ShowPoints();
+
     bool shown_ = false;
+    int shownPoints_ = -1;
 };
 
 }  // namespace Larkspur::Moonhollow::Minigames::Hexblast

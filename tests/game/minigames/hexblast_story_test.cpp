@@ -2,6 +2,7 @@
 // and a story that declares HexblastScore reads the score when it continues.
 #include "support/flow.h"
 
+#include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "minigames/hexblast/hexblast_events.h"
 #include "minigames/hexblast/hexblast_game_over.h"
@@ -23,8 +24,9 @@ class HexblastFromTheStory : public ::testing::Test {
 protected:
     HexblastFromTheStory() { HexblastManager::ResetForNewRun(); }
 
-    // From the story's first line into the spell defence, a score of 8000 and the
-    // end screen, then Continue; what the story shows afterwards.
+    // From the story's first line into the spell defence, a score of 8000, the end
+    // screen, 8000 more from a spell still in flight, then Continue; what the story
+    // shows afterwards.
     std::vector<std::string> PlayThrough(const std::string& story) {
         flow.Boot();
         flow.LoadStory(story);
@@ -46,6 +48,11 @@ protected:
         EXPECT_EQ(flow.StoryContinues(), continues);
         auto* end = flow.Run().Find("GameOver")->GetComponent<GameOver>();
         EXPECT_TRUE(end->IsShown());
+        // A spell still in flight behind the end screen scores too: the screen and the
+        // story hear of it.
+        HexblastEvents::UpdateScore(8000);
+        flow.Frames(1);
+        EXPECT_EQ(flow.Run().Find("GameOver/Panel/FinalScore")->GetComponent<engine::Text>()->GetText(), "16000");
         flow.ClearRecords();
         flow.Run().Find("GameOver/Panel/Continue")->GetComponent<engine::Button>()->Press();
         flow.Settle();
@@ -61,8 +68,8 @@ protected:
 
 TEST_F(HexblastFromTheStory, AStoryThatDeclaresTheScoreReadsItWhenItContinues) {
     // (The room shows the current line again once it has loaded.)
-    EXPECT_THAT(PlayThrough("hexblast_score"), Each(Eq("Narrator|You scored 8000.|")));
-    EXPECT_EQ(flow.Script().GetIntVar("HexblastScore"), 8000);
+    EXPECT_THAT(PlayThrough("hexblast_score"), Each(Eq("Narrator|You scored 16000.|")));
+    EXPECT_EQ(flow.Script().GetIntVar("HexblastScore"), 16000);
 }
 
 TEST_F(HexblastFromTheStory, AStoryWithoutTheScoreGoesOnUntouched) {

@@ -48,6 +48,14 @@ protected:
         flow.ClearRecords();
     }
     void Continue() { StoryEvents::Continue(); }
+    // Smarts up to 5, then into the classroom.
+    void PlayOnIntoTheClassroom() {
+        Jump("stats");
+        Continue();
+        Jump("scene_plain");
+        Continue();
+        flow.Settle();
+    }
 
     Flow flow;
 };
@@ -521,11 +529,7 @@ TEST_F(GameTest, SkipThatOpensTheMapHidesTheStoryAndStaysOut) {
 }
 
 TEST_F(GameTest, RestartGoesBackToTheStartAndTheRoomTheObserversReport) {
-    Jump("stats");
-    Continue();
-    Jump("scene_plain");
-    Continue();
-    flow.Settle();
+    PlayOnIntoTheClassroom();
     ASSERT_EQ(flow.ActiveScene(), "Classroom");
     ASSERT_EQ(state().Stats[Attribute::Smarts], 5);
     auto* stateBefore = Game::State();
@@ -551,11 +555,7 @@ TEST_F(GameTest, RestartGoesBackToTheStartAndTheRoomTheObserversReport) {
 // The end screen's way back: title, New, a protagonist. The story is loaded afresh and
 // begins from a fresh state: the story's first room and its stats as they start.
 TEST_F(GameTest, ASecondNewGameInOneRunBeginsFromAFreshState) {
-    Jump("stats");
-    Continue();
-    Jump("scene_plain");
-    Continue();
-    flow.Settle();
+    PlayOnIntoTheClassroom();
     ASSERT_EQ(flow.ActiveScene(), "Classroom");
     ASSERT_EQ(state().Stats[Attribute::Smarts], 5);
     flow.ClearRecords();
