@@ -3,6 +3,7 @@
 #include "engine/time.h"
 #include "events/story_status.h"
 #include "reader/auto_forward.h"
+#include "scenes/screen_openers.h"
 #include "support/menu_flow.h"
 #include "views/conversation.h"
 
@@ -75,6 +76,19 @@ TEST_F(AutoForwardTest, TheStoredPaceStretchesTheWaitWithinItsRange) {
         EXPECT_FLOAT_EQ(AutoForward::StoredPace(), c.pace) << c.stored;
     }
     EXPECT_GT(AutoForward::WaitFor(80, 1.0f), AutoForward::WaitFor(10, 1.0f));
+}
+
+TEST_F(AutoForwardTest, TheSettingsRowStepsThePaceAndStoresIt) {
+    flow.Boot();
+    Larkspur::Events::SettingsEvents::Show();
+    AwaitScreen(Larkspur::Events::SettingsEvents::SCENE);
+    Press("Settings/Panel/Rows/AutoPace/More");
+    EXPECT_FLOAT_EQ(AutoForward::StoredPace(), 1.5f);
+    engine::PreferenceStore::Reopen();  // read back from the file
+    EXPECT_FLOAT_EQ(AutoForward::StoredPace(), 1.5f);
+    Press("Settings/Panel/Rows/AutoPace/Less");
+    Press("Settings/Panel/Rows/AutoPace/Less");
+    EXPECT_FLOAT_EQ(AutoForward::StoredPace(), 0.5f);
 }
 
 }  // namespace
