@@ -56,7 +56,9 @@ bool MapTraveller::MapWaiting(engine::Runtime& runtime) {
     auto* active = runtime.Scenes().ActiveScene();
     auto* state = Game::State();
     auto* controller = SceneControl::SceneController::Instance();
-    if (!active || !state || state->Map != MapStatus::Open || MapEvents::isConfirmationOpen || MapEvents::isLoading)
+    // "Stay on the map" leaves the status at Confirmation with the overlay gone: the
+    // places take presses again, so that counts as waiting too.
+    if (!active || !state || state->Map == MapStatus::Closed || MapEvents::isConfirmationOpen || MapEvents::isLoading)
         return false;
     if (controller && (controller->IsSwitching() || (controller->Fader && controller->Fader->isFading()))) return false;
     return runtime.Scenes().FindFirstActive<Map>() != nullptr;
