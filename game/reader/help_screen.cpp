@@ -2,15 +2,12 @@
 
 #include "engine/fields.h"
 #include "engine/ui/selectable.h"
-#include "events/audio_events.h"
-#include "events/story_events.h"
 #include "events/story_status.h"
-#include "events/ui_events.h"
+#include "reader/overlay_screen.h"
 #include "scenes/scene_controller.h"
 
 namespace Larkspur::Moonhollow {
 
-using namespace Events;
 
 namespace {
 const auto HELP = Help::RegisterFields(engine::RegisterComponent<Help>("Help").Field("key", &Help::key));
@@ -21,27 +18,17 @@ bool Help::Open() {
     auto* controller = SceneControl::SceneController::Instance();
     if (open_ || !controller || controller->IsSwitching() || StoryStatus::Current().Skipping) return false;
     open_ = true;
-    AudioEvents::Click();
     const auto& status = StoryStatus::Current();
     pausedStory_ = status.Loaded && !status.Paused;
-    if (pausedStory_) {
-        StoryEvents::Pause();
-        UIEvents::HideSidebar();
-    }
-    controller->LoadUIScene(SCENE, nullptr);
+    OverlayScreen::Open(SCENE, pausedStory_);
     return true;
 }
 
 void Help::Close() {
     if (!open_) return;
     open_ = false;
-    AudioEvents::Click();
-    if (auto* controller = SceneControl::SceneController::Instance()) controller->HideUIScreen(SCENE, nullptr);
-    if (pausedStory_) {
-        pausedStory_ = false;
-        UIEvents::ShowSidebar();
-        StoryEvents::UnPause();
-    }
+    OverlayScreen::Close(SCENE, pausedStory_);
+    pausedStory_ = false;
 }
 
 void Help::OnUpdate() {

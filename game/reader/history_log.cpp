@@ -1,7 +1,6 @@
 #include "reader/history_log.h"
 
 #include "engine/fields.h"
-#include "events/audio_events.h"
 #include "events/conversation_events.h"
 #include "events/menu_events.h"
 #include "events/story_events.h"
@@ -9,6 +8,7 @@
 #include "events/ui_events.h"
 #include "ink/story.h"
 #include "journal/character.h"
+#include "reader/overlay_screen.h"
 #include "scenes/scene_controller.h"
 #include "story/game.h"
 
@@ -88,20 +88,14 @@ bool HistoryLog::Open() {
     auto* controller = SceneControl::SceneController::Instance();
     if (!controller) return false;
     open_ = true;
-    AudioEvents::Click();
-    StoryEvents::Pause();
-    UIEvents::HideSidebar();
-    controller->LoadUIScene(SCENE, nullptr);
+    OverlayScreen::Open(SCENE, true);
     return true;
 }
 
 void HistoryLog::Close() {
     if (!open_) return;
     open_ = false;
-    AudioEvents::Click();
-    if (auto* controller = SceneControl::SceneController::Instance()) controller->HideUIScreen(SCENE, nullptr);
-    UIEvents::ShowSidebar();
-    StoryEvents::UnPause();
+    OverlayScreen::Close(SCENE, true);
 }
 
 void HistoryLog::OnUpdate() {
