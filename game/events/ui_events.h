@@ -23,6 +23,8 @@ public:
     static inline engine::OwnedEvent<UIEvents> OnHideSkipButton;
     // A short message for the player, shown for a few seconds over whatever is on screen.
     static inline engine::OwnedEvent<UIEvents, const std::string&> OnNotice;
+    // A brief confirmation (a quick save made), shown for about 2 s.
+    static inline engine::OwnedEvent<UIEvents, const std::string&> OnConfirm;
 
     static void Hide() { OnHide.Raise(); }
     static void Show() { OnShow.Raise(); }
@@ -32,6 +34,7 @@ public:
     static void ShowSkipButton() { OnShowSkipButton.Raise(); }
     static void HideSkipButton() { OnHideSkipButton.Raise(); }
     static void Notice(const std::string& message) { OnNotice.Raise(message); }
+    static void Confirm(const std::string& message) { OnConfirm.Raise(message); }
 };
 
 }  // namespace Larkspur::Events

@@ -101,6 +101,7 @@ SavingIndicator::SavingIndicator() {
     Subscribe(ScreenShotManager::AfterScreenshot, this, &SavingIndicator::Hide);
     Subscribe(Events::SaveLoadEvents::OnNotice, this, &SavingIndicator::ShowNotice);
     Subscribe(Events::UIEvents::OnNotice, this, &SavingIndicator::ShowNotice);
+    Subscribe(Events::UIEvents::OnConfirm, this, &SavingIndicator::ShowConfirmation);
 }
 
 void SavingIndicator::Show() {
@@ -115,10 +116,10 @@ void SavingIndicator::Hide() {
     Apply();
 }
 
-void SavingIndicator::ShowNotice(const std::string& message) {
+void SavingIndicator::ShowNoticeFor(const std::string& message, float seconds) {
     notice_ = message;
     if (noticeCall_) CancelScheduled(noticeCall_);
-    noticeCall_ = ScheduleOnce([this] { ClearNotice(); }, NOTICE_SECONDS);
+    noticeCall_ = ScheduleOnce([this] { ClearNotice(); }, seconds);
     Apply();
 }
 

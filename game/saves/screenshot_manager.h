@@ -79,6 +79,7 @@ class SavingIndicator : public engine::Component {
 public:
     SavingIndicator();
     static constexpr float NOTICE_SECONDS = 4.0f;
+    static constexpr float CONFIRMATION_SECONDS = 2.0f;
 
     engine::Handle<LoadingScene::LoadingText> loadingText;
     // Where notices are written.
@@ -89,7 +90,9 @@ public:
 
     void Show();
     void Hide();
-    void ShowNotice(const std::string& message);
+    void ShowNotice(const std::string& message) { ShowNoticeFor(message, NOTICE_SECONDS); }
+    void ShowConfirmation(const std::string& message) { ShowNoticeFor(message, CONFIRMATION_SECONDS); }
+    void ShowNoticeFor(const std::string& message, float seconds);
     bool IsShown() const { return shown_; }
     const std::string& Notice() const { return notice_; }
 

@@ -45,6 +45,8 @@ public:
     engine::Handle<GameScript> _script;
     GameScript* script() const { return _script.Get(); }
     std::string Player() const;
+    // The line the story stands on, as it was read.
+    const Data::StoryLine& currentLine() const { return line_; }
 
     bool paused() const { return paused_; }
     bool isSkipping() const { return isSkipping_; }

@@ -26,7 +26,7 @@ GAME_RANKS = {
     "story": 6,
     "journal": 7, "map": 7,
     "saves": 8, "settings": 8,
-    "menus": 9,
+    "menus": 9, "reader": 9,
     "minigames": 10,  # with minigames/fizzlepop and minigames/hexblast, which don't include each other
     "app": 11,  # the executable's own set-up
     ".": 12,  # main.cpp

@@ -44,7 +44,7 @@ json ReadJsonFile(const std::filesystem::path& file) {
     if (!text) throw SceneLoadError(file.string(), "", "", "the file cannot be read: it " + error);
     try {
         return data_file::ParseJson(*text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // malformed text, or a number beyond any type (1E9999999999)
         throw SceneLoadError(file.string(), "", "", std::string("not valid JSON: ") + e.what());
     } catch (const data_file::TooDeep& e) {
         throw SceneLoadError(file.string(), "", "", std::string("not a usable scene: ") + e.what());

@@ -1,0 +1,34 @@
+#pragma once
+// H hides the interface to show the room alone; the next key, click or tap
+// brings it back, and does nothing else (it neither continues nor chooses).
+#include "engine/input.h"
+#include "events/singleton.h"
+
+#include <cstdint>
+
+namespace Larkspur::Moonhollow {
+
+class HideInterface : public Utils::Singleton<HideInterface> {
+public:
+    engine::Key key = engine::Key::H;
+
+    HideInterface();
+    bool IsHidden() const { return hidden_; }
+    // Hides while a story is read and nothing else holds it; false otherwise.
+    bool Hide();
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void SidebarShown() { sidebarShown_ = true; }
+    void SidebarHidden() { sidebarShown_ = false; }
+    bool AnyInputEnded() const;
+
+    bool sidebarShown_ = false;
+    bool hidden_ = false;
+    bool showNextFrame_ = false;
+    std::int64_t hiddenAt_ = -1;
+};
+
+}  // namespace Larkspur::Moonhollow

@@ -1,0 +1,88 @@
+#include "reader/quick_save.h"
+
+#include "engine/fields.h"
+#include "engine/log.h"
+#include "events/story_status.h"
+#include "events/ui_events.h"
+#include "saves/save_load.h"
+#include "saves/screenshot_manager.h"
+#include "scenes/scene_controller.h"
+#include "story/game.h"
+
+namespace Larkspur::Moonhollow {
+
+using State::SaveGameCollection;
+using State::SaveGameIndexEntry;
+using Utils::SaveLoad;
+
+namespace {
+const auto REGISTERED = QuickSave::RegisterFields(engine::RegisterComponent<QuickSave>("QuickSave")
+                                                      .Field("saveKey", &QuickSave::saveKey)
+                                                      .Field("loadKey", &QuickSave::loadKey));
+
+bool Switching() {
+    auto* controller = SceneControl::SceneController::Instance();
+    return controller && controller->IsSwitching();
+}
+}  // namespace
+
+std::string QuickSave::SlotFileName(int slot) { return "quick-" + std::to_string(slot) + ".sav"; }
+
+bool QuickSave::IsQuickSave(const SaveGameIndexEntry& entry) {
+    for (int slot = 1; slot <= SLOTS; ++slot)
+        if (entry.FileName == SlotFileName(slot)) return true;
+    return false;
+}
+
+std::string QuickSave::NextSlot(const SaveGameCollection& saves) {
+    for (int slot = 1; slot <= SLOTS; ++slot)
+        if (!saves.CheckIfFound(SlotFileName(slot))) return SlotFileName(slot);
+    // The index keeps the oldest save first, and a slot saved again moves to the end.
+    for (const auto& entry : saves.saves)
+        if (IsQuickSave(entry)) return entry.FileName;
+    return SlotFileName(1);
+}
+
+std::optional<SaveGameIndexEntry> QuickSave::Newest(const SaveGameCollection& saves) {
+    for (auto it = saves.saves.rbegin(); it != saves.saves.rend(); ++it)
+        if (IsQuickSave(*it)) return *it;
+    return std::nullopt;
+}
+
+bool QuickSave::Save() {
+    const auto& status = StoryStatus::Current();
+    auto* game = Game::Instance();
+    if (!status.Loaded || status.Skipping || !game || game->isFinished() || Switching()) {
+        Events::UIEvents::Confirm("There is no game to quick save right now.");
+        return false;
+    }
+    SaveGameIndexEntry entry;
+    entry.Name = game->Player();
+    entry.FileName = NextSlot(SaveLoad::GetSaveGames());
+    entry.UpdateMetaData();
+    if (!SaveLoad::Save(entry)) return false;  // the save store has told the player why
+    if (auto* shots = Utils::ScreenShotManager::Instance()) shots->TakeScreenshot(entry);
+    engine::log::Info("Quick saved to {}.", entry.FileName);
+    Events::UIEvents::Confirm("Quick saved");
+    return true;
+}
+
+bool QuickSave::Load() {
+    if (StoryStatus::Current().Skipping || Switching()) return false;
+    const auto newest = Newest(SaveLoad::GetSaveGames());
+    if (!newest) {
+        Events::UIEvents::Confirm("There is no quick save yet (F5 makes one).");
+        return false;
+    }
+    if (!SaveLoad::Load(*newest)) return false;  // told why by the save store
+    Events::UIEvents::Confirm("Quick loaded");
+    return true;
+}
+
+void QuickSave::OnUpdate() {
+    const auto& input = GetInput();
+    if (input.GetKeyUp(saveKey)) Save();
+    else if (input.GetKeyUp(loadKey)) Load();
+}
+
+}  // namespace Larkspur::Moonhollow

@@ -1,0 +1,56 @@
+// H hides the interface; the next key or click only brings it back.
+#include "engine/ui/canvas.h"
+#include "events/story_status.h"
+#include "reader/hide_interface.h"
+#include "support/menu_flow.h"
+
+#include <gtest/gtest.h>
+
+namespace moonhollow_test {
+namespace {
+
+using Larkspur::Moonhollow::HideInterface;
+using Larkspur::Moonhollow::StoryStatus;
+
+class HideInterfaceTest : public MenuFlow {
+protected:
+    bool InterfaceShown() { return Control<engine::CanvasGroup>("UserInterface").BlocksRaycasts; }
+};
+
+TEST_F(HideInterfaceTest, TheNextKeyOrClickShowsItAgainWithoutGoingOn) {
+    StartGame();
+    ASSERT_TRUE(InterfaceShown());
+    struct Case {
+        const char* what;
+        std::function<void()> input;
+    };
+    const Case cases[] = {
+        {"Space", [&] { flow.Release(engine::Key::Space); }},
+        {"a click", [&] { flow.Run().Input().Click({640, 360}); flow.Frames(1); }},
+    };
+    for (const auto& c : cases) {
+        flow.Release(engine::Key::H);
+        flow.Seconds(0.6);
+        EXPECT_FALSE(InterfaceShown()) << c.what;
+        EXPECT_TRUE(StoryStatus::Current().Paused) << c.what;
+        const int continues = flow.StoryContinues();
+        c.input();
+        flow.Frames(2);
+        EXPECT_TRUE(InterfaceShown()) << c.what;
+        EXPECT_FALSE(StoryStatus::Current().Paused) << c.what;
+        EXPECT_EQ(flow.StoryContinues(), continues) << c.what << " only showed the interface";
+    }
+    flow.Press();
+    EXPECT_EQ(flow.StoryContinues(), 1) << "the story goes on as before";
+}
+
+TEST_F(HideInterfaceTest, NothingToHideOnTheTitle) {
+    flow.Boot();
+    flow.Release(engine::Key::H);
+    auto* hide = HideInterface::Instance();
+    ASSERT_TRUE(hide);
+    EXPECT_FALSE(hide->IsHidden());
+}
+
+}  // namespace
+}  // namespace moonhollow_test
