@@ -30,9 +30,11 @@ void WatchStartup(engine::Runtime& runtime, std::chrono::steady_clock::time_poin
         if (auto* loading = Larkspur::LoadingScene::LoadingScreen::Instance(); loading && loading->isLoading())
             *held = std::max(*held, double(loading->timeElapsed()));
         if (!App::TitleIsInteractive(runtime)) return;
-        const double total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-        engine::log::Info("The title is ready after {:.0f} ms ({:.0f} ms without the loading screen's hold).", total,
-                          total - 1000.0 * std::min(*held, double(Larkspur::LoadingScene::LoadingScreen::MIN_TIME_TO_SHOW)));
+        const double total =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        engine::log::Info(
+            "The title is ready after {:.0f} ms ({:.0f} ms without the loading screen's hold).", total,
+            total - 1000.0 * std::min(*held, double(Larkspur::LoadingScene::LoadingScreen::MIN_TIME_TO_SHOW)));
         runtime.RemoveFrameHook(*id);
     });
 }

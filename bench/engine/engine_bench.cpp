@@ -42,8 +42,8 @@ void FrameStepPerComponent(benchmark::State& state) {
     run.AdvanceFrames(2);  // past the start steps
     for (auto _ : state) run.AdvanceFrames(1);
     // Seconds of frame time per live component (printed with an SI prefix, "n" for ns).
-    state.counters["per_component"] = benchmark::Counter(
-        double(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_component"] = benchmark::Counter(double(state.iterations()) * count,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameStepPerComponent)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -58,7 +58,8 @@ std::filesystem::path WriteLargeScene(int objects) {
     out << "// generated for the benchmark\n{ \"objects\": [\n";
     int written = 0, group = 0;
     while (written < objects) {
-        out << (group ? ",\n" : "") << "{ \"name\": \"Group" << group << "\", \"position\": [" << group << ", 0], \"children\": [";
+        out << (group ? ",\n" : "") << "{ \"name\": \"Group" << group << "\", \"position\": [" << group
+            << ", 0], \"children\": [";
         ++written;
         for (int i = 0; i < 9 && written < objects; ++i) {
             if (i) out << ",";

@@ -56,8 +56,10 @@ void Playthrough(benchmark::State& state, const std::string& compiled) {
         total.Restarts += run.Restarts;
     }
     state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(total.Lines), benchmark::Counter::kIsRate);
-    state.counters["choices_per_s"] = benchmark::Counter(static_cast<double>(total.Choices), benchmark::Counter::kIsRate);
-    state.counters["restarts"] = benchmark::Counter(static_cast<double>(total.Restarts), benchmark::Counter::kAvgIterations);
+    state.counters["choices_per_s"] =
+        benchmark::Counter(static_cast<double>(total.Choices), benchmark::Counter::kIsRate);
+    state.counters["restarts"] =
+        benchmark::Counter(static_cast<double>(total.Restarts), benchmark::Counter::kAvgIterations);
 }
 
 // A story mid-way: at the choice point after SAVE_AFTER_CHOICES choices.

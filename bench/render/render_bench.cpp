@@ -51,7 +51,8 @@ struct Layer {
         for (int i = 0; i < 200; ++i) {
             auto& t = element("Text" + std::to_string(i), (i % 10) * 190.0f, (i / 10) * 52.0f, 180, 48)
                           .AddComponent<engine::Text>();
-            t.Content = i % 3 ? "Saved game " + std::to_string(i) : "<b>Load</b> game <color=red>" + std::to_string(i) + "</color>";
+            t.Content = i % 3 ? "Saved game " + std::to_string(i)
+                              : "<b>Load</b> game <color=red>" + std::to_string(i) + "</color>";
             t.FontSize = 24;
         }
     }
@@ -102,9 +103,13 @@ void BM_LayerFrameWithoutPixels(benchmark::State& state) {
 BENCHMARK(BM_LayerFrameWithoutPixels)->Unit(benchmark::kMillisecond);
 
 std::string RichText(int words) {
-    static const char* WORDS[] = {"the", "moonlit", "corridor", "whispered", "of", "<b>secrets</b>", "and",
-                                  "<i>half-remembered</i>", "spells;", "<color=#c0392b>Pimsy</color>", "laughed,",
-                                  "<size=30>softly</size>", "beside", "Ozenne."};
+    static const char* WORDS[] = {"the",      "moonlit",
+                                  "corridor", "whispered",
+                                  "of",       "<b>secrets</b>",
+                                  "and",      "<i>half-remembered</i>",
+                                  "spells;",  "<color=#c0392b>Pimsy</color>",
+                                  "laughed,", "<size=30>softly</size>",
+                                  "beside",   "Ozenne."};
     std::string s;
     for (int i = 0; i < words; ++i) {
         if (i) s += (i % 97 == 0) ? "\n" : " ";

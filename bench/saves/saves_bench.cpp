@@ -62,8 +62,10 @@ int main(int argc, char** argv) {
     bool window = false;
     fs::path dir = fs::temp_directory_path() / ("saves-bench-" + std::to_string(::getpid()));
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--window") window = true;
-        else dir = argv[i];
+        if (std::string(argv[i]) == "--window")
+            window = true;
+        else
+            dir = argv[i];
     }
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -128,7 +130,8 @@ int main(int argc, char** argv) {
         const auto t0 = Clock::now();
         run.Scenes().LoadNow("_Load");
         SaveGameList* list = nullptr;
-        while (!(list = run.Scenes().FindFirstActive<SaveGameList>()) || list->VisibleSlots().empty()) run.AdvanceFrames(1);
+        while (!(list = run.Scenes().FindFirstActive<SaveGameList>()) || list->VisibleSlots().empty())
+            run.AdvanceFrames(1);
         opens.push_back(Ms(Clock::now() - t0));
         auto loading = [&] {
             for (auto* s : list->VisibleSlots())

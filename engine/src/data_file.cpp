@@ -70,7 +70,8 @@ namespace {
 nlohmann::json Parse(std::string_view text, bool allowComments, bool allowExceptions) {
     bool tooDeep = false;
     auto limit = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        if ((event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start) &&
+        if ((event == nlohmann::json::parse_event_t::object_start ||
+             event == nlohmann::json::parse_event_t::array_start) &&
             depth >= MAX_JSON_DEPTH)
             tooDeep = true;
         return !tooDeep;

@@ -9,9 +9,7 @@ namespace engine::detail {
 void ReportHandlerFailure(std::exception_ptr error) noexcept {
     try {
         std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        log::Error("An event handler failed: {}", e.what());
-    } catch (...) {
+    } catch (const std::exception& e) { log::Error("An event handler failed: {}", e.what()); } catch (...) {
         log::Error("An event handler failed with an unknown error.");
     }
 }

@@ -7,9 +7,12 @@ namespace engine {
 
 std::string_view ToString(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -50,8 +53,8 @@ void SetConsoleLevel(LogLevel level) { registry().consoleLevel = level; }
 void Write(LogLevel level, std::string_view message) {
     auto& r = registry();
     if (r.console && level >= r.consoleLevel) {
-        std::fprintf(stderr, "[%.*s] %.*s\n", int(ToString(level).size()), ToString(level).data(),
-                     int(message.size()), message.data());
+        std::fprintf(stderr, "[%.*s] %.*s\n", int(ToString(level).size()), ToString(level).data(), int(message.size()),
+                     message.data());
     }
     if (r.sinks.empty()) return;
     LogRecord record{level, std::string(message)};
@@ -62,8 +65,7 @@ void Write(LogLevel level, std::string_view message) {
 
 }  // namespace log
 
-LogCapture::LogCapture()
-    : sinkId_(log::AddSink([this](const LogRecord& r) { records_.push_back(r); })) {}
+LogCapture::LogCapture() : sinkId_(log::AddSink([this](const LogRecord& r) { records_.push_back(r); })) {}
 
 LogCapture::~LogCapture() { log::RemoveSink(sinkId_); }
 
@@ -79,8 +81,7 @@ bool LogCapture::ContainsSubstring(LogLevel level, std::string_view fragment) co
 }
 
 int LogCapture::Count(LogLevel level) const {
-    return int(std::count_if(records_.begin(), records_.end(),
-                             [&](const LogRecord& r) { return r.level == level; }));
+    return int(std::count_if(records_.begin(), records_.end(), [&](const LogRecord& r) { return r.level == level; }));
 }
 
 }  // namespace engine

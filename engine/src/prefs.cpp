@@ -71,7 +71,8 @@ void PreferenceStore::Impl::Load() {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {
         if (ec) {
-            log::Warning("Cannot look for the preferences file {}: {}. Using the defaults.", file.string(), ec.message());
+            log::Warning("Cannot look for the preferences file {}: {}. Using the defaults.", file.string(),
+                         ec.message());
             readOnly = true;
         }
         return;  // first run: the defaults, silently
@@ -102,9 +103,10 @@ void PreferenceStore::Impl::SetAsideCorrupt(std::string_view reason) {
     }
     std::filesystem::rename(file, backup, ec);
     if (ec) {
-        log::Warning("The preferences file {} is unusable ({}) and could not be moved aside ({}). "
-                     "Using the defaults; the file will not be overwritten.",
-                     file.string(), reason, ec.message());
+        log::Warning(
+            "The preferences file {} is unusable ({}) and could not be moved aside ({}). "
+            "Using the defaults; the file will not be overwritten.",
+            file.string(), reason, ec.message());
         readOnly = true;
         return;
     }
@@ -179,7 +181,8 @@ float PreferenceStore::GetFloatInRange(std::string_view key, float defaultValue,
     if (v >= lowest && v <= highest) return v;
     const float brought = v < lowest ? lowest : highest;
     if (impl_->reported.emplace(key).second)
-        log::Warning("The stored preference \"{}\" is {}, outside {} to {}; using {}.", key, v, lowest, highest, brought);
+        log::Warning("The stored preference \"{}\" is {}, outside {} to {}; using {}.", key, v, lowest, highest,
+                     brought);
     return brought;
 }
 

@@ -30,9 +30,7 @@ Vec2 Camera::ScreenSize() const {
     return {static_cast<float>(r.Width), static_cast<float>(r.Height)};
 }
 
-float Camera::PixelsPerUnit() const {
-    return OrthographicSize > 0 ? ScreenSize().Y / (2.0f * OrthographicSize) : 1.0f;
-}
+float Camera::PixelsPerUnit() const { return OrthographicSize > 0 ? ScreenSize().Y / (2.0f * OrthographicSize) : 1.0f; }
 
 Vec2 Camera::WorldToScreen(Vec2 world) const {
     Vec2 screen = ScreenSize();
@@ -76,8 +74,8 @@ void SpriteRenderer::Draw(Graphics& gfx, const Camera& camera) {
     Vec2 topLeft = camera.WorldToScreen({b.X, b.Bottom()});
     float ppu = camera.PixelsPerUnit();
     Vec2 s = GetTransform().LossyScale();
-    gfx.GetRenderer().DrawTexture(*t, {topLeft.X, topLeft.Y, b.W * ppu, b.H * ppu}, Colour, nullptr,
-                                  FlipX != (s.X < 0), FlipY != (s.Y < 0));
+    gfx.GetRenderer().DrawTexture(*t, {topLeft.X, topLeft.Y, b.W * ppu, b.H * ppu}, Colour, nullptr, FlipX != (s.X < 0),
+                                  FlipY != (s.Y < 0));
 }
 
 void DrawSprites(Graphics& gfx, const Camera& camera) {
@@ -99,7 +97,8 @@ void DrawSprites(Graphics& gfx, const Camera& camera) {
 
 // --- Animator --------------------------------------------------------------------
 
-void Animator::SetMachine(std::map<std::string, State> states, std::vector<Transition> transitions, std::string initial) {
+void Animator::SetMachine(std::map<std::string, State> states, std::vector<Transition> transitions,
+                          std::string initial) {
     states_ = std::move(states);
     transitions_ = std::move(transitions);
     // Every picture the machine can show is decoded ahead: a change of
@@ -109,8 +108,10 @@ void Animator::SetMachine(std::map<std::string, State> states, std::vector<Trans
         for (const auto& [name, state] : states_)
             for (const std::string& frame : state.Frames) g->Textures().Prefetch(frame);
     current_.clear();
-    if (states_.count(initial)) Enter(initial);
-    else if (!states_.empty()) Enter(states_.begin()->first);
+    if (states_.count(initial))
+        Enter(initial);
+    else if (!states_.empty())
+        Enter(states_.begin()->first);
 }
 
 void Animator::OnCreate() {
@@ -137,9 +138,7 @@ void Animator::OnCreate() {
                 transitions.push_back({t.value("from", std::string()), t.at("trigger").get<std::string>(),
                                        t.at("to").get<std::string>()});
         SetMachine(std::move(states), std::move(transitions), json->value("default", std::string()));
-    } catch (const std::exception& e) {
-        log::Error("Bad animation controller {}: {}", Controller, e.what());
-    }
+    } catch (const std::exception& e) { log::Error("Bad animation controller {}: {}", Controller, e.what()); }
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
@@ -164,7 +163,8 @@ void Animator::Enter(const std::string& state) {
 void Animator::Show() {
     auto it = states_.find(current_);
     if (it == states_.end() || it->second.Frames.empty()) return;
-    if (auto* sr = GetComponent<SpriteRenderer>()) sr->SetSprite(it->second.Frames[std::min(frame_, it->second.Frames.size() - 1)]);
+    if (auto* sr = GetComponent<SpriteRenderer>())
+        sr->SetSprite(it->second.Frames[std::min(frame_, it->second.Frames.size() - 1)]);
 }
 
 void Animator::OnUpdate() {
@@ -176,7 +176,8 @@ void Animator::OnUpdate() {
     size_t n = std::max<size_t>(1, s.Frames.size());
     auto step = static_cast<size_t>(time_ * std::max(0.001f, s.Fps));
     if (step >= n && !s.Loop) {
-        if (!s.Next.empty() && states_.count(s.Next)) Enter(s.Next);
+        if (!s.Next.empty() && states_.count(s.Next))
+            Enter(s.Next);
         else if (frame_ != n - 1) {
             frame_ = n - 1;
             Show();

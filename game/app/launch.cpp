@@ -34,8 +34,10 @@ std::filesystem::path ExecutablePath(const char* argv0) {
 std::optional<std::filesystem::path> FindAssetsRoot(const char* argv0) {
     if (const char* env = std::getenv(ASSETS_VARIABLE); env && *env) {
         if (HoldsAssets(env)) return std::filesystem::path(env);
-        engine::log::Error("{} is set to \"{}\", which holds no game assets (no SceneConfig.json); looking beside the executable instead",
-                           ASSETS_VARIABLE, env);
+        engine::log::Error(
+            "{} is set to \"{}\", which holds no game assets (no SceneConfig.json); looking beside the executable "
+            "instead",
+            ASSETS_VARIABLE, env);
     }
     const auto exe = ExecutablePath(argv0);
     if (exe.empty()) return std::nullopt;

@@ -115,9 +115,7 @@ BackgroundMusicController::BackgroundMusicController() {
     Subscribe(SceneControl::SceneController::AfterSceneLoad, this, &BackgroundMusicController::Resume);
 }
 
-void BackgroundMusicController::OnEnable() {
-    SortClips();
-}
+void BackgroundMusicController::OnEnable() { SortClips(); }
 
 void BackgroundMusicController::PlayMusic(const std::string& clipName) {
     if (IsPlaying(clipName)) return;
@@ -168,7 +166,8 @@ void ControllerFields(engine::ComponentTypeBuilder<T> builder) {
         .template Property<std::string>(
             "volumeKey", [](const T& c) { return std::string(Moonhollow::Data::Name(c.volumeKey)); },
             [](T& c, std::string name) {
-                const auto key = Moonhollow::Data::ParseName<PlayerPrefKeys>(Moonhollow::Data::PLAYER_PREF_KEY_NAMES, name);
+                const auto key =
+                    Moonhollow::Data::ParseName<PlayerPrefKeys>(Moonhollow::Data::PLAYER_PREF_KEY_NAMES, name);
                 if (!key) throw engine::FieldValueError("\"" + name + "\" is no preference key");
                 c.volumeKey = *key;
             });

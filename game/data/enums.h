@@ -27,8 +27,8 @@ inline constexpr std::array<std::string_view, 6> ATTRIBUTE_NAMES{"Smarts", "Char
                                                                  "Skills", "Luck",  "Moxie"};
 inline constexpr std::array<std::string_view, 2> MINIGAME_NAMES{"Fizzlepop", "Hexblast"};
 inline constexpr std::array<std::string_view, 9> PLAYER_PREF_KEY_NAMES{
-    "FullScreen", "TextDelay", "Volume", "SoundEffectVolume", "MusicVolume",
-    "VoiceVolume", "FontSize", "Width", "Height"};
+    "FullScreen", "TextDelay", "Volume", "SoundEffectVolume", "MusicVolume", "VoiceVolume",
+    "FontSize",   "Width",     "Height"};
 
 constexpr std::string_view Name(Protagonist p) { return PROTAGONIST_NAMES[int(p)]; }
 constexpr std::string_view Name(Attribute a) { return ATTRIBUTE_NAMES[int(a)]; }
@@ -42,8 +42,12 @@ constexpr std::optional<E> ParseName(const std::array<std::string_view, N>& name
         if (names[i] == text) return E(int(i));
     return std::nullopt;
 }
-constexpr std::optional<Protagonist> ParseProtagonist(std::string_view t) { return ParseName<Protagonist>(PROTAGONIST_NAMES, t); }
-constexpr std::optional<Attribute> ParseAttribute(std::string_view t) { return ParseName<Attribute>(ATTRIBUTE_NAMES, t); }
+constexpr std::optional<Protagonist> ParseProtagonist(std::string_view t) {
+    return ParseName<Protagonist>(PROTAGONIST_NAMES, t);
+}
+constexpr std::optional<Attribute> ParseAttribute(std::string_view t) {
+    return ParseName<Attribute>(ATTRIBUTE_NAMES, t);
+}
 constexpr std::optional<Minigame> ParseMinigame(std::string_view t) { return ParseName<Minigame>(MINIGAME_NAMES, t); }
 
 }  // namespace Larkspur::Moonhollow::Data
@@ -54,9 +58,11 @@ enum class DayTime : int { Morning = 0, Afternoon = 1, Dinnertime = 2, Evening =
 enum class MapStatus : int { Open = 0, Confirmation = 1, Closed = 2 };
 enum class JournalSections : int { CharacterSheet = 0, StudentIndex = 1, TeacherIndex = 2, Notes = 3 };
 
-inline constexpr std::array<std::string_view, 5> DAY_TIME_NAMES{"Morning", "Afternoon", "Dinnertime", "Evening", "Night"};
+inline constexpr std::array<std::string_view, 5> DAY_TIME_NAMES{"Morning", "Afternoon", "Dinnertime", "Evening",
+                                                                "Night"};
 inline constexpr std::array<std::string_view, 3> MAP_STATUS_NAMES{"Open", "Confirmation", "Closed"};
-inline constexpr std::array<std::string_view, 4> JOURNAL_SECTION_NAMES{"CharacterSheet", "StudentIndex", "TeacherIndex", "Notes"};
+inline constexpr std::array<std::string_view, 4> JOURNAL_SECTION_NAMES{"CharacterSheet", "StudentIndex", "TeacherIndex",
+                                                                       "Notes"};
 
 constexpr std::string_view Name(DayTime d) { return DAY_TIME_NAMES[int(d)]; }
 constexpr std::string_view Name(MapStatus s) { return MAP_STATUS_NAMES[int(s)]; }

@@ -32,7 +32,17 @@ public:
 enum class LineKind { Empty, Directive, Quiz, Narration, PlayerSpeech, CharacterSpeech };
 
 // What a directive asks for; Unknown for a keyword nothing carries out.
-enum class DirectiveVerb { Unknown, ChangeScene, ShowJournal, PlaySound, ShowProp, HideProp, ShowActor, HideActor, PlayMinigame };
+enum class DirectiveVerb {
+    Unknown,
+    ChangeScene,
+    ShowJournal,
+    PlaySound,
+    ShowProp,
+    HideProp,
+    ShowActor,
+    HideActor,
+    PlayMinigame
+};
 
 // The parts of a line around its first ": ", untrimmed; the speech keeps the blank
 // after the colon. Without a separator the speaker is "Narrator" and the speech is

@@ -34,8 +34,10 @@ public:
 
     static inline engine::OwnedEvent<ConversationEvents> OnContinue;
     static inline engine::OwnedEvent<ConversationEvents, const std::string&, const Tags&> OnNarratorSpeech;
-    static inline engine::OwnedEvent<ConversationEvents, const std::string&, const std::string&, const Tags&> OnPlayerSpeech;
-    static inline engine::OwnedEvent<ConversationEvents, const std::string&, const std::string&, const Tags&> OnNPCSpeech;
+    static inline engine::OwnedEvent<ConversationEvents, const std::string&, const std::string&, const Tags&>
+        OnPlayerSpeech;
+    static inline engine::OwnedEvent<ConversationEvents, const std::string&, const std::string&, const Tags&>
+        OnNPCSpeech;
     static inline engine::OwnedEvent<ConversationEvents, const std::string&> OnInterrupt;
     static inline engine::OwnedEvent<ConversationEvents, const Choices&> OnShowChoices;
     static inline engine::OwnedEvent<ConversationEvents, const std::string&, const Choices&> OnShowQuiz;

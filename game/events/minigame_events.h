@@ -20,7 +20,9 @@ public:
     static inline engine::OwnedEvent<MinigameEvents, const std::string&, const Result&> OnReportResult;
     static inline engine::OwnedEvent<MinigameEvents> OnReturnToStory;
 
-    static void ReportResult(const std::string& variable, const Result& value) { OnReportResult.Raise(variable, value); }
+    static void ReportResult(const std::string& variable, const Result& value) {
+        OnReportResult.Raise(variable, value);
+    }
     static void ReturnToStory() { OnReturnToStory.Raise(); }
 };
 

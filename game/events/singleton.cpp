@@ -15,8 +15,7 @@ namespace {
 
 std::string Demangled(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
@@ -34,9 +33,12 @@ std::string ShortTypeName(const std::type_info& type) {
     int depth = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '<') ++depth;
-        else if (name[i] == '>') --depth;
-        else if (depth == 0 && name.compare(i, 2, "::") == 0) start = i + 2;
+        if (name[i] == '<')
+            ++depth;
+        else if (name[i] == '>')
+            --depth;
+        else if (depth == 0 && name.compare(i, 2, "::") == 0)
+            start = i + 2;
     }
     return name.substr(start);
 }
@@ -47,7 +49,8 @@ void WarnAlreadyDestroyed(const std::type_info& type) {
 
 void ReportSeverelyWrong(const std::type_info& type) {
     engine::log::Error(
-        "Something is severely wrong when trying to use {} as a singleton. Please check the class for what might be wrong.",
+        "Something is severely wrong when trying to use {} as a singleton. Please check the class for what might be "
+        "wrong.",
         QualifiedTypeName(type));
 }
 

@@ -53,9 +53,8 @@ public:
             return nullptr;
         }
         if (!_instance)
-            _instance = static_cast<T*>(detail::FindFirstActive([](const engine::Component& c) {
-                return dynamic_cast<const T*>(&c) != nullptr;
-            }));
+            _instance = static_cast<T*>(detail::FindFirstActive(
+                [](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
         if (!_instance) {
             if (engine::GameObject* object = detail::CreateSingletonObject(typeid(T))) {
                 object->AddComponent<T>();  // its creation step stores it
@@ -90,16 +89,19 @@ protected:
 
     void OnQuit() final { _shuttingDown = true; }
     void OnDestroy() final {
-        if (!ReachableAfterUnload()) _shuttingDown = true;
-        else if (_instance.Get() == this) _instance = nullptr;
+        if (!ReachableAfterUnload())
+            _shuttingDown = true;
+        else if (_instance.Get() == this)
+            _instance = nullptr;
     }
 
 private:
     static void EnsureResettable() {
         static const bool registered = (detail::RegisterSingletonReset([] {
-            _instance = nullptr;
-            _shuttingDown = false;
-        }), true);
+                                            _instance = nullptr;
+                                            _shuttingDown = false;
+                                        }),
+                                        true);
         (void)registered;
     }
 

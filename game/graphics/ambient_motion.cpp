@@ -40,7 +40,9 @@ void Cloud::OnUpdate() {
     if (x < MIN_X || x > MAX_X) Object().Destroy();
 }
 
-void CloudSpawner::OnStart() { ScheduleRepeating([this] { Spawn(); }, initDelay, spawnDelay); }
+void CloudSpawner::OnStart() {
+    ScheduleRepeating([this] { Spawn(); }, initDelay, spawnDelay);
+}
 
 void CloudSpawner::Spawn() { GetRuntime().Instantiate(CloudTemplate, &Object()); }
 

@@ -29,7 +29,7 @@ public:
 
     float minSpeed = 2.0f;  // units per second
     float maxSpeed = 5.0f;
-    float Speed = 0.0f;     // drawn between the two when the cloud starts
+    float Speed = 0.0f;  // drawn between the two when the cloud starts
 
 protected:
     void OnStart() override;

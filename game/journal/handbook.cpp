@@ -40,8 +40,7 @@ void RegisterIndex(const char* name) {
 }
 const bool PAGES = (RegisterHandbook<HandbookView>("HandbookView"), RegisterIndex<NPCIndexView>("NPCIndexView"),
                     RegisterIndex<Handbook::StudentIndex>("StudentIndex"),
-                    RegisterIndex<Handbook::TeacherIndex>("TeacherIndex"),
-                    true);
+                    RegisterIndex<Handbook::TeacherIndex>("TeacherIndex"), true);
 const auto NOTES = RegisterHandbook<Handbook::NotesView>("NotesView")
                        .Field("today", &Handbook::NotesView::today)
                        .Field("place", &Handbook::NotesView::place)

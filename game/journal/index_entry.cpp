@@ -26,7 +26,8 @@ void RegisterEntry(const char* name) {
         .Field("Portrait", static_cast<engine::Handle<Portrait> T::*>(&T::portrait))
         .Field("CustomLabel", static_cast<engine::Handle<engine::Text> T::*>(&T::CustomLabel));
 }
-const bool ENTRIES = (RegisterEntry<IndexEntryView>("IndexEntryView"), RegisterEntry<CharacterEntry>("CharacterEntry"), true);
+const bool ENTRIES =
+    (RegisterEntry<IndexEntryView>("IndexEntryView"), RegisterEntry<CharacterEntry>("CharacterEntry"), true);
 
 constexpr int BEST_BUDS_FROM = 3;
 constexpr engine::Color RED{0.85f, 0.2f, 0.25f, 1};
@@ -132,7 +133,8 @@ void CharacterEntry::OnEnable() {
 }
 
 void CharacterEntry::OnDisable() {
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Remove(this, &CharacterEntry::ShowCharacterDetail);
+    if (auto* button = GetComponent<engine::Button>())
+        button->OnClick.Remove(this, &CharacterEntry::ShowCharacterDetail);
 }
 
 void CharacterEntry::Display(const std::string& characterName) {

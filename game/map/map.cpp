@@ -27,8 +27,12 @@ const auto WAY = engine::RegisterComponent<GoOutsideButton>("GoOutsideButton")
                      .Field("storyPath", &GoOutsideButton::storyPath)
                      .Field("label", &GoOutsideButton::label)
                      .Field("note", &GoOutsideButton::note);
-const auto INTERIOR = engine::RegisterComponent<InteriorMap>("InteriorMap").Field("wayButton", static_cast<engine::Handle<engine::Button> InteriorMap::*>(&InteriorMap::wayButton));
-const auto EXTERIOR = engine::RegisterComponent<ExteriorMap>("ExteriorMap").Field("wayButton", static_cast<engine::Handle<engine::Button> ExteriorMap::*>(&ExteriorMap::wayButton));
+const auto INTERIOR =
+    engine::RegisterComponent<InteriorMap>("InteriorMap")
+        .Field("wayButton", static_cast<engine::Handle<engine::Button> InteriorMap::*>(&InteriorMap::wayButton));
+const auto EXTERIOR =
+    engine::RegisterComponent<ExteriorMap>("ExteriorMap")
+        .Field("wayButton", static_cast<engine::Handle<engine::Button> ExteriorMap::*>(&ExteriorMap::wayButton));
 
 // A shut button says why while the pointer rests on it or the keys select it.
 void ShowClosedNote(const engine::Button* button, engine::Text* note, const std::string& closedNote) {

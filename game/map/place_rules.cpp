@@ -15,10 +15,10 @@ using Test = std::function<bool(const MapFacts&)>;
 using Term = std::function<int(const MapFacts&)>;
 
 constexpr std::pair<std::string_view, DayTime> TIMES[] = {{"Morning", DayTime::Morning},
-                                                         {"Afternoon", DayTime::Afternoon},
-                                                         {"Dinnertime", DayTime::Dinnertime},
-                                                         {"Evening", DayTime::Evening},
-                                                         {"Night", DayTime::Night}};
+                                                          {"Afternoon", DayTime::Afternoon},
+                                                          {"Dinnertime", DayTime::Dinnertime},
+                                                          {"Evening", DayTime::Evening},
+                                                          {"Night", DayTime::Night}};
 
 // Recursive descent over the rule text; each part becomes a closure.
 class RuleReader {
@@ -183,9 +183,7 @@ MapPlace ReadPlace(const nlohmann::json& entry, const std::string& mapName) {
         if (auto notes = entry.find("notes"); notes != entry.end() && notes->is_array())
             for (const auto& note : *notes)
                 place.Notes.push_back({PlaceRule::Parse(TextField(note, "when")), TextField(note, "text")});
-    } catch (const RuleError& e) {
-        throw RuleError(fmt::format("{}, {}: {}", mapName, place.Name, e.what()));
-    }
+    } catch (const RuleError& e) { throw RuleError(fmt::format("{}, {}: {}", mapName, place.Name, e.what())); }
     return place;
 }
 
@@ -217,7 +215,8 @@ MapPlans MapPlans::FromJson(const nlohmann::json& json) {
         plan.OtherMap = TextField(entry, "otherMap");
         if (auto places = entry.find("places"); places != entry.end() && places->is_array())
             for (const auto& place : *places) plan.Places.push_back(ReadPlace(place, plan.Scene));
-        if (auto way = entry.find("way"); way != entry.end() && way->is_object()) plan.Way = ReadPlace(*way, plan.Scene);
+        if (auto way = entry.find("way"); way != entry.end() && way->is_object())
+            plan.Way = ReadPlace(*way, plan.Scene);
         plans.maps_.push_back(std::move(plan));
     }
     return plans;

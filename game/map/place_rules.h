@@ -71,7 +71,7 @@ struct MapPlace {
 };
 
 struct MapPlan {
-    std::string Scene;   // "Interior" or "Exterior"
+    std::string Scene;  // "Interior" or "Exterior"
     std::vector<MapPlace> Places;
     // The way to the other map and when it is open (an "always" way when not given).
     std::optional<MapPlace> Way;

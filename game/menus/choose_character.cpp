@@ -19,11 +19,15 @@ using Events::ChooseCharacterEvents;
 namespace {
 const auto VIEW = engine::RegisterComponent<ChooseCharacterView>("ChooseCharacterView")
                       .Field("backButton", &ChooseCharacterView::backButton);
-const auto OPTION = engine::RegisterComponent<CharacterOption>("CharacterOption")
-                        .Field("choiceGroupView", static_cast<engine::Handle<ChoiceGroup> CharacterOption::*>(&CharacterOption::choiceGroupView))
-                        .Field("character", &CharacterOption::character);
-const auto GROUP = engine::RegisterComponent<CharacterChoiceGroup>("CharacterChoiceGroup")
-                       .Field("choiceViews", static_cast<std::vector<engine::Handle<ChoiceView>> CharacterChoiceGroup::*>(&CharacterChoiceGroup::choiceViews));
+const auto OPTION =
+    engine::RegisterComponent<CharacterOption>("CharacterOption")
+        .Field("choiceGroupView",
+               static_cast<engine::Handle<ChoiceGroup> CharacterOption::*>(&CharacterOption::choiceGroupView))
+        .Field("character", &CharacterOption::character);
+const auto GROUP =
+    engine::RegisterComponent<CharacterChoiceGroup>("CharacterChoiceGroup")
+        .Field("choiceViews", static_cast<std::vector<engine::Handle<ChoiceView>> CharacterChoiceGroup::*>(
+                                  &CharacterChoiceGroup::choiceViews));
 
 constexpr engine::Key DIGITS[] = {engine::Key::Digit1, engine::Key::Digit2};
 }  // namespace
@@ -105,7 +109,8 @@ void CharacterChoiceGroup::MakeChoice(int i) {
             // leave the player on a selection that leads nowhere.
             engine::log::Error("The story of {} cannot be played: {}", Data::Name(option->character), e.what());
             Events::UIEvents::Notice("This story cannot be played: it is missing or damaged.");
-            if (auto* view = Object().GetComponentInParent<ChooseCharacterView>()) view->Back();
+            if (auto* view = Object().GetComponentInParent<ChooseCharacterView>())
+                view->Back();
             else {
                 AudioEvents::Resume();
                 Events::MenuEvents::Refresh();

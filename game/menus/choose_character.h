@@ -25,7 +25,6 @@ public:
     void CloseScreen();
 
 protected:
-
 private:
     bool closing_ = false;
 };

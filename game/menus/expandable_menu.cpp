@@ -16,11 +16,10 @@ using Events::StoryEvents;
 using Events::UIEvents;
 
 namespace {
-const auto EXPANDABLE =
-    MenuFields(engine::RegisterComponent<ExpandableMenu>("ExpandableMenu"))
-        .Field("Buttons", &ExpandableMenu::Buttons)
-        .Field("ExpandButton", &ExpandableMenu::ExpandButton)
-        .Field("CollapseButton", &ExpandableMenu::CollapseButton);
+const auto EXPANDABLE = MenuFields(engine::RegisterComponent<ExpandableMenu>("ExpandableMenu"))
+                            .Field("Buttons", &ExpandableMenu::Buttons)
+                            .Field("ExpandButton", &ExpandableMenu::ExpandButton)
+                            .Field("CollapseButton", &ExpandableMenu::CollapseButton);
 }  // namespace
 
 void ExpandableMenu::OnCreate() {

@@ -18,9 +18,7 @@ void GameOver::OnStart() {
     StartTask(ContinueAfterDelay());
 }
 
-GameOver::GameOver() {
-    Subscribe(&button, &engine::Button::OnClick, this, &GameOver::OnClick);
-}
+GameOver::GameOver() { Subscribe(&button, &engine::Button::OnClick, this, &GameOver::OnClick); }
 
 engine::Task GameOver::ContinueAfterDelay() {
     co_await engine::WaitSeconds(DELAY);

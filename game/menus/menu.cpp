@@ -47,9 +47,11 @@ void Menu::Bind(const engine::Handle<engine::Button>& button, void (Menu::*actio
 }
 
 void Menu::OnCreate() {
-    const std::pair<engine::Handle<engine::Button>*, void (Menu::*)()> wired[] = {
-        {&SaveButton, &Menu::Save}, {&LoadButton, &Menu::Load}, {&SettingsButton, &Menu::Settings},
-        {&RestartButton, &Menu::Restart}, {&ToTitleButton, &Menu::Title}};
+    const std::pair<engine::Handle<engine::Button>*, void (Menu::*)()> wired[] = {{&SaveButton, &Menu::Save},
+                                                                                  {&LoadButton, &Menu::Load},
+                                                                                  {&SettingsButton, &Menu::Settings},
+                                                                                  {&RestartButton, &Menu::Restart},
+                                                                                  {&ToTitleButton, &Menu::Title}};
     // Virtual calls, so a menu's own Save or Load is the one that runs.
     for (auto [button, action] : wired)
         if (*button) Bind(*button, action);

@@ -20,8 +20,10 @@ const auto LINK = engine::RegisterComponent<LinkButton>("LinkButton").Field("url
 }  // namespace
 
 void ClickAction::OnEnable() {
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Add(this, &ClickAction::OnClick);
-    else engine::log::Warning("{}: no button to answer.", Object().Path());
+    if (auto* button = GetComponent<engine::Button>())
+        button->OnClick.Add(this, &ClickAction::OnClick);
+    else
+        engine::log::Warning("{}: no button to answer.", Object().Path());
 }
 
 void ClickAction::OnDisable() {

@@ -10,7 +10,9 @@ namespace Larkspur::Moonhollow {
 template <class T>
 engine::ComponentTypeBuilder<T> MenuFields(engine::ComponentTypeBuilder<T> r) {
     using ButtonField = engine::Handle<engine::Button> T::*;
-    return r.Field("objectsToDisable", static_cast<std::vector<engine::Handle<engine::GameObject>> T::*>(&T::objectsToDisable))
+    return r
+        .Field("objectsToDisable",
+               static_cast<std::vector<engine::Handle<engine::GameObject>> T::*>(&T::objectsToDisable))
         .Field("menuEvents", static_cast<engine::Handle<engine::EventSystem> T::*>(&T::menuEvents))
         .Field("SaveButton", static_cast<ButtonField>(&T::SaveButton))
         .Field("LoadButton", static_cast<ButtonField>(&T::LoadButton))

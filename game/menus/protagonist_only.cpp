@@ -13,8 +13,10 @@ const auto OZENNE = engine::RegisterComponent<OzenneOnly>("OzenneOnly");
 
 void ShowFor(View& view, std::string_view protagonist) {
     auto* game = Game::Instance();
-    if (game && game->Player() == protagonist) view.Show();
-    else view.Hide();
+    if (game && game->Player() == protagonist)
+        view.Show();
+    else
+        view.Hide();
 }
 }  // namespace
 

@@ -2,7 +2,8 @@
 // The base of both minigames' end screens. While a minigame is up the story
 // waits (keys and clicks must not step it under the game); Quit hands play back:
 // the result goes to the story, the story's room comes back, and the story
-// steps off the minigame directive to the line after it, which the room shows. Quit happens once, however often it is asked for.
+// steps off the minigame directive to the line after it, which the room shows. Quit happens once, however often it is
+// asked for.
 //
 //   class GameOverCanvas : public GameOverView {
 //       void Show(Score& s) { SetStoryResult("FizzlepopResult", "won"); ShowAndQuitLater(); }

@@ -23,9 +23,8 @@ const auto REGISTERED = AutoForward::RegisterFields(engine::RegisterComponent<Au
 
 // Characters as the reader sees them: UTF-8 sequences count once.
 std::size_t VisibleLength(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 }  // namespace
 

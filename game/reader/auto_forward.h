@@ -20,7 +20,7 @@ namespace Larkspur::Moonhollow {
 
 class AutoForward : public Utils::Singleton<AutoForward> {
 public:
-    static constexpr float BASE_WAIT = 1.0f;        // seconds, for any line
+    static constexpr float BASE_WAIT = 1.0f;  // seconds, for any line
     static constexpr float WAIT_PER_CHARACTER = 0.04f;
     static constexpr const char* PACE_PREF = "AutoForwardPace";  // 0.5 (quick) to 2 (slow), 1 by default
 
@@ -55,7 +55,7 @@ private:
     bool pending_ = false;  // a line is up and has not been forwarded yet
     std::size_t characters_ = 0;
     float waited_ = 0;
-    std::int64_t armedAt_ = -1;      // the frame it was turned on: that frame's input turned it on
+    std::int64_t armedAt_ = -1;  // the frame it was turned on: that frame's input turned it on
 };
 
 }  // namespace Larkspur::Moonhollow

@@ -9,11 +9,12 @@ namespace Larkspur::Moonhollow {
 
 namespace {
 using Self = AutoForwardPaceSlider;
-const auto REGISTERED = engine::RegisterComponent<Self>("AutoForwardPaceSlider")
-                            .Field("slider", static_cast<engine::Handle<engine::Slider> Self::*>(&Self::slider))
-                            .Field("UpButton", static_cast<engine::Handle<engine::Button> Self::*>(&Self::UpButton))
-                            .Field("DownButton", static_cast<engine::Handle<engine::Button> Self::*>(&Self::DownButton));
-}
+const auto REGISTERED =
+    engine::RegisterComponent<Self>("AutoForwardPaceSlider")
+        .Field("slider", static_cast<engine::Handle<engine::Slider> Self::*>(&Self::slider))
+        .Field("UpButton", static_cast<engine::Handle<engine::Button> Self::*>(&Self::UpButton))
+        .Field("DownButton", static_cast<engine::Handle<engine::Button> Self::*>(&Self::DownButton));
+}  // namespace
 
 void AutoForwardPaceSlider::OnStart() {
     if (slider) slider->SetValueWithoutNotify(AutoForward::StoredPace() * SCALE_FACTOR);

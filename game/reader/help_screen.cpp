@@ -8,7 +8,6 @@
 
 namespace Larkspur::Moonhollow {
 
-
 namespace {
 const auto HELP = Help::RegisterFields(engine::RegisterComponent<Help>("Help").Field("key", &Help::key));
 const auto SCREEN = engine::RegisterComponent<HelpScreen>("HelpScreen").Field("back", &HelpScreen::back);
@@ -34,8 +33,10 @@ void Help::Close() {
 void Help::OnUpdate() {
     // The same key closes it, so it toggles here rather than on the screen.
     if (!GetInput().GetKeyUp(key)) return;
-    if (open_) Close();
-    else Open();
+    if (open_)
+        Close();
+    else
+        Open();
 }
 
 HelpScreen::HelpScreen() { Subscribe(&back, &engine::Button::OnClick, this, &HelpScreen::Close); }

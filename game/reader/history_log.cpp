@@ -101,8 +101,10 @@ void HistoryLog::Close() {
 void HistoryLog::OnUpdate() {
     // The same key closes the log, so it toggles here rather than on the screen.
     if (!GetInput().GetKeyUp(key)) return;
-    if (open_) Close();
-    else if (sidebarShown_) Open();
+    if (open_)
+        Close();
+    else if (sidebarShown_)
+        Open();
 }
 
 }  // namespace Larkspur::Moonhollow

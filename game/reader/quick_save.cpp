@@ -81,8 +81,10 @@ bool QuickSave::Load() {
 
 void QuickSave::OnUpdate() {
     const auto& input = GetInput();
-    if (input.GetKeyUp(saveKey)) Save();
-    else if (input.GetKeyUp(loadKey)) Load();
+    if (input.GetKeyUp(saveKey))
+        Save();
+    else if (input.GetKeyUp(loadKey))
+        Load();
 }
 
 }  // namespace Larkspur::Moonhollow

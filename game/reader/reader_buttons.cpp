@@ -14,7 +14,7 @@ namespace Larkspur::Moonhollow {
 namespace {
 const auto HISTORY = engine::RegisterComponent<HistoryButton>("HistoryButton");
 const auto AUTO = engine::RegisterComponent<AutoForwardButton>("AutoForwardButton");
-}
+}  // namespace
 
 HistoryButton::HistoryButton() {
     Subscribe(Events::UIEvents::OnShowSidebar, this, &HistoryButton::Show);

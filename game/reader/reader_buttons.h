@@ -29,7 +29,9 @@ private:
     void SidebarShown();
     void SidebarHidden();
     void MenuUnfolded() { Hide(); }
-    void MenuFolded() { if (sidebarShown_) Show(); }
+    void MenuFolded() {
+        if (sidebarShown_) Show();
+    }
     void Changed(bool on);
     bool sidebarShown_ = true;
 };

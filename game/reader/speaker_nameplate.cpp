@@ -41,8 +41,10 @@ void SpeakerNameplate::ShowName(const std::string& charName) {
 
 void SpeakerNameplate::Interrupt(const std::string& line) {
     auto* game = Game::Instance();
-    if (game && game->currentLine().Speech == line) ShowName(game->currentLine().Speaker);
-    else Clear();
+    if (game && game->currentLine().Speech == line)
+        ShowName(game->currentLine().Speaker);
+    else
+        Clear();
 }
 
 void SpeakerNameplate::Clear() {

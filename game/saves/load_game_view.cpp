@@ -29,8 +29,8 @@ using State::SaveGameIndexEntry;
 using Utils::SaveLoad;
 
 namespace {
-const auto SCREENSHOT = engine::RegisterComponent<SaveScreenshot>("SaveScreenshot")
-                            .Field("previewImage", &SaveScreenshot::previewImage);
+const auto SCREENSHOT =
+    engine::RegisterComponent<SaveScreenshot>("SaveScreenshot").Field("previewImage", &SaveScreenshot::previewImage);
 const auto SLOT = engine::RegisterComponent<SaveSlotView>("SaveSlotView")
                       .Field("saveGamePreview", &SaveSlotView::saveGamePreview)
                       .Field("saveGameDate", &SaveSlotView::saveGameDate)
@@ -151,8 +151,10 @@ void SaveSlotView::Initialize(const SaveGameIndexEntry& indexEntry) {
     const bool sameSave = indexEntry == _indexEntry && indexEntry.FileName.size();
     _indexEntry = indexEntry;
     if (!sameSave) SetActive(deleteConfirmation, false);
-    if (!saveGameDate) engine::log::Error("No saved game date to initialize.");
-    else saveGameDate->SetText(State::ToUpperLocale(indexEntry.CreatedOn));
+    if (!saveGameDate)
+        engine::log::Error("No saved game date to initialize.");
+    else
+        saveGameDate->SetText(State::ToUpperLocale(indexEntry.CreatedOn));
     // Looked at only for the slots in sight, so hundreds of saves cost nothing here.
     const std::string why = SaveLoad::WhyNotLoadable(indexEntry);
     loadable_ = why.empty();
@@ -197,7 +199,8 @@ engine::RectTransform* SaveGameList::Content() const { return Object().GetCompon
 
 float SaveGameList::ViewHeight() const {
     engine::RectTransform* view = nullptr;
-    if (Scroll) view = Scroll->Viewport ? Scroll->Viewport.Get() : Scroll->Object().GetComponent<engine::RectTransform>();
+    if (Scroll)
+        view = Scroll->Viewport ? Scroll->Viewport.Get() : Scroll->Object().GetComponent<engine::RectTransform>();
     return view ? view->Size().Y : 0.0f;
 }
 
@@ -299,8 +302,10 @@ void SaveGameList::Focus(std::size_t i) {
         const float top = PADDING + float(i) * Stride();
         const float view = ViewHeight();
         float y = content->AnchoredPosition.Y;
-        if (top < y) y = top - PADDING;
-        else if (top + SLOT_HEIGHT > y + view) y = top + SLOT_HEIGHT + PADDING - view;
+        if (top < y)
+            y = top - PADDING;
+        else if (top + SLOT_HEIGHT > y + view)
+            y = top + SLOT_HEIGHT + PADDING - view;
         Scroll->ScrollBy({0, y - content->AnchoredPosition.Y});
         Bind();
     }
@@ -326,12 +331,18 @@ void SaveGameList::HandleKeys() {
     const std::size_t last = entries_.size() - 1;
     const std::size_t page = std::max<std::size_t>(1, std::size_t(ViewHeight() / Stride()));
     std::size_t to = focus_;
-    if (keys.GetKeyDown(engine::Key::Down)) to = std::min(last, focus_ + 1);
-    else if (keys.GetKeyDown(engine::Key::Up)) to = focus_ == 0 ? 0 : focus_ - 1;
-    else if (keys.GetKeyDown(engine::Key::PageDown)) to = std::min(last, focus_ + page);
-    else if (keys.GetKeyDown(engine::Key::PageUp)) to = focus_ > page ? focus_ - page : 0;
-    else if (keys.GetKeyDown(engine::Key::Home)) to = 0;
-    else if (keys.GetKeyDown(engine::Key::End)) to = last;
+    if (keys.GetKeyDown(engine::Key::Down))
+        to = std::min(last, focus_ + 1);
+    else if (keys.GetKeyDown(engine::Key::Up))
+        to = focus_ == 0 ? 0 : focus_ - 1;
+    else if (keys.GetKeyDown(engine::Key::PageDown))
+        to = std::min(last, focus_ + page);
+    else if (keys.GetKeyDown(engine::Key::PageUp))
+        to = focus_ > page ? focus_ - page : 0;
+    else if (keys.GetKeyDown(engine::Key::Home))
+        to = 0;
+    else if (keys.GetKeyDown(engine::Key::End))
+        to = last;
     else if (keys.GetKeyDown(engine::Key::Delete)) {
         if (auto* slot = SlotFor(focus_)) slot->Delete();
         return;
@@ -350,7 +361,8 @@ void SaveGameList::OnUpdate() {
 
 void SaveGameList::OnLateUpdate() {
     if (!built_) return;
-    if (pool_.size() < std::min(entries_.size(), std::size_t(std::ceil(std::max(ViewHeight(), SLOT_HEIGHT) / Stride())) + 2))
+    if (pool_.size() <
+        std::min(entries_.size(), std::size_t(std::ceil(std::max(ViewHeight(), SLOT_HEIGHT) / Stride())) + 2))
         EnsurePool();  // the area grew (a larger window)
     Bind();
 }

@@ -35,9 +35,7 @@ const std::locale& UserLocale() {
     static const std::locale user = [] {
         try {
             return std::locale("");
-        } catch (const std::exception&) {
-            return std::locale::classic();
-        }
+        } catch (const std::exception&) { return std::locale::classic(); }
     }();
     return user;
 }
@@ -153,8 +151,10 @@ std::string NewUuid() {
     std::size_t got = 0;
     while (got < sizeof b) {
         ssize_t n = ::getrandom(b + got, sizeof b - got, 0);
-        if (n > 0) got += std::size_t(n);
-        else if (errno != EINTR) break;
+        if (n > 0)
+            got += std::size_t(n);
+        else if (errno != EINTR)
+            break;
     }
     if (got < sizeof b) {
         std::random_device rd;

@@ -45,7 +45,9 @@ void SaveFailed(const std::string& details) {
 
 std::string SaveLoad::GetIndexPath() { return (Folder() / INDEX).string(); }
 
-std::string SaveLoad::GetSavePath(const SaveGameIndexEntry& saveGame) { return (Folder() / saveGame.FileName).string(); }
+std::string SaveLoad::GetSavePath(const SaveGameIndexEntry& saveGame) {
+    return (Folder() / saveGame.FileName).string();
+}
 
 State::SaveGameCollection SaveLoad::GetSaveGames() { return Store().GetSaveGames(GetIndexPath()); }
 
@@ -127,12 +129,14 @@ bool SaveLoad::Load(const SaveGameIndexEntry& saveGame) {
     const std::string why = WhyNotLoadable(saveGame);
     if (!why.empty()) {
         auto text = Store().ReadFromFileSystem(GetSavePath(saveGame));
-        if (!text || text->empty()) engine::log::Warning("No saved game to load!");
+        if (!text || text->empty())
+            engine::log::Warning("No saved game to load!");
         else if (!Moonhollow::Data::ParseProtagonist(saveGame.Player))
             // Another story's state would be read into the wrong story: refused.
             engine::log::Error("The saved game {} belongs to no protagonist (\"{}\"); it is not loaded.",
                                saveGame.FileName, saveGame.Player);
-        else engine::log::Error("The saved game {} is damaged; it is not loaded.", saveGame.FileName);
+        else
+            engine::log::Error("The saved game {} is damaged; it is not loaded.", saveGame.FileName);
         SaveLoadEvents::Notice("This saved game can't be loaded. " + why);
         return false;
     }
@@ -193,7 +197,9 @@ bool SaveLoad::DoesSaveGameExist(const std::string& savePath) {
     return fs::exists(savePath, ec);
 }
 
-bool SaveLoad::DoesSaveGameExist(const SaveGameIndexEntry& saveGame) { return DoesSaveGameExist(GetSavePath(saveGame)); }
+bool SaveLoad::DoesSaveGameExist(const SaveGameIndexEntry& saveGame) {
+    return DoesSaveGameExist(GetSavePath(saveGame));
+}
 
 }  // namespace Larkspur::Utils
 

@@ -28,9 +28,13 @@ public:
     bool HasSaves(const std::filesystem::path& indexPath) const { return GetSaveGames(indexPath).Length() != 0; }
     // The index as stored; empty when missing. An index that is not valid is moved
     // aside as "index.dat.corrupt-<time>" with an error logged, and reads as empty.
-    SaveGameCollection GetSaveGames(const std::filesystem::path& indexPath) const { return ReadIndex(indexPath).Collection; }
+    SaveGameCollection GetSaveGames(const std::filesystem::path& indexPath) const {
+        return ReadIndex(indexPath).Collection;
+    }
     IndexRead ReadIndex(const std::filesystem::path& indexPath) const;
-    static std::optional<SaveGameCollection> CreateFromJson(std::string_view json) { return SaveGameCollection::FromJson(json); }
+    static std::optional<SaveGameCollection> CreateFromJson(std::string_view json) {
+        return SaveGameCollection::FromJson(json);
+    }
 
     // Puts the entry at the end of the index, replacing one with the same file name.
     // False with `error` set when the index could not be replaced (it is then as it was).
@@ -46,7 +50,8 @@ public:
     bool WriteToFileSystem(const std::filesystem::path& path, std::string_view text, std::string* error) const;
     // The whole file; empty when it does not exist. A leading byte-order mark is dropped.
     // None (with `error`) when it exists but cannot be read.
-    std::optional<std::string> ReadFromFileSystem(const std::filesystem::path& path, std::string* error = nullptr) const;
+    std::optional<std::string> ReadFromFileSystem(const std::filesystem::path& path,
+                                                  std::string* error = nullptr) const;
 };
 
 }  // namespace Larkspur::State

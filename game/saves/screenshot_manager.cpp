@@ -20,7 +20,8 @@ namespace Larkspur::Utils {
 namespace fs = std::filesystem;
 
 namespace {
-const auto MANAGER = ScreenShotManager::RegisterFields(engine::RegisterComponent<ScreenShotManager>("ScreenShotManager"));
+const auto MANAGER =
+    ScreenShotManager::RegisterFields(engine::RegisterComponent<ScreenShotManager>("ScreenShotManager"));
 const auto INDICATOR = engine::RegisterComponent<SavingIndicator>("SavingIndicator")
                            .Field("loadingText", &SavingIndicator::loadingText)
                            .Field("noticeText", &SavingIndicator::noticeText)
@@ -131,8 +132,10 @@ void SavingIndicator::ClearNotice() {
 
 void SavingIndicator::Apply() {
     if (noticeText) noticeText->SetText(notice_);
-    if (savingPanel) savingPanel->SetActive(shown_);
-    else if (loadingText) loadingText->Object().SetActive(shown_);
+    if (savingPanel)
+        savingPanel->SetActive(shown_);
+    else if (loadingText)
+        loadingText->Object().SetActive(shown_);
     if (noticePanel) noticePanel->SetActive(!notice_.empty());
     if (auto* canvas = Object().GetComponent<engine::Canvas>()) canvas->SetEnabled(shown_ || !notice_.empty());
 }

@@ -6,8 +6,9 @@
 namespace Larkspur::LoadingScene {
 
 namespace {
-const auto REGISTERED = Utils::Singleton<LoadingScreen>::RegisterFields(engine::RegisterComponent<LoadingScreen>("LoadingScreen"))
-                            .Field("loadingText", &LoadingScreen::loadingText);
+const auto REGISTERED =
+    Utils::Singleton<LoadingScreen>::RegisterFields(engine::RegisterComponent<LoadingScreen>("LoadingScreen"))
+        .Field("loadingText", &LoadingScreen::loadingText);
 }
 
 void LoadingScreen::OnCreate() {

@@ -10,10 +10,14 @@ namespace Larkspur::SceneControl {
 std::string SceneConfig::GetJournalSection(Moonhollow::JournalSections section) const {
     using Moonhollow::JournalSections;
     switch (section) {
-        case JournalSections::CharacterSheet: return characterSheet;
-        case JournalSections::StudentIndex: return studentIndex;
-        case JournalSections::TeacherIndex: return teacherIndex;
-        case JournalSections::Notes: return notesIndex;
+    case JournalSections::CharacterSheet:
+        return characterSheet;
+    case JournalSections::StudentIndex:
+        return studentIndex;
+    case JournalSections::TeacherIndex:
+        return teacherIndex;
+    case JournalSections::Notes:
+        return notesIndex;
     }
     return "";
 }

@@ -26,7 +26,8 @@ const auto REGISTERED =
         .Property<std::string>(
             "config", [](const SceneController&) { return std::string(SceneConfig::ASSET_PATH); },
             [](SceneController& c, std::string path) {
-                if (auto* runtime = engine::Runtime::Current()) c.config = SceneConfig::Load(runtime->GetAssets(), path);
+                if (auto* runtime = engine::Runtime::Current())
+                    c.config = SceneConfig::Load(runtime->GetAssets(), path);
             });
 
 // Counts a switch as under way for as long as the task that made it lives.
@@ -194,8 +195,7 @@ engine::Task SceneController::SwitchToScene(std::string sceneName, bool showLoad
 
 engine::Task SceneController::SwitchToScene(int oldSceneIndex, std::string sceneName, bool isActive,
                                             bool showLoadingScreen) {
-    co_await SwitchToScene(Scenes().NameAtBuildIndex(oldSceneIndex), std::move(sceneName), isActive,
-                           showLoadingScreen);
+    co_await SwitchToScene(Scenes().NameAtBuildIndex(oldSceneIndex), std::move(sceneName), isActive, showLoadingScreen);
 }
 
 engine::Task SceneController::SwitchToScene(std::string oldScene, std::string newScene, bool isActive,

@@ -12,11 +12,12 @@ namespace Larkspur::SceneControl {
 
 namespace {
 
-const auto REGISTERED = engine::RegisterComponent<SceneFader>("SceneFader").Field("fadeDuration", &SceneFader::fadeDuration);
+const auto REGISTERED =
+    engine::RegisterComponent<SceneFader>("SceneFader").Field("fadeDuration", &SceneFader::fadeDuration);
 
 bool Approximately(float a, float b) {
-    float tolerance = std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
-                               8.0f * std::numeric_limits<float>::denorm_min());
+    float tolerance =
+        std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), 8.0f * std::numeric_limits<float>::denorm_min());
     return std::fabs(a - b) < tolerance;
 }
 

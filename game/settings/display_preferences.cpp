@@ -44,7 +44,8 @@ void DisplayPreferences::SetFullScreen(int value) {
 float DisplayPreferences::TextDelay() {
     // The settings offer 0 to 1; a hand-edited 1000 would never finish a line, and a
     // delay too short to see (1e-30) means "at once".
-    float delay = Store().GetFloatInRange(Data::Name(PlayerPrefKeys::TextDelay), DEFAULT_TEXT_DELAY, 0.0f, MAX_TEXT_DELAY);
+    float delay =
+        Store().GetFloatInRange(Data::Name(PlayerPrefKeys::TextDelay), DEFAULT_TEXT_DELAY, 0.0f, MAX_TEXT_DELAY);
     return delay < MIN_TEXT_DELAY ? 0.0f : delay;
 }
 void DisplayPreferences::SetTextDelay(float value) { Store().SetFloat(Data::Name(PlayerPrefKeys::TextDelay), value); }

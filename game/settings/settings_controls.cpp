@@ -24,7 +24,8 @@ namespace {
 template <class T>
 engine::ComponentTypeBuilder<T> ButtonFields(engine::ComponentTypeBuilder<T> r) {
     using ButtonField = engine::Handle<engine::Button> T::*;
-    return r.Field("UpButton", static_cast<ButtonField>(&T::UpButton)).Field("DownButton", static_cast<ButtonField>(&T::DownButton));
+    return r.Field("UpButton", static_cast<ButtonField>(&T::UpButton))
+        .Field("DownButton", static_cast<ButtonField>(&T::DownButton));
 }
 
 template <class T>
@@ -37,16 +38,18 @@ const auto FONT_SIZE = ButtonFields(engine::RegisterComponent<FontSizeControl>("
                            .Field("items", &FontSizeControl::items);
 const auto RESOLUTION = ButtonFields(engine::RegisterComponent<ResolutionControl>("ResolutionControl"))
                             .Field("CurrentResolution", &ResolutionControl::CurrentResolution);
-const auto FULL_SCREEN = engine::RegisterComponent<FullScreenToggle>("FullScreenToggle").Field("toggle", &FullScreenToggle::toggle);
+const auto FULL_SCREEN =
+    engine::RegisterComponent<FullScreenToggle>("FullScreenToggle").Field("toggle", &FullScreenToggle::toggle);
 const auto TEXT_DELAY = SliderFields(engine::RegisterComponent<TextDelaySlider>("TextDelaySlider"));
-const auto VOLUME = SliderFields(engine::RegisterComponent<VolumeSlider>("VolumeSlider"))
-                        .Property<std::string>(
-                            "VolumePreference", [](const VolumeSlider& c) { return std::string(Data::Name(c.VolumePreference)); },
-                            [](VolumeSlider& c, std::string name) {
-                                const auto key = Data::ParseName<PlayerPrefKeys>(Data::PLAYER_PREF_KEY_NAMES, name);
-                                if (!key) throw engine::FieldValueError("\"" + name + "\" is no preference key");
-                                c.VolumePreference = *key;
-                            });
+const auto VOLUME =
+    SliderFields(engine::RegisterComponent<VolumeSlider>("VolumeSlider"))
+        .Property<std::string>(
+            "VolumePreference", [](const VolumeSlider& c) { return std::string(Data::Name(c.VolumePreference)); },
+            [](VolumeSlider& c, std::string name) {
+                const auto key = Data::ParseName<PlayerPrefKeys>(Data::PLAYER_PREF_KEY_NAMES, name);
+                if (!key) throw engine::FieldValueError("\"" + name + "\" is no preference key");
+                c.VolumePreference = *key;
+            });
 const auto FRAME_RATE = engine::RegisterComponent<Utils::FrameRate>("FrameRate");
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
@@ -113,7 +116,8 @@ void FontSizeControl::StoreSize() {
 
 void FontSizeControl::UpdateLabel() {
     if (!Label) return;
-    const int size = index >= 0 && index < int(items.size()) ? items[std::size_t(index)] : DisplayPreferences::FontSize();
+    const int size =
+        index >= 0 && index < int(items.size()) ? items[std::size_t(index)] : DisplayPreferences::FontSize();
     Label->SetText(fmt::format("{}pt", size));
 }
 
@@ -125,14 +129,16 @@ void ResolutionControl::OnStart() {
     // One entry per size: the display lists a size once per refresh rate.
     resolutions.clear();
     for (const auto& r : display.SupportedResolutions())
-        if (std::none_of(resolutions.begin(), resolutions.end(),
-                         [&r](const engine::Resolution& seen) { return seen.Width == r.Width && seen.Height == r.Height; }))
+        if (std::none_of(resolutions.begin(), resolutions.end(), [&r](const engine::Resolution& seen) {
+                return seen.Width == r.Width && seen.Height == r.Height;
+            }))
             resolutions.push_back(r);
     const int width = DisplayPreferences::Width(), height = DisplayPreferences::Height();
     auto it = std::find_if(resolutions.begin(), resolutions.end(),
                            [&](const engine::Resolution& r) { return r.Width == width && r.Height == height; });
     if (it == resolutions.end())
-        it = std::find_if(resolutions.begin(), resolutions.end(), [&](const engine::Resolution& r) { return r.Width == width; });
+        it = std::find_if(resolutions.begin(), resolutions.end(),
+                          [&](const engine::Resolution& r) { return r.Width == width; });
     index = it == resolutions.end() ? int(resolutions.size()) - 1 : int(it - resolutions.begin());
     Apply();
 }

@@ -9,12 +9,11 @@
 namespace Larkspur::Moonhollow {
 
 namespace {
-const auto VIEW = engine::RegisterComponent<SettingsView>("SettingsView").Field("backButton", &SettingsView::backButton);
+const auto VIEW =
+    engine::RegisterComponent<SettingsView>("SettingsView").Field("backButton", &SettingsView::backButton);
 }  // namespace
 
-SettingsView::SettingsView() {
-    Subscribe(&backButton, &engine::Button::OnClick, this, &SettingsView::Back);
-}
+SettingsView::SettingsView() { Subscribe(&backButton, &engine::Button::OnClick, this, &SettingsView::Back); }
 
 void SettingsView::Back() {
     if (closing_) return;  // a second Escape during the fade changes nothing

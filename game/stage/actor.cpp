@@ -67,8 +67,10 @@ void Actor::Show(const std::string& mood) {
     Switch(sr_, true);
     for (const auto& drawer : childSprites_) Switch(drawer, true);
     const std::string trigger = Utils::Text::ToLower(mood);
-    if (animator_) animator_->SetTrigger(trigger);
-    else if (!expressionPictures.empty()) SetPicture(trigger);
+    if (animator_)
+        animator_->SetTrigger(trigger);
+    else if (!expressionPictures.empty())
+        SetPicture(trigger);
 }
 
 void Actor::Hide() {
@@ -78,8 +80,10 @@ void Actor::Hide() {
 }
 
 void Actor::Toggle(bool show, const std::string& mood) {
-    if (show) Show(mood);
-    else Hide();
+    if (show)
+        Show(mood);
+    else
+        Hide();
 }
 
 // A mood without a picture keeps the one shown, as a trigger without a transition does.
@@ -87,8 +91,10 @@ void Actor::SetPicture(const std::string& moodLower) {
     std::string path = expressionPictures;
     if (auto at = path.find("{0}"); at != std::string::npos) path.replace(at, 3, moodLower);
     if (!GetRuntime().GetAssets().Resolve(path)) return;
-    if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(sr_.Get())) sprite->SetSprite(path);
-    else if (auto* image = dynamic_cast<engine::Image*>(sr_.Get())) image->SetSprite(path);
+    if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(sr_.Get()))
+        sprite->SetSprite(path);
+    else if (auto* image = dynamic_cast<engine::Image*>(sr_.Get()))
+        image->SetSprite(path);
 }
 
 void Actor::ShowNPCSpeaker(const std::string& line, const std::string& speakerName, const Tags& tags) {
@@ -200,7 +206,8 @@ void ActorFields(engine::ComponentTypeBuilder<T> builder) {
                 if (name.empty()) return;
                 if (const auto* c = Data::CharacterRegistry::GetCharacter(name)) a.Character = *c;
             })
-        .template Field<engine::Handle<NPCSpeechView>>("Speech", static_cast<engine::Handle<NPCSpeechView> T::*>(&T::Speech))
+        .template Field<engine::Handle<NPCSpeechView>>("Speech",
+                                                       static_cast<engine::Handle<NPCSpeechView> T::*>(&T::Speech))
         .template Field<std::string>("expressionPictures", static_cast<std::string T::*>(&T::expressionPictures));
 }
 

@@ -23,7 +23,7 @@ public:
     using Tags = Data::LineTags;
 
     std::optional<Data::Character> Character;  // the character this actor plays
-    engine::Handle<NPCSpeechView> Speech;       // its own bubble; may be none
+    engine::Handle<NPCSpeechView> Speech;      // its own bubble; may be none
     // For figures without an animator (interface portraits): the picture of a
     // mood, "{0}" standing for the mood in lower case ("Characters/Pimsy/{0}").
     std::string expressionPictures;
@@ -46,7 +46,7 @@ private:
     void SetPicture(const std::string& moodLower);
 
     engine::Handle<engine::Animator> animator_;
-    engine::Handle<engine::Component> sr_;                  // SpriteRenderer, or an interface Image
+    engine::Handle<engine::Component> sr_;  // SpriteRenderer, or an interface Image
     std::vector<engine::Handle<engine::Component>> childSprites_;
     bool drawersTaken_ = false;
 };

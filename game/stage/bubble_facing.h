@@ -17,8 +17,8 @@ namespace Larkspur::Moonhollow {
 
 class BubbleFacing : public engine::Component {
 public:
-    std::string MirroredSprite;    // the picture of the mirrored form
-    float MirroredPivotX = 0.2f;   // where its pointer is, as a fraction of its width
+    std::string MirroredSprite;   // the picture of the mirrored form
+    float MirroredPivotX = 0.2f;  // where its pointer is, as a fraction of its width
 
     // Turns the bubble to the form for a speaker left (true) or right of the middle.
     void Face(bool speakerOnLeft);

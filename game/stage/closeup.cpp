@@ -23,8 +23,10 @@ void Closeup::Take() {
 }
 
 void Closeup::Show() {
-    if (canvasGroup) canvasGroup->Alpha = 1.0f;
-    else if (sr) sr->SetEnabled(true);
+    if (canvasGroup)
+        canvasGroup->Alpha = 1.0f;
+    else if (sr)
+        sr->SetEnabled(true);
     else {
         engine::log::Warning("No canvas group or sprite to show, falling back to showing the object itself: {}",
                              Object().Name());
@@ -33,8 +35,10 @@ void Closeup::Show() {
 }
 
 void Closeup::Hide() {
-    if (canvasGroup) canvasGroup->Alpha = 0.0f;
-    else if (sr) sr->SetEnabled(false);
+    if (canvasGroup)
+        canvasGroup->Alpha = 0.0f;
+    else if (sr)
+        sr->SetEnabled(false);
     else {
         engine::log::Warning("No canvas group or sprite to hide, falling back to hiding the object itself: {}",
                              Object().Name());
@@ -43,8 +47,10 @@ void Closeup::Hide() {
 }
 
 void Closeup::Show(const std::vector<std::string>& args) {
-    if (args.empty()) Hide();
-    else Show();
+    if (args.empty())
+        Hide();
+    else
+        Show();
 }
 
 // --- Props -------------------------------------------------------------------------
@@ -69,8 +75,10 @@ void Props::Toggle(const std::string& propName, bool isShow, float) {
     const std::string wanted = Utils::Text::ToLower(propName);
     for (const auto& prop : props) {
         if (!prop || Utils::Text::ToLower(prop->model.propName) != wanted) continue;
-        if (isShow) prop->Show();
-        else prop->Hide();
+        if (isShow)
+            prop->Show();
+        else
+            prop->Hide();
     }
 }
 
@@ -80,7 +88,8 @@ namespace {
 const bool REGISTERED = [] {
     engine::RegisterComponent<Closeup>("Closeup");
     engine::RegisterComponent<Prop>("Prop").Property<std::string>(
-        "model", [](const Prop& p) { return p.model.propName; }, [](Prop& p, std::string name) { p.model.propName = std::move(name); });
+        "model", [](const Prop& p) { return p.model.propName; },
+        [](Prop& p, std::string name) { p.model.propName = std::move(name); });
     engine::RegisterComponent<Props>("Props").Field("props", &Props::props);
     return true;
 }();

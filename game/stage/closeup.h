@@ -60,7 +60,6 @@ public:
     void Toggle(const std::string& propName, bool isShow, float fade);
 
 protected:
-
 private:
     void ShowOne(const std::string& propName) { Show(propName); }
 };

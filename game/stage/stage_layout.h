@@ -12,9 +12,9 @@ namespace Larkspur::Moonhollow {
 
 class StageLayout : public engine::Component {
 public:
-    float width = 15.0f;       // world units shared by the figures
-    float maxSpacing = 4.6f;   // between neighbours when few stand
-    float glideRate = 10.0f;   // per second
+    float width = 15.0f;      // world units shared by the figures
+    float maxSpacing = 4.6f;  // between neighbours when few stand
+    float glideRate = 10.0f;  // per second
 
     // The centre of figure `index` of `count` on stage.
     static float PlaceOf(int index, int count, float width, float maxSpacing);

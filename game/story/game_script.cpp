@@ -34,8 +34,8 @@ namespace {
 // The number observers need an integer; the story keeps flags as booleans or integers.
 int AsInteger(const std::string& name, const ink::Value& value) {
     if (value.IsInt() || value.IsBool()) return value.AsInt();
-    throw Utils::InvalidCastError("The story variable '" + name + "' must hold an integer, not '" +
-                                  value.ToString() + "'");
+    throw Utils::InvalidCastError("The story variable '" + name + "' must hold an integer, not '" + value.ToString() +
+                                  "'");
 }
 
 // The state the observers mirror into; none before a story has begun.
@@ -126,7 +126,8 @@ void GameScript::ObserveVariables() {
     };
     for (const auto& observer : observers) {
         auto member = observer.second;  // a plain copy: lambdas can't capture structured bindings everywhere yet
-        s->ObserveVariable(observer.first, [this, member](const std::string& n, const ink::Value& v) { (this->*member)(n, v); });
+        s->ObserveVariable(observer.first,
+                           [this, member](const std::string& n, const ink::Value& v) { (this->*member)(n, v); });
     }
     ObserveSkills();
 }

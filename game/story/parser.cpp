@@ -77,9 +77,7 @@ DirectiveVerb Parser::VerbOf(std::string_view keyword) {
 bool Parser::IsDirective(std::string_view line) { return line.starts_with(DIRECTIVE_PREFIX); }
 bool Parser::IsQuiz(std::string_view speaker) { return speaker == QUIZ_SPEAKER; }
 bool Parser::IsNarrator(std::string_view speaker) { return speaker == DEFAULT_NAME; }
-bool Parser::IsProtagonist(std::string_view speaker) {
-    return Moonhollow::Data::ParseProtagonist(speaker).has_value();
-}
+bool Parser::IsProtagonist(std::string_view speaker) { return Moonhollow::Data::ParseProtagonist(speaker).has_value(); }
 
 std::string Parser::Speaker(std::string_view line) { return Moonhollow::Data::SpeakerPart(line); }
 

@@ -110,8 +110,6 @@ std::string Script::GetVar(const std::string& varName) const {
     return value ? value->ToString() : std::string();
 }
 
-Script::Script() {
-    Subscribe(StoryEvents::OnChoosePath, this, &Script::ChoosePathString);
-}
+Script::Script() { Subscribe(StoryEvents::OnChoosePath, this, &Script::ChoosePathString); }
 
 }  // namespace Larkspur::Moonhollow

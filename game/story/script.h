@@ -65,7 +65,6 @@ public:
     bool Declares(const std::string& varName) const { return story_ && story_->GetVariable(varName).has_value(); }
 
 protected:
-
     // Replaces the running story; the previous one (and its observers) is dropped.
     void SetStory(std::unique_ptr<ink::Story> story) { story_ = std::move(story); }
     ink::Story* story() const { return story_.get(); }

@@ -11,7 +11,8 @@ class ArgumentError : public std::invalid_argument {
 public:
     ArgumentError(const std::string& message, std::string paramName)
         : std::invalid_argument(message + " (Parameter '" + paramName + "')"),
-          Message(message), ParamName(std::move(paramName)) {}
+          Message(message),
+          ParamName(std::move(paramName)) {}
     std::string Message;
     std::string ParamName;
 };

@@ -24,8 +24,8 @@ using Events::StoryEvents;
 using Events::UIEvents;
 
 namespace {
-const auto CHOICE_VIEW = engine::RegisterComponent<ChoiceView>("ChoiceView")
-                             .Field("choiceGroupView", &ChoiceView::choiceGroupView);
+const auto CHOICE_VIEW =
+    engine::RegisterComponent<ChoiceView>("ChoiceView").Field("choiceGroupView", &ChoiceView::choiceGroupView);
 
 template <class T>
 void RegisterGroup(const char* name) {
@@ -272,9 +272,7 @@ QuizView::QuizView() {
     Subscribe(UIEvents::OnHide, this, &QuizView::Hide);
 }
 
-void QuizView::OnDisable() {
-    displayed_ = false;
-}
+void QuizView::OnDisable() { displayed_ = false; }
 
 void QuizView::Display(const std::string& line, const std::vector<ink::Choice>& choices) {
     UIEvents::HideSkipButton();

@@ -68,8 +68,8 @@ void Conversation::Continue() {
 
 bool Conversation::IsTyping() const {
     return (PlayerSpeechView && PlayerSpeechView->IsTyping()) ||
-           (NarratorSpeechView && NarratorSpeechView->IsTyping()) ||
-           (InterruptView && InterruptView->IsTyping()) || (NPCSpeechView && NPCSpeechView->IsTyping());
+           (NarratorSpeechView && NarratorSpeechView->IsTyping()) || (InterruptView && InterruptView->IsTyping()) ||
+           (NPCSpeechView && NPCSpeechView->IsTyping());
 }
 
 void Conversation::FinishTyping() {
@@ -151,7 +151,8 @@ Skip::Skip() {
 
 void Skip::OnCreate() {
     View::OnCreate();
-    Subscribe(engine::Handle<engine::Button>(GetComponent<engine::Button>()), &engine::Button::OnClick, this, &Skip::OnClick);
+    Subscribe(engine::Handle<engine::Button>(GetComponent<engine::Button>()), &engine::Button::OnClick, this,
+              &Skip::OnClick);
 }
 
 void Skip::OnClick() {

@@ -23,7 +23,8 @@ const auto CLICK = engine::RegisterComponent<ClickToContinue>("ClickToContinue")
 
 template <class T>
 void RegisterSpeechView(const char* name) {
-    engine::RegisterComponent<T>(name).Field("speechText", static_cast<engine::Handle<engine::Text> T::*>(&T::speechText));
+    engine::RegisterComponent<T>(name).Field("speechText",
+                                             static_cast<engine::Handle<engine::Text> T::*>(&T::speechText));
 }
 template <class T>
 void RegisterGroup(const char* name) {
@@ -32,12 +33,10 @@ void RegisterGroup(const char* name) {
         .Field("smallTalker", static_cast<Talker>(&T::smallTalker))
         .Field("largeTalker", static_cast<Talker>(&T::largeTalker));
 }
-const bool REGISTERED = (RegisterSpeechView<SpeechView>("SpeechView"),
-                         RegisterSpeechView<PlayerSpeechView>("PlayerSpeechView"),
-                         RegisterSpeechView<InterruptView>("InterruptView"),
-                         RegisterGroup<SpeechGroupView>("SpeechGroupView"),
-                         RegisterGroup<NPCSpeechView>("NPCSpeechView"),
-                         RegisterGroup<NarratorSpeechView>("NarratorSpeechView"), true);
+const bool REGISTERED =
+    (RegisterSpeechView<SpeechView>("SpeechView"), RegisterSpeechView<PlayerSpeechView>("PlayerSpeechView"),
+     RegisterSpeechView<InterruptView>("InterruptView"), RegisterGroup<SpeechGroupView>("SpeechGroupView"),
+     RegisterGroup<NPCSpeechView>("NPCSpeechView"), RegisterGroup<NarratorSpeechView>("NarratorSpeechView"), true);
 
 // "art/ui/bubbles/player/Left" -> "Left".
 std::string PictureBaseName(const std::string& path) {
@@ -123,9 +122,7 @@ void SpeechView::HideContinueIndicator() {
 
 // PlayerSpeechView
 
-PlayerSpeechView::PlayerSpeechView() {
-    Subscribe(UIEvents::OnHide, this, &PlayerSpeechView::Hide);
-}
+PlayerSpeechView::PlayerSpeechView() { Subscribe(UIEvents::OnHide, this, &PlayerSpeechView::Hide); }
 
 void PlayerSpeechView::ShowWithTalker(const std::string& talkerName, const std::string& line,
                                       const Data::LineTags& tags) {
@@ -156,9 +153,7 @@ void PlayerSpeechView::Hide() {
 
 // InterruptView
 
-InterruptView::InterruptView() {
-    Subscribe(UIEvents::OnHide, this, &InterruptView::Hide);
-}
+InterruptView::InterruptView() { Subscribe(UIEvents::OnHide, this, &InterruptView::Hide); }
 
 // SpeechGroupView
 
@@ -246,9 +241,7 @@ void NPCSpeechView::Hide() {
 
 // NarratorSpeechView
 
-NarratorSpeechView::NarratorSpeechView() {
-    Subscribe(UIEvents::OnHide, this, &NarratorSpeechView::Hide);
-}
+NarratorSpeechView::NarratorSpeechView() { Subscribe(UIEvents::OnHide, this, &NarratorSpeechView::Hide); }
 
 // TalkerPadding
 
@@ -261,11 +254,21 @@ void Setup(engine::LayoutGroup* group, engine::RectTransform* talker, int l, int
 }
 }  // namespace
 
-void TalkerPadding::SetupSmallTalker(engine::LayoutGroup* g, engine::RectTransform* t) { Setup(g, t, 48, 32, 18, 16, -14.5f, 6.3f); }
-void TalkerPadding::SetupSmallTalkerLeft(engine::LayoutGroup* g, engine::RectTransform* t) { Setup(g, t, 24, 48, 18, 24, -36, 16); }
-void TalkerPadding::SetupLargeLeftTalker(engine::LayoutGroup* g, engine::RectTransform* t) { Setup(g, t, 30, 18, 16, 30, -24, 24); }
-void TalkerPadding::SetupLargeRightTalker(engine::LayoutGroup* g, engine::RectTransform* t) { Setup(g, t, 30, 18, 16, 30, -18, 19); }
-void TalkerPadding::SetupLargeTalker(engine::LayoutGroup* g, engine::RectTransform* t) { Setup(g, t, 24, 48, 18, 24, -63, 16); }
+void TalkerPadding::SetupSmallTalker(engine::LayoutGroup* g, engine::RectTransform* t) {
+    Setup(g, t, 48, 32, 18, 16, -14.5f, 6.3f);
+}
+void TalkerPadding::SetupSmallTalkerLeft(engine::LayoutGroup* g, engine::RectTransform* t) {
+    Setup(g, t, 24, 48, 18, 24, -36, 16);
+}
+void TalkerPadding::SetupLargeLeftTalker(engine::LayoutGroup* g, engine::RectTransform* t) {
+    Setup(g, t, 30, 18, 16, 30, -24, 24);
+}
+void TalkerPadding::SetupLargeRightTalker(engine::LayoutGroup* g, engine::RectTransform* t) {
+    Setup(g, t, 30, 18, 16, 30, -18, 19);
+}
+void TalkerPadding::SetupLargeTalker(engine::LayoutGroup* g, engine::RectTransform* t) {
+    Setup(g, t, 24, 48, 18, 24, -63, 16);
+}
 
 void TalkerPadding::SetupTalker(engine::LayoutGroup* layoutGroup, int left, int right, int top, int bottom) {
     if (!layoutGroup) return;

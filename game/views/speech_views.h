@@ -74,7 +74,6 @@ public:
     void Show() override;
     // The bubble and the portrait.
     void Hide() override;
-
 };
 
 // Another character's line while the journal is open.
@@ -120,13 +119,11 @@ public:
     void Show() override;
     void Show(const std::string& line) override;
     void Hide() override;
-
 };
 
 class NarratorSpeechView : public SpeechGroupView {
 public:
     NarratorSpeechView();
-
 };
 
 // Padding of the bubble pictures, and where their continue indicator sits.

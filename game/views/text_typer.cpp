@@ -31,10 +31,14 @@ uint32_t DecodeFirst(const std::string& s) {
     const auto b = [&](std::size_t i) { return i < s.size() ? uint32_t(static_cast<unsigned char>(s[i]) & 0x3F) : 0u; };
     const unsigned char lead = static_cast<unsigned char>(s[0]);
     switch (SequenceLength(lead)) {
-        case 2: return (uint32_t(lead & 0x1F) << 6) | b(1);
-        case 3: return (uint32_t(lead & 0x0F) << 12) | (b(1) << 6) | b(2);
-        case 4: return (uint32_t(lead & 0x07) << 18) | (b(1) << 12) | (b(2) << 6) | b(3);
-        default: return lead;
+    case 2:
+        return (uint32_t(lead & 0x1F) << 6) | b(1);
+    case 3:
+        return (uint32_t(lead & 0x0F) << 12) | (b(1) << 6) | b(2);
+    case 4:
+        return (uint32_t(lead & 0x07) << 18) | (b(1) << 12) | (b(2) << 6) | b(3);
+    default:
+        return lead;
     }
 }
 
@@ -66,9 +70,7 @@ void TextTyper::OnCreate() {
     if (textComponent) font = textComponent->Font;
 }
 
-TextTyper::TextTyper() {
-    Subscribe(Events::DisplayEvents::OnUpdateTextDelay, this, &TextTyper::FollowTextDelay);
-}
+TextTyper::TextTyper() { Subscribe(Events::DisplayEvents::OnUpdateTextDelay, this, &TextTyper::FollowTextDelay); }
 
 void TextTyper::FollowTextDelay() {
     if (!schedule_) return;
@@ -190,8 +192,8 @@ float TextTyper::GetContainerWidth() const {
 float TextTyper::GetWidth(const std::string& character) const {
     auto* graphics = engine::Graphics::For(GetRuntime());
     if (!graphics || !textComponent) return 0;
-    engine::Font* face = graphics->Fonts().Get(font, std::max(1, int(std::lround(textComponent->FontSize))),
-                                               engine::FontStyle::Regular);
+    engine::Font* face =
+        graphics->Fonts().Get(font, std::max(1, int(std::lround(textComponent->FontSize))), engine::FontStyle::Regular);
     if (!face) return 0;
     return float(face->Advance(DecodeFirst(character))) / GetContainerWidth();
 }

@@ -21,8 +21,8 @@ public:
     TextTyper();
     static constexpr float STEP_PER_DELAY = 0.08f;  // seconds per step for each unit of text delay
 
-    std::string font;       // the text element's font family, taken when created
-    float startDelay = 0;   // seconds before the first step
+    std::string font;      // the text element's font family, taken when created
+    float startDelay = 0;  // seconds before the first step
     engine::Handle<engine::Text> textComponent;
     bool typing = false;
     int counter = 0;

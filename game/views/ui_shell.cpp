@@ -78,9 +78,7 @@ void SkillUpView::OnCreate() {
     canvas = GetComponent<engine::CanvasGroup>();
 }
 
-SkillUpView::SkillUpView() {
-    Subscribe(UIEvents::OnSkillUp, this, &SkillUpView::ShowSkillUp);
-}
+SkillUpView::SkillUpView() { Subscribe(UIEvents::OnSkillUp, this, &SkillUpView::ShowSkillUp); }
 
 void SkillUpView::ShowSkillUp(const std::string& skillName, int skillValue) {
     if (skillUpText) skillUpText->SetText(fmt::format("{} {:+}", skillName, skillValue));

@@ -48,7 +48,6 @@ protected:
 class SidebarClickBlocker : public View {
 public:
     SidebarClickBlocker();
-
 };
 
 // "Charm +1": shown at once, then fading to nothing over two seconds.

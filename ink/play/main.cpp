@@ -57,8 +57,10 @@ Options ParseArgs(int argc, char** argv) {
             if (i + 1 >= argc) throw UsageError{a + " needs a value"};
             return argv[++i];
         };
-        if (a == "--jsonl") o.jsonl = true;
-        else if (a == "--roundtrip") o.roundtrip = true;
+        if (a == "--jsonl")
+            o.jsonl = true;
+        else if (a == "--roundtrip")
+            o.roundtrip = true;
         else if (a == "--choices") {
             std::string v = value();
             std::stringstream ss(v);
@@ -66,13 +68,15 @@ Options ParseArgs(int argc, char** argv) {
             if (!v.empty())
                 while (std::getline(ss, part, ',')) {
                     long long n;
-                    if (!ParseInt(Trim(part), 0, 2147483647, n)) throw UsageError{"--choices: '" + part + "' is not a choice index"};
+                    if (!ParseInt(Trim(part), 0, 2147483647, n))
+                        throw UsageError{"--choices: '" + part + "' is not a choice index"};
                     o.choices.push_back(n);
                 }
             if (!v.empty() && v.back() == ',') throw UsageError{"--choices: '' is not a choice index"};
         } else if (a == "--max-choices") {
             std::string v = value();
-            if (!ParseInt(v, 0, 2147483647, o.maxChoices)) throw UsageError{"--max-choices: '" + v + "' is not a count"};
+            if (!ParseInt(v, 0, 2147483647, o.maxChoices))
+                throw UsageError{"--max-choices: '" + v + "' is not a count"};
         } else if (a == "--seed") {
             std::string v = value();
             long long n;
@@ -98,10 +102,11 @@ std::string ReadFile(const std::string& path) {
     auto status = std::filesystem::status(path, ec);
     if (ec) throw UsageError{"cannot read " + path + ": " + ec.message()};
     if (std::filesystem::is_directory(status)) throw UsageError{path + " is a folder, not a story file"};
-    if (!std::filesystem::is_regular_file(status)) throw UsageError{path + " is not a regular file (a device or a pipe)"};
+    if (!std::filesystem::is_regular_file(status))
+        throw UsageError{path + " is not a regular file (a device or a pipe)"};
     if (auto size = std::filesystem::file_size(path, ec); !ec && size > MAX_STORY_BYTES)
-        throw UsageError{path + " is " + std::to_string(size) + " bytes, more than the " + std::to_string(MAX_STORY_BYTES) +
-                         " a story may have"};
+        throw UsageError{path + " is " + std::to_string(size) + " bytes, more than the " +
+                         std::to_string(MAX_STORY_BYTES) + " a story may have"};
     std::ifstream in(path, std::ios::binary);
     if (!in) throw UsageError{"cannot read " + path};
     std::ostringstream ss;
@@ -114,7 +119,10 @@ std::string OneLine(std::string_view s) {
     std::string out;
     bool space = false;
     for (char c : s) {
-        if (c == '\n' || c == '\r') { space = true; continue; }
+        if (c == '\n' || c == '\r') {
+            space = true;
+            continue;
+        }
         if (space) {
             while (!out.empty() && (out.back() == ' ' || out.back() == '\t')) out.pop_back();
             out += ' ';
@@ -128,9 +136,7 @@ std::string OneLine(std::string_view s) {
 std::unique_ptr<ink::Story> MakeStory(const std::string& text) {
     try {
         return std::make_unique<ink::Story>(text);
-    } catch (const ink::LoadError& e) {
-        throw UsageError{"invalid story: " + OneLine(e.what())};
-    }
+    } catch (const ink::LoadError& e) { throw UsageError{"invalid story: " + OneLine(e.what())}; }
 }
 
 int PlayJsonl(const std::string& text, const Options& o) {
@@ -155,9 +161,7 @@ int PlayJsonl(const std::string& text, const Options& o) {
             std::string t;
             try {
                 t = story->Continue();
-            } catch (const ink::StoryError& e) {
-                return fail(e.what());
-            }
+            } catch (const ink::StoryError& e) { return fail(e.what()); }
             if (!t.empty() && t.back() == '\n') t.pop_back();
             line = "{\"text\":";
             ink::json::WriteTextString(line, t);
@@ -180,9 +184,7 @@ int PlayJsonl(const std::string& text, const Options& o) {
                 auto fresh = MakeStory(text);
                 fresh->LoadStateJson(saved);
                 story = std::move(fresh);
-            } catch (const std::exception& e) {
-                return fail(std::string("state round trip failed: ") + e.what());
-            }
+            } catch (const std::exception& e) { return fail(std::string("state round trip failed: ") + e.what()); }
         }
         const auto& choices = story->CurrentChoices();
         line = "{\"choices\":[";
@@ -198,13 +200,12 @@ int PlayJsonl(const std::string& text, const Options& o) {
         }
         long long index = taken < static_cast<long long>(o.choices.size()) ? o.choices[taken] : 0;
         if (index >= static_cast<long long>(choices.size()))
-            return fail("choice index " + std::to_string(index) + " out of range (" + std::to_string(choices.size()) + " choices)");
+            return fail("choice index " + std::to_string(index) + " out of range (" + std::to_string(choices.size()) +
+                        " choices)");
         emit("{\"chose\":" + std::to_string(index) + "}");
         try {
             story->ChooseChoiceIndex(static_cast<int>(index));
-        } catch (const ink::StoryError& e) {
-            return fail(e.what());
-        }
+        } catch (const ink::StoryError& e) { return fail(e.what()); }
         ++taken;
     }
 }

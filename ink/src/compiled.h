@@ -26,33 +26,83 @@ struct Pointer {
 };
 
 enum class Op : uint8_t {
-    SubContainer,   // a: id of the nested container in the content array
-    Text,           // a: text handle (in evaluation mode pushed as a string value)
+    SubContainer,  // a: id of the nested container in the content array
+    Text,          // a: text handle (in evaluation mode pushed as a string value)
     Newline,
     Glue,
-    Constant,       // a: constant index (int, float, bool, list, divert target, variable pointer)
+    Constant,  // a: constant index (int, float, bool, list, divert target, variable pointer)
     Void,
-    Command,        // sub: Cmd
-    Native,         // sub: NativeOp
-    Divert,         // sub: DivertKind; flags: DIVERT_*; a: target container id (far target index), or name id
-    VarRef,         // a: name id
-    ReadCount,      // a: id of the container counted
-    VarAssign,      // a: name id; flags: ASSIGN_*
-    ChoicePoint,    // a: id of the target container; flags: choice flags
-    LegacyTag,      // a: text handle of the tag
+    Command,      // sub: Cmd
+    Native,       // sub: NativeOp
+    Divert,       // sub: DivertKind; flags: DIVERT_*; a: target container id (far target index), or name id
+    VarRef,       // a: name id
+    ReadCount,    // a: id of the container counted
+    VarAssign,    // a: name id; flags: ASSIGN_*
+    ChoicePoint,  // a: id of the target container; flags: choice flags
+    LegacyTag,    // a: text handle of the tag
 };
 
 enum class Cmd : uint8_t {
-    EvalStart, EvalEnd, EvalOutput, Duplicate, PopEvaluatedValue, PopFunction, PopTunnel,
-    BeginString, EndString, NoOp, ChoiceCount, Turns, TurnsSince, ReadCount, Random, SeedRandom,
-    VisitIndex, SequenceShuffleIndex, StartThread, Done, End, ListFromInt, ListRange, ListRandom,
-    BeginTag, EndTag,
+    EvalStart,
+    EvalEnd,
+    EvalOutput,
+    Duplicate,
+    PopEvaluatedValue,
+    PopFunction,
+    PopTunnel,
+    BeginString,
+    EndString,
+    NoOp,
+    ChoiceCount,
+    Turns,
+    TurnsSince,
+    ReadCount,
+    Random,
+    SeedRandom,
+    VisitIndex,
+    SequenceShuffleIndex,
+    StartThread,
+    Done,
+    End,
+    ListFromInt,
+    ListRange,
+    ListRandom,
+    BeginTag,
+    EndTag,
 };
 
 enum class NativeOp : uint8_t {
-    Add, Subtract, Divide, Multiply, Mod, Negate, Equal, Greater, Less, GreaterOrEqual, LessOrEqual,
-    NotEqual, Not, And, Or, Min, Max, Pow, Floor, Ceiling, Int, Float, Has, Hasnt, Intersect,
-    ListMin, ListMax, All, Count, ValueOfList, Invert,
+    Add,
+    Subtract,
+    Divide,
+    Multiply,
+    Mod,
+    Negate,
+    Equal,
+    Greater,
+    Less,
+    GreaterOrEqual,
+    LessOrEqual,
+    NotEqual,
+    Not,
+    And,
+    Or,
+    Min,
+    Max,
+    Pow,
+    Floor,
+    Ceiling,
+    Int,
+    Float,
+    Has,
+    Hasnt,
+    Intersect,
+    ListMin,
+    ListMax,
+    All,
+    Count,
+    ValueOfList,
+    Invert,
 };
 
 enum class DivertKind : uint8_t { Plain, Function, Tunnel, External, Variable };
@@ -62,8 +112,8 @@ struct DivertInfo {
     DivertKind kind = DivertKind::Plain;
     bool conditional = false;
     uint8_t externalArgs = 0;
-    int nameId = -1;           // variable name for variable diverts; function name for externals
-    Pointer target;            // resolved target of the fixed kinds
+    int nameId = -1;  // variable name for variable diverts; function name for externals
+    Pointer target;   // resolved target of the fixed kinds
 };
 
 // Flags of a divert instruction. A fixed divert keeps its target's index in the low bits, or
@@ -71,8 +121,8 @@ struct DivertInfo {
 constexpr uint16_t DIVERT_CONDITIONAL = 0x8000;
 constexpr uint16_t DIVERT_INDEX = 0x7FFF;
 constexpr uint16_t DIVERT_FAR = 0x7FFF;
-constexpr uint16_t DIVERT_ARGS = 0x00FF;            // external: argument count
-constexpr uint16_t DIVERT_PUSH = 0x0003;            // variable: frame pushed after the lookup
+constexpr uint16_t DIVERT_ARGS = 0x00FF;  // external: argument count
+constexpr uint16_t DIVERT_PUSH = 0x0003;  // variable: frame pushed after the lookup
 constexpr uint16_t DIVERT_PUSH_FUNCTION = 1;
 constexpr uint16_t DIVERT_PUSH_TUNNEL = 2;
 
@@ -173,22 +223,22 @@ public:
 private:
     static constexpr size_t BLOCK = 65536;
     std::vector<std::unique_ptr<char[]>> blocks_;
-    size_t used_ = BLOCK;   // in the last block
+    size_t used_ = BLOCK;  // in the last block
 };
 
 constexpr uint8_t COUNT_VISITS = 0x1;
 constexpr uint8_t COUNT_TURNS = 0x2;
 constexpr uint8_t COUNT_START_ONLY = 0x4;
 
-using NamedEntry = std::pair<int, Container*>;   // name id, container
+using NamedEntry = std::pair<int, Container*>;  // name id, container
 
 struct Container {
     Run<Node> content;
     int nameId = -1;
-    Run<NamedEntry> named;      // named sub-containers, sorted by name id
-    int id = 0;                 // dense index, for visit counts and turn indices
+    Run<NamedEntry> named;  // named sub-containers, sorted by name id
+    int id = 0;             // dense index, for visit counts and turn indices
     Container* parent = nullptr;
-    int indexInParent = -1;     // position in the parent's content array, -1 for named-only
+    int indexInParent = -1;  // position in the parent's content array, -1 for named-only
     uint8_t countFlags = 0;
 
     Container* Named(int nameId) const;
@@ -196,19 +246,19 @@ struct Container {
 
 struct ListDefinition {
     std::string name;
-    std::vector<std::pair<std::string, int>> items;   // in definition order
+    std::vector<std::pair<std::string, int>> items;  // in definition order
 };
 
 class Compiled {
 public:
-    Pool<Container> containers;          // by id
+    Pool<Container> containers;  // by id
     Container* root = nullptr;
     RunArena<Node> nodes;
     RunArena<NamedEntry> namedEntries;
     TextStore texts;
     Pool<Value> constants;
-    std::vector<Pointer> farTargets;     // divert targets at indices past DIVERT_INDEX
-    std::vector<int> externalNames;      // name ids of the external functions called
+    std::vector<Pointer> farTargets;  // divert targets at indices past DIVERT_INDEX
+    std::vector<int> externalNames;   // name ids of the external functions called
     std::vector<std::string> names;
     std::unordered_map<std::string, int> nameIds;
     std::vector<ListDefinition> lists;
@@ -216,7 +266,7 @@ public:
     int inkVersion = 0;
 
     int Intern(std::string_view name);
-    int FindName(std::string_view name) const;   // -1 when unknown
+    int FindName(std::string_view name) const;  // -1 when unknown
     const ListDefinition* FindList(std::string_view name) const;
 
     // Resolves a path (absolute, or relative to `from` when it starts with '.').
@@ -236,15 +286,17 @@ public:
         d.kind = static_cast<DivertKind>(n.sub);
         d.conditional = (n.flags & DIVERT_CONDITIONAL) != 0;
         switch (d.kind) {
-            case DivertKind::Variable: d.nameId = n.a; break;
-            case DivertKind::External:
-                d.nameId = n.a;
-                d.externalArgs = static_cast<uint8_t>(n.flags & DIVERT_ARGS);
-                break;
-            default: {
-                const int index = n.flags & DIVERT_INDEX;
-                d.target = index == DIVERT_FAR ? farTargets[n.a] : Pointer{&containers[n.a], index};
-            }
+        case DivertKind::Variable:
+            d.nameId = n.a;
+            break;
+        case DivertKind::External:
+            d.nameId = n.a;
+            d.externalArgs = static_cast<uint8_t>(n.flags & DIVERT_ARGS);
+            break;
+        default: {
+            const int index = n.flags & DIVERT_INDEX;
+            d.target = index == DIVERT_FAR ? farTargets[n.a] : Pointer{&containers[n.a], index};
+        }
         }
         return d;
     }

@@ -8,25 +8,30 @@
 namespace ink::json {
 
 namespace {
-constexpr int MAX_DEPTH = 400;   // deeper nesting than any real file; keeps recursion bounded
+constexpr int MAX_DEPTH = 400;  // deeper nesting than any real file; keeps recursion bounded
 }
 
 std::string Reader::Where() const {
     int line = 1, col = 1;
     for (size_t i = 0; i < pos_ && i < text_.size(); ++i) {
-        if (text_[i] == '\n') { ++line; col = 1; } else ++col;
+        if (text_[i] == '\n') {
+            ++line;
+            col = 1;
+        } else
+            ++col;
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
 
-void Reader::Fail(std::string_view what) const {
-    throw SyntaxError(std::string(what) + " at " + Where());
-}
+void Reader::Fail(std::string_view what) const { throw SyntaxError(std::string(what) + " at " + Where()); }
 
 void Reader::SkipSpace() {
     while (pos_ < text_.size()) {
         char c = text_[pos_];
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') ++pos_; else break;
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
+            ++pos_;
+        else
+            break;
     }
 }
 
@@ -46,14 +51,20 @@ Token Reader::Peek() {
     SkipSpace();
     if (pos_ >= text_.size()) return Token::End;
     switch (text_[pos_]) {
-        case 'n': return Token::Null;
-        case 't': case 'f': return Token::Bool;
-        case '"': return Token::String;
-        case '[': return Token::Array;
-        case '{': return Token::Object;
-        default:
-            if (text_[pos_] == '-' || (text_[pos_] >= '0' && text_[pos_] <= '9')) return Token::Number;
-            Fail("unexpected character");
+    case 'n':
+        return Token::Null;
+    case 't':
+    case 'f':
+        return Token::Bool;
+    case '"':
+        return Token::String;
+    case '[':
+        return Token::Array;
+    case '{':
+        return Token::Object;
+    default:
+        if (text_[pos_] == '-' || (text_[pos_] >= '0' && text_[pos_] <= '9')) return Token::Number;
+        Fail("unexpected character");
     }
 }
 
@@ -65,8 +76,14 @@ void Reader::ReadNull() {
 
 bool Reader::ReadBool() {
     SkipSpace();
-    if (text_.substr(pos_, 4) == "true") { pos_ += 4; return true; }
-    if (text_.substr(pos_, 5) == "false") { pos_ += 5; return false; }
+    if (text_.substr(pos_, 4) == "true") {
+        pos_ += 4;
+        return true;
+    }
+    if (text_.substr(pos_, 5) == "false") {
+        pos_ += 5;
+        return false;
+    }
     Fail("expected true or false");
 }
 
@@ -111,9 +128,12 @@ int Reader::ReadInt() {
 }
 
 static void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) out += static_cast<char>(cp);
-    else if (cp < 0x800) { out += static_cast<char>(0xC0 | (cp >> 6)); out += static_cast<char>(0x80 | (cp & 0x3F)); }
-    else if (cp < 0x10000) {
+    if (cp < 0x80)
+        out += static_cast<char>(cp);
+    else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
@@ -141,41 +161,70 @@ std::string_view Reader::ReadString() {
         char c = Next();
         if (c == '"') return scratch_;
         if (static_cast<unsigned char>(c) < 0x20) Fail("control character in a string");
-        if (c != '\\') { scratch_ += c; continue; }
+        if (c != '\\') {
+            scratch_ += c;
+            continue;
+        }
         char e = Next();
         switch (e) {
-            case '"': scratch_ += '"'; break;
-            case '\\': scratch_ += '\\'; break;
-            case '/': scratch_ += '/'; break;
-            case 'b': scratch_ += '\b'; break;
-            case 'f': scratch_ += '\f'; break;
-            case 'n': scratch_ += '\n'; break;
-            case 'r': scratch_ += '\r'; break;
-            case 't': scratch_ += '\t'; break;
-            case 'u': {
-                auto hex4 = [&]() {
-                    uint32_t v = 0;
-                    for (int i = 0; i < 4; ++i) {
-                        char h = Next();
-                        v <<= 4;
-                        if (h >= '0' && h <= '9') v |= h - '0';
-                        else if (h >= 'a' && h <= 'f') v |= h - 'a' + 10;
-                        else if (h >= 'A' && h <= 'F') v |= h - 'A' + 10;
-                        else Fail("bad \\u escape");
-                    }
-                    return v;
-                };
-                uint32_t cp = hex4();
-                if (cp >= 0xD800 && cp < 0xDC00 && pos_ + 1 < text_.size() && text_[pos_] == '\\' && text_[pos_ + 1] == 'u') {
-                    pos_ += 2;
-                    uint32_t lo = hex4();
-                    if (lo >= 0xDC00 && lo < 0xE000) cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
-                    else { AppendUtf8(scratch_, cp); cp = lo; }
+        case '"':
+            scratch_ += '"';
+            break;
+        case '\\':
+            scratch_ += '\\';
+            break;
+        case '/':
+            scratch_ += '/';
+            break;
+        case 'b':
+            scratch_ += '\b';
+            break;
+        case 'f':
+            scratch_ += '\f';
+            break;
+        case 'n':
+            scratch_ += '\n';
+            break;
+        case 'r':
+            scratch_ += '\r';
+            break;
+        case 't':
+            scratch_ += '\t';
+            break;
+        case 'u': {
+            auto hex4 = [&]() {
+                uint32_t v = 0;
+                for (int i = 0; i < 4; ++i) {
+                    char h = Next();
+                    v <<= 4;
+                    if (h >= '0' && h <= '9')
+                        v |= h - '0';
+                    else if (h >= 'a' && h <= 'f')
+                        v |= h - 'a' + 10;
+                    else if (h >= 'A' && h <= 'F')
+                        v |= h - 'A' + 10;
+                    else
+                        Fail("bad \\u escape");
                 }
-                AppendUtf8(scratch_, cp);
-                break;
+                return v;
+            };
+            uint32_t cp = hex4();
+            if (cp >= 0xD800 && cp < 0xDC00 && pos_ + 1 < text_.size() && text_[pos_] == '\\' &&
+                text_[pos_ + 1] == 'u') {
+                pos_ += 2;
+                uint32_t lo = hex4();
+                if (lo >= 0xDC00 && lo < 0xE000)
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                else {
+                    AppendUtf8(scratch_, cp);
+                    cp = lo;
+                }
             }
-            default: Fail("bad escape in a string");
+            AppendUtf8(scratch_, cp);
+            break;
+        }
+        default:
+            Fail("bad escape in a string");
         }
     }
 }
@@ -185,13 +234,24 @@ void Reader::Enter() {
     firstInContainer_ = true;
 }
 
-void Reader::BeginArray() { Expect('['); Enter(); }
-void Reader::BeginObject() { Expect('{'); Enter(); }
+void Reader::BeginArray() {
+    Expect('[');
+    Enter();
+}
+void Reader::BeginObject() {
+    Expect('{');
+    Enter();
+}
 
 bool Reader::NextElement() {
     SkipSpace();
     if (pos_ >= text_.size()) Fail("unterminated array");
-    if (text_[pos_] == ']') { ++pos_; --depth_; firstInContainer_ = false; return false; }
+    if (text_[pos_] == ']') {
+        ++pos_;
+        --depth_;
+        firstInContainer_ = false;
+        return false;
+    }
     if (!firstInContainer_) Expect(',');
     firstInContainer_ = false;
     return true;
@@ -200,7 +260,12 @@ bool Reader::NextElement() {
 bool Reader::NextKey(std::string_view& key) {
     SkipSpace();
     if (pos_ >= text_.size()) Fail("unterminated object");
-    if (text_[pos_] == '}') { ++pos_; --depth_; firstInContainer_ = false; return false; }
+    if (text_[pos_] == '}') {
+        ++pos_;
+        --depth_;
+        firstInContainer_ = false;
+        return false;
+    }
     if (!firstInContainer_) Expect(',');
     firstInContainer_ = false;
     SkipSpace();
@@ -212,18 +277,30 @@ bool Reader::NextKey(std::string_view& key) {
 
 void Reader::Skip() {
     switch (Peek()) {
-        case Token::Null: ReadNull(); break;
-        case Token::Bool: ReadBool(); break;
-        case Token::Number: ReadNumber(); break;
-        case Token::String: ReadString(); break;
-        case Token::Array: BeginArray(); while (NextElement()) Skip(); break;
-        case Token::Object: {
-            BeginObject();
-            std::string_view k;
-            while (NextKey(k)) Skip();
-            break;
-        }
-        case Token::End: Fail("unexpected end of text");
+    case Token::Null:
+        ReadNull();
+        break;
+    case Token::Bool:
+        ReadBool();
+        break;
+    case Token::Number:
+        ReadNumber();
+        break;
+    case Token::String:
+        ReadString();
+        break;
+    case Token::Array:
+        BeginArray();
+        while (NextElement()) Skip();
+        break;
+    case Token::Object: {
+        BeginObject();
+        std::string_view k;
+        while (NextKey(k)) Skip();
+        break;
+    }
+    case Token::End:
+        Fail("unexpected end of text");
     }
 }
 
@@ -236,17 +313,28 @@ void WriteString(std::string& out, std::string_view s) {
     out += '"';
     for (char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else out += c;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else
+                out += c;
         }
     }
     out += '"';

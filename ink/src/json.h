@@ -10,7 +10,9 @@
 namespace ink::json {
 
 // Malformed text; the message says what and at which line and column.
-struct SyntaxError : std::runtime_error { using runtime_error::runtime_error; };
+struct SyntaxError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
 
 enum class Token : uint8_t { End, Null, Bool, Number, String, Array, Object };
 
@@ -18,22 +20,22 @@ class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
 
-    Token Peek();   // type of the next value (skips white space); End at the end of the text
+    Token Peek();  // type of the next value (skips white space); End at the end of the text
     void ReadNull();
     bool ReadBool();
     // Numbers: isInteger tells whether the literal had no fraction or exponent.
     double ReadNumber(bool* isInteger = nullptr);
-    int ReadInt();                      // a number that must be an integer in 32-bit range
-    std::string_view ReadString();      // decoded text; valid until the next read
+    int ReadInt();                  // a number that must be an integer in 32-bit range
+    std::string_view ReadString();  // decoded text; valid until the next read
     void BeginArray();
-    bool NextElement();                 // true while another element follows
+    bool NextElement();  // true while another element follows
     void BeginObject();
-    bool NextKey(std::string_view& key);   // key valid until the next read
-    void Skip();                        // any one value
+    bool NextKey(std::string_view& key);  // key valid until the next read
+    void Skip();                          // any one value
     void ExpectEnd();
 
-    [[noreturn]] void Fail(std::string_view what) const;   // throws SyntaxError at the current position
-    std::string Where() const;          // "line L, column C"
+    [[noreturn]] void Fail(std::string_view what) const;  // throws SyntaxError at the current position
+    std::string Where() const;                            // "line L, column C"
 
 private:
     void SkipSpace();

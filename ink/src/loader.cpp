@@ -26,8 +26,10 @@ const std::string& Compiled::PathOf(const Container* container) const {
     std::string& out = it->second;
     for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
         if (!out.empty()) out += '.';
-        if ((*c)->nameId >= 0) out += names[(*c)->nameId];
-        else out += std::to_string((*c)->indexInParent);
+        if ((*c)->nameId >= 0)
+            out += names[(*c)->nameId];
+        else
+            out += std::to_string((*c)->indexInParent);
     }
     return out;
 }
@@ -99,7 +101,11 @@ Walk WalkPath(const Compiled& story, std::string_view path, const Container* fro
             if (!path.empty() && path[0] == '.') path.remove_prefix(1);
         }
     }
-    if (path.empty()) { w.container = cur; w.ok = true; return w; }
+    if (path.empty()) {
+        w.container = cur;
+        w.ok = true;
+        return w;
+    }
     size_t start = 0;
     while (start <= path.size()) {
         size_t dot = path.find('.', start);
@@ -111,13 +117,19 @@ Walk WalkPath(const Compiled& story, std::string_view path, const Container* fro
             cur = cur->parent;
             if (!cur) return w;
             w.lastIsIndex = false;
-        } else if (std::all_of(comp.begin(), comp.end(), [](char ch) { return ch >= '0' && ch <= '9'; }) && comp.size() < 9) {
+        } else if (std::all_of(comp.begin(), comp.end(), [](char ch) { return ch >= '0' && ch <= '9'; }) &&
+                   comp.size() < 9) {
             int idx = std::stoi(std::string(comp));
             if (idx >= static_cast<int>(cur->content.size())) return w;
             const Node& n = cur->content[idx];
             w.lastIsIndex = true;
             if (n.op == Op::SubContainer) {
-                if (last) { w.container = cur; w.leafIndex = idx; w.ok = true; return w; }
+                if (last) {
+                    w.container = cur;
+                    w.leafIndex = idx;
+                    w.ok = true;
+                    return w;
+                }
                 cur = story.ContainerOf(n);
             } else {
                 if (!last) return w;
@@ -173,28 +185,69 @@ namespace {
 
 const std::unordered_map<std::string_view, Cmd>& Commands() {
     static const std::unordered_map<std::string_view, Cmd> m = {
-        {"ev", Cmd::EvalStart}, {"out", Cmd::EvalOutput}, {"/ev", Cmd::EvalEnd}, {"du", Cmd::Duplicate},
-        {"pop", Cmd::PopEvaluatedValue}, {"~ret", Cmd::PopFunction}, {"->->", Cmd::PopTunnel},
-        {"str", Cmd::BeginString}, {"/str", Cmd::EndString}, {"nop", Cmd::NoOp}, {"choiceCnt", Cmd::ChoiceCount},
-        {"turn", Cmd::Turns}, {"turns", Cmd::TurnsSince}, {"readc", Cmd::ReadCount}, {"rnd", Cmd::Random},
-        {"srnd", Cmd::SeedRandom}, {"visit", Cmd::VisitIndex}, {"seq", Cmd::SequenceShuffleIndex},
-        {"thread", Cmd::StartThread}, {"done", Cmd::Done}, {"end", Cmd::End}, {"listInt", Cmd::ListFromInt},
-        {"range", Cmd::ListRange}, {"lrnd", Cmd::ListRandom}, {"#", Cmd::BeginTag}, {"/#", Cmd::EndTag},
+        {"ev", Cmd::EvalStart},
+        {"out", Cmd::EvalOutput},
+        {"/ev", Cmd::EvalEnd},
+        {"du", Cmd::Duplicate},
+        {"pop", Cmd::PopEvaluatedValue},
+        {"~ret", Cmd::PopFunction},
+        {"->->", Cmd::PopTunnel},
+        {"str", Cmd::BeginString},
+        {"/str", Cmd::EndString},
+        {"nop", Cmd::NoOp},
+        {"choiceCnt", Cmd::ChoiceCount},
+        {"turn", Cmd::Turns},
+        {"turns", Cmd::TurnsSince},
+        {"readc", Cmd::ReadCount},
+        {"rnd", Cmd::Random},
+        {"srnd", Cmd::SeedRandom},
+        {"visit", Cmd::VisitIndex},
+        {"seq", Cmd::SequenceShuffleIndex},
+        {"thread", Cmd::StartThread},
+        {"done", Cmd::Done},
+        {"end", Cmd::End},
+        {"listInt", Cmd::ListFromInt},
+        {"range", Cmd::ListRange},
+        {"lrnd", Cmd::ListRandom},
+        {"#", Cmd::BeginTag},
+        {"/#", Cmd::EndTag},
     };
     return m;
 }
 
 const std::unordered_map<std::string_view, NativeOp>& Natives() {
     static const std::unordered_map<std::string_view, NativeOp> m = {
-        {"+", NativeOp::Add}, {"-", NativeOp::Subtract}, {"/", NativeOp::Divide}, {"*", NativeOp::Multiply},
-        {"%", NativeOp::Mod}, {"_", NativeOp::Negate}, {"==", NativeOp::Equal}, {">", NativeOp::Greater},
-        {"<", NativeOp::Less}, {">=", NativeOp::GreaterOrEqual}, {"<=", NativeOp::LessOrEqual},
-        {"!=", NativeOp::NotEqual}, {"!", NativeOp::Not}, {"&&", NativeOp::And}, {"||", NativeOp::Or},
-        {"MIN", NativeOp::Min}, {"MAX", NativeOp::Max}, {"POW", NativeOp::Pow}, {"FLOOR", NativeOp::Floor},
-        {"CEILING", NativeOp::Ceiling}, {"INT", NativeOp::Int}, {"FLOAT", NativeOp::Float}, {"?", NativeOp::Has},
-        {"!?", NativeOp::Hasnt}, {"L^", NativeOp::Intersect}, {"LIST_MIN", NativeOp::ListMin},
-        {"LIST_MAX", NativeOp::ListMax}, {"LIST_ALL", NativeOp::All}, {"LIST_COUNT", NativeOp::Count},
-        {"LIST_VALUE", NativeOp::ValueOfList}, {"LIST_INVERT", NativeOp::Invert},
+        {"+", NativeOp::Add},
+        {"-", NativeOp::Subtract},
+        {"/", NativeOp::Divide},
+        {"*", NativeOp::Multiply},
+        {"%", NativeOp::Mod},
+        {"_", NativeOp::Negate},
+        {"==", NativeOp::Equal},
+        {">", NativeOp::Greater},
+        {"<", NativeOp::Less},
+        {">=", NativeOp::GreaterOrEqual},
+        {"<=", NativeOp::LessOrEqual},
+        {"!=", NativeOp::NotEqual},
+        {"!", NativeOp::Not},
+        {"&&", NativeOp::And},
+        {"||", NativeOp::Or},
+        {"MIN", NativeOp::Min},
+        {"MAX", NativeOp::Max},
+        {"POW", NativeOp::Pow},
+        {"FLOOR", NativeOp::Floor},
+        {"CEILING", NativeOp::Ceiling},
+        {"INT", NativeOp::Int},
+        {"FLOAT", NativeOp::Float},
+        {"?", NativeOp::Has},
+        {"!?", NativeOp::Hasnt},
+        {"L^", NativeOp::Intersect},
+        {"LIST_MIN", NativeOp::ListMin},
+        {"LIST_MAX", NativeOp::ListMax},
+        {"LIST_ALL", NativeOp::All},
+        {"LIST_COUNT", NativeOp::Count},
+        {"LIST_VALUE", NativeOp::ValueOfList},
+        {"LIST_INVERT", NativeOp::Invert},
     };
     return m;
 }
@@ -207,9 +260,9 @@ struct Field {
     double num = 0;
     bool isInt = false;
     bool b = false;
-    std::vector<std::pair<std::string, int>> listItems;   // "list": {"Origin.item": value}
-    std::vector<std::string> strs;                        // "origins": [...]
-    bool inText = false;                                  // str is a view of the text at offset
+    std::vector<std::pair<std::string, int>> listItems;  // "list": {"Origin.item": value}
+    std::vector<std::string> strs;                       // "origins": [...]
+    bool inText = false;                                 // str is a view of the text at offset
     uint32_t offset = 0;
 };
 
@@ -231,8 +284,12 @@ public:
             if (key == "inkVersion") {
                 s_.inkVersion = r_.ReadInt();
                 haveVersion = true;
-                if (s_.inkVersion > 21) r_.Fail("compiled with a newer ink version (" + std::to_string(s_.inkVersion) + ") than this runtime supports (21)");
-                if (s_.inkVersion < 18) r_.Fail("compiled with an old ink version (" + std::to_string(s_.inkVersion) + ") that this runtime cannot load (18 to 21)");
+                if (s_.inkVersion > 21)
+                    r_.Fail("compiled with a newer ink version (" + std::to_string(s_.inkVersion) +
+                            ") than this runtime supports (21)");
+                if (s_.inkVersion < 18)
+                    r_.Fail("compiled with an old ink version (" + std::to_string(s_.inkVersion) +
+                            ") that this runtime cannot load (18 to 21)");
             } else if (key == "root") {
                 if (r_.Peek() != json::Token::Array) r_.Fail("root must be a container (array)");
                 s_.root = ParseContainer(nullptr, -1);
@@ -294,44 +351,52 @@ private:
             if (terminated) r_.Fail("content after the final element of a container");
             int index = static_cast<int>(building_[depth_ - 1].content.size());
             switch (r_.Peek()) {
-                case json::Token::Array: {
-                    Container* child = ParseContainer(c, index);
-                    Node n{Op::SubContainer};
-                    n.a = child->id;
-                    Building& here = building_[depth_ - 1];
-                    here.content.push_back(n);
-                    if (child->nameId >= 0) here.named.emplace_back(child->nameId, child);
-                    break;
-                }
-                case json::Token::String: Add(StringNode(r_.ReadString())); break;
-                case json::Token::Number: {
-                    bool isInt = false;
-                    double d = r_.ReadNumber(&isInt);
-                    Node n{Op::Constant};
-                    if (isInt && d >= -2147483648.0 && d <= 2147483647.0) n.a = IntConstant(static_cast<int>(d));
-                    else n.a = NewConstant(Value::Float(static_cast<float>(d)));
-                    Add(n);
-                    break;
-                }
-                case json::Token::Bool: {
-                    Node n{Op::Constant};
-                    n.a = NewConstant(Value::Bool(r_.ReadBool()));
-                    Add(n);
-                    break;
-                }
-                case json::Token::Null:
-                    r_.ReadNull();
-                    terminated = true;
-                    break;
-                case json::Token::Object: ParseObject(c, terminated); break;
-                case json::Token::End: r_.Fail("unexpected end of text");
+            case json::Token::Array: {
+                Container* child = ParseContainer(c, index);
+                Node n{Op::SubContainer};
+                n.a = child->id;
+                Building& here = building_[depth_ - 1];
+                here.content.push_back(n);
+                if (child->nameId >= 0) here.named.emplace_back(child->nameId, child);
+                break;
+            }
+            case json::Token::String:
+                Add(StringNode(r_.ReadString()));
+                break;
+            case json::Token::Number: {
+                bool isInt = false;
+                double d = r_.ReadNumber(&isInt);
+                Node n{Op::Constant};
+                if (isInt && d >= -2147483648.0 && d <= 2147483647.0)
+                    n.a = IntConstant(static_cast<int>(d));
+                else
+                    n.a = NewConstant(Value::Float(static_cast<float>(d)));
+                Add(n);
+                break;
+            }
+            case json::Token::Bool: {
+                Node n{Op::Constant};
+                n.a = NewConstant(Value::Bool(r_.ReadBool()));
+                Add(n);
+                break;
+            }
+            case json::Token::Null:
+                r_.ReadNull();
+                terminated = true;
+                break;
+            case json::Token::Object:
+                ParseObject(c, terminated);
+                break;
+            case json::Token::End:
+                r_.Fail("unexpected end of text");
             }
         }
         if (!terminated) r_.Fail("a container must end with null or a dictionary of named content");
         Building& done = building_[--depth_];
         std::sort(done.named.begin(), done.named.end());
         for (size_t i = 1; i < done.named.size(); ++i)
-            if (done.named[i].first == done.named[i - 1].first) r_.Fail("duplicate named content '" + s_.names[done.named[i].first] + "'");
+            if (done.named[i].first == done.named[i - 1].first)
+                r_.Fail("duplicate named content '" + s_.names[done.named[i].first] + "'");
         c->content = s_.nodes.Store(done.content.data(), done.content.size());
         c->named = s_.namedEntries.Store(done.named.data(), done.named.size());
         return c;
@@ -382,30 +447,37 @@ private:
     void ReadField(Field& f) {
         f.type = r_.Peek();
         switch (f.type) {
-            case json::Token::String: {
-                std::string_view v = r_.ReadString();
-                f.str = std::string(v);
-                f.inText = v.data() >= text_.data() && v.data() + v.size() <= text_.data() + text_.size();
-                if (f.inText) f.offset = static_cast<uint32_t>(v.data() - text_.data());
-                break;
+        case json::Token::String: {
+            std::string_view v = r_.ReadString();
+            f.str = std::string(v);
+            f.inText = v.data() >= text_.data() && v.data() + v.size() <= text_.data() + text_.size();
+            if (f.inText) f.offset = static_cast<uint32_t>(v.data() - text_.data());
+            break;
+        }
+        case json::Token::Number:
+            f.num = r_.ReadNumber(&f.isInt);
+            break;
+        case json::Token::Bool:
+            f.b = r_.ReadBool();
+            break;
+        case json::Token::Null:
+            r_.ReadNull();
+            break;
+        case json::Token::Object: {
+            r_.BeginObject();
+            std::string_view k;
+            while (r_.NextKey(k)) {
+                std::string name(k);
+                f.listItems.emplace_back(std::move(name), r_.ReadInt());
             }
-            case json::Token::Number: f.num = r_.ReadNumber(&f.isInt); break;
-            case json::Token::Bool: f.b = r_.ReadBool(); break;
-            case json::Token::Null: r_.ReadNull(); break;
-            case json::Token::Object: {
-                r_.BeginObject();
-                std::string_view k;
-                while (r_.NextKey(k)) {
-                    std::string name(k);
-                    f.listItems.emplace_back(std::move(name), r_.ReadInt());
-                }
-                break;
-            }
-            case json::Token::Array:
-                r_.BeginArray();
-                while (r_.NextElement()) f.strs.emplace_back(r_.ReadString());
-                break;
-            case json::Token::End: r_.Fail("unexpected end of text");
+            break;
+        }
+        case json::Token::Array:
+            r_.BeginArray();
+            while (r_.NextElement()) f.strs.emplace_back(r_.ReadString());
+            break;
+        case json::Token::End:
+            r_.Fail("unexpected end of text");
         }
     }
 
@@ -413,13 +485,19 @@ private:
     void ParseObject(Container* c, bool& terminated) {
         r_.BeginObject();
         std::string_view key;
-        std::vector<Field> fields;   // local: nested containers recurse into this function
+        std::vector<Field> fields;  // local: nested containers recurse into this function
         std::vector<NamedEntry> named;
         int flags = -1;
         std::string ownName;
         while (r_.NextKey(key)) {
-            if (key == "#f") { flags = r_.ReadInt(); continue; }
-            if (key == "#n") { ownName = std::string(r_.ReadString()); continue; }
+            if (key == "#f") {
+                flags = r_.ReadInt();
+                continue;
+            }
+            if (key == "#n") {
+                ownName = std::string(r_.ReadString());
+                continue;
+            }
             if (r_.Peek() == json::Token::Array && key != "origins") {
                 int id = s_.Intern(key);
                 Container* child = ParseContainer(c, -1);
@@ -481,12 +559,16 @@ private:
             if (Flag("var")) {
                 n.sub = static_cast<uint8_t>(DivertKind::Variable);
                 n.a = s_.Intern(NeedString(f, "divert target"));
-                if (f->key == "f()") n.flags |= DIVERT_PUSH_FUNCTION;
-                else if (f->key == "->t->") n.flags |= DIVERT_PUSH_TUNNEL;
+                if (f->key == "f()")
+                    n.flags |= DIVERT_PUSH_FUNCTION;
+                else if (f->key == "->t->")
+                    n.flags |= DIVERT_PUSH_TUNNEL;
             } else {
-                const DivertKind kind = f->key == "f()" ? DivertKind::Function : f->key == "->t->" ? DivertKind::Tunnel : DivertKind::Plain;
+                const DivertKind kind = f->key == "f()"     ? DivertKind::Function
+                                        : f->key == "->t->" ? DivertKind::Tunnel
+                                                            : DivertKind::Plain;
                 n.sub = static_cast<uint8_t>(kind);
-                n.a = PathRef(f, "divert target");   // resolved later
+                n.a = PathRef(f, "divert target");  // resolved later
             }
             return n;
         }
@@ -495,7 +577,8 @@ private:
             n.sub = static_cast<uint8_t>(DivertKind::External);
             n.a = s_.Intern(NeedString(f, "external function name"));
             if (const Field* a = Get("exArgs")) {
-                if (a->type != json::Token::Number || !a->isInt || a->num < 0 || a->num > 255) r_.Fail("exArgs must be a small integer");
+                if (a->type != json::Token::Number || !a->isInt || a->num < 0 || a->num > 255)
+                    r_.Fail("exArgs must be a small integer");
                 n.flags |= static_cast<uint16_t>(a->num);
             }
             if (Flag("c")) n.flags |= DIVERT_CONDITIONAL;
@@ -507,7 +590,8 @@ private:
             Node n{Op::ChoicePoint};
             n.a = PathRef(f, "choice target");
             if (const Field* fl = Get("flg")) {
-                if (fl->type != json::Token::Number || !fl->isInt || fl->num < 0 || fl->num > 31) r_.Fail("choice flags must be an integer from 0 to 31");
+                if (fl->type != json::Token::Number || !fl->isInt || fl->num < 0 || fl->num > 31)
+                    r_.Fail("choice flags must be an integer from 0 to 31");
                 n.flags = static_cast<uint16_t>(fl->num);
             }
             return n;
@@ -538,7 +622,8 @@ private:
             Node n{Op::Constant};
             int ci = -1;
             if (const Field* ciF = Get("ci")) {
-                if (ciF->type != json::Token::Number || !ciF->isInt || ciF->num < -1 || ciF->num > 1e6) r_.Fail("ci must be an integer");
+                if (ciF->type != json::Token::Number || !ciF->isInt || ciF->num < -1 || ciF->num > 1e6)
+                    r_.Fail("ci must be an integer");
                 ci = static_cast<int>(ciF->num);
             }
             n.a = NewConstant(Value::VariablePointer(NeedString(f, "variable name"), ci));
@@ -551,10 +636,12 @@ private:
                 if (dot == std::string::npos) r_.Fail("list item \"" + full + "\" has no origin");
                 list.Items.push_back({full.substr(0, dot), full.substr(dot + 1), value});
             }
-            if (const Field* o = Get("origins")) list.OriginNames = o->strs;
+            if (const Field* o = Get("origins"))
+                list.OriginNames = o->strs;
             else
                 for (auto& item : list.Items)
-                    if (std::find(list.OriginNames.begin(), list.OriginNames.end(), item.OriginName) == list.OriginNames.end())
+                    if (std::find(list.OriginNames.begin(), list.OriginNames.end(), item.OriginName) ==
+                        list.OriginNames.end())
                         list.OriginNames.push_back(item.OriginName);
             Node n{Op::Constant};
             n.a = NewConstant(Value::List(std::move(list)));
@@ -573,8 +660,10 @@ private:
         for (auto& [index, where] : listLiterals_) {
             for (const ListItem& item : s_.constants[index].AsList().Items) {
                 const ListDefinition* def = s_.FindList(item.OriginName);
-                bool found = def && std::any_of(def->items.begin(), def->items.end(), [&](const auto& p) { return p.first == item.ItemName; });
-                if (!found) throw LoadError("list value names an unknown item '" + item.FullName() + "' (" + where + ")");
+                bool found = def && std::any_of(def->items.begin(), def->items.end(),
+                                                [&](const auto& p) { return p.first == item.ItemName; });
+                if (!found)
+                    throw LoadError("list value names an unknown item '" + item.FullName() + "' (" + where + ")");
             }
         }
     }
@@ -590,39 +679,47 @@ private:
             Container* from = &s_.containers[id];
             for (Node& n : from->content) {
                 switch (n.op) {
-                    case Op::ReadCount: {
-                        std::string_view path = PathAt(n.a);
-                        Container* c = s_.ResolveContainer(path, from);
-                        if (!c) throw LoadError("read count target '" + std::string(path) + "' in " + Where(from) + " does not exist");
-                        n.a = c->id;
-                        break;
+                case Op::ReadCount: {
+                    std::string_view path = PathAt(n.a);
+                    Container* c = s_.ResolveContainer(path, from);
+                    if (!c)
+                        throw LoadError("read count target '" + std::string(path) + "' in " + Where(from) +
+                                        " does not exist");
+                    n.a = c->id;
+                    break;
+                }
+                case Op::ChoicePoint: {
+                    std::string_view path = PathAt(n.a);
+                    if (s_.Resolve(path, from).IsNull())
+                        throw LoadError("choice target '" + std::string(path) + "' in " + Where(from) +
+                                        " does not exist");
+                    Container* c = s_.ResolveContainer(path, from);
+                    if (!c)
+                        throw LoadError("choice target '" + std::string(path) + "' in " + Where(from) +
+                                        " is not a container");
+                    n.a = c->id;
+                    break;
+                }
+                case Op::Divert: {
+                    const auto kind = static_cast<DivertKind>(n.sub);
+                    if (kind != DivertKind::Plain && kind != DivertKind::Function && kind != DivertKind::Tunnel) break;
+                    std::string_view path = PathAt(n.a);
+                    const Pointer target = s_.Resolve(path, from);
+                    if (target.IsNull())
+                        throw LoadError("divert target '" + std::string(path) + "' in " + Where(from) +
+                                        " does not exist");
+                    if (target.index < DIVERT_FAR) {
+                        n.a = target.container->id;
+                        n.flags |= static_cast<uint16_t>(target.index);
+                    } else {
+                        n.a = static_cast<int32_t>(s_.farTargets.size());
+                        n.flags |= DIVERT_FAR;
+                        s_.farTargets.push_back(target);
                     }
-                    case Op::ChoicePoint: {
-                        std::string_view path = PathAt(n.a);
-                        if (s_.Resolve(path, from).IsNull())
-                            throw LoadError("choice target '" + std::string(path) + "' in " + Where(from) + " does not exist");
-                        Container* c = s_.ResolveContainer(path, from);
-                        if (!c) throw LoadError("choice target '" + std::string(path) + "' in " + Where(from) + " is not a container");
-                        n.a = c->id;
-                        break;
-                    }
-                    case Op::Divert: {
-                        const auto kind = static_cast<DivertKind>(n.sub);
-                        if (kind != DivertKind::Plain && kind != DivertKind::Function && kind != DivertKind::Tunnel) break;
-                        std::string_view path = PathAt(n.a);
-                        const Pointer target = s_.Resolve(path, from);
-                        if (target.IsNull()) throw LoadError("divert target '" + std::string(path) + "' in " + Where(from) + " does not exist");
-                        if (target.index < DIVERT_FAR) {
-                            n.a = target.container->id;
-                            n.flags |= static_cast<uint16_t>(target.index);
-                        } else {
-                            n.a = static_cast<int32_t>(s_.farTargets.size());
-                            n.flags |= DIVERT_FAR;
-                            s_.farTargets.push_back(target);
-                        }
-                        break;
-                    }
-                    default: break;
+                    break;
+                }
+                default:
+                    break;
                 }
             }
         }
@@ -642,15 +739,13 @@ private:
 }  // namespace
 
 std::unique_ptr<Compiled> LoadCompiled(std::string_view text) {
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
-        static_cast<unsigned char>(text[2]) == 0xBF)
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
         text.remove_prefix(3);
     auto story = std::make_unique<Compiled>();
     try {
         Loader(text, *story).Run();
-    } catch (const json::SyntaxError& e) {
-        throw LoadError(std::string("invalid compiled story: ") + e.what());
-    }
+    } catch (const json::SyntaxError& e) { throw LoadError(std::string("invalid compiled story: ") + e.what()); }
     return story;
 }
 

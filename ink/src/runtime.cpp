@@ -27,46 +27,73 @@ private:
 };
 
 const char* NativeName(NativeOp op) {
-    static const char* names[] = {"+", "-", "/", "*", "%", "_", "==", ">", "<", ">=", "<=", "!=", "!", "&&", "||",
-                                  "MIN", "MAX", "POW", "FLOOR", "CEILING", "INT", "FLOAT", "?", "!?", "L^",
-                                  "LIST_MIN", "LIST_MAX", "LIST_ALL", "LIST_COUNT", "LIST_VALUE", "LIST_INVERT"};
+    static const char* names[] = {
+        "+",  "-",  "/",  "*",        "%",        "_",        "==",         ">",          "<",          ">=",  "<=",
+        "!=", "!",  "&&", "||",       "MIN",      "MAX",      "POW",        "FLOOR",      "CEILING",    "INT", "FLOAT",
+        "?",  "!?", "L^", "LIST_MIN", "LIST_MAX", "LIST_ALL", "LIST_COUNT", "LIST_VALUE", "LIST_INVERT"};
     return names[static_cast<int>(op)];
 }
 
 bool IsUnary(NativeOp op) {
     switch (op) {
-        case NativeOp::Negate: case NativeOp::Not: case NativeOp::Floor: case NativeOp::Ceiling: case NativeOp::Int:
-        case NativeOp::Float: case NativeOp::ListMin: case NativeOp::ListMax: case NativeOp::All: case NativeOp::Count:
-        case NativeOp::ValueOfList: case NativeOp::Invert:
-            return true;
-        default: return false;
+    case NativeOp::Negate:
+    case NativeOp::Not:
+    case NativeOp::Floor:
+    case NativeOp::Ceiling:
+    case NativeOp::Int:
+    case NativeOp::Float:
+    case NativeOp::ListMin:
+    case NativeOp::ListMax:
+    case NativeOp::All:
+    case NativeOp::Count:
+    case NativeOp::ValueOfList:
+    case NativeOp::Invert:
+        return true;
+    default:
+        return false;
     }
 }
 
 // Order in which mixed operands are promoted.
 int Rank(ValueType t) {
     switch (t) {
-        case ValueType::Bool: return -1;
-        case ValueType::Int: return 0;
-        case ValueType::Float: return 1;
-        case ValueType::List: return 2;
-        case ValueType::String: return 3;
-        case ValueType::DivertTarget: return 4;
-        case ValueType::VariablePointer: return 5;
-        default: return -2;
+    case ValueType::Bool:
+        return -1;
+    case ValueType::Int:
+        return 0;
+    case ValueType::Float:
+        return 1;
+    case ValueType::List:
+        return 2;
+    case ValueType::String:
+        return 3;
+    case ValueType::DivertTarget:
+        return 4;
+    case ValueType::VariablePointer:
+        return 5;
+    default:
+        return -2;
     }
 }
 
 const char* TypeName(ValueType t) {
     switch (t) {
-        case ValueType::Bool: return "Bool";
-        case ValueType::Int: return "Int";
-        case ValueType::Float: return "Float";
-        case ValueType::List: return "List";
-        case ValueType::String: return "String";
-        case ValueType::DivertTarget: return "DivertTarget";
-        case ValueType::VariablePointer: return "VariablePointer";
-        default: return "Void";
+    case ValueType::Bool:
+        return "Bool";
+    case ValueType::Int:
+        return "Int";
+    case ValueType::Float:
+        return "Float";
+    case ValueType::List:
+        return "List";
+    case ValueType::String:
+        return "String";
+    case ValueType::DivertTarget:
+        return "DivertTarget";
+    case ValueType::VariablePointer:
+        return "VariablePointer";
+    default:
+        return "Void";
     }
 }
 
@@ -76,14 +103,14 @@ bool IsPlainText(const char* p, size_t n) {
     size_t i = 0;
     if constexpr (std::endian::native == std::endian::little) {
         constexpr uint64_t LOW7 = 0x7F7F7F7F7F7F7F7Full, ONES = 0x0101010101010101ull;
-        bool prevSpace = false;   // the previous word ended in a space
+        bool prevSpace = false;  // the previous word ended in a space
         for (; i + 8 <= n; i += 8) {
             uint64_t x;
             std::memcpy(&x, p + i, 8);
             // Exact per-byte flags in each byte's top bit.
-            const uint64_t control = ~(((x & LOW7) + ONES * 0x60) | x | LOW7);   // bytes below 0x20
+            const uint64_t control = ~(((x & LOW7) + ONES * 0x60) | x | LOW7);  // bytes below 0x20
             const uint64_t t = x ^ (ONES * 0x20);
-            const uint64_t space = ~(((t & LOW7) + LOW7) | t | LOW7);           // bytes equal to ' '
+            const uint64_t space = ~(((t & LOW7) + LOW7) | t | LOW7);  // bytes equal to ' '
             if (control || (space & (space << 8)) || (prevSpace && (space & 0x80))) return false;
             prevSpace = (space >> 63) != 0;
         }
@@ -174,7 +201,6 @@ bool ListContainsAll(const ListValue& a, const ListValue& b) {
 
 }  // namespace
 
-
 // ---------------------------------------------------------------- construction and state
 
 StoryImpl::StoryImpl(std::string_view json) : story_(LoadCompiled(json)) {
@@ -208,9 +234,7 @@ StoryImpl::StoryImpl(std::string_view json) : story_(LoadCompiled(json)) {
         inGlobalDecl_ = true;
         try {
             ContinueInternal();
-        } catch (const StoryError& e) {
-            throw LoadError(std::string("the global declarations failed: ") + e.what());
-        }
+        } catch (const StoryError& e) { throw LoadError(std::string("the global declarations failed: ") + e.what()); }
         inGlobalDecl_ = false;
         SetCurrentPointer(original);
     }
@@ -260,9 +284,11 @@ void StoryImpl::CheckWorkBounds(long long steps) const {
         throw StoryError("more than " + std::to_string(MAX_CALL_DEPTH) +
                          " nested calls of functions or tunnels: does a function call itself without end?");
     if (flow_.threads.size() > static_cast<size_t>(MAX_CALL_DEPTH))
-        throw StoryError("more than " + std::to_string(MAX_CALL_DEPTH) + " threads at once: does a thread start itself without end?");
+        throw StoryError("more than " + std::to_string(MAX_CALL_DEPTH) +
+                         " threads at once: does a thread start itself without end?");
     if (flow_.evalStack.size() > MAX_EVALUATION_STACK)
-        throw StoryError("more than " + std::to_string(MAX_EVALUATION_STACK) + " values waiting on the evaluation stack");
+        throw StoryError("more than " + std::to_string(MAX_EVALUATION_STACK) +
+                         " values waiting on the evaluation stack");
     if (steps > MAX_STEPS_PER_LINE)
         throw StoryError("no line after " + std::to_string(MAX_STEPS_PER_LINE) +
                          " steps: does the story loop without printing anything or offering a choice?");
@@ -325,7 +351,8 @@ void StoryImpl::ContinueInternal() {
         externalsValidated_ = true;
         std::string missing = MissingExternals();
         if (!missing.empty()) {
-            AddError("Missing function binding for external" + missing + ", and no fallback ink function found.", false);
+            AddError("Missing function binding for external" + missing + ", and no fallback ink function found.",
+                     false);
             throw StoryError(flow_.errors.front());
         }
     }
@@ -351,10 +378,12 @@ void StoryImpl::ContinueInternal() {
     if (endsInNewline || !CanContinue()) {
         if (snapshot_) RestoreSnapshot();
         if (!CanContinue()) {
-            if (CanPopThread()) AddError("Thread available to pop, threads should always be flat by the end of evaluation?", false);
+            if (CanPopThread())
+                AddError("Thread available to pop, threads should always be flat by the end of evaluation?", false);
             if (flow_.choices.empty() && !flow_.didSafeExit) {
                 if (CanPop(FrameType::Tunnel))
-                    AddError("unexpectedly reached end of content. Do you need a '->->' to return from a tunnel?", false);
+                    AddError("unexpectedly reached end of content. Do you need a '->->' to return from a tunnel?",
+                             false);
                 else if (CanPop(FrameType::Function))
                     AddError("unexpectedly reached end of content. Do you need a '~ return'?", false);
                 else if (!CanPop())
@@ -375,9 +404,12 @@ void StoryImpl::ContinueInternal() {
 }
 
 namespace {
-NewlineChange CalculateNewlineChange(const std::string& prevText, const std::string& currText, size_t prevTags, size_t currTags) {
-    bool newlineStillExists = currText.size() >= prevText.size() && !prevText.empty() && currText[prevText.size() - 1] == '\n';
-    if (prevTags == currTags && prevText.size() == currText.size() && newlineStillExists) return NewlineChange::NoChange;
+NewlineChange CalculateNewlineChange(const std::string& prevText, const std::string& currText, size_t prevTags,
+                                     size_t currTags) {
+    bool newlineStillExists =
+        currText.size() >= prevText.size() && !prevText.empty() && currText[prevText.size() - 1] == '\n';
+    if (prevTags == currTags && prevText.size() == currText.size() && newlineStillExists)
+        return NewlineChange::NoChange;
     if (!newlineStillExists) return NewlineChange::NewlineRemoved;
     if (currTags > prevTags) return NewlineChange::ExtendedBeyondNewline;
     for (size_t i = prevText.size(); i < currText.size(); ++i)
@@ -418,7 +450,7 @@ NewlineChange StoryImpl::LookaheadChange() {
     if (snapText_.text.empty() || snapText_.text.back() != '\n') return NewlineChange::NewlineRemoved;
     const auto& out = flow_.output;
     bool inTag = snapText_.clean.inTag;
-    bool tagsMayChange = inTag;   // text added to an open tag can make it count
+    bool tagsMayChange = inTag;  // text added to an open tag can make it count
     for (size_t i = snapText_.upTo; i < out.size(); ++i) {
         const OutItem& o = out[i];
         if (o.kind == OutItem::BeginTag || o.kind == OutItem::EndTag || o.kind == OutItem::LegacyTag) {
@@ -435,7 +467,7 @@ NewlineChange StoryImpl::LookaheadChange() {
 
 void StoryImpl::TakeSnapshot() {
     if (spareFlow_) {
-        *spareFlow_ = flow_;   // reuses the buffers of the last snapshot
+        *spareFlow_ = flow_;  // reuses the buffers of the last snapshot
         snapshot_ = std::move(spareFlow_);
     } else {
         snapshot_ = std::make_unique<Flow>(flow_);
@@ -454,9 +486,15 @@ void StoryImpl::RestoreSnapshot() {
     spareFlow_ = std::move(snapshot_);
     for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
         switch (it->kind) {
-            case UndoEntry::Global: counters_.globals[it->index] = std::move(it->oldValue); break;
-            case UndoEntry::Visit: counters_.visits[it->index] = it->oldInt; break;
-            case UndoEntry::Turn: counters_.turns[it->index] = it->oldInt; break;
+        case UndoEntry::Global:
+            counters_.globals[it->index] = std::move(it->oldValue);
+            break;
+        case UndoEntry::Visit:
+            counters_.visits[it->index] = it->oldInt;
+            break;
+        case UndoEntry::Turn:
+            counters_.turns[it->index] = it->oldInt;
+            break;
         }
     }
     undo_.clear();
@@ -516,42 +554,47 @@ void StoryImpl::Step() {
     if (shouldAddToStream) {
         bool eval = CurFrame().inExpressionEvaluation;
         switch (node->op) {
-            case Op::Text:
-                if (eval) Push(Value::String(std::string(story_->TextOf(*node))));
-                else PushOutputText(story_->TextOf(*node), nullptr);
-                break;
-            case Op::Newline:
-                if (eval) Push(Value::String("\n"));
-                else PushOutputText("\n", nullptr);
-                break;
-            case Op::Glue:
-                if (!eval) PushOutput(OutItem::Marker(OutItem::Glue));
-                break;
-            case Op::Constant: {
-                const Value& v = story_->ConstantOf(*node);
-                if (v.IsVariablePointer() && v.ContextIndex() == -1) {
-                    int id = story_->Intern(v.VariableName());
-                    if (globalOfName_.size() < story_->names.size()) globalOfName_.resize(story_->names.size(), -1);
-                    Value resolved = Value::VariablePointer(v.VariableName(), ContextForVariable(id));
-                    if (eval) Push(std::move(resolved));
-                } else if (eval) {
-                    Push(v);
-                } else if (v.IsString()) {
-                    PushOutputText(v.AsString(), ValueAccess::SharedString(v));
-                }
-                break;
+        case Op::Text:
+            if (eval)
+                Push(Value::String(std::string(story_->TextOf(*node))));
+            else
+                PushOutputText(story_->TextOf(*node), nullptr);
+            break;
+        case Op::Newline:
+            if (eval)
+                Push(Value::String("\n"));
+            else
+                PushOutputText("\n", nullptr);
+            break;
+        case Op::Glue:
+            if (!eval) PushOutput(OutItem::Marker(OutItem::Glue));
+            break;
+        case Op::Constant: {
+            const Value& v = story_->ConstantOf(*node);
+            if (v.IsVariablePointer() && v.ContextIndex() == -1) {
+                int id = story_->Intern(v.VariableName());
+                if (globalOfName_.size() < story_->names.size()) globalOfName_.resize(story_->names.size(), -1);
+                Value resolved = Value::VariablePointer(v.VariableName(), ContextForVariable(id));
+                if (eval) Push(std::move(resolved));
+            } else if (eval) {
+                Push(v);
+            } else if (v.IsString()) {
+                PushOutputText(v.AsString(), ValueAccess::SharedString(v));
             }
-            case Op::Void:
-                if (eval) Push(Value());
-                break;
-            case Op::LegacyTag:
-                if (!eval) {
-                    OutItem t = OutItem::Marker(OutItem::LegacyTag);
-                    t.text = story_->TextOf(*node);
-                    PushOutput(std::move(t));
-                }
-                break;
-            default: break;
+            break;
+        }
+        case Op::Void:
+            if (eval) Push(Value());
+            break;
+        case Op::LegacyTag:
+            if (!eval) {
+                OutItem t = OutItem::Marker(OutItem::LegacyTag);
+                t.text = story_->TextOf(*node);
+                PushOutput(std::move(t));
+            }
+            break;
+        default:
+            break;
         }
     }
     NextContent();
@@ -634,8 +677,9 @@ void StoryImpl::VisitChangedContainersDueToDivert() {
         childIsFirst = pointer.index == 0;
     }
     bool allChildrenEnteredAtStart = true;
-    while (ancestor && (std::find(ancestorScratch_.begin(), ancestorScratch_.end(), ancestor) == ancestorScratch_.end() ||
-                        (ancestor->countFlags & COUNT_START_ONLY))) {
+    while (ancestor &&
+           (std::find(ancestorScratch_.begin(), ancestorScratch_.end(), ancestor) == ancestorScratch_.end() ||
+            (ancestor->countFlags & COUNT_START_ONLY))) {
         bool enteringAtStart = !ancestor->content.empty() && childIsFirst && allChildrenEnteredAtStart;
         if (!enteringAtStart) allChildrenEnteredAtStart = false;
         VisitContainer(ancestor, enteringAtStart);
@@ -652,7 +696,8 @@ Pointer StoryImpl::PointerAtPath(std::string_view path) {
         // The last component decides: an index points into its container, a name at the container itself.
         size_t dot = path.rfind('.');
         std::string_view last = dot == std::string_view::npos ? path : path.substr(dot + 1);
-        bool lastIsIndex = !last.empty() && std::all_of(last.begin(), last.end(), [](char c) { return c >= '0' && c <= '9'; });
+        bool lastIsIndex =
+            !last.empty() && std::all_of(last.begin(), last.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (lastIsIndex) {
             Container* c = dot == std::string_view::npos ? story_->root : story_->ResolveContainer(path.substr(0, dot));
             int idx = std::atoi(std::string(last).c_str());
@@ -662,7 +707,8 @@ Pointer StoryImpl::PointerAtPath(std::string_view path) {
             if (c && c != story_->root) p = {c, -1};
         }
     }
-    if (p.IsNull()) Error("Failed to find content at path '" + std::string(path) + "', and no approximation of it was possible.");
+    if (p.IsNull())
+        Error("Failed to find content at path '" + std::string(path) + "', and no approximation of it was possible.");
     pathCache_.emplace(std::string(path), p);
     return p;
 }
@@ -710,57 +756,91 @@ Value StoryImpl::Pop() {
 
 bool StoryImpl::PerformLogic(const Node& n) {
     switch (n.op) {
-        case Op::Divert: {
-            const DivertInfo d = story_->DivertOf(n);
-            if (d.conditional) {
-                Value cond = Pop();
-                if (!cond.AsBool()) return true;
-            }
-            FrameType pushType = FrameType::Tunnel;
-            bool pushes = false;
-            switch (d.kind) {
-                case DivertKind::Variable: {
-                    std::optional<Value> target = GetVariable(d.nameId);
-                    if (!target) Error("Tried to divert using a target from a variable that could not be found (" + story_->names[d.nameId] + ")");
-                    if (!target->IsDivertTarget()) {
-                        std::string msg = "Tried to divert to a target from a variable, but the variable (" + story_->names[d.nameId] + ") didn't contain a divert target, it ";
-                        if (target->IsInt() && target->AsInt() == 0) msg += "was empty/null (the value 0).";
-                        else msg += "contained '" + target->ToString() + "'.";
-                        Error(msg);
-                    }
-                    flow_.diverted = PointerAtPath(target->TargetPath());
-                    if ((n.flags & DIVERT_PUSH) == DIVERT_PUSH_FUNCTION) { pushes = true; pushType = FrameType::Function; }
-                    if ((n.flags & DIVERT_PUSH) == DIVERT_PUSH_TUNNEL) { pushes = true; pushType = FrameType::Tunnel; }
-                    break;
-                }
-                case DivertKind::External: CallExternal(d); return true;
-                case DivertKind::Function: flow_.diverted = d.target; pushes = true; pushType = FrameType::Function; break;
-                case DivertKind::Tunnel: flow_.diverted = d.target; pushes = true; pushType = FrameType::Tunnel; break;
-                case DivertKind::Plain: flow_.diverted = d.target; break;
-            }
-            if (pushes) PushFrame(pushType, 0, static_cast<int>(flow_.output.size()));
-            if (flow_.diverted.IsNull()) Error("Divert resolution failed: " + (d.nameId >= 0 ? story_->names[d.nameId] : story_->PointerPath(d.target)));
-            return true;
+    case Op::Divert: {
+        const DivertInfo d = story_->DivertOf(n);
+        if (d.conditional) {
+            Value cond = Pop();
+            if (!cond.AsBool()) return true;
         }
-        case Op::VarAssign: {
-            Value v = Pop();
-            Assign(n, std::move(v));
-            return true;
-        }
-        case Op::VarRef: {
-            std::optional<Value> v = GetVariable(n.a);
-            if (!v) {
-                Warning("Variable not found: '" + story_->names[n.a] +
-                        "'. Using default value of 0 (false). This can happen with temporary variables if the declaration hasn't yet been hit. Globals are always given a default value on load if a value doesn't exist in the save state.");
-                v = Value::Int(0);
+        FrameType pushType = FrameType::Tunnel;
+        bool pushes = false;
+        switch (d.kind) {
+        case DivertKind::Variable: {
+            std::optional<Value> target = GetVariable(d.nameId);
+            if (!target)
+                Error("Tried to divert using a target from a variable that could not be found (" +
+                      story_->names[d.nameId] + ")");
+            if (!target->IsDivertTarget()) {
+                std::string msg = "Tried to divert to a target from a variable, but the variable (" +
+                                  story_->names[d.nameId] + ") didn't contain a divert target, it ";
+                if (target->IsInt() && target->AsInt() == 0)
+                    msg += "was empty/null (the value 0).";
+                else
+                    msg += "contained '" + target->ToString() + "'.";
+                Error(msg);
             }
-            Push(std::move(*v));
-            return true;
+            flow_.diverted = PointerAtPath(target->TargetPath());
+            if ((n.flags & DIVERT_PUSH) == DIVERT_PUSH_FUNCTION) {
+                pushes = true;
+                pushType = FrameType::Function;
+            }
+            if ((n.flags & DIVERT_PUSH) == DIVERT_PUSH_TUNNEL) {
+                pushes = true;
+                pushType = FrameType::Tunnel;
+            }
+            break;
         }
-        case Op::ReadCount: Push(Value::Int(VisitCount(story_->ContainerOf(n)))); return true;
-        case Op::Native: Push(Native(static_cast<NativeOp>(n.sub))); return true;
-        case Op::Command: HandleCommand(static_cast<Cmd>(n.sub)); return true;
-        default: return false;
+        case DivertKind::External:
+            CallExternal(d);
+            return true;
+        case DivertKind::Function:
+            flow_.diverted = d.target;
+            pushes = true;
+            pushType = FrameType::Function;
+            break;
+        case DivertKind::Tunnel:
+            flow_.diverted = d.target;
+            pushes = true;
+            pushType = FrameType::Tunnel;
+            break;
+        case DivertKind::Plain:
+            flow_.diverted = d.target;
+            break;
+        }
+        if (pushes) PushFrame(pushType, 0, static_cast<int>(flow_.output.size()));
+        if (flow_.diverted.IsNull())
+            Error("Divert resolution failed: " +
+                  (d.nameId >= 0 ? story_->names[d.nameId] : story_->PointerPath(d.target)));
+        return true;
+    }
+    case Op::VarAssign: {
+        Value v = Pop();
+        Assign(n, std::move(v));
+        return true;
+    }
+    case Op::VarRef: {
+        std::optional<Value> v = GetVariable(n.a);
+        if (!v) {
+            Warning("Variable not found: '" + story_->names[n.a] +
+                    "'. Using default value of 0 (false). This can happen with temporary variables if the declaration "
+                    "hasn't yet been hit. Globals are always given a default value on load if a value doesn't exist in "
+                    "the save state.");
+            v = Value::Int(0);
+        }
+        Push(std::move(*v));
+        return true;
+    }
+    case Op::ReadCount:
+        Push(Value::Int(VisitCount(story_->ContainerOf(n))));
+        return true;
+    case Op::Native:
+        Push(Native(static_cast<NativeOp>(n.sub)));
+        return true;
+    case Op::Command:
+        HandleCommand(static_cast<Cmd>(n.sub));
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -769,7 +849,8 @@ void StoryImpl::CallExternal(const DivertInfo& d) {
     if (it == externals_.end()) {
         Container* fallback = story_->root->Named(d.nameId);
         if (!fallback)
-            Error("Trying to call EXTERNAL function '" + story_->names[d.nameId] + "' which has not been bound, and fallback ink function could not be found.");
+            Error("Trying to call EXTERNAL function '" + story_->names[d.nameId] +
+                  "' which has not been bound, and fallback ink function could not be found.");
         PushFrame(FrameType::Function, 0, static_cast<int>(flow_.output.size()));
         flow_.diverted = {fallback, 0};
         return;
@@ -780,7 +861,7 @@ void StoryImpl::CallExternal(const DivertInfo& d) {
     }
     std::vector<Value> args(d.externalArgs);
     for (int i = d.externalArgs - 1; i >= 0; --i) args[i] = Pop();
-    Story::ExternalFunction fn = it->second.fn;   // the call may rebind
+    Story::ExternalFunction fn = it->second.fn;  // the call may rebind
     Value result = fn(std::span<const Value>(args));
     Push(std::move(result));
 }
@@ -788,172 +869,208 @@ void StoryImpl::CallExternal(const DivertInfo& d) {
 void StoryImpl::HandleCommand(Cmd cmd) {
     Frame& frame = CurFrame();
     switch (cmd) {
-        case Cmd::EvalStart: frame.inExpressionEvaluation = true; break;
-        case Cmd::EvalEnd: frame.inExpressionEvaluation = false; break;
-        case Cmd::EvalOutput:
-            if (!flow_.evalStack.empty()) {
-                Value v = Pop();
-                if (v.IsString()) PushOutputText(v.AsString(), ValueAccess::SharedString(v));
-                else if (!v.IsNull()) {
-                    auto s = std::make_shared<const std::string>(v.ToString());
-                    PushOutputText(*s, s);
-                }
+    case Cmd::EvalStart:
+        frame.inExpressionEvaluation = true;
+        break;
+    case Cmd::EvalEnd:
+        frame.inExpressionEvaluation = false;
+        break;
+    case Cmd::EvalOutput:
+        if (!flow_.evalStack.empty()) {
+            Value v = Pop();
+            if (v.IsString())
+                PushOutputText(v.AsString(), ValueAccess::SharedString(v));
+            else if (!v.IsNull()) {
+                auto s = std::make_shared<const std::string>(v.ToString());
+                PushOutputText(*s, s);
             }
+        }
+        break;
+    case Cmd::NoOp:
+        break;
+    case Cmd::Duplicate:
+        if (flow_.evalStack.empty()) Error("Trying to duplicate on an empty evaluation stack");
+        Push(flow_.evalStack.back());
+        break;
+    case Cmd::PopEvaluatedValue:
+        Pop();
+        break;
+    case Cmd::PopFunction:
+    case Cmd::PopTunnel: {
+        FrameType popType = cmd == Cmd::PopFunction ? FrameType::Function : FrameType::Tunnel;
+        std::optional<Value> overrideTarget;
+        if (popType == FrameType::Tunnel) {
+            Value popped = Pop();
+            if (popped.IsDivertTarget()) overrideTarget = std::move(popped);
+        }
+        if (CurFrame().type == FrameType::FunctionEvaluationFromGame) {
+            SetCurrentPointer({});
+            flow_.didSafeExit = true;
             break;
-        case Cmd::NoOp: break;
-        case Cmd::Duplicate:
-            if (flow_.evalStack.empty()) Error("Trying to duplicate on an empty evaluation stack");
-            Push(flow_.evalStack.back());
-            break;
-        case Cmd::PopEvaluatedValue: Pop(); break;
-        case Cmd::PopFunction:
-        case Cmd::PopTunnel: {
-            FrameType popType = cmd == Cmd::PopFunction ? FrameType::Function : FrameType::Tunnel;
-            std::optional<Value> overrideTarget;
-            if (popType == FrameType::Tunnel) {
-                Value popped = Pop();
-                if (popped.IsDivertTarget()) overrideTarget = std::move(popped);
-            }
-            if (CurFrame().type == FrameType::FunctionEvaluationFromGame) {
-                SetCurrentPointer({});
-                flow_.didSafeExit = true;
+        }
+        if (CurFrame().type != popType || !CanPop()) {
+            auto name = [](FrameType t) -> std::string {
+                if (t == FrameType::Function) return "function return statement (~ return)";
+                if (t == FrameType::Tunnel) return "tunnel onwards statement (->->)";
+                return "undefined";
+            };
+            std::string expected = CanPop() ? name(CurFrame().type) : "end of flow (-> END or choice)";
+            Error("Found " + name(popType) + ", when expected " + expected);
+        }
+        PopFrame();
+        if (overrideTarget) flow_.diverted = PointerAtPath(overrideTarget->TargetPath());
+        break;
+    }
+    case Cmd::BeginString:
+        PushOutput(OutItem::Marker(OutItem::BeginString));
+        CurFrame().inExpressionEvaluation = false;
+        break;
+    case Cmd::EndString:
+        EndStringEvaluation();
+        break;
+    case Cmd::BeginTag:
+        PushOutput(OutItem::Marker(OutItem::BeginTag));
+        break;
+    case Cmd::EndTag:
+        if (InStringEvaluation())
+            EndTagInString();
+        else
+            PushOutput(OutItem::Marker(OutItem::EndTag));
+        break;
+    case Cmd::ChoiceCount:
+        Push(Value::Int(static_cast<int>(flow_.choices.size())));
+        break;
+    case Cmd::Turns:
+        Push(Value::Int(flow_.currentTurnIndex + 1));
+        break;
+    case Cmd::TurnsSince:
+    case Cmd::ReadCount: {
+        Value target = Pop();
+        if (!target.IsDivertTarget()) {
+            std::string extra =
+                target.IsInt()
+                    ? ". Did you accidentally pass a read count ('knot_name') instead of a target ('-> knot_name')?"
+                    : "";
+            Error("TURNS_SINCE / READ_COUNT expected a divert target (knot, stitch, label name), but saw " +
+                  target.ToString() + extra);
+        }
+        Container* c = story_->ResolveContainer(target.TargetPath());
+        int count;
+        if (c)
+            count = cmd == Cmd::TurnsSince ? TurnsSince(c) : VisitCount(c);
+        else {
+            count = cmd == Cmd::TurnsSince ? -1 : 0;
+            Warning(std::string("Failed to find container for ") +
+                    (cmd == Cmd::TurnsSince ? "TURNS_SINCE" : "READ_COUNT") + " lookup at " + target.TargetPath());
+        }
+        Push(Value::Int(count));
+        break;
+    }
+    case Cmd::Random: {
+        Value maxV = Pop();
+        Value minV = Pop();
+        if (!minV.IsInt()) Error("Invalid value for minimum parameter of RANDOM(min, max)");
+        if (!maxV.IsInt()) Error("Invalid value for maximum parameter of RANDOM(min, max)");
+        long long range = static_cast<long long>(maxV.AsInt()) - minV.AsInt() + 1;
+        if (range <= 0)
+            Error("RANDOM was called with minimum as " + std::to_string(minV.AsInt()) + " and maximum as " +
+                  std::to_string(maxV.AsInt()) + ". The maximum must be larger");
+        Prng prng(static_cast<long long>(flow_.storySeed) + flow_.previousRandom);
+        int next = prng.Next();
+        Push(Value::Int(static_cast<int>(next % range + minV.AsInt())));
+        flow_.previousRandom = next;
+        break;
+    }
+    case Cmd::SeedRandom: {
+        Value seed = Pop();
+        if (!seed.IsInt()) Error("Invalid value passed to SEED_RANDOM");
+        flow_.storySeed = seed.AsInt();
+        flow_.previousRandom = 0;
+        Push(Value());
+        break;
+    }
+    case Cmd::VisitIndex:
+        Push(Value::Int(VisitCount(CurrentPointer().container) - 1));
+        break;
+    case Cmd::SequenceShuffleIndex:
+        Push(Value::Int(NextSequenceShuffleIndex()));
+        break;
+    case Cmd::StartThread:
+        break;  // the thread is forked once the pointer has moved on
+    case Cmd::Done:
+        if (CanPopThread())
+            flow_.threads.pop_back();
+        else {
+            flow_.didSafeExit = true;
+            SetCurrentPointer({});
+        }
+        break;
+    case Cmd::End:
+        ForceEnd();
+        break;
+    case Cmd::ListFromInt: {
+        Value intVal = Pop();
+        Value listName = Pop();
+        if (!intVal.IsInt()) Error("Passed non-integer when creating a list element from a numerical value.");
+        const ListDefinition* def = story_->FindList(listName.AsString());
+        if (!def) Error("Failed to find LIST called " + listName.AsString());
+        ListValue result;
+        for (auto& [name, value] : def->items)
+            if (value == intVal.AsInt()) {
+                result.Items.push_back({def->name, name, value});
                 break;
             }
-            if (CurFrame().type != popType || !CanPop()) {
-                auto name = [](FrameType t) -> std::string {
-                    if (t == FrameType::Function) return "function return statement (~ return)";
-                    if (t == FrameType::Tunnel) return "tunnel onwards statement (->->)";
-                    return "undefined";
-                };
-                std::string expected = CanPop() ? name(CurFrame().type) : "end of flow (-> END or choice)";
-                Error("Found " + name(popType) + ", when expected " + expected);
-            }
-            PopFrame();
-            if (overrideTarget) flow_.diverted = PointerAtPath(overrideTarget->TargetPath());
-            break;
+        if (result.Items.empty()) result.OriginNames.push_back(def->name);
+        Push(Value::List(std::move(result)));
+        break;
+    }
+    case Cmd::ListRange: {
+        Value maxV = Pop();
+        Value minV = Pop();
+        Value target = Pop();
+        if (!target.IsList() || minV.IsNull() || maxV.IsNull())
+            Error("Expected list, minimum and maximum for LIST_RANGE");
+        const ListValue& list = target.AsList();
+        ListValue result;
+        result.OriginNames = EffectiveOrigins(list);
+        if (!list.Items.empty()) {
+            int lo = 0, hi = INT_MAX;
+            if (minV.IsInt())
+                lo = minV.AsInt();
+            else if (minV.IsList() && !minV.AsList().Items.empty())
+                lo = MinItem(minV.AsList())->Value;
+            if (maxV.IsInt())
+                hi = maxV.AsInt();
+            else if (maxV.IsList() && !maxV.AsList().Items.empty())
+                hi = MaxItem(maxV.AsList())->Value;
+            std::vector<const ListItem*> ordered;
+            for (const ListItem& i : list.Items) ordered.push_back(&i);
+            std::stable_sort(ordered.begin(), ordered.end(), [](const ListItem* a, const ListItem* b) {
+                if (a->Value != b->Value) return a->Value < b->Value;
+                return a->OriginName < b->OriginName;
+            });
+            for (const ListItem* i : ordered)
+                if (i->Value >= lo && i->Value <= hi) result.Items.push_back(*i);
         }
-        case Cmd::BeginString:
-            PushOutput(OutItem::Marker(OutItem::BeginString));
-            CurFrame().inExpressionEvaluation = false;
-            break;
-        case Cmd::EndString: EndStringEvaluation(); break;
-        case Cmd::BeginTag: PushOutput(OutItem::Marker(OutItem::BeginTag)); break;
-        case Cmd::EndTag:
-            if (InStringEvaluation()) EndTagInString();
-            else PushOutput(OutItem::Marker(OutItem::EndTag));
-            break;
-        case Cmd::ChoiceCount: Push(Value::Int(static_cast<int>(flow_.choices.size()))); break;
-        case Cmd::Turns: Push(Value::Int(flow_.currentTurnIndex + 1)); break;
-        case Cmd::TurnsSince:
-        case Cmd::ReadCount: {
-            Value target = Pop();
-            if (!target.IsDivertTarget()) {
-                std::string extra = target.IsInt() ? ". Did you accidentally pass a read count ('knot_name') instead of a target ('-> knot_name')?" : "";
-                Error("TURNS_SINCE / READ_COUNT expected a divert target (knot, stitch, label name), but saw " + target.ToString() + extra);
-            }
-            Container* c = story_->ResolveContainer(target.TargetPath());
-            int count;
-            if (c) count = cmd == Cmd::TurnsSince ? TurnsSince(c) : VisitCount(c);
-            else {
-                count = cmd == Cmd::TurnsSince ? -1 : 0;
-                Warning(std::string("Failed to find container for ") + (cmd == Cmd::TurnsSince ? "TURNS_SINCE" : "READ_COUNT") +
-                        " lookup at " + target.TargetPath());
-            }
-            Push(Value::Int(count));
-            break;
-        }
-        case Cmd::Random: {
-            Value maxV = Pop();
-            Value minV = Pop();
-            if (!minV.IsInt()) Error("Invalid value for minimum parameter of RANDOM(min, max)");
-            if (!maxV.IsInt()) Error("Invalid value for maximum parameter of RANDOM(min, max)");
-            long long range = static_cast<long long>(maxV.AsInt()) - minV.AsInt() + 1;
-            if (range <= 0)
-                Error("RANDOM was called with minimum as " + std::to_string(minV.AsInt()) + " and maximum as " +
-                      std::to_string(maxV.AsInt()) + ". The maximum must be larger");
+        Push(Value::List(std::move(result)));
+        break;
+    }
+    case Cmd::ListRandom: {
+        Value v = Pop();
+        if (!v.IsList()) Error("Expected list for LIST_RANDOM");
+        const ListValue& list = v.AsList();
+        ListValue result;
+        if (!list.Items.empty()) {
             Prng prng(static_cast<long long>(flow_.storySeed) + flow_.previousRandom);
             int next = prng.Next();
-            Push(Value::Int(static_cast<int>(next % range + minV.AsInt())));
+            const ListItem& item = list.Items[next % list.Items.size()];
+            result.Items.push_back(item);
+            result.OriginNames.push_back(item.OriginName);
             flow_.previousRandom = next;
-            break;
         }
-        case Cmd::SeedRandom: {
-            Value seed = Pop();
-            if (!seed.IsInt()) Error("Invalid value passed to SEED_RANDOM");
-            flow_.storySeed = seed.AsInt();
-            flow_.previousRandom = 0;
-            Push(Value());
-            break;
-        }
-        case Cmd::VisitIndex: Push(Value::Int(VisitCount(CurrentPointer().container) - 1)); break;
-        case Cmd::SequenceShuffleIndex: Push(Value::Int(NextSequenceShuffleIndex())); break;
-        case Cmd::StartThread: break;   // the thread is forked once the pointer has moved on
-        case Cmd::Done:
-            if (CanPopThread()) flow_.threads.pop_back();
-            else {
-                flow_.didSafeExit = true;
-                SetCurrentPointer({});
-            }
-            break;
-        case Cmd::End: ForceEnd(); break;
-        case Cmd::ListFromInt: {
-            Value intVal = Pop();
-            Value listName = Pop();
-            if (!intVal.IsInt()) Error("Passed non-integer when creating a list element from a numerical value.");
-            const ListDefinition* def = story_->FindList(listName.AsString());
-            if (!def) Error("Failed to find LIST called " + listName.AsString());
-            ListValue result;
-            for (auto& [name, value] : def->items)
-                if (value == intVal.AsInt()) {
-                    result.Items.push_back({def->name, name, value});
-                    break;
-                }
-            if (result.Items.empty()) result.OriginNames.push_back(def->name);
-            Push(Value::List(std::move(result)));
-            break;
-        }
-        case Cmd::ListRange: {
-            Value maxV = Pop();
-            Value minV = Pop();
-            Value target = Pop();
-            if (!target.IsList() || minV.IsNull() || maxV.IsNull()) Error("Expected list, minimum and maximum for LIST_RANGE");
-            const ListValue& list = target.AsList();
-            ListValue result;
-            result.OriginNames = EffectiveOrigins(list);
-            if (!list.Items.empty()) {
-                int lo = 0, hi = INT_MAX;
-                if (minV.IsInt()) lo = minV.AsInt();
-                else if (minV.IsList() && !minV.AsList().Items.empty()) lo = MinItem(minV.AsList())->Value;
-                if (maxV.IsInt()) hi = maxV.AsInt();
-                else if (maxV.IsList() && !maxV.AsList().Items.empty()) hi = MaxItem(maxV.AsList())->Value;
-                std::vector<const ListItem*> ordered;
-                for (const ListItem& i : list.Items) ordered.push_back(&i);
-                std::stable_sort(ordered.begin(), ordered.end(), [](const ListItem* a, const ListItem* b) {
-                    if (a->Value != b->Value) return a->Value < b->Value;
-                    return a->OriginName < b->OriginName;
-                });
-                for (const ListItem* i : ordered)
-                    if (i->Value >= lo && i->Value <= hi) result.Items.push_back(*i);
-            }
-            Push(Value::List(std::move(result)));
-            break;
-        }
-        case Cmd::ListRandom: {
-            Value v = Pop();
-            if (!v.IsList()) Error("Expected list for LIST_RANDOM");
-            const ListValue& list = v.AsList();
-            ListValue result;
-            if (!list.Items.empty()) {
-                Prng prng(static_cast<long long>(flow_.storySeed) + flow_.previousRandom);
-                int next = prng.Next();
-                const ListItem& item = list.Items[next % list.Items.size()];
-                result.Items.push_back(item);
-                result.OriginNames.push_back(item.OriginName);
-                flow_.previousRandom = next;
-            }
-            Push(Value::List(std::move(result)));
-            break;
-        }
+        Push(Value::List(std::move(result)));
+        break;
+    }
     }
 }
 
@@ -990,8 +1107,10 @@ void StoryImpl::EndStringEvaluation() {
     std::string text;
     std::vector<OutItem> retained;
     for (int j = std::max(i, 0); j < static_cast<int>(out.size()); ++j) {
-        if (out[j].kind == OutItem::Text) text.append(out[j].text);
-        else if (out[j].kind == OutItem::LegacyTag) retained.push_back(out[j]);
+        if (out[j].kind == OutItem::Text)
+            text.append(out[j].text);
+        else if (out[j].kind == OutItem::LegacyTag)
+            retained.push_back(out[j]);
     }
     if (i >= 0) --flow_.openStrings;
     out.resize(std::max(i, 0));
@@ -1008,7 +1127,8 @@ void StoryImpl::EndTagInString() {
     int i = static_cast<int>(out.size()) - 1;
     for (; i >= 0; --i) {
         if (out[i].kind == OutItem::BeginTag) break;
-        if (out[i].kind == OutItem::BeginString || out[i].kind == OutItem::EndTag) Error("Unexpected ControlCommand while extracting tag from choice");
+        if (out[i].kind == OutItem::BeginString || out[i].kind == OutItem::EndTag)
+            Error("Unexpected ControlCommand while extracting tag from choice");
     }
     std::string text;
     for (int j = std::max(i, 0); j < static_cast<int>(out.size()); ++j)
@@ -1030,7 +1150,8 @@ void StoryImpl::ProcessChoice(const Node& n) {
     auto popText = [&]() {
         Value s = Pop();
         if (!s.IsString()) Error("Expected a string for the choice text");
-        while (!flow_.evalStack.empty() && flow_.evalStack.back().IsVariablePointer() && flow_.evalStack.back().ContextIndex() == -2) {
+        while (!flow_.evalStack.empty() && flow_.evalStack.back().IsVariablePointer() &&
+               flow_.evalStack.back().ContextIndex() == -2) {
             tags.push_back(flow_.evalStack.back().VariableName());
             flow_.evalStack.pop_back();
         }
@@ -1088,8 +1209,10 @@ void StoryImpl::PushOutputText(std::string_view str, const std::shared_ptr<const
         if (c == '\n') {
             if (headFirst == -1) headFirst = i;
             headLast = i;
-        } else if (c == ' ' || c == '\t') continue;
-        else break;
+        } else if (c == ' ' || c == '\t')
+            continue;
+        else
+            break;
     }
     int tailLast = -1, tailFirst = -1;
     for (int i = n - 1; i >= 0; --i) {
@@ -1097,8 +1220,10 @@ void StoryImpl::PushOutputText(std::string_view str, const std::shared_ptr<const
         if (c == '\n') {
             if (tailLast == -1) tailLast = i;
             tailFirst = i;
-        } else if (c == ' ' || c == '\t') continue;
-        else break;
+        } else if (c == ' ' || c == '\t')
+            continue;
+        else
+            break;
     }
     if (headFirst == -1 && tailLast == -1) {
         PushOutputIndividual(piece(str));
@@ -1142,18 +1267,24 @@ void StoryImpl::PushOutputIndividual(OutItem item) {
             }
         }
         int trimIndex;
-        if (glueTrimIndex != -1 && functionTrimIndex != -1) trimIndex = std::min(functionTrimIndex, glueTrimIndex);
-        else if (glueTrimIndex != -1) trimIndex = glueTrimIndex;
-        else trimIndex = functionTrimIndex;
+        if (glueTrimIndex != -1 && functionTrimIndex != -1)
+            trimIndex = std::min(functionTrimIndex, glueTrimIndex);
+        else if (glueTrimIndex != -1)
+            trimIndex = glueTrimIndex;
+        else
+            trimIndex = functionTrimIndex;
         if (trimIndex != -1) {
-            if (item.IsNewline()) include = false;
+            if (item.IsNewline())
+                include = false;
             else if (item.IsNonWhitespace()) {
                 if (glueTrimIndex > -1) RemoveExistingGlue();
                 if (functionTrimIndex > -1) {
                     auto& frames = CurThread().frames;
                     for (int i = static_cast<int>(frames.size()) - 1; i >= 0; --i) {
-                        if (frames[i].type == FrameType::Function) frames[i].functionStartInOutputStream = -1;
-                        else break;
+                        if (frames[i].type == FrameType::Function)
+                            frames[i].functionStartInOutputStream = -1;
+                        else
+                            break;
                     }
                 }
             }
@@ -1193,8 +1324,9 @@ void StoryImpl::RemoveExistingGlue() {
         if (out[i].kind == OutItem::Glue) {
             out.erase(out.begin() + i);
             OutputTouched(i);
-        }
-        else if (out[i].kind == OutItem::BeginString || out[i].kind == OutItem::BeginTag || out[i].kind == OutItem::EndTag) break;
+        } else if (out[i].kind == OutItem::BeginString || out[i].kind == OutItem::BeginTag ||
+                   out[i].kind == OutItem::EndTag)
+            break;
     }
     OutputDirty();
 }
@@ -1230,7 +1362,8 @@ void StoryImpl::TrimWhitespaceFromFunctionEnd() {
         if (o.IsNewline() || o.IsInlineWhitespace()) {
             out.erase(out.begin() + i);
             OutputTouched(i);
-        } else break;
+        } else
+            break;
     }
 }
 
@@ -1251,8 +1384,10 @@ void StoryImpl::ComputeText() {
         const OutItem& o = out[i];
         if (o.kind == OutItem::Text) {
             if (!t.clean.inTag) AppendClean(t.text, t.clean, o.text);
-        } else if (o.kind == OutItem::BeginTag) t.clean.inTag = true;
-        else if (o.kind == OutItem::EndTag) t.clean.inTag = false;
+        } else if (o.kind == OutItem::BeginTag)
+            t.clean.inTag = true;
+        else if (o.kind == OutItem::EndTag)
+            t.clean.inTag = false;
     }
     t.upTo = out.size();
     outputTouchedFrom_ = SIZE_MAX;
@@ -1316,7 +1451,8 @@ const std::vector<Choice>& StoryImpl::CurrentChoices() {
 void StoryImpl::ChooseChoiceIndex(int index) {
     const auto& choices = CurrentChoices();
     if (index < 0 || index >= static_cast<int>(choices.size()))
-        throw StoryError("choice out of range: " + std::to_string(index) + " (there are " + std::to_string(choices.size()) + " choices)");
+        throw StoryError("choice out of range: " + std::to_string(index) + " (there are " +
+                         std::to_string(choices.size()) + " choices)");
     int seen = -1;
     for (ChoiceRecord& c : flow_.choices) {
         if (c.invisibleDefault) continue;
@@ -1333,7 +1469,8 @@ void StoryImpl::ChooseChoiceIndex(int index) {
 
 void StoryImpl::ChoosePathString(std::string_view path, bool resetCallstack, std::vector<Value> args) {
     Pointer p = PointerAtPath(path);
-    if (resetCallstack) ResetCallstack();
+    if (resetCallstack)
+        ResetCallstack();
     else if (CurFrame().type == FrameType::Function)
         throw StoryError("Story was running a function when you called ChoosePathString(" + std::string(path) + ")");
     for (Value& a : args) Push(std::move(a));
@@ -1347,14 +1484,21 @@ std::vector<std::string> StoryImpl::TagsAtStartOf(std::string_view path) {
     std::vector<std::string> tags;
     bool inTag = false;
     for (const Node& n : c->content) {
-        if (n.op == Op::Command && static_cast<Cmd>(n.sub) == Cmd::BeginTag) inTag = true;
-        else if (n.op == Op::Command && static_cast<Cmd>(n.sub) == Cmd::EndTag) inTag = false;
+        if (n.op == Op::Command && static_cast<Cmd>(n.sub) == Cmd::BeginTag)
+            inTag = true;
+        else if (n.op == Op::Command && static_cast<Cmd>(n.sub) == Cmd::EndTag)
+            inTag = false;
         else if (inTag) {
-            if (n.op == Op::Text) tags.emplace_back(story_->TextOf(n));
-            else throw StoryError("Tag contained non-text content. Only plain text is allowed when using globalTags or TagsAtContentAtPath. If you want to evaluate dynamic content, you need to use story.Continue().");
+            if (n.op == Op::Text)
+                tags.emplace_back(story_->TextOf(n));
+            else
+                throw StoryError(
+                    "Tag contained non-text content. Only plain text is allowed when using globalTags or "
+                    "TagsAtContentAtPath. If you want to evaluate dynamic content, you need to use story.Continue().");
         } else if (n.op == Op::LegacyTag) {
             tags.emplace_back(story_->TextOf(n));
-        } else break;
+        } else
+            break;
     }
     return tags;
 }
@@ -1385,63 +1529,85 @@ std::vector<std::string> StoryImpl::EffectiveOrigins(const ListValue& l) const {
 
 Value StoryImpl::Unary(NativeOp op, const Value& a) {
     if (a.IsNull())
-        Error(std::string("Attempting to perform ") + NativeName(op) + " on a void value. Did you forget to \"return\" a value from a function you called here?");
+        Error(std::string("Attempting to perform ") + NativeName(op) +
+              " on a void value. Did you forget to \"return\" a value from a function you called here?");
     ValueType t = a.IsBool() ? ValueType::Int : a.Type();
-    auto unsupported = [&]() -> Value { Error(std::string("Cannot perform operation ") + NativeName(op) + " on " + TypeName(t)); };
+    auto unsupported = [&]() -> Value {
+        Error(std::string("Cannot perform operation ") + NativeName(op) + " on " + TypeName(t));
+    };
     if (t == ValueType::Int) {
         int x = a.AsInt();
         switch (op) {
-            case NativeOp::Negate: return Value::Int(Wrap(-static_cast<long long>(x)));
-            case NativeOp::Not: return Value::Bool(x == 0);
-            case NativeOp::Floor: case NativeOp::Ceiling: case NativeOp::Int: return Value::Int(x);
-            case NativeOp::Float: return Value::Float(static_cast<float>(x));
-            default: return unsupported();
+        case NativeOp::Negate:
+            return Value::Int(Wrap(-static_cast<long long>(x)));
+        case NativeOp::Not:
+            return Value::Bool(x == 0);
+        case NativeOp::Floor:
+        case NativeOp::Ceiling:
+        case NativeOp::Int:
+            return Value::Int(x);
+        case NativeOp::Float:
+            return Value::Float(static_cast<float>(x));
+        default:
+            return unsupported();
         }
     }
     if (t == ValueType::Float) {
         float x = a.AsFloat();
         switch (op) {
-            case NativeOp::Negate: return Value::Float(-x);
-            case NativeOp::Not: return Value::Bool(x == 0.0f);
-            case NativeOp::Floor: return Value::Float(std::floor(x));
-            case NativeOp::Ceiling: return Value::Float(std::ceil(x));
-            case NativeOp::Int: return Value::Int(a.AsInt());
-            case NativeOp::Float: return a;
-            default: return unsupported();
+        case NativeOp::Negate:
+            return Value::Float(-x);
+        case NativeOp::Not:
+            return Value::Bool(x == 0.0f);
+        case NativeOp::Floor:
+            return Value::Float(std::floor(x));
+        case NativeOp::Ceiling:
+            return Value::Float(std::ceil(x));
+        case NativeOp::Int:
+            return Value::Int(a.AsInt());
+        case NativeOp::Float:
+            return a;
+        default:
+            return unsupported();
         }
     }
     if (t == ValueType::List) {
         const ListValue& l = a.AsList();
         switch (op) {
-            case NativeOp::Not: return Value::Int(l.Items.empty() ? 1 : 0);
-            case NativeOp::ListMin:
-            case NativeOp::ListMax: {
-                ListValue r;
-                const ListItem* item = op == NativeOp::ListMin ? MinItem(l) : MaxItem(l);
-                if (item) r.Items.push_back(*item);
-                else r.OriginNames = l.OriginNames;
-                return Value::List(std::move(r));
-            }
-            case NativeOp::All:
-            case NativeOp::Invert: {
-                ListValue r;
-                r.OriginNames = EffectiveOrigins(l);
-                for (const std::string& origin : r.OriginNames) {
-                    const ListDefinition* def = story_->FindList(origin);
-                    if (!def) continue;
-                    for (auto& [name, value] : def->items) {
-                        ListItem item{origin, name, value};
-                        if (op == NativeOp::All || !HasItem(l, item)) r.Items.push_back(std::move(item));
-                    }
+        case NativeOp::Not:
+            return Value::Int(l.Items.empty() ? 1 : 0);
+        case NativeOp::ListMin:
+        case NativeOp::ListMax: {
+            ListValue r;
+            const ListItem* item = op == NativeOp::ListMin ? MinItem(l) : MaxItem(l);
+            if (item)
+                r.Items.push_back(*item);
+            else
+                r.OriginNames = l.OriginNames;
+            return Value::List(std::move(r));
+        }
+        case NativeOp::All:
+        case NativeOp::Invert: {
+            ListValue r;
+            r.OriginNames = EffectiveOrigins(l);
+            for (const std::string& origin : r.OriginNames) {
+                const ListDefinition* def = story_->FindList(origin);
+                if (!def) continue;
+                for (auto& [name, value] : def->items) {
+                    ListItem item{origin, name, value};
+                    if (op == NativeOp::All || !HasItem(l, item)) r.Items.push_back(std::move(item));
                 }
-                return Value::List(std::move(r));
             }
-            case NativeOp::Count: return Value::Int(static_cast<int>(l.Items.size()));
-            case NativeOp::ValueOfList: {
-                const ListItem* m = MaxItem(l);
-                return Value::Int(m ? m->Value : 0);
-            }
-            default: return unsupported();
+            return Value::List(std::move(r));
+        }
+        case NativeOp::Count:
+            return Value::Int(static_cast<int>(l.Items.size()));
+        case NativeOp::ValueOfList: {
+            const ListItem* m = MaxItem(l);
+            return Value::Int(m ? m->Value : 0);
+        }
+        default:
+            return unsupported();
         }
     }
     return unsupported();
@@ -1465,59 +1631,68 @@ Value StoryImpl::ListIncrement(NativeOp op, const ListValue& list, int delta) {
 }
 
 Value StoryImpl::ListBinary(NativeOp op, const Value& av, const Value& bv) {
-    if ((op == NativeOp::Add || op == NativeOp::Subtract) && av.IsList() && bv.IsInt()) return ListIncrement(op, av.AsList(), bv.AsInt());
+    if ((op == NativeOp::Add || op == NativeOp::Subtract) && av.IsList() && bv.IsInt())
+        return ListIncrement(op, av.AsList(), bv.AsInt());
     if ((op == NativeOp::And || op == NativeOp::Or) && (!av.IsList() || !bv.IsList())) {
         bool x = av.AsBool(), y = bv.AsBool();
         return Value::Bool(op == NativeOp::And ? (x && y) : (x || y));
     }
     if (!av.IsList() || !bv.IsList())
-        Error(std::string("Can not call use ") + NativeName(op) + " operation on " + TypeName(av.Type()) + " and " + TypeName(bv.Type()));
+        Error(std::string("Can not call use ") + NativeName(op) + " operation on " + TypeName(av.Type()) + " and " +
+              TypeName(bv.Type()));
     const ListValue& a = av.AsList();
     const ListValue& b = bv.AsList();
     switch (op) {
-        case NativeOp::Add: {
-            ListValue r = a;
-            r.OriginNames = EffectiveOrigins(a);
-            for (const ListItem& i : b.Items)
-                if (!HasItem(r, i)) r.Items.push_back(i);
-            return Value::List(std::move(r));
-        }
-        case NativeOp::Subtract: {
-            ListValue r;
-            r.OriginNames = EffectiveOrigins(a);
-            for (const ListItem& i : a.Items)
-                if (!HasItem(b, i)) r.Items.push_back(i);
-            return Value::List(std::move(r));
-        }
-        case NativeOp::Intersect: {
-            ListValue r;
-            for (const ListItem& i : a.Items)
-                if (HasItem(b, i)) r.Items.push_back(i);
-            return Value::List(std::move(r));
-        }
-        case NativeOp::Has: return Value::Bool(ListContainsAll(a, b));
-        case NativeOp::Hasnt: return Value::Bool(!ListContainsAll(a, b));
-        case NativeOp::Equal: return Value::Bool(a == b);
-        case NativeOp::NotEqual: return Value::Bool(!(a == b));
-        case NativeOp::Greater:
-            if (a.Items.empty()) return Value::Bool(false);
-            if (b.Items.empty()) return Value::Bool(true);
-            return Value::Bool(MinItem(a)->Value > MaxItem(b)->Value);
-        case NativeOp::GreaterOrEqual:
-            if (a.Items.empty()) return Value::Bool(false);
-            if (b.Items.empty()) return Value::Bool(true);
-            return Value::Bool(MinItem(a)->Value >= MinItem(b)->Value && MaxItem(a)->Value >= MaxItem(b)->Value);
-        case NativeOp::Less:
-            if (b.Items.empty()) return Value::Bool(false);
-            if (a.Items.empty()) return Value::Bool(true);
-            return Value::Bool(MaxItem(a)->Value < MinItem(b)->Value);
-        case NativeOp::LessOrEqual:
-            if (b.Items.empty()) return Value::Bool(false);
-            if (a.Items.empty()) return Value::Bool(true);
-            return Value::Bool(MaxItem(a)->Value <= MaxItem(b)->Value && MinItem(a)->Value <= MinItem(b)->Value);
-        case NativeOp::And: return Value::Bool(!a.Items.empty() && !b.Items.empty());
-        case NativeOp::Or: return Value::Bool(!a.Items.empty() || !b.Items.empty());
-        default: Error(std::string("Cannot perform operation ") + NativeName(op) + " on List");
+    case NativeOp::Add: {
+        ListValue r = a;
+        r.OriginNames = EffectiveOrigins(a);
+        for (const ListItem& i : b.Items)
+            if (!HasItem(r, i)) r.Items.push_back(i);
+        return Value::List(std::move(r));
+    }
+    case NativeOp::Subtract: {
+        ListValue r;
+        r.OriginNames = EffectiveOrigins(a);
+        for (const ListItem& i : a.Items)
+            if (!HasItem(b, i)) r.Items.push_back(i);
+        return Value::List(std::move(r));
+    }
+    case NativeOp::Intersect: {
+        ListValue r;
+        for (const ListItem& i : a.Items)
+            if (HasItem(b, i)) r.Items.push_back(i);
+        return Value::List(std::move(r));
+    }
+    case NativeOp::Has:
+        return Value::Bool(ListContainsAll(a, b));
+    case NativeOp::Hasnt:
+        return Value::Bool(!ListContainsAll(a, b));
+    case NativeOp::Equal:
+        return Value::Bool(a == b);
+    case NativeOp::NotEqual:
+        return Value::Bool(!(a == b));
+    case NativeOp::Greater:
+        if (a.Items.empty()) return Value::Bool(false);
+        if (b.Items.empty()) return Value::Bool(true);
+        return Value::Bool(MinItem(a)->Value > MaxItem(b)->Value);
+    case NativeOp::GreaterOrEqual:
+        if (a.Items.empty()) return Value::Bool(false);
+        if (b.Items.empty()) return Value::Bool(true);
+        return Value::Bool(MinItem(a)->Value >= MinItem(b)->Value && MaxItem(a)->Value >= MaxItem(b)->Value);
+    case NativeOp::Less:
+        if (b.Items.empty()) return Value::Bool(false);
+        if (a.Items.empty()) return Value::Bool(true);
+        return Value::Bool(MaxItem(a)->Value < MinItem(b)->Value);
+    case NativeOp::LessOrEqual:
+        if (b.Items.empty()) return Value::Bool(false);
+        if (a.Items.empty()) return Value::Bool(true);
+        return Value::Bool(MaxItem(a)->Value <= MaxItem(b)->Value && MinItem(a)->Value <= MinItem(b)->Value);
+    case NativeOp::And:
+        return Value::Bool(!a.Items.empty() && !b.Items.empty());
+    case NativeOp::Or:
+        return Value::Bool(!a.Items.empty() || !b.Items.empty());
+    default:
+        Error(std::string("Cannot perform operation ") + NativeName(op) + " on List");
     }
 }
 
@@ -1526,19 +1701,35 @@ namespace {
 // Comparisons, logic and MIN/MAX read the same for integers and floats.
 template <class T>
 std::optional<Value> CommonNumberOp(NativeOp op, T x, T y) {
-    auto number = [](T v) { if constexpr (std::is_same_v<T, int>) return Value::Int(v); else return Value::Float(v); };
+    auto number = [](T v) {
+        if constexpr (std::is_same_v<T, int>)
+            return Value::Int(v);
+        else
+            return Value::Float(v);
+    };
     switch (op) {
-        case NativeOp::Equal: return Value::Bool(x == y);
-        case NativeOp::NotEqual: return Value::Bool(x != y);
-        case NativeOp::Greater: return Value::Bool(x > y);
-        case NativeOp::Less: return Value::Bool(x < y);
-        case NativeOp::GreaterOrEqual: return Value::Bool(x >= y);
-        case NativeOp::LessOrEqual: return Value::Bool(x <= y);
-        case NativeOp::And: return Value::Bool(x != 0 && y != 0);
-        case NativeOp::Or: return Value::Bool(x != 0 || y != 0);
-        case NativeOp::Min: return number(std::min(x, y));
-        case NativeOp::Max: return number(std::max(x, y));
-        default: return std::nullopt;
+    case NativeOp::Equal:
+        return Value::Bool(x == y);
+    case NativeOp::NotEqual:
+        return Value::Bool(x != y);
+    case NativeOp::Greater:
+        return Value::Bool(x > y);
+    case NativeOp::Less:
+        return Value::Bool(x < y);
+    case NativeOp::GreaterOrEqual:
+        return Value::Bool(x >= y);
+    case NativeOp::LessOrEqual:
+        return Value::Bool(x <= y);
+    case NativeOp::And:
+        return Value::Bool(x != 0 && y != 0);
+    case NativeOp::Or:
+        return Value::Bool(x != 0 || y != 0);
+    case NativeOp::Min:
+        return number(std::min(x, y));
+    case NativeOp::Max:
+        return number(std::max(x, y));
+    default:
+        return std::nullopt;
     }
 }
 
@@ -1546,44 +1737,56 @@ std::optional<Value> CommonNumberOp(NativeOp op, T x, T y) {
 
 Value StoryImpl::Binary(NativeOp op, const Value& a, const Value& b) {
     if (a.IsNull() || b.IsNull())
-        Error(std::string("Attempting to perform ") + NativeName(op) + " on a void value. Did you forget to \"return\" a value from a function you called here?");
+        Error(std::string("Attempting to perform ") + NativeName(op) +
+              " on a void value. Did you forget to \"return\" a value from a function you called here?");
     if (a.IsList() || b.IsList()) return ListBinary(op, a, b);
     int rank = std::max({0, Rank(a.Type()), Rank(b.Type())});
-    auto unsupported = [&](const char* type) -> Value { Error(std::string("Cannot perform operation ") + NativeName(op) + " on " + type); };
+    auto unsupported = [&](const char* type) -> Value {
+        Error(std::string("Cannot perform operation ") + NativeName(op) + " on " + type);
+    };
     if (rank == 0) {
         int x = a.AsInt(), y = b.AsInt();
         switch (op) {
-            case NativeOp::Add: return Value::Int(Wrap(static_cast<long long>(x) + y));
-            case NativeOp::Subtract: return Value::Int(Wrap(static_cast<long long>(x) - y));
-            case NativeOp::Multiply: return Value::Int(Wrap(static_cast<long long>(x) * y));
-            case NativeOp::Divide:
-                if (y == 0) Error("Attempted to divide by zero");
-                return Value::Int(Wrap(static_cast<long long>(x) / y));
-            case NativeOp::Mod:
-                if (y == 0) Error("Attempted to divide by zero");
-                return Value::Int(static_cast<int>(static_cast<long long>(x) % y));
-            case NativeOp::Pow: {
-                double r = std::pow(static_cast<double>(x), static_cast<double>(y));
-                if (r == std::floor(r) && r >= -2147483648.0 && r <= 2147483647.0) return Value::Int(static_cast<int>(r));
-                return Value::Float(static_cast<float>(r));
-            }
-            default:
-                if (auto v = CommonNumberOp(op, x, y)) return *v;
-                return unsupported("Int");
+        case NativeOp::Add:
+            return Value::Int(Wrap(static_cast<long long>(x) + y));
+        case NativeOp::Subtract:
+            return Value::Int(Wrap(static_cast<long long>(x) - y));
+        case NativeOp::Multiply:
+            return Value::Int(Wrap(static_cast<long long>(x) * y));
+        case NativeOp::Divide:
+            if (y == 0) Error("Attempted to divide by zero");
+            return Value::Int(Wrap(static_cast<long long>(x) / y));
+        case NativeOp::Mod:
+            if (y == 0) Error("Attempted to divide by zero");
+            return Value::Int(static_cast<int>(static_cast<long long>(x) % y));
+        case NativeOp::Pow: {
+            double r = std::pow(static_cast<double>(x), static_cast<double>(y));
+            if (r == std::floor(r) && r >= -2147483648.0 && r <= 2147483647.0) return Value::Int(static_cast<int>(r));
+            return Value::Float(static_cast<float>(r));
+        }
+        default:
+            if (auto v = CommonNumberOp(op, x, y)) return *v;
+            return unsupported("Int");
         }
     }
     if (rank == 1) {
         float x = a.AsFloat(), y = b.AsFloat();
         switch (op) {
-            case NativeOp::Add: return Value::Float(x + y);
-            case NativeOp::Subtract: return Value::Float(x - y);
-            case NativeOp::Multiply: return Value::Float(x * y);
-            case NativeOp::Divide: return Value::Float(x / y);
-            case NativeOp::Mod: return Value::Float(std::fmod(x, y));
-            case NativeOp::Pow: return Value::Float(std::pow(x, y));
-            default:
-                if (auto v = CommonNumberOp(op, x, y)) return *v;
-                return unsupported("Float");
+        case NativeOp::Add:
+            return Value::Float(x + y);
+        case NativeOp::Subtract:
+            return Value::Float(x - y);
+        case NativeOp::Multiply:
+            return Value::Float(x * y);
+        case NativeOp::Divide:
+            return Value::Float(x / y);
+        case NativeOp::Mod:
+            return Value::Float(std::fmod(x, y));
+        case NativeOp::Pow:
+            return Value::Float(std::pow(x, y));
+        default:
+            if (auto v = CommonNumberOp(op, x, y)) return *v;
+            return unsupported("Float");
         }
     }
     if (rank == 3) {
@@ -1591,21 +1794,31 @@ Value StoryImpl::Binary(NativeOp op, const Value& a, const Value& b) {
         if (a.IsDivertTarget() || b.IsDivertTarget() || a.IsVariablePointer() || b.IsVariablePointer())
             Error("Can't cast value to String");
         switch (op) {
-            case NativeOp::Add: return Value::String(text(a) + text(b));
-            case NativeOp::Equal: return Value::Bool(text(a) == text(b));
-            case NativeOp::NotEqual: return Value::Bool(text(a) != text(b));
-            case NativeOp::Has: return Value::Bool(text(a).find(text(b)) != std::string::npos);
-            case NativeOp::Hasnt: return Value::Bool(text(a).find(text(b)) == std::string::npos);
-            default: return unsupported("String");
+        case NativeOp::Add:
+            return Value::String(text(a) + text(b));
+        case NativeOp::Equal:
+            return Value::Bool(text(a) == text(b));
+        case NativeOp::NotEqual:
+            return Value::Bool(text(a) != text(b));
+        case NativeOp::Has:
+            return Value::Bool(text(a).find(text(b)) != std::string::npos);
+        case NativeOp::Hasnt:
+            return Value::Bool(text(a).find(text(b)) == std::string::npos);
+        default:
+            return unsupported("String");
         }
     }
     if (rank == 4) {
         if (!a.IsDivertTarget() || !b.IsDivertTarget())
-            Error(std::string("Can't cast value from ") + TypeName(a.IsDivertTarget() ? b.Type() : a.Type()) + " to DivertTarget");
+            Error(std::string("Can't cast value from ") + TypeName(a.IsDivertTarget() ? b.Type() : a.Type()) +
+                  " to DivertTarget");
         switch (op) {
-            case NativeOp::Equal: return Value::Bool(a.TargetPath() == b.TargetPath());
-            case NativeOp::NotEqual: return Value::Bool(a.TargetPath() != b.TargetPath());
-            default: return unsupported("DivertTarget");
+        case NativeOp::Equal:
+            return Value::Bool(a.TargetPath() == b.TargetPath());
+        case NativeOp::NotEqual:
+            return Value::Bool(a.TargetPath() != b.TargetPath());
+        default:
+            return unsupported("DivertTarget");
         }
     }
     return unsupported("VariablePointer");
@@ -1685,8 +1898,10 @@ void StoryImpl::Assign(const Node& n, Value value) {
     int contextIndex = -1;
     bool isNew = (n.flags & ASSIGN_NEW) != 0;
     bool setGlobal;
-    if (isNew) setGlobal = (n.flags & ASSIGN_GLOBAL) != 0;
-    else setGlobal = GlobalIndex(nameId) >= 0 && !counters_.globals[GlobalIndex(nameId)].IsNull();
+    if (isNew)
+        setGlobal = (n.flags & ASSIGN_GLOBAL) != 0;
+    else
+        setGlobal = GlobalIndex(nameId) >= 0 && !counters_.globals[GlobalIndex(nameId)].IsNull();
     if (isNew) {
         if (value.IsVariablePointer()) value = ResolveVariablePointer(value);
     } else {
@@ -1729,7 +1944,8 @@ void StoryImpl::SetGlobal(int gi, Value value) {
 void StoryImpl::SetTemp(int nameId, Value value, bool declareNew, int contextIndex) {
     auto& frames = CurThread().frames;
     int ci = contextIndex == -1 ? static_cast<int>(frames.size()) : contextIndex;
-    if (ci < 1 || ci > static_cast<int>(frames.size())) Error("Could not find temporary variable to set: " + story_->names[nameId]);
+    if (ci < 1 || ci > static_cast<int>(frames.size()))
+        Error("Could not find temporary variable to set: " + story_->names[nameId]);
     Frame& f = frames[ci - 1];
     Value* existing = f.FindTemp(nameId);
     if (!declareNew && !existing) Error("Could not find temporary variable to set: " + story_->names[nameId]);
@@ -1766,7 +1982,9 @@ std::optional<Value> StoryImpl::GetGlobal(std::string_view name) const {
 
 void StoryImpl::SetGlobalFromHost(std::string_view name, Value value) {
     int gi = GlobalIndex(story_->FindName(name));
-    if (gi < 0) throw StoryError("Cannot assign to a variable (" + std::string(name) + ") that hasn't been declared in the story");
+    if (gi < 0)
+        throw StoryError("Cannot assign to a variable (" + std::string(name) +
+                         ") that hasn't been declared in the story");
     if (value.IsNull()) throw StoryError("Cannot pass a null value to variable '" + std::string(name) + "'");
     SetGlobal(gi, std::move(value));
 }
@@ -1779,7 +1997,9 @@ std::vector<std::string> StoryImpl::GlobalNames() const {
 
 int StoryImpl::Observe(std::string_view name, Story::Observer fn) {
     int gi = GlobalIndex(story_->FindName(name));
-    if (gi < 0) throw StoryError("Cannot observe variable '" + std::string(name) + "' because it wasn't declared in the ink story.");
+    if (gi < 0)
+        throw StoryError("Cannot observe variable '" + std::string(name) +
+                         "' because it wasn't declared in the ink story.");
     int id = nextObserverId_++;
     observers_.push_back({id, gi, std::move(fn)});
     return id;
@@ -1890,13 +2110,17 @@ Value StoryImpl::EvaluateFunction(std::string_view name, std::vector<Value> args
     flow_.output = std::move(outputBefore);
     flow_.openStrings = openStringsBefore;
     OutputTouched(0);
-    if (CurFrame().type != FrameType::FunctionEvaluationFromGame) throw StoryError("Expected external function evaluation to be complete.");
+    if (CurFrame().type != FrameType::FunctionEvaluationFromGame)
+        throw StoryError("Expected external function evaluation to be complete.");
     int height = CurFrame().evalStackHeightWhenPushed;
     Value returned;
     bool have = false;
     while (static_cast<int>(flow_.evalStack.size()) > height) {
         Value v = Pop();
-        if (!have) { returned = std::move(v); have = true; }
+        if (!have) {
+            returned = std::move(v);
+            have = true;
+        }
     }
     CurThread().frames.pop_back();
     if (textOutput) *textOutput = text;

@@ -59,7 +59,7 @@ struct OutItem {
     enum Kind : uint8_t { Text, Glue, BeginString, BeginTag, EndTag, LegacyTag };
     Kind kind = Text;
     std::string_view text;
-    std::shared_ptr<const std::string> owner;   // null when the text lives in the story
+    std::shared_ptr<const std::string> owner;  // null when the text lives in the story
 
     // An item that carries no text of its own (glue, the start and end of a string or tag).
     static OutItem Marker(Kind k) {
@@ -86,7 +86,7 @@ struct TextCleanState {
     long wsStart = -1;
     long startOfLine = 0;
     long pos = 0;
-    size_t length = 0;   // length of the cleaned text so far
+    size_t length = 0;  // length of the cleaned text so far
     bool inTag = false;
 };
 
@@ -96,7 +96,7 @@ struct TextBuild {
     std::string text;
     TextCleanState clean;
     std::vector<TextCleanState> marks;
-    size_t upTo = 0;   // output items covered
+    size_t upTo = 0;  // output items covered
 };
 
 struct ChoiceRecord {
@@ -115,7 +115,7 @@ struct Flow {
     int threadCounter = 0;
     std::vector<Value> evalStack;
     std::vector<OutItem> output;
-    int openStrings = 0;                 // BeginString items in output
+    int openStrings = 0;  // BeginString items in output
     std::vector<ChoiceRecord> choices;
     Pointer diverted;
     int currentTurnIndex = -1;
@@ -126,14 +126,14 @@ struct Flow {
     std::vector<std::string> warnings;
 };
 
-constexpr int NEVER_TURN = INT_MIN;   // turn index of a container never visited
+constexpr int NEVER_TURN = INT_MIN;  // turn index of a container never visited
 
 struct Counters {
-    std::vector<Value> globals;          // by global index; Null until declared
-    std::vector<int> visits;             // by container id
-    std::vector<int> turns;              // by container id, NEVER_TURN when never
-    std::vector<int> visitedIds;         // containers with a non-zero visit count
-    std::vector<int> turnIds;            // containers with a recorded turn
+    std::vector<Value> globals;   // by global index; Null until declared
+    std::vector<int> visits;      // by container id
+    std::vector<int> turns;       // by container id, NEVER_TURN when never
+    std::vector<int> visitedIds;  // containers with a non-zero visit count
+    std::vector<int> turnIds;     // containers with a recorded turn
 };
 
 // What the look-ahead past a newline did to the line.
@@ -257,7 +257,9 @@ private:
     Value ListIncrement(NativeOp op, const ListValue& list, int delta);
 
     // Variables
-    int GlobalIndex(int nameId) const { return nameId >= 0 && nameId < (int)globalOfName_.size() ? globalOfName_[nameId] : -1; }
+    int GlobalIndex(int nameId) const {
+        return nameId >= 0 && nameId < (int)globalOfName_.size() ? globalOfName_[nameId] : -1;
+    }
     Value* RawVariable(int nameId, int contextIndex, Value* listScratch);
     std::optional<Value> GetVariable(int nameId, int contextIndex = -1);
     void Assign(const Node& n, Value value);
@@ -287,18 +289,18 @@ private:
     Value SingleItemList(std::string_view name);
 
     std::unique_ptr<Compiled> story_;
-    std::vector<int> globalOfName_;          // name id -> global index (-1 when not a global)
-    std::vector<int> globalNameIds_;         // global index -> name id
+    std::vector<int> globalOfName_;   // name id -> global index (-1 when not a global)
+    std::vector<int> globalNameIds_;  // global index -> name id
     Container* globalDecl_ = nullptr;
 
     Flow flow_;
     Counters counters_;
-    Counters defaultCounters_;               // globals after the global declarations ran
+    Counters defaultCounters_;  // globals after the global declarations ran
     std::unique_ptr<Flow> snapshot_;
-    std::unique_ptr<Flow> spareFlow_;        // a released snapshot, kept for its buffers
-    TextBuild snapText_;                     // the text as it was at the snapshot
+    std::unique_ptr<Flow> spareFlow_;  // a released snapshot, kept for its buffers
+    TextBuild snapText_;               // the text as it was at the snapshot
     size_t snapTagCount_ = 0;
-    size_t snapTouchedFrom_ = SIZE_MAX;      // first output item changed since the snapshot
+    size_t snapTouchedFrom_ = SIZE_MAX;  // first output item changed since the snapshot
     std::vector<UndoEntry> undo_;
     size_t snapshotVisitedIds_ = 0, snapshotTurnIds_ = 0;
     bool sawLookaheadUnsafeFunctionAfterNewline_ = false;
@@ -314,7 +316,11 @@ private:
     std::vector<Choice> publicChoices_;
     bool choicesDirty_ = true;
 
-    struct Observer { int id; int globalIndex; Story::Observer fn; };
+    struct Observer {
+        int id;
+        int globalIndex;
+        Story::Observer fn;
+    };
     std::vector<Observer> observers_;
     int nextObserverId_ = 1;
     // Pending notifications while a step runs: each global with its value
@@ -323,7 +329,10 @@ private:
     std::vector<std::pair<int, Value>> changedGlobals_;
     bool batchingObservers_ = false;
 
-    struct External { Story::ExternalFunction fn; bool lookaheadSafe; };
+    struct External {
+        Story::ExternalFunction fn;
+        bool lookaheadSafe;
+    };
     std::unordered_map<int, External> externals_;
     std::unordered_map<std::string, Pointer> pathCache_;
     std::vector<const Container*> ancestorScratch_;

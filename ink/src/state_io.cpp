@@ -23,56 +23,62 @@ void WriteInt(std::string& out, long long v) {
 
 void WriteValue(std::string& out, const Value& v) {
     switch (v.Type()) {
-        case ValueType::Null: out += "null"; break;
-        case ValueType::Bool: out += v.AsBool() ? "true" : "false"; break;
-        case ValueType::Int: WriteInt(out, v.AsInt()); break;
-        case ValueType::Float: {
-            std::string f = FormatFloat(v.AsFloat());
-            out += "{\"f\":";
-            json::WriteString(out, f);
-            out += '}';
-            break;
+    case ValueType::Null:
+        out += "null";
+        break;
+    case ValueType::Bool:
+        out += v.AsBool() ? "true" : "false";
+        break;
+    case ValueType::Int:
+        WriteInt(out, v.AsInt());
+        break;
+    case ValueType::Float: {
+        std::string f = FormatFloat(v.AsFloat());
+        out += "{\"f\":";
+        json::WriteString(out, f);
+        out += '}';
+        break;
+    }
+    case ValueType::String:
+        json::WriteString(out, "^" + v.AsString());
+        break;
+    case ValueType::DivertTarget:
+        out += "{\"->\":";
+        json::WriteString(out, v.TargetPath());
+        out += '}';
+        break;
+    case ValueType::VariablePointer:
+        out += "{\"*\":";
+        json::WriteString(out, v.VariableName());
+        out += ",\"ci\":";
+        WriteInt(out, v.ContextIndex());
+        out += '}';
+        break;
+    case ValueType::List: {
+        const ListValue& l = v.AsList();
+        out += "{\"l\":[";
+        for (size_t i = 0; i < l.Items.size(); ++i) {
+            if (i) out += ',';
+            out += '[';
+            json::WriteString(out, l.Items[i].OriginName);
+            out += ',';
+            json::WriteString(out, l.Items[i].ItemName);
+            out += ',';
+            WriteInt(out, l.Items[i].Value);
+            out += ']';
         }
-        case ValueType::String:
-            json::WriteString(out, "^" + v.AsString());
-            break;
-        case ValueType::DivertTarget:
-            out += "{\"->\":";
-            json::WriteString(out, v.TargetPath());
-            out += '}';
-            break;
-        case ValueType::VariablePointer:
-            out += "{\"*\":";
-            json::WriteString(out, v.VariableName());
-            out += ",\"ci\":";
-            WriteInt(out, v.ContextIndex());
-            out += '}';
-            break;
-        case ValueType::List: {
-            const ListValue& l = v.AsList();
-            out += "{\"l\":[";
-            for (size_t i = 0; i < l.Items.size(); ++i) {
+        out += ']';
+        if (!l.OriginNames.empty()) {
+            out += ",\"o\":[";
+            for (size_t i = 0; i < l.OriginNames.size(); ++i) {
                 if (i) out += ',';
-                out += '[';
-                json::WriteString(out, l.Items[i].OriginName);
-                out += ',';
-                json::WriteString(out, l.Items[i].ItemName);
-                out += ',';
-                WriteInt(out, l.Items[i].Value);
-                out += ']';
+                json::WriteString(out, l.OriginNames[i]);
             }
             out += ']';
-            if (!l.OriginNames.empty()) {
-                out += ",\"o\":[";
-                for (size_t i = 0; i < l.OriginNames.size(); ++i) {
-                    if (i) out += ',';
-                    json::WriteString(out, l.OriginNames[i]);
-                }
-                out += ']';
-            }
-            out += '}';
-            break;
         }
+        out += '}';
+        break;
+    }
     }
 }
 
@@ -196,16 +202,26 @@ public:
                 if (i) out_ += ',';
                 const OutItem& o = fl.output[i];
                 switch (o.kind) {
-                    case OutItem::Text: json::WriteString(out_, "^" + std::string(o.text)); break;
-                    case OutItem::Glue: out_ += "\"<>\""; break;
-                    case OutItem::BeginString: out_ += "\"str\""; break;
-                    case OutItem::BeginTag: out_ += "\"#\""; break;
-                    case OutItem::EndTag: out_ += "\"/#\""; break;
-                    case OutItem::LegacyTag:
-                        out_ += "{\"#\":";
-                        json::WriteString(out_, o.text);
-                        out_ += '}';
-                        break;
+                case OutItem::Text:
+                    json::WriteString(out_, "^" + std::string(o.text));
+                    break;
+                case OutItem::Glue:
+                    out_ += "\"<>\"";
+                    break;
+                case OutItem::BeginString:
+                    out_ += "\"str\"";
+                    break;
+                case OutItem::BeginTag:
+                    out_ += "\"#\"";
+                    break;
+                case OutItem::EndTag:
+                    out_ += "\"/#\"";
+                    break;
+                case OutItem::LegacyTag:
+                    out_ += "{\"#\":";
+                    json::WriteString(out_, o.text);
+                    out_ += '}';
+                    break;
                 }
             }
             out_ += ']';
@@ -268,68 +284,76 @@ public:
 
     Value ReadValue() {
         switch (r_.Peek()) {
-            case json::Token::Null: r_.ReadNull(); return Value();
-            case json::Token::Bool: return Value::Bool(r_.ReadBool());
-            case json::Token::Number: return Value::Int(r_.ReadInt());
-            case json::Token::String: {
-                std::string_view s = r_.ReadString();
-                if (s.empty() || s[0] != '^') Fail("a string value must start with ^");
-                return Value::String(std::string(s.substr(1)));
-            }
-            case json::Token::Object: {
-                r_.BeginObject();
-                std::string_view key;
-                Value result;
-                bool have = false;
-                std::string ptrName;
-                int ci = -1;
-                bool isPtr = false;
-                ListValue list;
-                bool isList = false;
-                while (r_.NextKey(key)) {
-                    if (key == "f") {
-                        std::string f(r_.ReadString());
-                        char* end = nullptr;
-                        float v = f == "Infinity" ? HUGE_VALF : f == "-Infinity" ? -HUGE_VALF : f == "NaN" ? NAN : std::strtof(f.c_str(), &end);
-                        if (end && *end) Fail("bad float value");
-                        result = Value::Float(v);
-                        have = true;
-                    } else if (key == "->") {
-                        result = Value::DivertTarget(std::string(r_.ReadString()));
-                        have = true;
-                    } else if (key == "*") {
-                        ptrName = std::string(r_.ReadString());
-                        isPtr = true;
-                    } else if (key == "ci") {
-                        ci = r_.ReadInt();
-                    } else if (key == "l") {
-                        isList = true;
+        case json::Token::Null:
+            r_.ReadNull();
+            return Value();
+        case json::Token::Bool:
+            return Value::Bool(r_.ReadBool());
+        case json::Token::Number:
+            return Value::Int(r_.ReadInt());
+        case json::Token::String: {
+            std::string_view s = r_.ReadString();
+            if (s.empty() || s[0] != '^') Fail("a string value must start with ^");
+            return Value::String(std::string(s.substr(1)));
+        }
+        case json::Token::Object: {
+            r_.BeginObject();
+            std::string_view key;
+            Value result;
+            bool have = false;
+            std::string ptrName;
+            int ci = -1;
+            bool isPtr = false;
+            ListValue list;
+            bool isList = false;
+            while (r_.NextKey(key)) {
+                if (key == "f") {
+                    std::string f(r_.ReadString());
+                    char* end = nullptr;
+                    float v = f == "Infinity"    ? HUGE_VALF
+                              : f == "-Infinity" ? -HUGE_VALF
+                              : f == "NaN"       ? NAN
+                                                 : std::strtof(f.c_str(), &end);
+                    if (end && *end) Fail("bad float value");
+                    result = Value::Float(v);
+                    have = true;
+                } else if (key == "->") {
+                    result = Value::DivertTarget(std::string(r_.ReadString()));
+                    have = true;
+                } else if (key == "*") {
+                    ptrName = std::string(r_.ReadString());
+                    isPtr = true;
+                } else if (key == "ci") {
+                    ci = r_.ReadInt();
+                } else if (key == "l") {
+                    isList = true;
+                    r_.BeginArray();
+                    while (r_.NextElement()) {
                         r_.BeginArray();
-                        while (r_.NextElement()) {
-                            r_.BeginArray();
-                            ListItem item;
-                            if (!r_.NextElement()) Fail("list item needs an origin");
-                            item.OriginName = std::string(r_.ReadString());
-                            if (!r_.NextElement()) Fail("list item needs a name");
-                            item.ItemName = std::string(r_.ReadString());
-                            if (!r_.NextElement()) Fail("list item needs a value");
-                            item.Value = r_.ReadInt();
-                            if (r_.NextElement()) Fail("list item has too many fields");
-                            list.Items.push_back(std::move(item));
-                        }
-                    } else if (key == "o") {
-                        r_.BeginArray();
-                        while (r_.NextElement()) list.OriginNames.emplace_back(r_.ReadString());
-                    } else {
-                        Fail("unknown value field \"" + std::string(key) + "\"");
+                        ListItem item;
+                        if (!r_.NextElement()) Fail("list item needs an origin");
+                        item.OriginName = std::string(r_.ReadString());
+                        if (!r_.NextElement()) Fail("list item needs a name");
+                        item.ItemName = std::string(r_.ReadString());
+                        if (!r_.NextElement()) Fail("list item needs a value");
+                        item.Value = r_.ReadInt();
+                        if (r_.NextElement()) Fail("list item has too many fields");
+                        list.Items.push_back(std::move(item));
                     }
+                } else if (key == "o") {
+                    r_.BeginArray();
+                    while (r_.NextElement()) list.OriginNames.emplace_back(r_.ReadString());
+                } else {
+                    Fail("unknown value field \"" + std::string(key) + "\"");
                 }
-                if (isPtr) return Value::VariablePointer(ptrName, ci);
-                if (isList) return Value::List(std::move(list));
-                if (!have) Fail("unknown value");
-                return result;
             }
-            default: Fail("expected a value");
+            if (isPtr) return Value::VariablePointer(ptrName, ci);
+            if (isList) return Value::List(std::move(list));
+            if (!have) Fail("unknown value");
+            return result;
+        }
+        default:
+            Fail("expected a value");
         }
     }
 
@@ -358,8 +382,10 @@ public:
         r_.BeginObject();
         std::string_view key;
         while (r_.NextKey(key)) {
-            if (key == "i") t.index = r_.ReadInt();
-            else if (key == "p") t.previousPointer = ReadPointer();
+            if (key == "i")
+                t.index = r_.ReadInt();
+            else if (key == "p")
+                t.previousPointer = ReadPointer();
             else if (key == "f") {
                 r_.BeginArray();
                 while (r_.NextElement()) {
@@ -388,7 +414,8 @@ public:
                     }
                     t.frames.push_back(std::move(f));
                 }
-            } else Fail("unknown thread field \"" + std::string(key) + "\"");
+            } else
+                Fail("unknown thread field \"" + std::string(key) + "\"");
         }
         if (t.frames.empty()) Fail("a thread needs at least one frame");
         return t;
@@ -401,7 +428,11 @@ public:
         r_.BeginObject();
         std::string_view key;
         bool haveFormat = false, haveThreads = false;
-        struct PendingChoice { ChoiceRecord rec; int threadIndex = -1; bool haveThread = false; };
+        struct PendingChoice {
+            ChoiceRecord rec;
+            int threadIndex = -1;
+            bool haveThread = false;
+        };
         std::vector<PendingChoice> choices;
         while (r_.NextKey(key)) {
             if (key == "format") {
@@ -414,13 +445,19 @@ public:
                 r_.NextElement();
                 int globals = r_.ReadInt();
                 if (r_.NextElement()) Fail("story fingerprint has too many fields");
-                if (containers != static_cast<int>(s_.story_->containers.size()) || globals != static_cast<int>(s_.counters_.globals.size()))
+                if (containers != static_cast<int>(s_.story_->containers.size()) ||
+                    globals != static_cast<int>(s_.counters_.globals.size()))
                     Fail("the state was saved from a different story");
-            } else if (key == "turn") fl.currentTurnIndex = r_.ReadInt();
-            else if (key == "seed") fl.storySeed = r_.ReadInt();
-            else if (key == "prev") fl.previousRandom = r_.ReadInt();
-            else if (key == "tc") fl.threadCounter = r_.ReadInt();
-            else if (key == "safe") fl.didSafeExit = r_.ReadInt() != 0;
+            } else if (key == "turn")
+                fl.currentTurnIndex = r_.ReadInt();
+            else if (key == "seed")
+                fl.storySeed = r_.ReadInt();
+            else if (key == "prev")
+                fl.previousRandom = r_.ReadInt();
+            else if (key == "tc")
+                fl.threadCounter = r_.ReadInt();
+            else if (key == "safe")
+                fl.didSafeExit = r_.ReadInt() != 0;
             else if (key == "g") {
                 r_.BeginObject();
                 std::string_view name;
@@ -477,14 +514,17 @@ public:
                             o.kind = OutItem::Text;
                             o.text = *owned;
                             o.owner = owned;
-                        } else if (s == "<>") o.kind = OutItem::Glue;
+                        } else if (s == "<>")
+                            o.kind = OutItem::Glue;
                         else if (s == "str") {
                             o.kind = OutItem::BeginString;
                             ++fl.openStrings;
-                        }
-                        else if (s == "#") o.kind = OutItem::BeginTag;
-                        else if (s == "/#") o.kind = OutItem::EndTag;
-                        else Fail("unknown output item");
+                        } else if (s == "#")
+                            o.kind = OutItem::BeginTag;
+                        else if (s == "/#")
+                            o.kind = OutItem::EndTag;
+                        else
+                            Fail("unknown output item");
                     }
                     fl.output.push_back(std::move(o));
                 }
@@ -496,33 +536,40 @@ public:
                     std::string_view k;
                     bool haveTarget = false;
                     while (r_.NextKey(k)) {
-                        if (k == "t") pc.rec.text = std::string(r_.ReadString());
+                        if (k == "t")
+                            pc.rec.text = std::string(r_.ReadString());
                         else if (k == "c") {
                             pc.rec.target = ContainerById(r_.ReadInt());
                             haveTarget = true;
-                        } else if (k == "inv") pc.rec.invisibleDefault = r_.ReadInt() != 0;
+                        } else if (k == "inv")
+                            pc.rec.invisibleDefault = r_.ReadInt() != 0;
                         else if (k == "tags") {
                             r_.BeginArray();
                             while (r_.NextElement()) pc.rec.tags.emplace_back(r_.ReadString());
-                        } else if (k == "ti") pc.threadIndex = r_.ReadInt();
+                        } else if (k == "ti")
+                            pc.threadIndex = r_.ReadInt();
                         else if (k == "th") {
                             pc.rec.thread = ReadThread();
                             pc.haveThread = true;
-                        } else Fail("unknown choice field \"" + std::string(k) + "\"");
+                        } else
+                            Fail("unknown choice field \"" + std::string(k) + "\"");
                     }
                     if (!haveTarget) Fail("choice without a target");
                     if (!pc.haveThread && pc.threadIndex < 0) Fail("choice without a thread");
                     choices.push_back(std::move(pc));
                 }
-            } else if (key == "div") fl.diverted = ReadPointer();
-            else Fail("unknown field \"" + std::string(key) + "\"");
+            } else if (key == "div")
+                fl.diverted = ReadPointer();
+            else
+                Fail("unknown field \"" + std::string(key) + "\"");
         }
         r_.ExpectEnd();
         if (!haveFormat) throw StateError("not a saved story state (no format field)");
         if (!haveThreads || fl.threads.empty()) throw StateError("saved state has no threads");
         for (PendingChoice& pc : choices) {
             if (!pc.haveThread) {
-                if (fl.threads.size() != 1) throw StateError("saved choice refers to the current thread, but there are several");
+                if (fl.threads.size() != 1)
+                    throw StateError("saved choice refers to the current thread, but there are several");
                 pc.rec.thread = fl.threads[0];
                 pc.rec.thread.index = pc.threadIndex;
             }
@@ -532,7 +579,8 @@ public:
         // Frames must refer to valid temps context; the eval stack heights must be sane.
         for (const ink::Thread& t : fl.threads)
             for (const Frame& f : t.frames)
-                if (f.evalStackHeightWhenPushed < 0 || f.functionStartInOutputStream < -1) throw StateError("saved frame is inconsistent");
+                if (f.evalStackHeightWhenPushed < 0 || f.functionStartInOutputStream < -1)
+                    throw StateError("saved frame is inconsistent");
     }
 
 private:
@@ -545,9 +593,7 @@ void StoryImpl::LoadState(std::string_view text) {
     StateReader reader(*this, text);
     try {
         reader.Read(fl);
-    } catch (const json::SyntaxError& e) {
-        throw StateError(std::string("invalid saved state: ") + e.what());
-    }
+    } catch (const json::SyntaxError& e) { throw StateError(std::string("invalid saved state: ") + e.what()); }
     if (globalOfName_.size() < story_->names.size()) globalOfName_.resize(story_->names.size(), -1);
     snapshot_.reset();
     undo_.clear();

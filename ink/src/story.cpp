@@ -30,7 +30,9 @@ std::optional<Value> Story::GetVariable(std::string_view name) const { return im
 void Story::SetVariable(std::string_view name, Value value) { impl_->SetGlobalFromHost(name, std::move(value)); }
 bool Story::HasVariable(std::string_view name) const { return impl_->GetGlobal(name).has_value(); }
 std::vector<std::string> Story::GlobalVariableNames() const { return impl_->GlobalNames(); }
-int Story::ObserveVariable(std::string_view name, Observer observer) { return impl_->Observe(name, std::move(observer)); }
+int Story::ObserveVariable(std::string_view name, Observer observer) {
+    return impl_->Observe(name, std::move(observer));
+}
 void Story::RemoveVariableObserver(int id) { impl_->RemoveObserver(id); }
 
 bool Story::ListContains(std::string_view variableName, std::string_view itemName) const {

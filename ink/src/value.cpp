@@ -15,8 +15,9 @@ const ListValue EMPTY_LIST;
 bool ListValue::Contains(std::string_view itemName) const {
     for (const ListItem& item : Items) {
         if (item.ItemName == itemName) return true;
-        if (itemName.size() == item.OriginName.size() + 1 + item.ItemName.size() && itemName.starts_with(item.OriginName) &&
-            itemName[item.OriginName.size()] == '.' && itemName.ends_with(item.ItemName))
+        if (itemName.size() == item.OriginName.size() + 1 + item.ItemName.size() &&
+            itemName.starts_with(item.OriginName) && itemName[item.OriginName.size()] == '.' &&
+            itemName.ends_with(item.ItemName))
             return true;
     }
     return false;
@@ -92,40 +93,54 @@ Value Value::VariablePointer(std::string name, int contextIndex) {
 
 int Value::AsInt() const {
     switch (type_) {
-        case ValueType::Bool: return b_ ? 1 : 0;
-        case ValueType::Int: return i_;
-        case ValueType::Float: {
-            if (!(f_ == f_)) return 0;
-            if (f_ >= 2147483647.0f) return 2147483647;
-            if (f_ <= -2147483648.0f) return -2147483647 - 1;
-            return static_cast<int>(f_);
-        }
-        default: return 0;
+    case ValueType::Bool:
+        return b_ ? 1 : 0;
+    case ValueType::Int:
+        return i_;
+    case ValueType::Float: {
+        if (!(f_ == f_)) return 0;
+        if (f_ >= 2147483647.0f) return 2147483647;
+        if (f_ <= -2147483648.0f) return -2147483647 - 1;
+        return static_cast<int>(f_);
+    }
+    default:
+        return 0;
     }
 }
 
 float Value::AsFloat() const {
     switch (type_) {
-        case ValueType::Bool: return b_ ? 1.0f : 0.0f;
-        case ValueType::Int: return static_cast<float>(i_);
-        case ValueType::Float: return f_;
-        default: return 0.0f;
+    case ValueType::Bool:
+        return b_ ? 1.0f : 0.0f;
+    case ValueType::Int:
+        return static_cast<float>(i_);
+    case ValueType::Float:
+        return f_;
+    default:
+        return 0.0f;
     }
 }
 
 bool Value::AsBool() const {
     switch (type_) {
-        case ValueType::Bool: return b_;
-        case ValueType::Int: return i_ != 0;
-        case ValueType::Float: return f_ != 0.0f;
-        case ValueType::String: return !AsString().empty();
-        case ValueType::List: return !AsList().Items.empty();
-        default: return false;
+    case ValueType::Bool:
+        return b_;
+    case ValueType::Int:
+        return i_ != 0;
+    case ValueType::Float:
+        return f_ != 0.0f;
+    case ValueType::String:
+        return !AsString().empty();
+    case ValueType::List:
+        return !AsList().Items.empty();
+    default:
+        return false;
     }
 }
 
 const std::string& Value::AsString() const {
-    if ((type_ == ValueType::String || type_ == ValueType::DivertTarget || type_ == ValueType::VariablePointer) && heap_)
+    if ((type_ == ValueType::String || type_ == ValueType::DivertTarget || type_ == ValueType::VariablePointer) &&
+        heap_)
         return *static_cast<const std::string*>(heap_.get());
     return EMPTY_STRING;
 }
@@ -137,14 +152,22 @@ const ListValue& Value::AsList() const {
 
 std::string Value::ToString() const {
     switch (type_) {
-        case ValueType::Null: return "";
-        case ValueType::Bool: return b_ ? "true" : "false";
-        case ValueType::Int: return std::to_string(i_);
-        case ValueType::Float: return FormatFloat(f_);
-        case ValueType::String: return AsString();
-        case ValueType::List: return AsList().ToString();
-        case ValueType::DivertTarget: return "DivertTargetValue(" + AsString() + ")";
-        case ValueType::VariablePointer: return "VariablePointerValue(" + AsString() + ")";
+    case ValueType::Null:
+        return "";
+    case ValueType::Bool:
+        return b_ ? "true" : "false";
+    case ValueType::Int:
+        return std::to_string(i_);
+    case ValueType::Float:
+        return FormatFloat(f_);
+    case ValueType::String:
+        return AsString();
+    case ValueType::List:
+        return AsList().ToString();
+    case ValueType::DivertTarget:
+        return "DivertTargetValue(" + AsString() + ")";
+    case ValueType::VariablePointer:
+        return "VariablePointerValue(" + AsString() + ")";
     }
     return "";
 }
@@ -152,14 +175,21 @@ std::string Value::ToString() const {
 bool Value::operator==(const Value& o) const {
     if (type_ != o.type_) return false;
     switch (type_) {
-        case ValueType::Null: return true;
-        case ValueType::Bool: return b_ == o.b_;
-        case ValueType::Int: return i_ == o.i_;
-        case ValueType::Float: return f_ == o.f_;
-        case ValueType::String:
-        case ValueType::DivertTarget: return heap_ == o.heap_ || AsString() == o.AsString();
-        case ValueType::VariablePointer: return i_ == o.i_ && AsString() == o.AsString();
-        case ValueType::List: return heap_ == o.heap_ || AsList() == o.AsList();
+    case ValueType::Null:
+        return true;
+    case ValueType::Bool:
+        return b_ == o.b_;
+    case ValueType::Int:
+        return i_ == o.i_;
+    case ValueType::Float:
+        return f_ == o.f_;
+    case ValueType::String:
+    case ValueType::DivertTarget:
+        return heap_ == o.heap_ || AsString() == o.AsString();
+    case ValueType::VariablePointer:
+        return i_ == o.i_ && AsString() == o.AsString();
+    case ValueType::List:
+        return heap_ == o.heap_ || AsList() == o.AsList();
     }
     return false;
 }
@@ -180,7 +210,10 @@ std::string FormatFloat(float f) {
     std::string mant;
     bool negative = false;
     const char* p = digits;
-    if (*p == '-') { negative = true; ++p; }
+    if (*p == '-') {
+        negative = true;
+        ++p;
+    }
     for (; *p && *p != 'e'; ++p)
         if (*p != '.') mant += *p;
     if (*p == 'e') exponent = std::atoi(p + 1);

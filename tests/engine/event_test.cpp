@@ -36,7 +36,20 @@ protected:
 
 // One step of a subscription script.
 struct Op {
-    enum Kind { AddXA, AddXB, AddYA, RemoveXA, RemoveXB, RemoveYA, AddFreeA, AddFreeB, RemoveFreeA, AddKey1, AddKey2, RemoveKey1 } kind;
+    enum Kind {
+        AddXA,
+        AddXB,
+        AddYA,
+        RemoveXA,
+        RemoveXB,
+        RemoveYA,
+        AddFreeA,
+        AddFreeB,
+        RemoveFreeA,
+        AddKey1,
+        AddKey2,
+        RemoveKey1
+    } kind;
 };
 
 struct IdentityCase {
@@ -50,18 +63,42 @@ class EventIdentity : public EventTest, public ::testing::WithParamInterface<Ide
 protected:
     void Apply(Op::Kind k) {
         switch (k) {
-        case Op::AddXA: event.Add(&x, &Listener::A); break;
-        case Op::AddXB: event.Add(&x, &Listener::B); break;
-        case Op::AddYA: event.Add(&y, &Listener::A); break;
-        case Op::RemoveXA: event.Remove(&x, &Listener::A); break;
-        case Op::RemoveXB: event.Remove(&x, &Listener::B); break;
-        case Op::RemoveYA: event.Remove(&y, &Listener::A); break;
-        case Op::AddFreeA: event.Add(&FreeA); break;
-        case Op::AddFreeB: event.Add(&FreeB); break;
-        case Op::RemoveFreeA: event.Remove(&FreeA); break;
-        case Op::AddKey1: event.Add(&x, 1, [] { calls.push_back("key1"); }); break;
-        case Op::AddKey2: event.Add(&x, 2, [] { calls.push_back("key2"); }); break;
-        case Op::RemoveKey1: event.Remove(&x, 1); break;
+        case Op::AddXA:
+            event.Add(&x, &Listener::A);
+            break;
+        case Op::AddXB:
+            event.Add(&x, &Listener::B);
+            break;
+        case Op::AddYA:
+            event.Add(&y, &Listener::A);
+            break;
+        case Op::RemoveXA:
+            event.Remove(&x, &Listener::A);
+            break;
+        case Op::RemoveXB:
+            event.Remove(&x, &Listener::B);
+            break;
+        case Op::RemoveYA:
+            event.Remove(&y, &Listener::A);
+            break;
+        case Op::AddFreeA:
+            event.Add(&FreeA);
+            break;
+        case Op::AddFreeB:
+            event.Add(&FreeB);
+            break;
+        case Op::RemoveFreeA:
+            event.Remove(&FreeA);
+            break;
+        case Op::AddKey1:
+            event.Add(&x, 1, [] { calls.push_back("key1"); });
+            break;
+        case Op::AddKey2:
+            event.Add(&x, 2, [] { calls.push_back("key2"); });
+            break;
+        case Op::RemoveKey1:
+            event.Remove(&x, 1);
+            break;
         }
     }
 };
@@ -85,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase{"SameTargetOtherMethodIsDistinct", {Op::AddXA, Op::AddXB, Op::RemoveXB}, {"x.A"}},
         IdentityCase{"RemovingAbsentHandlerDoesNothing", {Op::AddXA, Op::RemoveXB, Op::RemoveYA}, {"x.A"}},
         IdentityCase{"RemovingFromEmptyDoesNothing", {Op::RemoveXA, Op::RemoveFreeA, Op::RemoveKey1}, {}},
-        IdentityCase{"FreeFunctionsByAddress", {Op::AddFreeA, Op::AddFreeB, Op::AddFreeA, Op::RemoveFreeA},
+        IdentityCase{"FreeFunctionsByAddress",
+                     {Op::AddFreeA, Op::AddFreeB, Op::AddFreeA, Op::RemoveFreeA},
                      {"free.A", "free.B"}},
         IdentityCase{"KeyedLambdas", {Op::AddKey1, Op::AddKey2, Op::RemoveKey1}, {"key2"}},
         IdentityCase{"KeyedAndMemberOnSameTargetDiffer", {Op::AddXA, Op::AddKey1, Op::RemoveKey1}, {"x.A"}},

@@ -46,16 +46,16 @@ TEST_P(XdgPaths, FollowTheBaseDirectoryRules) {
     EXPECT_EQ(engine::paths::DataDirectory(), c.expectedData);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Env, XdgPaths,
-    ::testing::Values(
-        XdgCase{"Unset", std::nullopt, std::nullopt, "/home/player/.config/moonhollow",
-                "/home/player/.local/share/moonhollow"},
-        XdgCase{"Absolute", "/cfg", "/dat", "/cfg/moonhollow", "/dat/moonhollow"},
-        XdgCase{"EmptyIsIgnored", "", "", "/home/player/.config/moonhollow", "/home/player/.local/share/moonhollow"},
-        XdgCase{"RelativeIsIgnored", "cfg", "dat", "/home/player/.config/moonhollow",
-                "/home/player/.local/share/moonhollow"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Env, XdgPaths,
+                         ::testing::Values(XdgCase{"Unset", std::nullopt, std::nullopt,
+                                                   "/home/player/.config/moonhollow",
+                                                   "/home/player/.local/share/moonhollow"},
+                                           XdgCase{"Absolute", "/cfg", "/dat", "/cfg/moonhollow", "/dat/moonhollow"},
+                                           XdgCase{"EmptyIsIgnored", "", "", "/home/player/.config/moonhollow",
+                                                   "/home/player/.local/share/moonhollow"},
+                                           XdgCase{"RelativeIsIgnored", "cfg", "dat", "/home/player/.config/moonhollow",
+                                                   "/home/player/.local/share/moonhollow"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Paths, OverridesWinUntilReset) {
     ScopedEnv config("XDG_CONFIG_HOME", "/cfg");

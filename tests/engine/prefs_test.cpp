@@ -220,11 +220,11 @@ TEST_P(PrefsCorrupt, GivesDefaultsWithOneWarningAndKeepsTheFileAside) {
     EXPECT_EQ(Read(backups[0]), GetParam().contents);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, PrefsCorrupt,
-    ::testing::Values(CorruptCase{"Truncated", "{\"FontSize\": 2"}, CorruptCase{"Garbage", "\x01\x02 not json"},
-                      CorruptCase{"Empty", ""}, CorruptCase{"List", "[1, 2]"}, CorruptCase{"Number", "42"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, PrefsCorrupt,
+                         ::testing::Values(CorruptCase{"Truncated", "{\"FontSize\": 2"},
+                                           CorruptCase{"Garbage", "\x01\x02 not json"}, CorruptCase{"Empty", ""},
+                                           CorruptCase{"List", "[1, 2]"}, CorruptCase{"Number", "42"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrefsTest, TwoCorruptionsKeepTwoBackups) {
     Write("{oops");

@@ -13,9 +13,10 @@
 
 namespace {
 
-const char* const INTERIOR_PLACES[] = {"Courtyard", "ExerciseRoom", "TeacherOffice", "Infirmary", "Kitchen",
+const char* const INTERIOR_PLACES[] = {"Courtyard", "ExerciseRoom", "TeacherOffice", "Infirmary",   "Kitchen",
                                        "Library",   "RecRoom",      "Store",         "TowerGarden", "WineCellar"};
-const char* const EXTERIOR_PLACES[] = {"Workshop", "PracticeField", "FestivalGrounds", "HerbGarden", "Overlook", "Beach"};
+const char* const EXTERIOR_PLACES[] = {"Workshop",   "PracticeField", "FestivalGrounds",
+                                       "HerbGarden", "Overlook",      "Beach"};
 
 std::string ReadStory(const std::string& name) {
     std::ifstream in(std::string(MOONHOLLOW_STORIES_DIR) + "/" + name + ".json", std::ios::binary);
@@ -41,7 +42,8 @@ TEST_P(ShippedStory, DeclaresObservedGlobalsWithTheirTypes) {
         ASSERT_TRUE(value.has_value()) << name;
         EXPECT_TRUE(value->IsInt()) << name << " must be an integer";
     }
-    for (const char* name : {"currentRoom", "time", "BackgroundMusicTrack", "JournalCharacter", "speaker", "speakerMood"}) {
+    for (const char* name :
+         {"currentRoom", "time", "BackgroundMusicTrack", "JournalCharacter", "speaker", "speakerMood"}) {
         auto value = story.GetVariable(name);
         ASSERT_TRUE(value.has_value()) << name;
         EXPECT_TRUE(value->IsString()) << name << " must be text";
@@ -66,7 +68,10 @@ TEST_P(ShippedStory, HasAConfirmationPassageForEveryPlace) {
 // map's confirmation does: flag up, then the place's passage.
 std::string PlayToEnd(const std::string& json, uint32_t seed, std::vector<std::string>& errors) {
     ink::Story story(json);
-    auto random = [&seed]() { seed = seed * 1664525u + 1013904223u; return seed / 4294967296.0; };
+    auto random = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return seed / 4294967296.0;
+    };
     std::vector<std::string> places;
     for (const char* place : INTERIOR_PLACES) places.emplace_back(place);
     for (const char* place : EXTERIOR_PLACES) places.emplace_back(place);

@@ -36,7 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < 50 && story.CanContinue(); ++i) story.Continue();
         if (!story.CurrentChoices().empty()) story.ChooseChoiceIndex(0);
         for (int i = 0; i < 50 && story.CanContinue(); ++i) story.Continue();
-    } catch (const ink::StoryError&) {
-    }
+    } catch (const ink::StoryError&) {}
     return 0;
 }

@@ -47,7 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     try {
         folder.run->Scenes().Validate("Fuzz");
-    } catch (const engine::SceneLoadError&) {
-    }
+    } catch (const engine::SceneLoadError&) {}
     return 0;
 }

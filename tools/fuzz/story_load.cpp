@@ -8,7 +8,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // A story that loads is played a few lines: the loader's promises are checked by use.
         for (int i = 0; i < 20 && story.CanContinue(); ++i) story.Continue();
     } catch (const ink::LoadError&) {
-    } catch (const ink::StoryError&) {
-    }
+    } catch (const ink::StoryError&) {}
     return 0;
 }

@@ -43,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             story.ChooseChoiceIndex(static_cast<int>(pick % story.CurrentChoices().size()));
         }
-    } catch (const ink::StoryError&) {
-    }
+    } catch (const ink::StoryError&) {}
     return 0;
 }

@@ -66,40 +66,41 @@ bool JournalTour::TakeOver(engine::Runtime& runtime, bool storyPaused, double no
 
 bool JournalTour::Act(engine::Runtime& runtime, int linesShown, bool lineComplete, double now) {
     switch (state_) {
-        case State::Idle:
-            if (afterLine_ <= 0 || linesShown < afterLine_ || !lineComplete) return false;
-            toured_ = true;
-            steps_.push_back({"Sidebar/Journal", SectionScene(JournalSections::CharacterSheet)});
-            Next(now);
-            return true;
-        case State::Waiting:
-            if (Expected(runtime)) {
-                state_ = State::Settling;
-                settleFrames_ = 0;
-            } else if (now - since_ > PAGE_SECONDS) {
-                failure_ = "the journal page " + (current_.expected.empty() ? "closing" : current_.expected) +
-                           " did not come after pressing " + current_.click;
-                state_ = State::Done;
-                return false;
-            }
-            return true;
-        case State::Settling:
-            if (++settleFrames_ < SETTLE_FRAMES) return true;
-            if (current_.expected.empty()) {
-                hooks_.emit(nlohmann::json{{"journal", "closed"}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-                state_ = toured_ ? State::Done : State::Idle;  // a journal the story opened: the tour is still to come
-                return false;
-            }
-            Arrive(runtime, current_.expected, closeOnly_);
-            if (closeOnly_) {
-                steps_.clear();
-                steps_.push_back({"Journal/Buttons/Back", ""});
-                closeOnly_ = false;
-            }
-            Next(now);
-            return true;
-        case State::Done:
+    case State::Idle:
+        if (afterLine_ <= 0 || linesShown < afterLine_ || !lineComplete) return false;
+        toured_ = true;
+        steps_.push_back({"Sidebar/Journal", SectionScene(JournalSections::CharacterSheet)});
+        Next(now);
+        return true;
+    case State::Waiting:
+        if (Expected(runtime)) {
+            state_ = State::Settling;
+            settleFrames_ = 0;
+        } else if (now - since_ > PAGE_SECONDS) {
+            failure_ = "the journal page " + (current_.expected.empty() ? "closing" : current_.expected) +
+                       " did not come after pressing " + current_.click;
+            state_ = State::Done;
             return false;
+        }
+        return true;
+    case State::Settling:
+        if (++settleFrames_ < SETTLE_FRAMES) return true;
+        if (current_.expected.empty()) {
+            hooks_.emit(
+                nlohmann::json{{"journal", "closed"}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            state_ = toured_ ? State::Done : State::Idle;  // a journal the story opened: the tour is still to come
+            return false;
+        }
+        Arrive(runtime, current_.expected, closeOnly_);
+        if (closeOnly_) {
+            steps_.clear();
+            steps_.push_back({"Journal/Buttons/Back", ""});
+            closeOnly_ = false;
+        }
+        Next(now);
+        return true;
+    case State::Done:
+        return false;
     }
     return false;
 }
@@ -135,7 +136,8 @@ void JournalTour::Arrive(engine::Runtime& runtime, const std::string& page, bool
     if (page == SectionScene(JournalSections::CharacterSheet)) {
         steps_.push_back({"Journal/Buttons/BookmarkStudents", students});
     } else if (page == students || page == teachers) {
-        const std::string bookmark = page == students ? "Journal/Buttons/BookmarkStudents" : "Journal/Buttons/BookmarkTeachers";
+        const std::string bookmark =
+            page == students ? "Journal/Buttons/BookmarkStudents" : "Journal/Buttons/BookmarkTeachers";
         auto* scene = runtime.Scenes().FindLoaded(page);
         for (const char* side : {"Left", "Right"}) {
             for (int k = 1; scene && k <= MAX_SLOTS; ++k) {

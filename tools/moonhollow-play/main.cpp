@@ -26,11 +26,12 @@ namespace Play = Larkspur::Moonhollow::Play;
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
-                 "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N] "
-                 "[--duel-policy first|best] [--save-at N] [--load-latest]\n"
-                 "       [--settings KEY=VALUE,...] [--menu-at N]\n");
+    std::fprintf(
+        stderr,
+        "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
+        "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N] "
+        "[--duel-policy first|best] [--save-at N] [--load-latest]\n"
+        "       [--settings KEY=VALUE,...] [--menu-at N]\n");
     return 2;
 }
 
@@ -120,9 +121,7 @@ int main(int argc, char** argv) {
     try {
         Play::QaPlayer player(options, stdout);
         result = player.Run();
-    } catch (const std::exception& e) {
-        result.Reason = std::string("cannot start: ") + e.what();
-    }
+    } catch (const std::exception& e) { result.Reason = std::string("cannot start: ") + e.what(); }
     if (!result.Finished) {
         std::fprintf(stderr, "moonhollow-play: %s\n", result.Reason.c_str());
         return 1;

@@ -87,13 +87,19 @@ bool SettingsTour::Parse(std::string_view text, SettingList& out, std::string& e
         double number = 0;
         int w = 0, h = 0;
         bool good = false;
-        if (key == "FontSize") good = ParseNumber(value, number) && number > 0 && number == std::floor(number);
-        else if (key == "TextDelay") good = ParseNumber(value, number) && number >= 0 && number <= 1.0;
-        else if (key == "FullScreen") good = value == "0" || value == "1";
-        else if (key == "Resolution") good = ParseSize(value, w, h) && w > 0 && h > 0;
-        else if (FindVolume(key)) good = ParseNumber(value, number) && number >= 0 && number <= 1.0;
+        if (key == "FontSize")
+            good = ParseNumber(value, number) && number > 0 && number == std::floor(number);
+        else if (key == "TextDelay")
+            good = ParseNumber(value, number) && number >= 0 && number <= 1.0;
+        else if (key == "FullScreen")
+            good = value == "0" || value == "1";
+        else if (key == "Resolution")
+            good = ParseSize(value, w, h) && w > 0 && h > 0;
+        else if (FindVolume(key))
+            good = ParseNumber(value, number) && number >= 0 && number <= 1.0;
         else {
-            error = "no setting named " + key + " (FontSize, Resolution, FullScreen, TextDelay, Volume, MusicVolume, "
+            error = "no setting named " + key +
+                    " (FontSize, Resolution, FullScreen, TextDelay, Volume, MusicVolume, "
                     "SoundEffectVolume, VoiceVolume)";
             return false;
         }
@@ -189,53 +195,53 @@ bool SettingsTour::Act(engine::Runtime& runtime) {
         return true;
     }
     switch (state_) {
-        case State::Open:
-            if (!hooks_.click("Title/Menu/Settings", 0.5f)) {
-                Fail("the title has no Settings button");
-                return false;
-            }
-            state_ = State::Opening;
-            wait_ = SETTLE_FRAMES;
-            return true;
-        case State::Opening:
-            if (!ScreenUp<SettingsView>(runtime)) return true;
-            hooks_.shot("settings");
-            state_ = State::Adjusting;
-            wait_ = 2;  // the picture is taken at the end of the frame
-            return true;
-        case State::Adjusting: {
-            while (next_ < settings_.size()) {
-                if (Adjust(runtime, settings_[next_])) return true;
-                if (!failure_.empty()) return false;
-                ++next_;
-                clicks_ = 0;
-                shown_.clear();
-            }
-            auto& store = engine::PreferenceStore::Current();
-            json stored = json::object();
-            for (const auto& [key, value] : settings_) {
-                if (key == "Resolution")
-                    stored[key] = fmt::format("{}x{}", store.GetInt("Width", 0), store.GetInt("Height", 0));
-                else if (key == "FontSize" || key == "FullScreen")
-                    stored[key] = store.GetInt(key, -1);
-                else
-                    stored[key] = std::round(double(store.GetFloat(key, -1.0f)) * 1000.0) / 1000.0;
-            }
-            hooks_.emit(json{{"settings", stored}}.dump());
-            if (!hooks_.click("Settings/Panel/Back", 0.5f)) {
-                Fail("the settings screen has no back arrow");
-                return false;
-            }
-            state_ = State::Closing;
-            wait_ = SETTLE_FRAMES;
-            return true;
+    case State::Open:
+        if (!hooks_.click("Title/Menu/Settings", 0.5f)) {
+            Fail("the title has no Settings button");
+            return false;
         }
-        case State::Closing:
-            if (runtime.Scenes().FindFirstActive<SettingsView>()) return true;
-            state_ = State::Done;
+        state_ = State::Opening;
+        wait_ = SETTLE_FRAMES;
+        return true;
+    case State::Opening:
+        if (!ScreenUp<SettingsView>(runtime)) return true;
+        hooks_.shot("settings");
+        state_ = State::Adjusting;
+        wait_ = 2;  // the picture is taken at the end of the frame
+        return true;
+    case State::Adjusting: {
+        while (next_ < settings_.size()) {
+            if (Adjust(runtime, settings_[next_])) return true;
+            if (!failure_.empty()) return false;
+            ++next_;
+            clicks_ = 0;
+            shown_.clear();
+        }
+        auto& store = engine::PreferenceStore::Current();
+        json stored = json::object();
+        for (const auto& [key, value] : settings_) {
+            if (key == "Resolution")
+                stored[key] = fmt::format("{}x{}", store.GetInt("Width", 0), store.GetInt("Height", 0));
+            else if (key == "FontSize" || key == "FullScreen")
+                stored[key] = store.GetInt(key, -1);
+            else
+                stored[key] = std::round(double(store.GetFloat(key, -1.0f)) * 1000.0) / 1000.0;
+        }
+        hooks_.emit(json{{"settings", stored}}.dump());
+        if (!hooks_.click("Settings/Panel/Back", 0.5f)) {
+            Fail("the settings screen has no back arrow");
             return false;
-        case State::Done:
-            return false;
+        }
+        state_ = State::Closing;
+        wait_ = SETTLE_FRAMES;
+        return true;
+    }
+    case State::Closing:
+        if (runtime.Scenes().FindFirstActive<SettingsView>()) return true;
+        state_ = State::Done;
+        return false;
+    case State::Done:
+        return false;
     }
     return false;
 }
@@ -252,49 +258,49 @@ bool MenuTour::Act(engine::Runtime& runtime, int linesShown) {
         return false;
     };
     switch (state_) {
-        case State::Idle:
-            if (!hooks_.click("Sidebar/Menu/Expand", 0.5f)) return fail("no menu button in the sidebar");
-            state_ = State::Unfolded;
-            wait_ = SETTLE_FRAMES;
-            return true;
-        case State::Unfolded: {
-            auto* menu = runtime.Scenes().FindFirstActive<ExpandableMenu>();
-            if (!menu || !menu->isExpanded()) return fail("the menu did not unfold");
-            if (!shotTaken_) {
-                hooks_.emit(json{{"menu", "unfolded"}}.dump());
-                hooks_.shot("menu");
-                shotTaken_ = true;
-                wait_ = 2;  // the picture is taken at the end of the frame
-                return true;
-            }
-            shotTaken_ = false;
-            if (!hooks_.click("Sidebar/Menu/Buttons/Title", 0.5f)) return fail("no Title button in the menu");
-            state_ = State::Prompting;
-            wait_ = SETTLE_FRAMES;
+    case State::Idle:
+        if (!hooks_.click("Sidebar/Menu/Expand", 0.5f)) return fail("no menu button in the sidebar");
+        state_ = State::Unfolded;
+        wait_ = SETTLE_FRAMES;
+        return true;
+    case State::Unfolded: {
+        auto* menu = runtime.Scenes().FindFirstActive<ExpandableMenu>();
+        if (!menu || !menu->isExpanded()) return fail("the menu did not unfold");
+        if (!shotTaken_) {
+            hooks_.emit(json{{"menu", "unfolded"}}.dump());
+            hooks_.shot("menu");
+            shotTaken_ = true;
+            wait_ = 2;  // the picture is taken at the end of the frame
             return true;
         }
-        case State::Prompting: {
-            auto* prompt = runtime.Scenes().FindFirstActive<TitleConfirmationPrompt>();
-            if (!prompt || prompt->isFading) return true;
-            if (!shotTaken_) {
-                hooks_.emit(json{{"prompt", "shown"}}.dump());
-                hooks_.shot("prompt");
-                shotTaken_ = true;
-                wait_ = 2;
-                return true;
-            }
-            if (!hooks_.click("Prompt/Panel/Stay", 0.5f)) return fail("no Stay on the prompt");
-            state_ = State::Staying;
-            wait_ = SETTLE_FRAMES;
+        shotTaken_ = false;
+        if (!hooks_.click("Sidebar/Menu/Buttons/Title", 0.5f)) return fail("no Title button in the menu");
+        state_ = State::Prompting;
+        wait_ = SETTLE_FRAMES;
+        return true;
+    }
+    case State::Prompting: {
+        auto* prompt = runtime.Scenes().FindFirstActive<TitleConfirmationPrompt>();
+        if (!prompt || prompt->isFading) return true;
+        if (!shotTaken_) {
+            hooks_.emit(json{{"prompt", "shown"}}.dump());
+            hooks_.shot("prompt");
+            shotTaken_ = true;
+            wait_ = 2;
             return true;
         }
-        case State::Staying:
-            if (runtime.Scenes().IsLoaded("_TitleConfirmation")) return true;
-            hooks_.emit(json{{"prompt", "stayed"}}.dump());
-            state_ = State::Done;
-            return false;
-        case State::Done:
-            return false;
+        if (!hooks_.click("Prompt/Panel/Stay", 0.5f)) return fail("no Stay on the prompt");
+        state_ = State::Staying;
+        wait_ = SETTLE_FRAMES;
+        return true;
+    }
+    case State::Staying:
+        if (runtime.Scenes().IsLoaded("_TitleConfirmation")) return true;
+        hooks_.emit(json{{"prompt", "stayed"}}.dump());
+        state_ = State::Done;
+        return false;
+    case State::Done:
+        return false;
     }
     return false;
 }

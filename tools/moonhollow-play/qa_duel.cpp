@@ -25,9 +25,12 @@ constexpr const char* CONTINUE = "GameOver/Panel/Continue";
 }  // namespace
 
 bool ParseDuelPolicy(const std::string& text, DuelPolicy& out) {
-    if (text == "first") out = DuelPolicy::First;
-    else if (text == "best") out = DuelPolicy::Best;
-    else return false;
+    if (text == "first")
+        out = DuelPolicy::First;
+    else if (text == "best")
+        out = DuelPolicy::Best;
+    else
+        return false;
     return true;
 }
 

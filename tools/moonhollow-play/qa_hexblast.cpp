@@ -22,16 +22,20 @@ namespace {
 using Minigames::Comet;
 using namespace Minigames::Hexblast;
 
-constexpr float SPELL_SPEED = 9.0f;      // as the shipped spell templates fly
-constexpr float AIM_TOLERANCE = 1.5f;    // degrees
-constexpr double CONTINUE_RETRY = 1.0;   // seconds before pressing Continue again
+constexpr float SPELL_SPEED = 9.0f;     // as the shipped spell templates fly
+constexpr float AIM_TOLERANCE = 1.5f;   // degrees
+constexpr double CONTINUE_RETRY = 1.0;  // seconds before pressing Continue again
 
 engine::Key KeyFor(SpellsEnum spell) {
     switch (spell) {
-    case SpellsEnum::Incendia: return engine::Key::Digit1;
-    case SpellsEnum::Frigidia: return engine::Key::Digit2;
-    case SpellsEnum::Fumen: return engine::Key::Digit3;
-    default: return engine::Key::Unknown;
+    case SpellsEnum::Incendia:
+        return engine::Key::Digit1;
+    case SpellsEnum::Frigidia:
+        return engine::Key::Digit2;
+    case SpellsEnum::Fumen:
+        return engine::Key::Digit3;
+    default:
+        return engine::Key::Unknown;
     }
 }
 

@@ -59,10 +59,10 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     bo.Draw = options_.Shots.has_value();
     backend_ = std::make_unique<PlayBackend>(bo);
     input_ = &backend_->Input();
-    tour_ = std::make_unique<JournalTour>(
-            options_.JournalAt, JournalTour::Hooks{[this](const std::string& body) { Emit(body); },
-                                                   [this](const char* path) { return ClickObject(path); },
-                                                   [this](const std::string& what) { Shot(what); }});
+    tour_ = std::make_unique<JournalTour>(options_.JournalAt,
+                                          JournalTour::Hooks{[this](const std::string& body) { Emit(body); },
+                                                             [this](const char* path) { return ClickObject(path); },
+                                                             [this](const std::string& what) { Shot(what); }});
 
     const TourHooks hooks{[this](const std::string& body) { Emit(body); },
                           [this](const std::string& path, float across) { return ClickObject(path.c_str(), across); },
@@ -70,14 +70,22 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     if (!options_.Settings.empty()) settingsTour_ = std::make_unique<SettingsTour>(options_.Settings, hooks);
     if (options_.MenuAt > 0) menuTour_ = std::make_unique<MenuTour>(options_.MenuAt, hooks);
 
-    subscriptions_.Add(ConversationEvents::OnNarratorSpeech, this, 1, [this](const std::string& line, const ConversationEvents::Tags&) {
-        LineShown(json{{"narrator", line}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    });
-    subscriptions_.Add(ConversationEvents::OnPlayerSpeech, this, 2, [this](const std::string& speaker, const std::string& line, const ConversationEvents::Tags& tags) {
-            LineShown(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    subscriptions_.Add(
+        ConversationEvents::OnNarratorSpeech, this, 1,
+        [this](const std::string& line, const ConversationEvents::Tags&) {
+            LineShown(json{{"narrator", line}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         });
-    subscriptions_.Add(ConversationEvents::OnNPCSpeech, this, 3, [this](const std::string& line, const std::string& speaker, const ConversationEvents::Tags& tags) {
-            LineShown(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    subscriptions_.Add(
+        ConversationEvents::OnPlayerSpeech, this, 2,
+        [this](const std::string& speaker, const std::string& line, const ConversationEvents::Tags& tags) {
+            LineShown(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump(
+                -1, ' ', false, nlohmann::json::error_handler_t::replace));
+        });
+    subscriptions_.Add(
+        ConversationEvents::OnNPCSpeech, this, 3,
+        [this](const std::string& line, const std::string& speaker, const ConversationEvents::Tags& tags) {
+            LineShown(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump(
+                -1, ' ', false, nlohmann::json::error_handler_t::replace));
         });
     subscriptions_.Add(ConversationEvents::OnShowChoices, this, 4, [this](const ConversationEvents::Choices& choices) {
         Emit(json{{"choices", Texts(choices)}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -86,14 +94,16 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
         shotTaken_ = false;
         waitingSince_ = Now();
     });
-    subscriptions_.Add(ConversationEvents::OnShowQuiz, this, 5, [this](const std::string& line, const ConversationEvents::Choices& choices) {
-        Emit(json{{"quiz", {{"question", line}, {"answers", Texts(choices)}}}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-        lineWaiting_ = false;
-        choicesWaiting_ = int(choices.size());
-        shotTaken_ = false;
-        quizWaiting_ = true;
-        waitingSince_ = Now();
-    });
+    subscriptions_.Add(ConversationEvents::OnShowQuiz, this, 5,
+                       [this](const std::string& line, const ConversationEvents::Choices& choices) {
+                           Emit(json{{"quiz", {{"question", line}, {"answers", Texts(choices)}}}}.dump(
+                               -1, ' ', false, nlohmann::json::error_handler_t::replace));
+                           lineWaiting_ = false;
+                           choicesWaiting_ = int(choices.size());
+                           shotTaken_ = false;
+                           quizWaiting_ = true;
+                           waitingSince_ = Now();
+                       });
     traveller_ = std::make_unique<MapTraveller>(
         options_.Places, [this](const std::string& path) { return ClickObject(path.c_str()); },
         [this](const std::string& body) {
@@ -147,7 +157,8 @@ void QaPlayer::Shot(const std::string& what) {
     const int number = ++shotCount_;
     auto file = *options_.Shots / fmt::format("{:04}-{}.png", number, what);
     graphics->GetRenderer().RequestFrame([file](SDL_Surface* pixels) {
-        if (!pixels || !engine::SavePng(pixels, file)) engine::log::Warning("Cannot write the screenshot {}", file.string());
+        if (!pixels || !engine::SavePng(pixels, file))
+            engine::log::Warning("Cannot write the screenshot {}", file.string());
     });
 }
 
@@ -178,7 +189,8 @@ void QaPlayer::WatchScenes() {
         auto* game = Game::Instance();
         auto* script = game ? game->script() : nullptr;
         if (script && script->Declares("ending") && !script->GetVar("ending").empty())
-            Emit(json{{"ending", script->GetVar("ending")}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            Emit(json{{"ending", script->GetVar("ending")}}.dump(-1, ' ', false,
+                                                                 nlohmann::json::error_handler_t::replace));
     }
 }
 
@@ -238,91 +250,91 @@ void QaPlayer::Act() {
     auto& scenes = Runtime().Scenes();
     auto* controller = SceneControl::SceneController::Instance();
     switch (phase_) {
-        case Phase::WaitTitle:
-            // Once under way, the settings tour goes on over the covered title.
-            if (settingsTour_ && settingsTour_->Started() && !settingsTour_->Done()) {
-                settingsTour_->Act(Runtime());
-                return;
-            }
-            if (!App::TitleIsInteractive(Runtime())) return;
-            if (!titleSeen_) Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-            titleSeen_ = true;
-            if (ShotFirst("title")) return;
-            if (settingsTour_ && !settingsTour_->Done()) {
-                settingsTour_->Act(Runtime());
-                return;
-            }
-            shotTaken_ = false;
-            if (options_.LoadLatest) {
-                OpenLoadScreen();
-                return;
-            }
-            if (ClickObject("Title/Menu/New")) phase_ = Phase::WaitSelection;
+    case Phase::WaitTitle:
+        // Once under way, the settings tour goes on over the covered title.
+        if (settingsTour_ && settingsTour_->Started() && !settingsTour_->Done()) {
+            settingsTour_->Act(Runtime());
             return;
-        case Phase::WaitLoadScreen:
-            LoadNewest();
+        }
+        if (!App::TitleIsInteractive(Runtime())) return;
+        if (!titleSeen_) Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        titleSeen_ = true;
+        if (ShotFirst("title")) return;
+        if (settingsTour_ && !settingsTour_->Done()) {
+            settingsTour_->Act(Runtime());
             return;
-        case Phase::WaitLoaded:
-            WatchLoaded();
+        }
+        shotTaken_ = false;
+        if (options_.LoadLatest) {
+            OpenLoadScreen();
             return;
-        case Phase::WaitSelection: {
-            auto* group = scenes.FindFirstActive<Moonhollow::ChoiceGroup>();
-            auto* view = scenes.FindLoaded("_ChooseYourCharacter");
-            if (!group || !view) return;
-            if (auto* page = scenes.FindFirstActive<Moonhollow::View>(); page && page->isFading) return;
-            const std::string option = "Choose/Options/" + options_.Protagonist;
-            if (ClickObject(option.c_str())) {
-                phase_ = Phase::Playing;
-                lastProgress_ = Now();
+        }
+        if (ClickObject("Title/Menu/New")) phase_ = Phase::WaitSelection;
+        return;
+    case Phase::WaitLoadScreen:
+        LoadNewest();
+        return;
+    case Phase::WaitLoaded:
+        WatchLoaded();
+        return;
+    case Phase::WaitSelection: {
+        auto* group = scenes.FindFirstActive<Moonhollow::ChoiceGroup>();
+        auto* view = scenes.FindLoaded("_ChooseYourCharacter");
+        if (!group || !view) return;
+        if (auto* page = scenes.FindFirstActive<Moonhollow::View>(); page && page->isFading) return;
+        const std::string option = "Choose/Options/" + options_.Protagonist;
+        if (ClickObject(option.c_str())) {
+            phase_ = Phase::Playing;
+            lastProgress_ = Now();
+        }
+        return;
+    }
+    case Phase::Playing: {
+        if (controller && controller->IsSwitching()) return;
+        if (hexblast_->Act(Runtime(), *input_, Now())) {
+            lastProgress_ = Now();
+            return;
+        }
+        if (auto* game = Game::Instance(); tour_->TakeOver(Runtime(), game && game->paused(), Now())) {
+            lastProgress_ = Now();
+            return;
+        }
+        if (menuTour_ && menuTour_->Active()) {
+            menuTour_->Act(Runtime(), linesShown_);
+            lastProgress_ = Now();
+            return;
+        }
+        if (duel_->Act(Runtime(), Now())) return;
+        if (sawGameOver_) {
+            if (App::TitleIsInteractive(Runtime())) {
+                Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+                phase_ = Phase::Done;
             }
             return;
         }
-        case Phase::Playing: {
-            if (controller && controller->IsSwitching()) return;
-            if (hexblast_->Act(Runtime(), *input_, Now())) {
-                lastProgress_ = Now();
-                return;
-            }
-            if (auto* game = Game::Instance(); tour_->TakeOver(Runtime(), game && game->paused(), Now())) {
-                lastProgress_ = Now();
-                return;
-            }
-            if (menuTour_ && menuTour_->Active()) {
-                menuTour_->Act(Runtime(), linesShown_);
-                lastProgress_ = Now();
-                return;
-            }
-            if (duel_->Act(Runtime(), Now())) return;
-            if (sawGameOver_) {
-                if (App::TitleIsInteractive(Runtime())) {
-                    Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-                    phase_ = Phase::Done;
-                }
-                return;
-            }
-            if (choicesWaiting_ > 0) {
-                if (Now() - waitingSince_ < CHOICE_PAUSE || ShotFirst(quizWaiting_ ? "quiz" : "choices")) return;
-                TakeChoice(choicesWaiting_);
-                return;
-            }
-            if (lineWaiting_) {
-                auto* conversation = scenes.FindFirstActive<Moonhollow::Conversation>();
-                if (conversation && !conversation->IsTyping() &&
-                    Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
-                    if (ShotFirst("line")) return;
-                    if (tour_ && tour_->Act(Runtime(), linesShown_, true, Now())) return;
-                    if (SaveIfDue()) return;
-                    if (menuTour_ && menuTour_->Act(Runtime(), linesShown_)) return;
-                    input_->Release(engine::Key::Space);
-                    lineWaiting_ = false;
-                }
-                return;
-            }
-            if (!traveller_->CloseStoryJournal(Runtime(), Now())) traveller_->Act(Runtime(), Now());
+        if (choicesWaiting_ > 0) {
+            if (Now() - waitingSince_ < CHOICE_PAUSE || ShotFirst(quizWaiting_ ? "quiz" : "choices")) return;
+            TakeChoice(choicesWaiting_);
             return;
         }
-        case Phase::Done:
+        if (lineWaiting_) {
+            auto* conversation = scenes.FindFirstActive<Moonhollow::Conversation>();
+            if (conversation && !conversation->IsTyping() &&
+                Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
+                if (ShotFirst("line")) return;
+                if (tour_ && tour_->Act(Runtime(), linesShown_, true, Now())) return;
+                if (SaveIfDue()) return;
+                if (menuTour_ && menuTour_->Act(Runtime(), linesShown_)) return;
+                input_->Release(engine::Key::Space);
+                lineWaiting_ = false;
+            }
             return;
+        }
+        if (!traveller_->CloseStoryJournal(Runtime(), Now())) traveller_->Act(Runtime(), Now());
+        return;
+    }
+    case Phase::Done:
+        return;
     }
 }
 
@@ -362,8 +374,8 @@ PlayResult QaPlayer::Run() {
             return result;
         }
         Act();
-        for (const std::string* failure : {settingsTour_ ? &settingsTour_->Failure() : nullptr,
-                                           menuTour_ ? &menuTour_->Failure() : nullptr})
+        for (const std::string* failure :
+             {settingsTour_ ? &settingsTour_->Failure() : nullptr, menuTour_ ? &menuTour_->Failure() : nullptr})
             if (failure && !failure->empty()) {
                 result.Reason = *failure;
                 return result;
@@ -373,7 +385,8 @@ PlayResult QaPlayer::Run() {
             return result;
         }
         if (Now() > limit) {
-            result.Reason = fmt::format("the time limit of {} minutes ran out in scene {}", options_.MaxMinutes, scene_);
+            result.Reason =
+                fmt::format("the time limit of {} minutes ran out in scene {}", options_.MaxMinutes, scene_);
             return result;
         }
         if (phase_ == Phase::Playing) {

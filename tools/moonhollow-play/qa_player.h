@@ -31,12 +31,12 @@ struct PlayOptions {
     std::vector<std::string> Places;             // map places to press in order, then the first open one
     bool UntilMinigame = false;                  // stop (done) when a minigame's scene comes up
     int Width = 1280, Height = 720;
-    int JournalAt = 0;                           // open the journal after this many lines; 0: never
-    DuelPolicy Duel = DuelPolicy::First;         // how the card duel is played
-    int SaveAt = 0;           // save through the in-game menu after this line (0: never)
-    bool LoadLatest = false;  // start by loading the newest save from the title's Load screen
-    SettingList Settings;                        // set through the settings screen before New
-    int MenuAt = 0;                              // unfold the in-game menu after this many lines; 0: never
+    int JournalAt = 0;                    // open the journal after this many lines; 0: never
+    DuelPolicy Duel = DuelPolicy::First;  // how the card duel is played
+    int SaveAt = 0;                       // save through the in-game menu after this line (0: never)
+    bool LoadLatest = false;              // start by loading the newest save from the title's Load screen
+    SettingList Settings;                 // set through the settings screen before New
+    int MenuAt = 0;                       // unfold the in-game menu after this many lines; 0: never
 };
 
 struct PlayResult {

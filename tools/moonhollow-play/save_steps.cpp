@@ -31,49 +31,50 @@ bool QaPlayer::SaveIfDue() {
         return false;
     };
     switch (saveStep_) {
-        case SaveStep::Waiting:
-            if (linesShown_ != options_.SaveAt) return false;
-            savesBefore_ = Utils::SaveLoad::GetSaveGames().Length();
-            if (!ClickObject("Sidebar/Menu/Expand")) return giveUp("there is no menu in the sidebar");
-            saveStep_ = SaveStep::Unfolding;
-            saveStepSince_ = Now();
-            return true;
-        case SaveStep::Unfolding: {
-            auto* menu = Runtime().Scenes().FindFirstActive<ExpandableMenu>();
-            if (!menu || !menu->isExpanded()) {
-                if (Now() - saveStepSince_ > STEP_SECONDS) return giveUp("the menu did not unfold");
-                return true;
-            }
-            if (!ClickObject("Sidebar/Menu/Buttons/Save")) return giveUp("the menu has no Save button");
-            saveStep_ = SaveStep::Saving;
-            saveStepSince_ = Now();
+    case SaveStep::Waiting:
+        if (linesShown_ != options_.SaveAt) return false;
+        savesBefore_ = Utils::SaveLoad::GetSaveGames().Length();
+        if (!ClickObject("Sidebar/Menu/Expand")) return giveUp("there is no menu in the sidebar");
+        saveStep_ = SaveStep::Unfolding;
+        saveStepSince_ = Now();
+        return true;
+    case SaveStep::Unfolding: {
+        auto* menu = Runtime().Scenes().FindFirstActive<ExpandableMenu>();
+        if (!menu || !menu->isExpanded()) {
+            if (Now() - saveStepSince_ > STEP_SECONDS) return giveUp("the menu did not unfold");
             return true;
         }
-        case SaveStep::Saving: {
-            auto saves = Utils::SaveLoad::GetSaveGames();
-            if (saves.Length() <= savesBefore_) {
-                if (Now() - saveStepSince_ > STEP_SECONDS) return giveUp("no save was written");
-                return true;
-            }
-            Emit(json{{"saved", saves.saves.back().FileName}}.dump());
-            saveStep_ = SaveStep::Capturing;
+        if (!ClickObject("Sidebar/Menu/Buttons/Save")) return giveUp("the menu has no Save button");
+        saveStep_ = SaveStep::Saving;
+        saveStepSince_ = Now();
+        return true;
+    }
+    case SaveStep::Saving: {
+        auto saves = Utils::SaveLoad::GetSaveGames();
+        if (saves.Length() <= savesBefore_) {
+            if (Now() - saveStepSince_ > STEP_SECONDS) return giveUp("no save was written");
             return true;
         }
-        case SaveStep::Capturing: {
-            // Played on once the screenshot is taken, as a player would after the saving sign.
-            auto* shots = Utils::ScreenShotManager::Instance();
-            if (shots && shots->takingScreenshot()) return true;
-            saveStep_ = SaveStep::Done;
-            return false;
-        }
-        case SaveStep::Done:
-            return false;
+        Emit(json{{"saved", saves.saves.back().FileName}}.dump());
+        saveStep_ = SaveStep::Capturing;
+        return true;
+    }
+    case SaveStep::Capturing: {
+        // Played on once the screenshot is taken, as a player would after the saving sign.
+        auto* shots = Utils::ScreenShotManager::Instance();
+        if (shots && shots->takingScreenshot()) return true;
+        saveStep_ = SaveStep::Done;
+        return false;
+    }
+    case SaveStep::Done:
+        return false;
     }
     return false;
 }
 
 void QaPlayer::OpenLoadScreen() {
-    Events::SaveLoadEvents::OnLoad.Add(this, 7, [this](const State::SaveGameIndexEntry& e) { loadedFile_ = e.FileName; });
+    Events::SaveLoadEvents::OnLoad.Add(this, 7,
+                                       [this](const State::SaveGameIndexEntry& e) { loadedFile_ = e.FileName; });
     // The title's Load button when the title has one; it calls the same opener.
     if (!ClickObject("Title/Menu/Load")) Events::SaveLoadEvents::ShowLoadScreen();
     phase_ = Phase::WaitLoadScreen;

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     bool window = false, sized = false, framesGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        if (a == "--window") window = true;
+        if (a == "--window")
+            window = true;
         else if (a == "--frames" && i + 1 < argc) {
             const char* end = argv[i + 1] + std::strlen(argv[i + 1]);
             auto r = std::from_chars(argv[i + 1], end, frames);
@@ -56,10 +57,14 @@ int main(int argc, char** argv) {
             if (r.ec != std::errc() || r.ptr != end || frames < 1 || frames > MAX_FRAMES) return Usage();
             framesGiven = true;
             ++i;
-        } else if (scene.empty()) scene = a;
-        else if (out.empty()) out = a;
-        else if (!sized && ParseSize(a, width, height)) sized = true;
-        else return Usage();
+        } else if (scene.empty())
+            scene = a;
+        else if (out.empty())
+            out = a;
+        else if (!sized && ParseSize(a, width, height))
+            sized = true;
+        else
+            return Usage();
     }
     if (scene.empty() || out.empty()) return Usage();
     if (window && !framesGiven) frames = 0;  // a window runs until it is closed unless told otherwise
@@ -108,7 +113,8 @@ int main(int argc, char** argv) {
     for (int frame = 0; frame < frames && !runtime.QuitRequested(); ++frame) {
         // The last frame is the one kept, read before it is shown.
         if (frame == frames - 1)
-            graphics->GetRenderer().RequestFrame([&](SDL_Surface* pixels) { written = pixels && engine::SavePng(pixels, out); });
+            graphics->GetRenderer().RequestFrame(
+                [&](SDL_Surface* pixels) { written = pixels && engine::SavePng(pixels, out); });
         runtime.Step(1.0f / 60.0f);
         SDL_Delay(16);
     }

@@ -38,20 +38,28 @@ enum class Kind { Text, Int, Flag, List };
 
 const char* KindName(Kind kind) {
     switch (kind) {
-        case Kind::Text: return "text";
-        case Kind::Int: return "an integer";
-        case Kind::Flag: return "a flag (the integer 0 or 1)";
-        case Kind::List: return "a list";
+    case Kind::Text:
+        return "text";
+    case Kind::Int:
+        return "an integer";
+    case Kind::Flag:
+        return "a flag (the integer 0 or 1)";
+    case Kind::List:
+        return "a list";
     }
     return "";
 }
 
 bool Fits(const ink::Value& value, Kind kind) {
     switch (kind) {
-        case Kind::Text: return value.IsString();
-        case Kind::Int: return value.IsInt();
-        case Kind::Flag: return value.IsBool() || (value.IsInt() && (value.AsInt() == 0 || value.AsInt() == 1));
-        case Kind::List: return value.IsList();
+    case Kind::Text:
+        return value.IsString();
+    case Kind::Int:
+        return value.IsInt();
+    case Kind::Flag:
+        return value.IsBool() || (value.IsInt() && (value.AsInt() == 0 || value.AsInt() == 1));
+    case Kind::List:
+        return value.IsList();
     }
     return false;
 }
@@ -63,13 +71,20 @@ struct Global {
 
 std::vector<Global> ContractGlobals() {
     std::vector<Global> globals = {
-        {"currentRoom", Kind::Text},        {"time", Kind::Text},
-        {"day", Kind::Int},                 {"showMap", Kind::Flag},
-        {"showMapConfirmation", Kind::Flag}, {"showSpeaker", Kind::Flag},
-        {"JournalOpen", Kind::Flag},        {"JournalDetailOpen", Kind::Flag},
-        {"JournalCharacter", Kind::Text},   {"BackgroundMusicTrack", Kind::Text},
-        {"speaker", Kind::Text},            {"speakerMood", Kind::Text},
-        {"PLAYER", Kind::Text},             {"Acquaintances", Kind::List},
+        {"currentRoom", Kind::Text},
+        {"time", Kind::Text},
+        {"day", Kind::Int},
+        {"showMap", Kind::Flag},
+        {"showMapConfirmation", Kind::Flag},
+        {"showSpeaker", Kind::Flag},
+        {"JournalOpen", Kind::Flag},
+        {"JournalDetailOpen", Kind::Flag},
+        {"JournalCharacter", Kind::Text},
+        {"BackgroundMusicTrack", Kind::Text},
+        {"speaker", Kind::Text},
+        {"speakerMood", Kind::Text},
+        {"PLAYER", Kind::Text},
+        {"Acquaintances", Kind::List},
     };
     for (auto stat : Larkspur::Moonhollow::Data::Attributes::GetAll())
         globals.push_back({std::string(Larkspur::Moonhollow::Data::Name(stat)), Kind::Int});
@@ -79,7 +94,8 @@ std::vector<Global> ContractGlobals() {
 void CheckType(const ink::Story& story, const std::string& name, Kind kind, bool required, Report& report) {
     auto value = story.GetVariable(name);
     if (!value) {
-        if (required) report.Add("", fmt::format("global \"{}\" is not declared; the game needs it as {}", name, KindName(kind)));
+        if (required)
+            report.Add("", fmt::format("global \"{}\" is not declared; the game needs it as {}", name, KindName(kind)));
         return;
     }
     if (!Fits(*value, kind))
@@ -101,7 +117,8 @@ void CheckGlobals(const ink::Story& story, const GameFacts& facts, Report& repor
             CheckType(story, name + "Reputation", Kind::Int, true, report);
             CheckType(story, ToLower(name + "event"), Kind::Int, false, report);
         }
-    if (auto player = story.GetVariable("PLAYER"); player && player->IsString() && !Larkspur::Moonhollow::Data::ParseProtagonist(player->AsString()))
+    if (auto player = story.GetVariable("PLAYER");
+        player && player->IsString() && !Larkspur::Moonhollow::Data::ParseProtagonist(player->AsString()))
         report.Add("", fmt::format("\"PLAYER\" is \"{}\", not a protagonist's name", player->AsString()));
     if (auto time = story.GetVariable("time"); time && time->IsString() && !IsTimeOfDay(time->AsString()))
         report.Add("", fmt::format("\"time\" starts as \"{}\", not a time of day", time->AsString()));
@@ -123,8 +140,8 @@ void CheckDirective(const std::string& line, const std::string& where, const std
     auto tokens = Parser::ParseDirective(line);
     const std::string& keyword = tokens[0];
     if (keyword == "showjournal") return;
-    static const std::set<std::string> WITH_ARGUMENT = {"changescene:", "sound:",      "show:",        "hide:",
-                                                        "showactor:",   "hideactor:", "playminigame:"};
+    static const std::set<std::string> WITH_ARGUMENT = {
+        "changescene:", "sound:", "show:", "hide:", "showactor:", "hideactor:", "playminigame:"};
     if (!WITH_ARGUMENT.count(keyword)) {
         report.Add(where, fmt::format("unknown directive \"{}\" in \"{}\"", keyword, line));
         return;

@@ -53,13 +53,12 @@ bool IsTimeOfDay(std::string_view name);
 
 // The stage of `room` when it is a scene of the build; a room scene that fails
 // to load is reported.
-const RoomStage* UsableStage(const std::string& room, const std::string& where, const GameFacts& facts,
-                             Report& report);
+const RoomStage* UsableStage(const std::string& room, const std::string& where, const GameFacts& facts, Report& report);
 
 // One directive line: a known keyword with a usable argument. `room` is the
 // room the story is in when it is known (then shown props and actors must stand
 // in it), empty otherwise.
-void CheckDirective(const std::string& line, const std::string& where, const std::string& room,
-                    const GameFacts& facts, Report& report);
+void CheckDirective(const std::string& line, const std::string& where, const std::string& room, const GameFacts& facts,
+                    Report& report);
 
 }  // namespace storycheck

@@ -70,7 +70,8 @@ public:
         std::string speaker = Trim(Parser::Speaker(line.Text));
         if (Parser::IsProtagonist(speaker)) {
             if (line.Tags.empty())
-                report_.Add(line.Where, fmt::format("a line of {} has no mood tag: \"{}\"", speaker, Excerpt(line.Text)));
+                report_.Add(line.Where,
+                            fmt::format("a line of {} has no mood tag: \"{}\"", speaker, Excerpt(line.Text)));
         } else if (!Parser::IsNarrator(speaker) && !Parser::IsQuiz(speaker) && !journalOpen && facts_.InCast(speaker)) {
             if (!onStage_.count(speaker))
                 report_.Add(line.Where, fmt::format("\"{}\" speaks while not on stage", speaker));
@@ -95,9 +96,7 @@ private:
         try {
             auto v = music_.EvaluateFunction("room_music", {ink::Value::String(room)});
             return v.ToString();
-        } catch (const std::exception&) {
-            return "";
-        }
+        } catch (const std::exception&) { return ""; }
     }
 
     void Directive(const RunLine& line, const ink::Story& story) {
@@ -121,8 +120,10 @@ private:
     void FollowSpeakerFlag(const ink::Story& story) {
         std::string who = Text(story, "speaker");
         if (who.empty()) return;
-        if (Int(story, "showSpeaker") != 0) onStage_.insert(who);
-        else onStage_.erase(who);
+        if (Int(story, "showSpeaker") != 0)
+            onStage_.insert(who);
+        else
+            onStage_.erase(who);
     }
 
     void RoomMusic(const std::string& where, const std::string& room) {

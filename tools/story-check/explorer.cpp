@@ -33,9 +33,7 @@ int Utf16Length(std::string_view text) {
 
 namespace {
 
-std::string Excerpt(const std::string& text) {
-    return text.size() <= 40 ? text : text.substr(0, 37) + "...";
-}
+std::string Excerpt(const std::string& text) { return text.size() <= 40 ? text : text.substr(0, 37) + "..."; }
 
 // Whether a stopped story ran into its END, which clears the call stack and
 // leaves no trace of where it was; a DONE keeps the place it stopped at.
@@ -76,8 +74,9 @@ public:
         Observe("JournalDetailOpen", [this](const ink::Value& v) {
             std::string who = Text("JournalCharacter");
             if (v.AsInt() != 0 && facts_.Cast() && !facts_.InCast(who))
-                report_.Add(where_, fmt::format("the journal opens the page of \"{}\", who is not in the character registry",
-                                                who));
+                report_.Add(
+                    where_,
+                    fmt::format("the journal opens the page of \"{}\", who is not in the character registry", who));
         });
     }
 
@@ -187,7 +186,8 @@ private:
             std::string room = Text("currentRoom");
             CheckDirective(line, where_, room, facts_, report_);
             if (Parser::IsChangeSceneDirective(line) && !facts_.SceneExists(room))
-                report_.AddOnce(where_, fmt::format("moves to the room \"{}\", which is not a scene in the build", room));
+                report_.AddOnce(where_,
+                                fmt::format("moves to the room \"{}\", which is not a scene in the build", room));
             if (Parser::IsShowActorDirective(line)) CheckOnStage(Text("speaker"), "\"showactor:\" shows the speaker");
             return;
         }
@@ -415,8 +415,8 @@ private:
     std::set<std::string> reached_;
     std::set<std::string> detoured_;  // reached only through places this player is never let into
     bool detouring_ = false;
-    std::string mapStop_;             // the first map the story waits on
-    std::set<std::string> endings_;   // values "ending" took on the way
+    std::string mapStop_;            // the first map the story waits on
+    std::set<std::string> endings_;  // values "ending" took on the way
 };
 
 }  // namespace

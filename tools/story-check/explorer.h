@@ -13,8 +13,8 @@
 namespace storycheck {
 
 struct ExploreOptions {
-    int MaxStates = 4000;    // states played in all
-    int PerStopPoint = 3;    // states played from any one place the story stops at
+    int MaxStates = 4000;  // states played in all
+    int PerStopPoint = 3;  // states played from any one place the story stops at
     // Then whole playthroughs taking random turns, for what breadth-first play
     // within the bound does not get to.
     int RandomWalks = 800;

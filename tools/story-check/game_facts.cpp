@@ -146,9 +146,7 @@ const RoomStage& GameFacts::Stage(const std::string& room) const {
                 }
             }
         });
-    } catch (const std::exception& e) {
-        stage.LoadProblem = e.what();
-    }
+    } catch (const std::exception& e) { stage.LoadProblem = e.what(); }
     scenes.UnloadAll();
     return stage;
 }

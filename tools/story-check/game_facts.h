@@ -30,8 +30,8 @@ std::vector<MapPlace> MapPlaces(const Larkspur::Moonhollow::MapPlans& plans);
 
 // The actors and props of a room scene. Names as the scene writes them.
 struct RoomStage {
-    bool Loaded = false;          // the scene file could be loaded
-    std::string LoadProblem;      // why not
+    bool Loaded = false;           // the scene file could be loaded
+    std::string LoadProblem;       // why not
     std::set<std::string> Actors;  // lower case
     std::set<std::string> Props;   // lower case
 };

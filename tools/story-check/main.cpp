@@ -1,4 +1,5 @@
-// story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--seed N] [--runs N] [--stats] [--verbose]
+// story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--seed N]
+// [--runs N] [--stats] [--verbose]
 //
 // Checks a compiled story against what the game needs from it and prints each
 // problem on one line, prefixed with where it is (knot or knot.stitch). With
@@ -29,7 +30,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] [--walks N] [--seed N] [--runs N] [--stats] [--verbose]\n");
+                 "usage: story-check STORY.json [--assets DIR] [--max-states N] [--line-limit N] [--per-point N] "
+                 "[--walks N] [--seed N] [--runs N] [--stats] [--verbose]\n");
     return 2;
 }
 
@@ -51,7 +53,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         bool hasValue = i + 1 < argc;
-        if (a == "--assets" && hasValue) assets = argv[++i];
+        if (a == "--assets" && hasValue)
+            assets = argv[++i];
         else if (a == "--max-states" && hasValue) {
             if (!ParsePositive(argv[++i], options.MaxStates)) return Usage();
         } else if (a == "--line-limit" && hasValue) {
@@ -66,10 +69,14 @@ int main(int argc, char** argv) {
             if (!ParsePositive(argv[++i], options.RandomWalks)) return Usage();
         } else if (a == "--runs" && hasValue) {
             if (!ParsePositive(argv[++i], statRuns)) return Usage();
-        } else if (a == "--stats") stats = true;
-        else if (a == "--verbose") verbose = true;
-        else if (!a.empty() && a[0] != '-' && storyFile.empty()) storyFile = a;
-        else return Usage();
+        } else if (a == "--stats")
+            stats = true;
+        else if (a == "--verbose")
+            verbose = true;
+        else if (!a.empty() && a[0] != '-' && storyFile.empty())
+            storyFile = a;
+        else
+            return Usage();
     }
     if (storyFile.empty()) return Usage();
     if (assets.empty()) assets = Larkspur::Moonhollow::App::FindAssetsRootOrExit(argv[0], "story-check");

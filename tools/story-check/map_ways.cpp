@@ -38,21 +38,21 @@ int StoryMapFacts::GetEvent(const std::string& charName) const {
     return v ? v->AsInt() : 0;
 }
 
-bool StoryMapFacts::HasMet(const std::string& charName) const {
-    return story_.ListContains("Acquaintances", charName);
-}
+bool StoryMapFacts::HasMet(const std::string& charName) const { return story_.ListContains("Acquaintances", charName); }
 
 MapStop MapWaysNow(const ink::Story& story, const MapPlans& plans, const StoryIndex& index) {
     MapStop stop;
     const StoryMapFacts facts(story);
     const std::string room = Text(story, "currentRoom");
     const MapPlan* shown = plans.Find(room);
-    if (!shown && !plans.Maps().empty()) shown = plans.Find("Interior") ? plans.Find("Interior") : &plans.Maps().front();
+    if (!shown && !plans.Maps().empty())
+        shown = plans.Find("Interior") ? plans.Find("Interior") : &plans.Maps().front();
     if (!shown) return stop;
     stop.Scene = shown->Scene;
     auto addPlaces = [&](const MapPlan& plan) {
         for (const auto& place : plan.Places)
-            if (place.Open.Evaluate(facts) && index.HasPath(place.Name + "Map")) stop.Ways.push_back(place.Name + "Map");
+            if (place.Open.Evaluate(facts) && index.HasPath(place.Name + "Map"))
+                stop.Ways.push_back(place.Name + "Map");
     };
     addPlaces(*shown);
     const bool wayOpen = shown->Way ? shown->Way->Open.Evaluate(facts) : false;

@@ -30,8 +30,8 @@ private:
 };
 
 struct MapStop {
-    std::string Scene;               // the map on screen: the story's room when it is a map, else the interior
-    std::vector<std::string> Ways;   // story paths a player could send the story to from here
+    std::string Scene;              // the map on screen: the story's room when it is a map, else the interior
+    std::vector<std::string> Ways;  // story paths a player could send the story to from here
 };
 
 // The ways off the map the story waits on. A place on the other map counts when

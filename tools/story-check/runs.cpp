@@ -139,8 +139,7 @@ private:
 
 }  // namespace
 
-void PlayRuns(std::string_view compiledJson, const StoryIndex& index, const RunOptions& options,
-              RunWatcher& watcher) {
+void PlayRuns(std::string_view compiledJson, const StoryIndex& index, const RunOptions& options, RunWatcher& watcher) {
     Runner(compiledJson, index, options, watcher).PlayAll();
 }
 

@@ -18,11 +18,11 @@ namespace storycheck {
 
 // One line the story gave out, as the game would take it.
 struct RunLine {
-    std::string Where;    // "knot" or "knot.stitch"
-    std::string Text;     // trimmed
+    std::string Where;  // "knot" or "knot.stitch"
+    std::string Text;   // trimmed
     std::vector<std::string> Tags;
     bool Directive = false;
-    bool Echo = false;    // the chosen option's text repeated, which the game drops unseen
+    bool Echo = false;  // the chosen option's text repeated, which the game drops unseen
 };
 
 class RunWatcher {
@@ -45,7 +45,6 @@ struct RunOptions {
 };
 
 // Plays `options.Runs` runs of the story; `watcher` sees each of them.
-void PlayRuns(std::string_view compiledJson, const StoryIndex& index, const RunOptions& options,
-              RunWatcher& watcher);
+void PlayRuns(std::string_view compiledJson, const StoryIndex& index, const RunOptions& options, RunWatcher& watcher);
 
 }  // namespace storycheck

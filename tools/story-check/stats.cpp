@@ -128,8 +128,8 @@ std::string FormatStats(const StoryStats& s) {
                        s.WordsMedian, Minutes(s.WordsMedian), s.WordsMin, s.WordsMax, Minutes(s.WordsMin),
                        Minutes(s.WordsMax));
     out += fmt::format("choices per run: median {}, range {}-{}\n", s.ChoicesMedian, s.ChoicesMin, s.ChoicesMax);
-    out += fmt::format("new text in a second run: median {}%, lowest {}%\n", s.NewTextMedianPercent,
-                       s.NewTextMinPercent);
+    out +=
+        fmt::format("new text in a second run: median {}%, lowest {}%\n", s.NewTextMedianPercent, s.NewTextMinPercent);
     out += "endings:\n";
     for (const auto& [ending, count] : s.Endings)
         out += fmt::format("  {:<12} {:>5} ({:.1f}%)\n", ending.empty() ? "(none)" : ending, count,

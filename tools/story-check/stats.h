@@ -19,7 +19,7 @@ struct StoryStats {
     // median over consecutive pairs of runs, in percent.
     int NewTextMedianPercent = 0;
     int NewTextMinPercent = 0;
-    std::map<std::string, int> Endings;  // "ending" at the end of a run -> runs
+    std::map<std::string, int> Endings;     // "ending" at the end of a run -> runs
     std::vector<std::string> NeverReached;  // knots and stitches with lines that no run showed
 };
 

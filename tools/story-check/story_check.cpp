@@ -28,16 +28,12 @@ CheckOutcome CheckStory(std::string_view compiledJson, const std::filesystem::pa
     CheckLiterals(*index, facts, report);
     try {
         outcome.Explored = Explore(compiledJson, *index, facts, options, report);
-    } catch (const std::exception& e) {
-        report.Add("", std::string("exploring the story failed: ") + e.what());
-    }
+    } catch (const std::exception& e) { report.Add("", std::string("exploring the story failed: ") + e.what()); }
     try {
         RunOptions runs = options.Runs;
         runs.Plans = facts.Maps();
         CheckContent(compiledJson, *index, facts, runs, report);
-    } catch (const std::exception& e) {
-        report.Add("", std::string("playing the story through failed: ") + e.what());
-    }
+    } catch (const std::exception& e) { report.Add("", std::string("playing the story through failed: ") + e.what()); }
     return outcome;
 }
 

@@ -36,9 +36,12 @@ struct Walker {
             const json& item = array[i];
             if (item.is_string()) {
                 const std::string& s = item.get_ref<const std::string&>();
-                if (s == "str") ++strDepth;
-                else if (s == "/str") strDepth = std::max(0, strDepth - 1);
-                else if (strDepth == 0 && s.size() > 1 && s[0] == '^') Text(array, i, s.substr(1), where);
+                if (s == "str")
+                    ++strDepth;
+                else if (s == "/str")
+                    strDepth = std::max(0, strDepth - 1);
+                else if (strDepth == 0 && s.size() > 1 && s[0] == '^')
+                    Text(array, i, s.substr(1), where);
             } else if (item.is_array()) {
                 Container(item, where, false);
             } else if (item.is_object()) {
@@ -72,7 +75,8 @@ struct Walker {
             const std::size_t end = i >= 1 && array[i - 1] == "/ev" ? i - 1 : i;
             if (end >= 3 && array[end - 1] == "/str" && array[end - 3] == "str" && array[end - 2].is_string()) {
                 const std::string& lit = array[end - 2].get_ref<const std::string&>();
-                if (!lit.empty() && lit[0] == '^') assignments->push_back({where, it->get<std::string>(), lit.substr(1)});
+                if (!lit.empty() && lit[0] == '^')
+                    assignments->push_back({where, it->get<std::string>(), lit.substr(1)});
             }
         }
         for (const char* key : {"->", "f()", "->t->", "^->"})
@@ -96,9 +100,7 @@ StoryIndex::StoryIndex(std::string_view compiledJson) {
     json story;
     try {
         story = engine::data_file::ParseJson(compiledJson, false);
-    } catch (const engine::data_file::TooDeep& e) {
-        throw IndexError(e.what());
-    } catch (const json::exception&) {
+    } catch (const engine::data_file::TooDeep& e) { throw IndexError(e.what()); } catch (const json::exception&) {
         throw IndexError("not JSON text");
     }
     if (!story.is_object()) throw IndexError("not JSON text");

@@ -12,13 +12,15 @@
 namespace storycheck {
 
 // A compiled story that is not the compiler's JSON.
-struct IndexError : std::runtime_error { using runtime_error::runtime_error; };
+struct IndexError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
 
 struct Knot {
     std::string Name;
-    std::vector<std::string> Stitches;   // named containers directly inside the knot
-    bool HasText = false;                 // prints something of its own
-    std::set<std::string> Refers;         // knots it diverts to, calls or tunnels into
+    std::vector<std::string> Stitches;  // named containers directly inside the knot
+    bool HasText = false;               // prints something of its own
+    std::set<std::string> Refers;       // knots it diverts to, calls or tunnels into
 };
 
 struct LiteralLine {

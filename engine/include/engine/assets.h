@@ -48,8 +48,9 @@ public:
     template <class T>
     std::shared_ptr<const T> Load(std::string_view path, const std::vector<std::string>& extensions,
                                   const std::function<std::shared_ptr<const T>(const std::filesystem::path&)>& load) {
-        auto any = LoadAny(std::type_index(typeid(T)), path, extensions,
-                           [&](const std::filesystem::path& file) -> std::shared_ptr<const void> { return load(file); });
+        auto any =
+            LoadAny(std::type_index(typeid(T)), path, extensions,
+                    [&](const std::filesystem::path& file) -> std::shared_ptr<const void> { return load(file); });
         return std::static_pointer_cast<const T>(any);
     }
 
@@ -57,9 +58,9 @@ public:
     void ClearCache();
 
 private:
-    std::shared_ptr<const void> LoadAny(std::type_index type, std::string_view path,
-                                        const std::vector<std::string>& extensions,
-                                        const std::function<std::shared_ptr<const void>(const std::filesystem::path&)>& load);
+    std::shared_ptr<const void> LoadAny(
+        std::type_index type, std::string_view path, const std::vector<std::string>& extensions,
+        const std::function<std::shared_ptr<const void>(const std::filesystem::path&)>& load);
     void WarnMissing(std::string_view path, const std::vector<std::string>& extensions);
 
     std::filesystem::path root_;

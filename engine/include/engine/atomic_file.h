@@ -35,8 +35,7 @@ private:
 
 // Creates the parent folder when missing. On failure the target is untouched,
 // the temporary file is removed and `error` (if given) says what went wrong.
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents,
-                         std::string* error = nullptr);
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error = nullptr);
 
 // The same for a writer that wants a file name (an image encoder, say): `write`
 // fills the temporary file at the path it is given and returns false on failure.

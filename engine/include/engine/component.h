@@ -35,7 +35,9 @@ class Runtime;
 class Time;
 class Input;
 class ComponentType;
-namespace detail { struct Lifecycle; }
+namespace detail {
+struct Lifecycle;
+}
 
 // Id of one scheduled call, for cancelling it alone.
 using ScheduledCallId = std::uint64_t;
@@ -65,7 +67,8 @@ public:
     // Removes this component at the end of the frame.
     void Destroy();
 
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
     // Starts a frame-stepped task on this component. It runs at once up to its first
     // wait. It ends when it returns, throws (the error is logged), is stopped, or when
@@ -78,7 +81,9 @@ public:
     // Calls `fn` after `firstDelay` seconds and then every `interval` seconds
     // (interval <= 0: once), for as long as this component lives or until cancelled.
     ScheduledCallId ScheduleRepeating(std::function<void()> fn, float firstDelay, float interval);
-    ScheduledCallId ScheduleOnce(std::function<void()> fn, float delay) { return ScheduleRepeating(std::move(fn), delay, 0); }
+    ScheduledCallId ScheduleOnce(std::function<void()> fn, float delay) {
+        return ScheduleRepeating(std::move(fn), delay, 0);
+    }
     void CancelScheduled(ScheduledCallId id);
     // Cancels every scheduled call made on this component.
     void CancelAllScheduled();
@@ -132,9 +137,9 @@ private:
     std::unique_ptr<Subscriptions> subscriptions_;
     const ComponentType* type_ = nullptr;
     bool enabled_ = true;
-    bool created_ = false;   // OnCreate ran
-    bool live_ = false;      // OnEnable ran and OnDisable has not
-    bool started_ = false;   // OnStart ran
+    bool created_ = false;  // OnCreate ran
+    bool live_ = false;     // OnEnable ran and OnDisable has not
+    bool started_ = false;  // OnStart ran
     bool destroying_ = false;
     bool hasUpdate_ = false;
     bool hasLateUpdate_ = false;
@@ -149,8 +154,7 @@ namespace detail {
 template <class T>
 struct StepProbe : T {
     static constexpr bool UPDATE = !std::is_same_v<decltype(&StepProbe::OnUpdate), void (Component::*)()>;
-    static constexpr bool LATE_UPDATE =
-        !std::is_same_v<decltype(&StepProbe::OnLateUpdate), void (Component::*)()>;
+    static constexpr bool LATE_UPDATE = !std::is_same_v<decltype(&StepProbe::OnLateUpdate), void (Component::*)()>;
 };
 }  // namespace detail
 

@@ -90,31 +90,29 @@ public:
 
     // obj->method(args...) on every raise. obj must outlive its subscription.
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
+    requires std::is_base_of_v<C, T>
     void Add(T* obj, void (C::*method)(Args...)) {
         C* target = obj;
         Insert(HandlerId::Member(target, method), [target, method](Args... args) { (target->*method)(args...); });
     }
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
+    requires std::is_base_of_v<C, T>
     void Add(const T* obj, void (C::*method)(Args...) const) {
         const C* target = obj;
         Insert(HandlerId::Member(target, method), [target, method](Args... args) { (target->*method)(args...); });
     }
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
+    requires std::is_base_of_v<C, T>
     void Remove(const T* obj, void (C::*method)(Args...)) {
         Erase(HandlerId::Member(static_cast<const C*>(obj), method));
     }
     template <class T, class C>
-        requires std::is_base_of_v<C, T>
+    requires std::is_base_of_v<C, T>
     void Remove(const T* obj, void (C::*method)(Args...) const) {
         Erase(HandlerId::Member(static_cast<const C*>(obj), method));
     }
 
-    void Add(void (*fn)(Args...)) {
-        Insert(HandlerId::Function(fn), fn);
-    }
+    void Add(void (*fn)(Args...)) { Insert(HandlerId::Function(fn), fn); }
     void Remove(void (*fn)(Args...)) { Erase(HandlerId::Function(fn)); }
 
     // A callable known by its target and a key of the caller's choosing (for lambdas).
@@ -129,9 +127,7 @@ public:
         if (!list) return;
         try {
             for (const auto& entry : *list) entry.fn(args...);
-        } catch (...) {
-            detail::ReportHandlerFailure(std::current_exception());
-        }
+        } catch (...) { detail::ReportHandlerFailure(std::current_exception()); }
     }
     void operator()(Args... args) const { Raise(args...); }
 

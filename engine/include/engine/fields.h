@@ -15,11 +15,10 @@
 // static library of game code must be too, or something must reference the file).
 //
 // Field values are read from JSON by FieldCodec<V>. Provided: bool, integers, float,
-// double, std::string, Key (by name, "Escape"), other enums (as integers), Vec2/Vec3 ([x, y(, z)]), Color ([r, g, b(, a)]
-// or "#rrggbb(aa)"), std::vector of any of these, Handle<GameObject> and
-// Handle<SomeComponent> (an object path; a component reference takes the first component
-// of that type on the object), and Template (a template name). Specialise FieldCodec for
-// your own types in your .cpp (include <nlohmann/json.hpp> there).
+// double, std::string, Key (by name, "Escape"), other enums (as integers), Vec2/Vec3 ([x, y(, z)]), Color ([r, g, b(,
+// a)] or "#rrggbb(aa)"), std::vector of any of these, Handle<GameObject> and Handle<SomeComponent> (an object path; a
+// component reference takes the first component of that type on the object), and Template (a template name). Specialise
+// FieldCodec for your own types in your .cpp (include <nlohmann/json.hpp> there).
 #include "engine/component.h"
 #include "engine/handle.h"
 #include "engine/input.h"
@@ -71,10 +70,10 @@ template <class V, class = void>
 struct FieldCodec;  // static void Read(const json&, V&, FieldReadContext&);
                     // static void Write(const V&, json&, FieldWriteContext&);
 
-#define ENGINE_DECLARE_CODEC(V)                                                    \
-    template <>                                                                    \
-    struct FieldCodec<V> {                                                         \
-        static void Read(const nlohmann::json& in, V& out, FieldReadContext& ctx); \
+#define ENGINE_DECLARE_CODEC(V)                                                      \
+    template <>                                                                      \
+    struct FieldCodec<V> {                                                           \
+        static void Read(const nlohmann::json& in, V& out, FieldReadContext& ctx);   \
         static void Write(const V& in, nlohmann::json& out, FieldWriteContext& ctx); \
     }
 ENGINE_DECLARE_CODEC(bool);
@@ -134,7 +133,10 @@ template <class T>
 struct FieldCodec<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static void Read(const nlohmann::json& in, Handle<T>& out, FieldReadContext& ctx) {
         GameObject* object = ctx.ResolveObject(in);
-        if (!object) { out = nullptr; return; }
+        if (!object) {
+            out = nullptr;
+            return;
+        }
         T* component = object->GetComponent<T>();
         if (!component) throw FieldValueError(detail::ComponentMissing(*object, detail::CppTypeName(typeid(T))));
         out = component;
@@ -157,8 +159,11 @@ class ComponentType {
 public:
     ComponentType(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> create,
                   bool hasUpdate, bool hasLateUpdate)
-        : name_(std::move(name)), type_(type), create_(std::move(create)),
-          hasUpdate_(hasUpdate), hasLateUpdate_(hasLateUpdate) {}
+        : name_(std::move(name)),
+          type_(type),
+          create_(std::move(create)),
+          hasUpdate_(hasUpdate),
+          hasLateUpdate_(hasLateUpdate) {}
 
     const std::string& Name() const { return name_; }
     std::type_index Type() const { return type_; }
@@ -207,16 +212,15 @@ public:
     // A value set and read through functions (for fields with side effects).
     template <class V>
     ComponentTypeBuilder& Property(std::string name, std::function<V(const T&)> get, std::function<void(T&, V)> set) {
-        type_->AddField(FieldInfo{
-            std::move(name),
-            [set](Component& c, const nlohmann::json& in, FieldReadContext& ctx) {
-                V v{};
-                FieldCodec<V>::Read(in, v, ctx);
-                set(static_cast<T&>(c), std::move(v));
-            },
-            [get](const Component& c, nlohmann::json& out, FieldWriteContext& ctx) {
-                FieldCodec<V>::Write(get(static_cast<const T&>(c)), out, ctx);
-            }});
+        type_->AddField(FieldInfo{std::move(name),
+                                  [set](Component& c, const nlohmann::json& in, FieldReadContext& ctx) {
+                                      V v{};
+                                      FieldCodec<V>::Read(in, v, ctx);
+                                      set(static_cast<T&>(c), std::move(v));
+                                  },
+                                  [get](const Component& c, nlohmann::json& out, FieldWriteContext& ctx) {
+                                      FieldCodec<V>::Write(get(static_cast<const T&>(c)), out, ctx);
+                                  }});
         return *this;
     }
 
@@ -225,14 +229,13 @@ public:
 private:
     template <class V>
     static FieldInfo MemberField(std::string name, V T::*member) {
-        return FieldInfo{
-            std::move(name),
-            [member](Component& c, const nlohmann::json& in, FieldReadContext& ctx) {
-                FieldCodec<V>::Read(in, static_cast<T&>(c).*member, ctx);
-            },
-            [member](const Component& c, nlohmann::json& out, FieldWriteContext& ctx) {
-                FieldCodec<V>::Write(static_cast<const T&>(c).*member, out, ctx);
-            }};
+        return FieldInfo{std::move(name),
+                         [member](Component& c, const nlohmann::json& in, FieldReadContext& ctx) {
+                             FieldCodec<V>::Read(in, static_cast<T&>(c).*member, ctx);
+                         },
+                         [member](const Component& c, nlohmann::json& out, FieldWriteContext& ctx) {
+                             FieldCodec<V>::Write(static_cast<const T&>(c).*member, out, ctx);
+                         }};
     }
 
     ComponentType* type_;
@@ -246,9 +249,10 @@ public:
     template <class T>
     ComponentTypeBuilder<T> Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
-        return ComponentTypeBuilder<T>(Add(std::move(name), std::type_index(typeid(T)),
-                                           [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
-                                           detail::StepProbe<T>::UPDATE, detail::StepProbe<T>::LATE_UPDATE));
+        return ComponentTypeBuilder<T>(Add(
+            std::move(name), std::type_index(typeid(T)),
+            [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, detail::StepProbe<T>::UPDATE,
+            detail::StepProbe<T>::LATE_UPDATE));
     }
 
     const ComponentType* Find(std::string_view name) const;

@@ -15,7 +15,9 @@ namespace engine {
 
 class Scene;
 class Runtime;
-namespace detail { struct Lifecycle; }
+namespace detail {
+struct Lifecycle;
+}
 
 class GameObject : public Trackable {
 public:
@@ -57,12 +59,16 @@ public:
     // Adds a component; its creation step runs at once if the object is active in a live scene.
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
     // Searches this object and its descendants, depth first.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
     // Searches this object and its ancestors.
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInParent() const;
     std::size_t ComponentCount() const { return components_.size(); }
     Component& ComponentAt(std::size_t index) const { return *components_[index]; }
 
@@ -94,8 +100,8 @@ template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    return static_cast<T&>(Attach(std::move(component), detail::StepProbe<T>::UPDATE,
-                                  detail::StepProbe<T>::LATE_UPDATE));
+    return static_cast<T&>(
+        Attach(std::move(component), detail::StepProbe<T>::UPDATE, detail::StepProbe<T>::LATE_UPDATE));
 }
 
 template <class T>

@@ -14,12 +14,75 @@ namespace engine {
 
 enum class Key : std::uint8_t {
     Unknown,
-    Return, KeypadEnter, Space, Escape, Tab, Backspace, Delete,
-    Up, Down, Left, Right, PageUp, PageDown, Home, End,
-    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    Return,
+    KeypadEnter,
+    Space,
+    Escape,
+    Tab,
+    Backspace,
+    Delete,
+    Up,
+    Down,
+    Left,
+    Right,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    LeftShift,
+    RightShift,
+    LeftControl,
+    RightControl,
+    LeftAlt,
+    RightAlt,
     Count
 };
 
@@ -85,12 +148,18 @@ public:
     void Press(Key key) { Queue({InputEvent::Kind::KeyDown, key}); }
     void Release(Key key) { Queue({InputEvent::Kind::KeyUp, key}); }
     // Press and release within the same frame.
-    void Tap(Key key) { Press(key); Release(key); }
+    void Tap(Key key) {
+        Press(key);
+        Release(key);
+    }
     void MovePointer(Vec2 position) { Queue({InputEvent::Kind::PointerMove, Key::Unknown, position}); }
     void PointerPress(Vec2 position) { Queue({InputEvent::Kind::PointerDown, Key::Unknown, position}); }
     void PointerRelease(Vec2 position) { Queue({InputEvent::Kind::PointerUp, Key::Unknown, position}); }
     // Press and release at `position` within the same frame.
-    void Click(Vec2 position) { PointerPress(position); PointerRelease(position); }
+    void Click(Vec2 position) {
+        PointerPress(position);
+        PointerRelease(position);
+    }
     void Quit() { Queue({InputEvent::Kind::Quit}); }
     // Starts a new frame's worth of events: what is queued after this waits one more frame.
     void NextFrame() { frames_.emplace_back(); }

@@ -18,7 +18,11 @@ struct Vec2 {
     friend constexpr Vec2 operator*(Vec2 a, float s) { return {a.X * s, a.Y * s}; }
     friend constexpr Vec2 operator*(float s, Vec2 a) { return {a.X * s, a.Y * s}; }
     friend constexpr bool operator==(Vec2 a, Vec2 b) = default;
-    constexpr Vec2& operator+=(Vec2 b) { X += b.X; Y += b.Y; return *this; }
+    constexpr Vec2& operator+=(Vec2 b) {
+        X += b.X;
+        Y += b.Y;
+        return *this;
+    }
     float Length() const { return std::sqrt(X * X + Y * Y); }
 };
 
@@ -31,7 +35,12 @@ struct Vec3 {
     friend constexpr Vec3 operator*(Vec3 a, float s) { return {a.X * s, a.Y * s, a.Z * s}; }
     friend constexpr Vec3 operator*(float s, Vec3 a) { return {a.X * s, a.Y * s, a.Z * s}; }
     friend constexpr bool operator==(Vec3 a, Vec3 b) = default;
-    constexpr Vec3& operator+=(Vec3 b) { X += b.X; Y += b.Y; Z += b.Z; return *this; }
+    constexpr Vec3& operator+=(Vec3 b) {
+        X += b.X;
+        Y += b.Y;
+        Z += b.Z;
+        return *this;
+    }
     constexpr Vec2 XY() const { return {X, Y}; }
     float Length() const { return std::sqrt(X * X + Y * Y + Z * Z); }
 };

@@ -119,7 +119,7 @@ public:
     float GravityScale = 1.0f;
     float LinearDamping = 0.0f;
     bool FixedRotation = false;
-    bool Bullet = false;  // continuous collision against other moving bodies
+    bool Bullet = false;   // continuous collision against other moving bodies
     Vec2 StartVelocity{};  // scene files: the velocity it begins with
 
     Vec2 Velocity() const;

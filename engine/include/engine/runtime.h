@@ -31,7 +31,12 @@
 
 namespace engine {
 
-namespace detail { struct Lifecycle; struct TaskScheduler; struct FrameLists; struct Scheduler; }
+namespace detail {
+struct Lifecycle;
+struct TaskScheduler;
+struct FrameLists;
+struct Scheduler;
+}  // namespace detail
 class Physics2D;
 
 struct RuntimeOptions {

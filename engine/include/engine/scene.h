@@ -26,7 +26,11 @@ namespace engine {
 
 class Runtime;
 class SceneManager;
-namespace detail { struct SceneOperationState; struct Lifecycle; struct SceneDesc; }
+namespace detail {
+struct SceneOperationState;
+struct Lifecycle;
+struct SceneDesc;
+}  // namespace detail
 
 class Scene : public Trackable {
 public:
@@ -142,8 +146,10 @@ public:
 
     // First component of type T that is on an object active in the hierarchy and not being
     // destroyed, searching the loaded scenes in order and then the persistent holder.
-    template <class T> T* FindFirstActive() const;
-    template <class T> std::vector<T*> FindAllActive() const;
+    template <class T>
+    T* FindFirstActive() const;
+    template <class T>
+    std::vector<T*> FindAllActive() const;
     // Visits every loaded scene and then the persistent holder.
     void ForEachScene(const std::function<void(Scene&)>& visit) const;
 
@@ -185,7 +191,10 @@ T* SceneManager::FindFirstActive() const {
         s.ForEachObject([&](GameObject& o) {
             if (found || !o.ActiveInHierarchy() || o.IsDestroying()) return;
             for (auto* c : o.GetComponents<T>())
-                if (!c->IsDestroying()) { found = c; return; }
+                if (!c->IsDestroying()) {
+                    found = c;
+                    return;
+                }
         });
     });
     return found;

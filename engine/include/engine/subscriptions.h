@@ -1,8 +1,8 @@
 #pragma once
 // Event subscriptions said once. A component lists what it listens to (usually in
-// its constructor, or in OnCreate when it needs its object); the runtime adds every listed handler just before OnEnable and removes
-// them just after OnDisable, so a subscription made on enable is always undone on
-// disable. A subscription listed while the component is live is added at once.
+// its constructor, or in OnCreate when it needs its object); the runtime adds every listed handler just before OnEnable
+// and removes them just after OnDisable, so a subscription made on enable is always undone on disable. A subscription
+// listed while the component is live is added at once.
 //
 //   Door::Door() {
 //       Subscribe(DoorEvents::OnKnock, this, &Door::Open);
@@ -42,19 +42,34 @@ public:
     // component that is gone by then is skipped, on adding and on removing.
     template <class C, class E, class T>
     void Add(const Handle<C>* owner, E C::*event, T* target, typename E::template Method<T> method) {
-        Push([owner, event, target, method] { if (auto* o = owner->Get()) (o->*event).Add(target, method); },
-             [owner, event, target, method] { if (auto* o = owner->Get()) (o->*event).Remove(target, method); });
+        Push(
+            [owner, event, target, method] {
+                if (auto* o = owner->Get()) (o->*event).Add(target, method);
+            },
+            [owner, event, target, method] {
+                if (auto* o = owner->Get()) (o->*event).Remove(target, method);
+            });
     }
     // The same through a handle taken as it is now.
     template <class C, class E, class T>
     void Add(Handle<C> owner, E C::*event, T* target, typename E::template Method<T> method) {
-        Push([owner, event, target, method] { if (auto* o = owner.Get()) (o->*event).Add(target, method); },
-             [owner, event, target, method] { if (auto* o = owner.Get()) (o->*event).Remove(target, method); });
+        Push(
+            [owner, event, target, method] {
+                if (auto* o = owner.Get()) (o->*event).Add(target, method);
+            },
+            [owner, event, target, method] {
+                if (auto* o = owner.Get()) (o->*event).Remove(target, method);
+            });
     }
     template <class C, class E>
     void Add(Handle<C> owner, E C::*event, const void* target, std::uintptr_t key, typename E::Handler fn) {
-        Push([owner, event, target, key, fn] { if (auto* o = owner.Get()) (o->*event).Add(target, key, fn); },
-             [owner, event, target, key] { if (auto* o = owner.Get()) (o->*event).Remove(target, key); });
+        Push(
+            [owner, event, target, key, fn] {
+                if (auto* o = owner.Get()) (o->*event).Add(target, key, fn);
+            },
+            [owner, event, target, key] {
+                if (auto* o = owner.Get()) (o->*event).Remove(target, key);
+            });
     }
 
     // Adds every listed handler, in the order listed; does nothing when already connected.

@@ -42,8 +42,8 @@ public:
     };
 
     struct promise_type {
-        detail::TaskRecord* Record = nullptr;   // the started task this frame belongs to
-        std::coroutine_handle<> Continuation;   // the task awaiting this one inline
+        detail::TaskRecord* Record = nullptr;  // the started task this frame belongs to
+        std::coroutine_handle<> Continuation;  // the task awaiting this one inline
         std::exception_ptr Error;
 
         Task get_return_object() { return Task(Handle::from_promise(*this)); }

@@ -41,8 +41,10 @@ AudioSystem* AudioSystem::For(const Runtime& runtime) {
 
 void AudioSource::OnDisable() {
     // The audio system may already be gone when the game shuts down.
-    if (AudioSystem::For(GetRuntime())) player_.Stop();
-    else player_.SetDevice(nullptr);
+    if (AudioSystem::For(GetRuntime()))
+        player_.Stop();
+    else
+        player_.SetDevice(nullptr);
 }
 
 void AudioSource::OnDestroy() {

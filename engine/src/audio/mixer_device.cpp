@@ -64,15 +64,19 @@ public:
     void SetVolume(VoiceId voice, float volume) override {
         if (!open_ || !Current(voice)) return;
         int slot = voice & 0xff;
-        if (slot == MUSIC_SLOT) Mix_VolumeMusic(MixerVolume(volume));
-        else Mix_Volume(slot, MixerVolume(volume));
+        if (slot == MUSIC_SLOT)
+            Mix_VolumeMusic(MixerVolume(volume));
+        else
+            Mix_Volume(slot, MixerVolume(volume));
     }
 
     void Stop(VoiceId voice) override {
         if (!open_ || !Current(voice)) return;
         int slot = voice & 0xff;
-        if (slot == MUSIC_SLOT) Mix_HaltMusic();
-        else Mix_HaltChannel(slot);
+        if (slot == MUSIC_SLOT)
+            Mix_HaltMusic();
+        else
+            Mix_HaltChannel(slot);
     }
 
     bool IsPlaying(VoiceId voice) const override {

@@ -87,9 +87,7 @@ void FieldCodec<Vec3>::Read(const json& in, Vec3& out, FieldReadContext&) {
     if (!in.is_array() || in.size() < 2 || in.size() > 3) Expected("[x, y] or [x, y, z]", in);
     out = {Number(in[0]), Number(in[1]), in.size() > 2 ? Number(in[2]) : 0.0f};
 }
-void FieldCodec<Vec3>::Write(const Vec3& in, json& out, FieldWriteContext&) {
-    out = json::array({in.X, in.Y, in.Z});
-}
+void FieldCodec<Vec3>::Write(const Vec3& in, json& out, FieldWriteContext&) { out = json::array({in.X, in.Y, in.Z}); }
 
 void FieldCodec<Color>::Read(const json& in, Color& out, FieldReadContext&) {
     if (in.is_string()) {
@@ -118,8 +116,10 @@ void FieldCodec<Key>::Read(const json& in, Key& out, FieldReadContext&) {
     out = key;
 }
 void FieldCodec<Key>::Write(const Key& in, json& out, FieldWriteContext&) {
-    if (in == Key::Unknown) out = nullptr;
-    else out = std::string(KeyName(in));
+    if (in == Key::Unknown)
+        out = nullptr;
+    else
+        out = std::string(KeyName(in));
 }
 
 void FieldCodec<Template>::Read(const json& in, Template& out, FieldReadContext& ctx) { out = ctx.LoadTemplate(in); }
@@ -189,7 +189,8 @@ ComponentType& ComponentRegistry::Add(std::string name, std::type_index type,
             discarded = ComponentType(name, type, nullptr, false, false);
             return discarded;
         }
-    types_.push_back(std::make_unique<ComponentType>(std::move(name), type, std::move(create), hasUpdate, hasLateUpdate));
+    types_.push_back(
+        std::make_unique<ComponentType>(std::move(name), type, std::move(create), hasUpdate, hasLateUpdate));
     return *types_.back();
 }
 

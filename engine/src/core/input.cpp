@@ -6,13 +6,24 @@ namespace engine {
 
 std::string_view KeyName(Key key) {
     static constexpr std::array<std::string_view, std::size_t(Key::Count)> NAMES = {
-        "Unknown", "Return", "KeypadEnter", "Space", "Escape", "Tab", "Backspace", "Delete",
-        "Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home", "End",
-        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-        "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-        "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-        "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-        "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt"};
+        "Unknown",   "Return",     "KeypadEnter", "Space",
+        "Escape",    "Tab",        "Backspace",   "Delete",
+        "Up",        "Down",       "Left",        "Right",
+        "PageUp",    "PageDown",   "Home",        "End",
+        "0",         "1",          "2",           "3",
+        "4",         "5",          "6",           "7",
+        "8",         "9",          "A",           "B",
+        "C",         "D",          "E",           "F",
+        "G",         "H",          "I",           "J",
+        "K",         "L",          "M",           "N",
+        "O",         "P",          "Q",           "R",
+        "S",         "T",          "U",           "V",
+        "W",         "X",          "Y",           "Z",
+        "F1",        "F2",         "F3",          "F4",
+        "F5",        "F6",         "F7",          "F8",
+        "F9",        "F10",        "F11",         "F12",
+        "LeftShift", "RightShift", "LeftControl", "RightControl",
+        "LeftAlt",   "RightAlt"};
     auto i = std::size_t(key);
     return i < NAMES.size() ? NAMES[i] : "Unknown";
 }
@@ -50,8 +61,12 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
             pointerUp_ = true;
             pointerHeld_ = false;
             break;
-        case InputEvent::Kind::PointerMove: pointerPosition_ = e.Position; break;
-        case InputEvent::Kind::Quit: quit_ = true; break;
+        case InputEvent::Kind::PointerMove:
+            pointerPosition_ = e.Position;
+            break;
+        case InputEvent::Kind::Quit:
+            quit_ = true;
+            break;
         }
     }
     held_[Index(Key::Unknown)] = down_[Index(Key::Unknown)] = up_[Index(Key::Unknown)] = false;

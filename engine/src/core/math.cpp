@@ -19,7 +19,7 @@ Affine2 Affine2::Inverse() const {
 }
 
 Affine2 operator*(const Affine2& l, const Affine2& r) {
-    return {l.A * r.A + l.C * r.B, l.B * r.A + l.D * r.B, l.A * r.C + l.C * r.D,
+    return {l.A * r.A + l.C * r.B, l.B * r.A + l.D * r.B,       l.A * r.C + l.C * r.D,
             l.B * r.C + l.D * r.D, l.A * r.E + l.C * r.F + l.E, l.B * r.E + l.D * r.F + l.F};
 }
 

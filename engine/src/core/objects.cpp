@@ -35,7 +35,10 @@ GameObject* GameObject::Find(std::string_view path) const {
         if (part.empty() || part == ".") continue;
         const GameObject* next = nullptr;
         for (auto& c : at->children_)
-            if (c->name_ == part) { next = c.get(); break; }
+            if (c->name_ == part) {
+                next = c.get();
+                break;
+            }
         at = next;
     }
     return const_cast<GameObject*>(at);
@@ -69,8 +72,10 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     auto self = detail::Lifecycle::Detach(*this);
     Scene& target = parent ? *parent->scene_ : *scene_;
     parent_ = parent;
-    if (parent) parent->children_.push_back(std::move(self));
-    else detail::Lifecycle::Roots(target).push_back(std::move(self));
+    if (parent)
+        parent->children_.push_back(std::move(self));
+    else
+        detail::Lifecycle::Roots(target).push_back(std::move(self));
     if (&target != scene_) detail::Lifecycle::SetSceneTree(*this, target);
 
     if (keepWorld) {
@@ -200,9 +205,7 @@ bool Lifecycle::ShouldBeLive(const Component& c) { return c.enabled_ && InLiveHi
 std::string ErrorText(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
+    } catch (const std::exception& e) { return e.what(); } catch (...) {
         return "unknown error";
     }
 }
@@ -214,9 +217,7 @@ void Lifecycle::ReportFailure(const Component& c, const char* stepName, std::exc
 void Lifecycle::Call(Component& c, void (Component::*step)(), const char* stepName) {
     try {
         (c.*step)();
-    } catch (...) {
-        ReportFailure(c, stepName, std::current_exception());
-    }
+    } catch (...) { ReportFailure(c, stepName, std::current_exception()); }
 }
 
 void Lifecycle::AddToLists(FrameLists& f, Component& c) {
@@ -254,8 +255,10 @@ void Lifecycle::Refresh(Component& c) {
     if (should && !c.live_) {
         c.live_ = true;
         FrameLists& f = Frame(o.GetRuntime());
-        if (c.started_) AddToLists(f, c);
-        else f.pendingStart.emplace_back(&c);
+        if (c.started_)
+            AddToLists(f, c);
+        else
+            f.pendingStart.emplace_back(&c);
         if (c.subscriptions_) c.subscriptions_->Connect();
         Call(c, &Component::OnEnable, "OnEnable");
     } else if (!should && c.live_) {
@@ -371,8 +374,7 @@ void Lifecycle::RunDestructions(Runtime& rt) {
             if (!c) continue;
             GameObject& o = *c->object_;
             TearDownComponent(*c);
-            auto it = std::find_if(o.components_.begin(), o.components_.end(),
-                                   [&](auto& p) { return p.get() == c; });
+            auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](auto& p) { return p.get() == c; });
             if (it != o.components_.end()) o.components_.erase(it);
         }
         std::vector<Handle<GameObject>> objects;

@@ -35,9 +35,7 @@ Runtime::~Runtime() {
 
 Runtime* Runtime::Current() { return current; }
 
-bool Runtime::QuitRequested() const {
-    return quitRequested_ || display_->QuitRequested() || input_.QuitRequested();
-}
+bool Runtime::QuitRequested() const { return quitRequested_ || display_->QuitRequested() || input_.QuitRequested(); }
 
 void Runtime::Shutdown() {
     if (shutDown_) return;
@@ -89,7 +87,8 @@ void Runtime::Run() {
         Step(dt);
         int fps = display_->TargetFrameRate();
         if (fps > 0 && !display_->VSync()) {
-            auto target = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            auto target =
+                frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             std::this_thread::sleep_until(target);
         }
     }
@@ -108,9 +107,7 @@ void Runtime::RunHooks(FramePhase phase) {
         if (hook->Phase != phase) continue;
         try {
             hook->Fn();
-        } catch (const std::exception& e) {
-            log::Error("A frame hook failed: {}", e.what());
-        } catch (...) {
+        } catch (const std::exception& e) { log::Error("A frame hook failed: {}", e.what()); } catch (...) {
             log::Error("A frame hook failed with an unknown error.");
         }
     }

@@ -25,7 +25,9 @@ std::string Describe(const std::string& file, const std::string& object, const s
 
 SceneLoadError::SceneLoadError(std::string file, std::string objectPath, std::string field, std::string problem)
     : std::runtime_error(Describe(file, objectPath, field, problem)),
-      file_(std::move(file)), objectPath_(std::move(objectPath)), field_(std::move(field)),
+      file_(std::move(file)),
+      objectPath_(std::move(objectPath)),
+      field_(std::move(field)),
       problem_(std::move(problem)) {}
 
 namespace detail {
@@ -52,7 +54,8 @@ json ReadJsonFile(const std::filesystem::path& file) {
 }
 
 // Deep copy of a description; paths written relative to a copied node follow the copy.
-std::unique_ptr<ObjectDesc> Clone(const ObjectDesc& src, std::unordered_map<const ObjectDesc*, const ObjectDesc*>& map) {
+std::unique_ptr<ObjectDesc> Clone(const ObjectDesc& src,
+                                  std::unordered_map<const ObjectDesc*, const ObjectDesc*>& map) {
     auto out = std::make_unique<ObjectDesc>();
     out->name = src.name;
     out->tag = src.tag;
@@ -82,7 +85,10 @@ ObjectDesc* FindDesc(ObjectDesc& root, std::string_view path) {
         if (part.empty() || part == ".") continue;
         ObjectDesc* next = nullptr;
         for (auto& c : at->children)
-            if (c->name == part) { next = c.get(); break; }
+            if (c->name == part) {
+                next = c.get();
+                break;
+            }
         at = next;
     }
     return at;
@@ -123,9 +129,12 @@ struct Parser {
             if (!v.is_number()) Fail(path, key, "expected a number of degrees");
             node.rotation = v.get<float>();
         } else if (key == "scale") {
-            if (v.is_number()) node.scale = {v.get<float>(), v.get<float>()};
-            else if (Numbers(v, 2, 2)) node.scale = {v[0].get<float>(), v[1].get<float>()};
-            else Fail(path, key, "expected [x, y] or a number");
+            if (v.is_number())
+                node.scale = {v.get<float>(), v.get<float>()};
+            else if (Numbers(v, 2, 2))
+                node.scale = {v[0].get<float>(), v[1].get<float>()};
+            else
+                Fail(path, key, "expected [x, y] or a number");
         } else {
             return false;
         }
@@ -142,14 +151,16 @@ struct Parser {
     FieldValueDesc Value(const ComponentType& type, const std::string& field, const json& v,
                          const std::string& path) const {
         const FieldInfo* info = type.FindField(field);
-        if (!info) Fail(path, type.Name() + "." + field, "unknown field '" + field + "' of component '" + type.Name() + "'");
+        if (!info)
+            Fail(path, type.Name() + "." + field, "unknown field '" + field + "' of component '" + type.Name() + "'");
         return FieldValueDesc{info, field, v, scope, file};
     }
 
     void ParseComponents(ObjectDesc& node, const json& list, const std::string& path) const {
         if (!list.is_array()) Fail(path, "components", "expected a list of components");
         for (auto& entry : list) {
-            if (!entry.is_object() || !entry.contains("type")) Fail(path, "components", "each component needs a \"type\"");
+            if (!entry.is_object() || !entry.contains("type"))
+                Fail(path, "components", "each component needs a \"type\"");
             const ComponentType& type = TypeNamed(entry["type"], path);
             ComponentDesc c;
             c.type = &type;
@@ -183,7 +194,10 @@ struct Parser {
         std::string typeName = member.substr(0, dot), field = member.substr(dot + 1);
         ComponentDesc* comp = nullptr;
         for (auto& c : target->components)
-            if (c.type->Name() == typeName) { comp = &c; break; }
+            if (c.type->Name() == typeName) {
+                comp = &c;
+                break;
+            }
         if (!comp) Fail(targetPath, key, "the object has no component '" + typeName + "'");
         if (field == "enabled") {
             if (!v.is_boolean()) Fail(targetPath, key, "expected true or false");
@@ -208,15 +222,18 @@ struct Parser {
             const json& t = j["template"];
             if (!t.is_string()) Fail(parentPath, "template", "expected a template name");
             std::error_code ec;
-            std::string at = j.contains("name") && j["name"].is_string() ? Join(parentPath, j["name"].get<std::string>())
-                                                                          : parentPath;
+            std::string at = j.contains("name") && j["name"].is_string()
+                                 ? Join(parentPath, j["name"].get<std::string>())
+                                 : parentPath;
             // A name from a data file never leads outside the templates folder.
             if (!IsSafeAssetPath(t.get<std::string>()))
-                Fail(at, "template", "bad template name '" + t.get<std::string>() +
-                                         "': a template is named by its path inside scenes/templates, without '..'");
+                Fail(at, "template",
+                     "bad template name '" + t.get<std::string>() +
+                         "': a template is named by its path inside scenes/templates, without '..'");
             if (!std::filesystem::is_regular_file(TemplatePath(rt, t.get<std::string>()), ec))
-                Fail(at, "template", "there is no template '" + t.get<std::string>() + "' (looked for " +
-                                         TemplatePath(rt, t.get<std::string>()).string() + ")");
+                Fail(at, "template",
+                     "there is no template '" + t.get<std::string>() + "' (looked for " +
+                         TemplatePath(rt, t.get<std::string>()).string() + ")");
             auto tpl = ParseTemplateFile(rt, t.get<std::string>(), includeStack);
             std::unordered_map<const ObjectDesc*, const ObjectDesc*> map;
             node = Clone(*tpl, map);
@@ -284,7 +301,8 @@ std::shared_ptr<const ObjectDesc> ParseTemplateFile(Runtime& rt, const std::stri
     if (!IsSafeAssetPath(name))
         throw SceneLoadError("scenes/templates", "", "template", "bad template name '" + name + "'");
     for (auto& n : includeStack)
-        if (n == name) throw SceneLoadError(file.string(), "", "template", "the template '" + name + "' includes itself");
+        if (n == name)
+            throw SceneLoadError(file.string(), "", "template", "the template '" + name + "' includes itself");
     json j = ReadJsonFile(file);
     includeStack.push_back(name);
     auto root = std::make_shared<ObjectDesc>();
@@ -395,8 +413,10 @@ struct Builder final : FieldReadContext {
         if (!v.is_string()) throw FieldValueError("expected an object path, got " + v.dump());
         std::string path = v.get<std::string>();
         GameObject* found = nullptr;
-        if (path.starts_with('/') || !scopeObject) found = scene.Find(path);
-        else found = (path.empty() || path == ".") ? scopeObject : scopeObject->Find(path);
+        if (path.starts_with('/') || !scopeObject)
+            found = scene.Find(path);
+        else
+            found = (path.empty() || path == ".") ? scopeObject : scopeObject->Find(path);
         if (!found) throw FieldValueError("there is no object '" + path + "'");
         return found;
     }
@@ -447,8 +467,10 @@ GameObject& BuildObject(const ObjectDesc& desc, Scene& scene, GameObject* parent
     std::unique_ptr<GameObject> root = b.Make(desc);
     b.ApplyValues();  // on failure `root` is freed without any lifecycle call
     GameObject& ref = *root;
-    if (parent) Lifecycle::Adopt(*parent, std::move(root));
-    else Lifecycle::Roots(scene).push_back(std::move(root));
+    if (parent)
+        Lifecycle::Adopt(*parent, std::move(root));
+    else
+        Lifecycle::Roots(scene).push_back(std::move(root));
     Lifecycle::SetDormantTree(ref, false);
     Lifecycle::RefreshTree(ref);
     return ref;
@@ -474,7 +496,10 @@ struct Describer final : FieldWriteContext {
             for (const GameObject* o = target; o != &root; o = o->Parent()) {
                 const GameObject* p = o->Parent();
                 for (std::size_t i = 0; i < p->ChildCount(); ++i)
-                    if (&p->Child(i) == o) { indices.insert(indices.begin(), i); break; }
+                    if (&p->Child(i) == o) {
+                        indices.insert(indices.begin(), i);
+                        break;
+                    }
             }
             out = json{{"$child", indices}};
             return;
@@ -484,8 +509,10 @@ struct Describer final : FieldWriteContext {
     }
 
     void TemplateReference(const Template& value, nlohmann::json& out) override {
-        if (value) out = value.Name();
-        else out = nullptr;
+        if (value)
+            out = value.Name();
+        else
+            out = nullptr;
     }
 
     std::unique_ptr<ObjectDesc> Describe(const GameObject& o, const ObjectDesc* scope) {

@@ -230,9 +230,7 @@ bool SceneManager::ActivateLoad(detail::SceneOperationState& op) {
         detail::BuildScene(*op.desc, *scene);
         op.scene = &AddLiveScene(std::move(scene));
         return true;
-    } catch (const std::exception& e) {
-        log::Error("Scene '{}' failed to load: {}", op.name, e.what());
-    }
+    } catch (const std::exception& e) { log::Error("Scene '{}' failed to load: {}", op.name, e.what()); }
     return false;
 }
 
@@ -244,8 +242,10 @@ void SceneManager::ProcessOperations() {
         auto op = pending_[i];
         if (op->done || op->requestFrame >= frame) continue;
         if (op->kind == detail::SceneOperationState::Kind::Unload) {
-            if (Scene* s = op->scene.Get(); s && s->live_) DestroyScene(*s);
-            else op->failed = true;
+            if (Scene* s = op->scene.Get(); s && s->live_)
+                DestroyScene(*s);
+            else
+                op->failed = true;
             op->done = true;
             op->progress = 1;
             continue;

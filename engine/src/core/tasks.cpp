@@ -130,17 +130,21 @@ TaskHandle TaskScheduler::Start(Component& owner, Task task) {
 bool TaskScheduler::Ready(TaskRecord& r) {
     const Time& t = runtime.GetTime();
     switch (r.wait) {
-    case TaskRecord::Wait::None: return true;
-    case TaskRecord::Wait::Frame: return t.FrameCount() >= r.untilFrame;
+    case TaskRecord::Wait::None:
+        return true;
+    case TaskRecord::Wait::Frame:
+        return t.FrameCount() >= r.untilFrame;
     case TaskRecord::Wait::Time:
         // A little slack so that 24 frames of 1/60 s meet a 0.4 s wait.
         return t.FrameCount() >= r.untilFrame && t.GameTime() + 1e-7 >= r.untilTime;
-    case TaskRecord::Wait::Operation: return !r.operation || r.operation->done;
+    case TaskRecord::Wait::Operation:
+        return !r.operation || r.operation->done;
     case TaskRecord::Wait::Task: {
         auto other = r.other.lock();
         return !other || other->finished;
     }
-    case TaskRecord::Wait::Condition: return r.condition();
+    case TaskRecord::Wait::Condition:
+        return r.condition();
     }
     return true;
 }
@@ -152,8 +156,10 @@ void TaskScheduler::Resume(const std::shared_ptr<TaskRecord>& r) {
     r->running = true;
     r->leaf.resume();
     r->running = false;
-    if (r->root.done()) Finish(r);
-    else if (r->stopRequested) Stop(*r);
+    if (r->root.done())
+        Finish(r);
+    else if (r->stopRequested)
+        Stop(*r);
 }
 
 void TaskScheduler::Finish(const std::shared_ptr<TaskRecord>& r) {
@@ -226,8 +232,8 @@ void TaskScheduler::RunPass() {
 ScheduledCallId Scheduler::Add(const Component& owner, std::function<void()> fn, double now, float firstDelay,
                                float interval) {
     ScheduledCallId id = nextId++;
-    calls.push_back(Call{id, &owner, owner.LifetimeToken(), std::move(fn), now + std::max(0.0f, firstDelay),
-                         double(interval)});
+    calls.push_back(
+        Call{id, &owner, owner.LifetimeToken(), std::move(fn), now + std::max(0.0f, firstDelay), double(interval)});
     return id;
 }
 
@@ -255,16 +261,20 @@ void Scheduler::RunDue(Runtime& rt) {
             continue;
         }
         if (now + 1e-7 < calls[i].next) continue;
-        if (calls[i].interval > 0) calls[i].next += calls[i].interval;
-        else calls[i].cancelled = true;
+        if (calls[i].interval > 0)
+            calls[i].next += calls[i].interval;
+        else
+            calls[i].cancelled = true;
         auto fn = calls[i].fn;  // the call may schedule more and move the vector
         const Component* owner = calls[i].owner;
         auto token = calls[i].ownerToken;
         try {
             fn();
         } catch (...) {
-            if (!token.expired()) Lifecycle::ReportFailure(*owner, "A scheduled call", std::current_exception());
-            else log::Error("A scheduled call failed after its component was destroyed.");
+            if (!token.expired())
+                Lifecycle::ReportFailure(*owner, "A scheduled call", std::current_exception());
+            else
+                log::Error("A scheduled call failed after its component was destroyed.");
         }
     }
     std::erase_if(calls, [](const Call& c) { return c.cancelled; });

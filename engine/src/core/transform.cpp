@@ -9,9 +9,7 @@ const Transform* Transform::ParentTransform() const {
     return p ? &p->GetTransform() : nullptr;
 }
 
-Affine2 Transform::LocalMatrix() const {
-    return Affine2::Compose(localPosition_.XY(), localRotation_, localScale_);
-}
+Affine2 Transform::LocalMatrix() const { return Affine2::Compose(localPosition_.XY(), localRotation_, localScale_); }
 
 Affine2 Transform::LocalToWorld() const {
     Affine2 m = LocalMatrix();

@@ -19,9 +19,7 @@ namespace engine {
 
 namespace {
 
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 b2Vec2 ToB2(Vec2 v) { return {v.X, v.Y}; }
 Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
@@ -47,15 +45,11 @@ void TellHandlers(GameObject& object, F&& call) {
             call(*dynamic_cast<H*>(c));
         } catch (const std::exception& e) {
             log::Error("A contact handler on '{}' failed: {}", object.Name(), e.what());
-        } catch (...) {
-            log::Error("A contact handler on '{}' failed with an unknown error.", object.Name());
-        }
+        } catch (...) { log::Error("A contact handler on '{}' failed with an unknown error.", object.Name()); }
     }
 }
 
-bool Reachable(const Collider2D* c) {
-    return c && c->IsActiveAndEnabled() && !c->Object().IsDestroying();
-}
+bool Reachable(const Collider2D* c) { return c && c->IsActiveAndEnabled() && !c->Object().IsDestroying(); }
 
 }  // namespace
 
@@ -87,8 +81,15 @@ Physics2D::Physics2D() : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), l
 
 Physics2D::~Physics2D() {
     // Components that outlive the world (none should) must not touch it.
-    for (auto* b : bodies_) { b->body_ = nullptr; b->physics_ = nullptr; }
-    for (auto* c : statics_) { c->ownBody_ = nullptr; c->fixture_ = nullptr; c->physics_ = nullptr; }
+    for (auto* b : bodies_) {
+        b->body_ = nullptr;
+        b->physics_ = nullptr;
+    }
+    for (auto* c : statics_) {
+        c->ownBody_ = nullptr;
+        c->fixture_ = nullptr;
+        c->physics_ = nullptr;
+    }
     quiet_ = true;
     world_.reset();
 }
@@ -184,14 +185,18 @@ void Physics2D::Dispatch() {
         auto tell = [&](Collider2D& self, Collider2D& other, Vec2 selfVelocity, Vec2 otherVelocity) {
             if (trigger) {
                 TellHandlers<TriggerHandler2D>(self.Object(), [&](TriggerHandler2D& h) {
-                    if (contact.Begin) h.OnTriggerEnter2D(other);
-                    else h.OnTriggerExit2D(other);
+                    if (contact.Begin)
+                        h.OnTriggerEnter2D(other);
+                    else
+                        h.OnTriggerExit2D(other);
                 });
             } else {
                 Collision2D info{&self, &other, &other.Object(), otherVelocity - selfVelocity};
                 TellHandlers<CollisionHandler2D>(self.Object(), [&](CollisionHandler2D& h) {
-                    if (contact.Begin) h.OnCollisionEnter2D(info);
-                    else h.OnCollisionExit2D(info);
+                    if (contact.Begin)
+                        h.OnCollisionEnter2D(info);
+                    else
+                        h.OnCollisionExit2D(info);
                 });
             }
         };
@@ -226,7 +231,7 @@ void Rigidbody2D::OnCreate() {
 void Rigidbody2D::OnEnable() {
     physics_ = &GetRuntime().Physics();
     b2BodyDef def;
-    def.type = BodyType == BodyType2D::Static ? b2_staticBody
+    def.type = BodyType == BodyType2D::Static      ? b2_staticBody
                : BodyType == BodyType2D::Kinematic ? b2_kinematicBody
                                                    : b2_dynamicBody;
     syncedPosition_ = GetTransform().Position();
@@ -430,9 +435,18 @@ struct FieldCodec<BodyType2D, void> {
         }
         if (in.is_string()) {
             auto name = in.get<std::string>();
-            if (name == "Dynamic") { out = BodyType2D::Dynamic; return; }
-            if (name == "Kinematic") { out = BodyType2D::Kinematic; return; }
-            if (name == "Static") { out = BodyType2D::Static; return; }
+            if (name == "Dynamic") {
+                out = BodyType2D::Dynamic;
+                return;
+            }
+            if (name == "Kinematic") {
+                out = BodyType2D::Kinematic;
+                return;
+            }
+            if (name == "Static") {
+                out = BodyType2D::Static;
+                return;
+            }
         }
         throw FieldValueError("a body type is \"Dynamic\", \"Kinematic\" or \"Static\"");
     }

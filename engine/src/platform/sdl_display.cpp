@@ -29,9 +29,12 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 
 bool IsOpenableUrl(std::string_view url) {
     std::string_view rest;
-    if (StartsWithNoCase(url, "https://")) rest = url.substr(8);
-    else if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
-    else return false;
+    if (StartsWithNoCase(url, "https://"))
+        rest = url.substr(8);
+    else if (StartsWithNoCase(url, "http://"))
+        rest = url.substr(7);
+    else
+        return false;
     if (rest.empty() || rest.front() == '/' || url.size() > 2048) return false;
     return std::none_of(url.begin(), url.end(), [](char c) {
         auto u = static_cast<unsigned char>(c);
@@ -96,9 +99,7 @@ Resolution SdlDisplay::CurrentResolution() const {
     return {1280, 720, 60};
 }
 
-bool SdlDisplay::FullScreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-}
+bool SdlDisplay::FullScreen() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void SdlDisplay::SetResolution(int width, int height, bool fullScreen) {
     if (!window_ || width <= 0 || height <= 0) return;

@@ -40,8 +40,10 @@ int Font::Advance(uint32_t cp) {
         if (auto it = advance_.find(cp); it != advance_.end()) return it->second;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(font_, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
-    if (cp < 128) asciiAdvance_[cp] = static_cast<int16_t>(advance);
-    else advance_[cp] = advance;
+    if (cp < 128)
+        asciiAdvance_[cp] = static_cast<int16_t>(advance);
+    else
+        advance_[cp] = advance;
     return advance;
 }
 

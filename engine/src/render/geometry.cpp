@@ -17,11 +17,10 @@ int HexDigit(char c) {
 }
 
 constexpr std::array<std::pair<std::string_view, uint32_t>, 20> NAMED = {{
-    {"black", 0x000000}, {"white", 0xffffff}, {"red", 0xff0000}, {"green", 0x008000},
-    {"blue", 0x0000ff}, {"yellow", 0xffff00}, {"cyan", 0x00ffff}, {"aqua", 0x00ffff},
-    {"magenta", 0xff00ff}, {"grey", 0x808080}, {"gray", 0x808080}, {"orange", 0xffa500},
-    {"purple", 0x800080}, {"brown", 0xa52a2a}, {"lime", 0x00ff00}, {"maroon", 0x800000},
-    {"navy", 0x000080}, {"olive", 0x808000}, {"silver", 0xc0c0c0}, {"teal", 0x008080},
+    {"black", 0x000000},  {"white", 0xffffff},  {"red", 0xff0000},    {"green", 0x008000},   {"blue", 0x0000ff},
+    {"yellow", 0xffff00}, {"cyan", 0x00ffff},   {"aqua", 0x00ffff},   {"magenta", 0xff00ff}, {"grey", 0x808080},
+    {"gray", 0x808080},   {"orange", 0xffa500}, {"purple", 0x800080}, {"brown", 0xa52a2a},   {"lime", 0x00ff00},
+    {"maroon", 0x800000}, {"navy", 0x000080},   {"olive", 0x808000},  {"silver", 0xc0c0c0},  {"teal", 0x008080},
 }};
 
 }  // namespace
@@ -46,7 +45,8 @@ std::optional<Color> ParseColor(std::string_view text) {
     for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (auto [name, rgb] : NAMED)
         if (name == lower)
-            return ColorFromBytes(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb));
+            return ColorFromBytes(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                                  static_cast<uint8_t>(rgb));
     return std::nullopt;
 }
 

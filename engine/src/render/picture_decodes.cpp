@@ -42,8 +42,10 @@ std::shared_ptr<PictureJob> PictureDecodes::Start(std::filesystem::path file, fl
         // asked ahead costs no threads. Without a thread to spare the picture is
         // decoded when it is taken.
         if (threads_.size() < workers_ && threads_.size() < queue_.size()) {
-            if (SDL_Thread* t = SDL_CreateThread(RunWorker, "picture-decode", this)) threads_.push_back(t);
-            else workers_ = static_cast<unsigned>(threads_.size());
+            if (SDL_Thread* t = SDL_CreateThread(RunWorker, "picture-decode", this))
+                threads_.push_back(t);
+            else
+                workers_ = static_cast<unsigned>(threads_.size());
         }
     }
     wake_.notify_one();
@@ -98,8 +100,8 @@ void PictureDecodes::Work() {
 }
 
 void PictureDecodes::Decode(PictureJob& job) {
-    job.Result.Surface = LoadImageFile(job.File, job.SvgScale, &job.Result.AuthoredWidth, &job.Result.AuthoredHeight,
-                                       &job.Result.Error);
+    job.Result.Surface =
+        LoadImageFile(job.File, job.SvgScale, &job.Result.AuthoredWidth, &job.Result.AuthoredHeight, &job.Result.Error);
 }
 
 }  // namespace engine

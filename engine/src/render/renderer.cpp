@@ -143,8 +143,8 @@ Renderer::Renderer(const RendererOptions& options) : headless_(options.Headless)
         }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.Width, options.Height, flags);
+        window_ = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                                   options.Height, flags);
         if (!window_) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
@@ -183,8 +183,8 @@ Renderer::Renderer(const RendererOptions& options) : headless_(options.Headless)
     SDL_RendererInfo info{};
     bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
                     (info.flags & SDL_RENDERER_TARGETTEXTURE);
-    composeSlices_ = options.NineSlices == NineSliceDrawing::Composed ||
-                     (options.NineSlices == NineSliceDrawing::Auto && software);
+    composeSlices_ =
+        options.NineSlices == NineSliceDrawing::Composed || (options.NineSlices == NineSliceDrawing::Auto && software);
     // In software the shown pixels stay where they were drawn, so a frame can
     // draw over only what changed. A graphics card's buffers do not keep theirs.
     partial_ = options.RedrawOnlyChanges && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -242,8 +242,10 @@ float Renderer::PixelScale() const {
 
 void Renderer::SetVSync(bool on) {
     if (headless_) return;
-    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0) vsync_ = on && PresentWaitsForTheDisplay(renderer_);
-    else log::Warning("Cannot change vertical sync: {}", SDL_GetError());
+    if (SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0)
+        vsync_ = on && PresentWaitsForTheDisplay(renderer_);
+    else
+        log::Warning("Cannot change vertical sync: {}", SDL_GetError());
 }
 
 void Renderer::BeginFrame(Color clear) {
@@ -268,7 +270,8 @@ void Renderer::EndFrame() {
         if (drawnInPlace_) {
             redrawn_ = {whole};
         } else {
-            bool all = redrawAll_ || frameWidth_ != shownWidth_ || frameHeight_ != shownHeight_ || !(clear_ == shownClear_);
+            bool all =
+                redrawAll_ || frameWidth_ != shownWidth_ || frameHeight_ != shownHeight_ || !(clear_ == shownClear_);
             redrawn_ = all ? std::vector<PixelRect>{whole} : ChangedRegions(shown_, frame_);
             for (auto& r : redrawn_) r = r.Intersect(whole);
             std::erase_if(redrawn_, [](const PixelRect& r) { return r.Empty(); });
@@ -428,14 +431,13 @@ struct Renderer::SliceEdges {
 namespace {
 
 // Copies the nine pieces, shifted by (-originX, -originY).
-void CopyPieces(SDL_Renderer* r, SDL_Texture* t, const int* dstX, const int* dstY, const int* srcX,
-                const int* srcY, int originX, int originY, bool fillCenter) {
+void CopyPieces(SDL_Renderer* r, SDL_Texture* t, const int* dstX, const int* dstY, const int* srcX, const int* srcY,
+                int originX, int originY, bool fillCenter) {
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (row == 1 && col == 1 && !fillCenter) continue;
             SDL_Rect s{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
-            SDL_Rect d{dstX[col] - originX, dstY[row] - originY, dstX[col + 1] - dstX[col],
-                       dstY[row + 1] - dstY[row]};
+            SDL_Rect d{dstX[col] - originX, dstY[row] - originY, dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
             if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
             SDL_RenderCopy(r, t, &s, &d);
         }
@@ -548,10 +550,17 @@ void Renderer::DrawSliceGeometry(const Texture& texture, const SliceEdges& e, Co
 
 SDL_Texture* Renderer::ComposedSlices(const Texture& texture, const SliceEdges& e, bool fillCenter) {
     // The result depends only on the pieces' sizes, not on where it is drawn.
-    std::array<int, 11> key{e.DstX[1] - e.DstX[0], e.DstX[2] - e.DstX[0], e.DstX[3] - e.DstX[0],
-                            e.DstY[1] - e.DstY[0], e.DstY[2] - e.DstY[0], e.DstY[3] - e.DstY[0],
-                            e.SrcX[1],             e.SrcX[2],             e.SrcY[1],
-                            e.SrcY[2],             fillCenter ? 1 : 0};
+    std::array<int, 11> key{e.DstX[1] - e.DstX[0],
+                            e.DstX[2] - e.DstX[0],
+                            e.DstX[3] - e.DstX[0],
+                            e.DstY[1] - e.DstY[0],
+                            e.DstY[2] - e.DstY[0],
+                            e.DstY[3] - e.DstY[0],
+                            e.SrcX[1],
+                            e.SrcX[2],
+                            e.SrcY[1],
+                            e.SrcY[2],
+                            fillCenter ? 1 : 0};
     return Derived(texture, key, key[2], key[5], [&](SDL_Texture* src) {
         CopyPieces(renderer_, src, e.DstX, e.DstY, e.SrcX, e.SrcY, e.DstX[0], e.DstY[0], fillCenter);
     });
@@ -564,8 +573,10 @@ SDL_Texture* Renderer::ScaledCopy(const Texture& texture, const SDL_Rect& s, int
     return Derived(texture, key, width, height, [&](SDL_Texture* src) {
         SDL_Rect d{0, 0, width, height};
         int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-        if (flip) SDL_RenderCopyEx(renderer_, src, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        else SDL_RenderCopy(renderer_, src, &s, &d);
+        if (flip)
+            SDL_RenderCopyEx(renderer_, src, &s, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        else
+            SDL_RenderCopy(renderer_, src, &s, &d);
     });
 }
 

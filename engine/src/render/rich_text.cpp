@@ -16,7 +16,8 @@ struct Tag {
 };
 
 std::optional<float> ParseNumber(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     if (v.size() > 2 && v.substr(v.size() - 2) == "px") v.remove_suffix(2);
     float out = 0.0f;
     auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
@@ -41,11 +42,16 @@ std::optional<Tag> ReadTag(std::string_view text, size_t& length) {
         name = body.substr(0, eq);
         value = body.substr(eq + 1);
     }
-    if (name == "b") tag.Kind = TagKind::Bold;
-    else if (name == "i") tag.Kind = TagKind::Italic;
-    else if (name == "color") tag.Kind = TagKind::Colour;
-    else if (name == "size") tag.Kind = TagKind::Size;
-    else return std::nullopt;
+    if (name == "b")
+        tag.Kind = TagKind::Bold;
+    else if (name == "i")
+        tag.Kind = TagKind::Italic;
+    else if (name == "color")
+        tag.Kind = TagKind::Colour;
+    else if (name == "size")
+        tag.Kind = TagKind::Size;
+    else
+        return std::nullopt;
     bool takesValue = tag.Kind == TagKind::Colour || tag.Kind == TagKind::Size;
     if (tag.Closing) return value.empty() && body.size() == name.size() ? std::optional(tag) : std::nullopt;
     if (takesValue != (body.size() != name.size())) return std::nullopt;
@@ -72,8 +78,10 @@ uint32_t DecodeUtf8(std::string_view s, size_t& i) {
     int extra = (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xe ? 2 : (c >> 3) == 0x1e ? 3 : 0;
     uint32_t cp = c & (0x3f >> extra);
     for (int k = 1; k <= extra; ++k) {
-        if (i + k >= s.size() || (byte(i + k) & 0xc0) != 0x80) extra = 0;
-        else cp = (cp << 6) | (byte(i + k) & 0x3f);
+        if (i + k >= s.size() || (byte(i + k) & 0xc0) != 0x80)
+            extra = 0;
+        else
+            cp = (cp << 6) | (byte(i + k) & 0x3f);
     }
     if (extra == 0) {  // a stray continuation byte or a cut-off sequence
         ++i;
@@ -118,30 +126,34 @@ std::vector<TextSpan> ParseRichText(std::string_view text, bool richText) {
             if (auto tag = ReadTag(text.substr(i), length)) {
                 bool applied = true;
                 switch (tag->Kind) {
-                    case TagKind::Bold:
-                        if (!tag->Closing) ++bold;
-                        else if ((applied = bold > 0)) --bold;
-                        break;
-                    case TagKind::Italic:
-                        if (!tag->Closing) ++italic;
-                        else if ((applied = italic > 0)) --italic;
-                        break;
-                    case TagKind::Colour:
-                        if (tag->Closing) {
-                            applied = !colours.empty();
-                            if (applied) colours.pop_back();
-                        } else {
-                            colours.push_back(*tag->Colour);
-                        }
-                        break;
-                    case TagKind::Size:
-                        if (tag->Closing) {
-                            applied = !sizes.empty();
-                            if (applied) sizes.pop_back();
-                        } else {
-                            sizes.push_back(tag->Size);
-                        }
-                        break;
+                case TagKind::Bold:
+                    if (!tag->Closing)
+                        ++bold;
+                    else if ((applied = bold > 0))
+                        --bold;
+                    break;
+                case TagKind::Italic:
+                    if (!tag->Closing)
+                        ++italic;
+                    else if ((applied = italic > 0))
+                        --italic;
+                    break;
+                case TagKind::Colour:
+                    if (tag->Closing) {
+                        applied = !colours.empty();
+                        if (applied) colours.pop_back();
+                    } else {
+                        colours.push_back(*tag->Colour);
+                    }
+                    break;
+                case TagKind::Size:
+                    if (tag->Closing) {
+                        applied = !sizes.empty();
+                        if (applied) sizes.pop_back();
+                    } else {
+                        sizes.push_back(tag->Size);
+                    }
+                    break;
                 }
                 if (applied) {
                     // Style changed: start a new span (empty spans are dropped).

@@ -107,8 +107,8 @@ TextLayout LayOutText(FontLibrary& fonts, std::string_view text, const TextStyle
     auto spans = ParseRichText(text, style.RichText);
     std::vector<Item> items;
     items.reserve(text.size());
-    Font* baseFace = fonts.Get(style.Family, static_cast<int>(std::lround(style.Size)),
-                               MakeFontStyle(style.Bold, style.Italic));
+    Font* baseFace =
+        fonts.Get(style.Family, static_cast<int>(std::lround(style.Size)), MakeFontStyle(style.Bold, style.Italic));
     for (auto& span : spans) {
         float size = span.Size ? *span.Size * style.TagSizeScale : style.Size;
         Font* face = fonts.Get(style.Family, static_cast<int>(std::lround(size)),
@@ -156,8 +156,10 @@ TextLayout LayOutText(FontLibrary& fonts, std::string_view text, const TextStyle
     if (layout.BoxWidth <= 0.0f) layout.BoxWidth = areaWidth;
     if (layout.BoxHeight <= 0.0f) layout.BoxHeight = areaHeight;
     float dy = 0.0f;
-    if (style.Vertical == VerticalAlign::Middle) dy = std::floor((areaHeight - layout.Height) * 0.5f);
-    else if (style.Vertical == VerticalAlign::Bottom) dy = areaHeight - layout.Height;
+    if (style.Vertical == VerticalAlign::Middle)
+        dy = std::floor((areaHeight - layout.Height) * 0.5f);
+    else if (style.Vertical == VerticalAlign::Bottom)
+        dy = areaHeight - layout.Height;
 
     layout.Glyphs.reserve(items.size());
     for (size_t li = 0; li < ranges.size(); ++li) {
@@ -166,8 +168,10 @@ TextLayout LayOutText(FontLibrary& fonts, std::string_view text, const TextStyle
         line.Top += dy;
         line.Baseline += dy;
         float x = 0.0f;
-        if (style.Horizontal == HorizontalAlign::Center) x = std::floor((areaWidth - r.Width) * 0.5f);
-        else if (style.Horizontal == HorizontalAlign::Right) x = areaWidth - r.Width;
+        if (style.Horizontal == HorizontalAlign::Center)
+            x = std::floor((areaWidth - r.Width) * 0.5f);
+        else if (style.Horizontal == HorizontalAlign::Right)
+            x = areaWidth - r.Width;
         for (size_t i = r.Begin; i < r.End; ++i) {
             const Item& it = items[i];
             if (!it.Face) continue;
@@ -175,16 +179,16 @@ TextLayout LayOutText(FontLibrary& fonts, std::string_view text, const TextStyle
             float advance = static_cast<float>(it.Face->Advance(it.Codepoint == '\t' ? ' ' : it.Codepoint));
             x += AdvanceOf(it, previous) - advance;  // the kerning with the previous glyph
             if (!IsSpace(it.Codepoint))
-                layout.Glyphs.push_back({it.Face, it.Codepoint, static_cast<int>(i), static_cast<int>(li), x,
-                                         line.Baseline, it.Colour});
+                layout.Glyphs.push_back(
+                    {it.Face, it.Codepoint, static_cast<int>(i), static_cast<int>(li), x, line.Baseline, it.Colour});
             x += advance;
         }
     }
     return layout;
 }
 
-std::shared_ptr<const TextLayout> TextLayoutCache::Get(std::string_view text, const TextStyle& style,
-                                                       float boxWidth, float boxHeight) {
+std::shared_ptr<const TextLayout> TextLayoutCache::Get(std::string_view text, const TextStyle& style, float boxWidth,
+                                                       float boxHeight) {
     size_t h = KeyHash(text, style, boxWidth, boxHeight);
     auto [first, last] = index_.equal_range(h);
     for (auto it = first; it != last; ++it) {
@@ -238,7 +242,9 @@ void DrawGlyphs(SDL_Surface* s, const TextLayout& layout, int fromChar, int toCh
                 float r = (cr * a + ((d >> 16) & 0xff) / 255.0f * keep) / outA;
                 float gg = (cg * a + ((d >> 8) & 0xff) / 255.0f * keep) / outA;
                 float b = (cb * a + (d & 0xff) / 255.0f * keep) / outA;
-                auto byte = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+                auto byte = [](float v) {
+                    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+                };
                 row[ox + x] = (byte(outA) << 24) | (byte(r) << 16) | (byte(gg) << 8) | byte(b);
             }
         }
@@ -260,7 +266,8 @@ SurfacePtr RasterizeTextSurface(const TextLayout& layout, int visibleChars) {
 bool RevealTextSurface(SDL_Surface* surface, const TextLayout& layout, int fromChar, int toChar) {
     if (!surface || fromChar < 0 || (toChar >= 0 && toChar < fromChar)) return false;
     if (surface->w != static_cast<int>(std::ceil(layout.BoxWidth)) ||
-        surface->h != static_cast<int>(std::ceil(layout.BoxHeight)) || surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        surface->h != static_cast<int>(std::ceil(layout.BoxHeight)) ||
+        surface->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;
     // Drawn out of order, a later glyph over an earlier one would composite differently.
     for (std::size_t i = 1; i < layout.Glyphs.size(); ++i)

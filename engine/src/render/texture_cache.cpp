@@ -83,7 +83,8 @@ std::optional<std::pair<int, int>> AuthoredSvgSize(SDL_RWops* rw, bool viewBoxTo
         // or no size at all leaves the view box to set it.
         auto physical = [](std::string_view text) -> std::optional<float> {
             static constexpr std::pair<std::string_view, float> UNITS[] = {
-                {"mm", 96 / 25.4f}, {"cm", 96 / 2.54f}, {"in", 96}, {"pt", 96 / 72.f}, {"pc", 16}, {"em", 16}, {"ex", 8}};
+                {"mm", 96 / 25.4f}, {"cm", 96 / 2.54f}, {"in", 96}, {"pt", 96 / 72.f},
+                {"pc", 16},         {"em", 16},         {"ex", 8}};
             for (auto [unit, factor] : UNITS)
                 if (text.ends_with(unit))
                     if (auto v = PixelLength(text.substr(0, text.size() - unit.size()))) return *v * factor;
@@ -162,7 +163,8 @@ SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgScale, int*
         } else {
             auto declared = AuthoredSvgSize(rw, /*viewBoxToo=*/true);
             auto why = declared ? TooLarge(file, declared->first, declared->second)
-                                : std::optional<std::string>(file.string() + " declares no size in pixels (width and height, or a view box)");
+                                : std::optional<std::string>(
+                                      file.string() + " declares no size in pixels (width and height, or a view box)");
             if (why) {
                 SDL_RWclose(rw);
                 return fail(*why);
@@ -239,8 +241,10 @@ TextureRef TextureCache::Get(std::string_view assetPath) {
     }
     if (pending_.count(fileKey)) {
         TextureRef t = TakeAhead(fileKey);
-        if (t) aliases_[key] = fileKey;
-        else missing_.insert(key);
+        if (t)
+            aliases_[key] = fileKey;
+        else
+            missing_.insert(key);
         return t;
     }
     int w = 0, h = 0;
@@ -268,8 +272,8 @@ TextureRef TextureCache::TakeAhead(const std::string& fileKey) {
     DecodedPicture picture = decodes_->Take(*ahead.Job);
     // Rasterised for a window size that has changed since: again, at the new one.
     if (picture.Surface && IsSvg(ahead.File) && OtherScale(ahead.Scale, rasterScale_))
-        picture.Surface = LoadImageFile(ahead.File, rasterScale_, &picture.AuthoredWidth, &picture.AuthoredHeight,
-                                        &picture.Error);
+        picture.Surface =
+            LoadImageFile(ahead.File, rasterScale_, &picture.AuthoredWidth, &picture.AuthoredHeight, &picture.Error);
     return Finish(ahead.Key, ahead.File, fileKey, std::move(picture.Surface), picture.AuthoredWidth,
                   picture.AuthoredHeight, picture.Error);
 }

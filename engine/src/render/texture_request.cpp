@@ -61,8 +61,10 @@ void TextureLoader::Update() {
             continue;
         }
         DecodedPicture picture;
-        if (r.job_) picture = decodes_->Take(*r.job_);
-        else picture.Error = "Unsupported address: " + r.address_;
+        if (r.job_)
+            picture = decodes_->Take(*r.job_);
+        else
+            picture.Error = "Unsupported address: " + r.address_;
         r.job_.reset();
         if (picture.Surface) {
             r.texture_ = renderer_.CreateTexture(picture.Surface.get(), r.address_);

@@ -27,8 +27,7 @@ unsigned KindOf(Component& c) {
         if (t == type) return k;
     unsigned k = (dynamic_cast<Graphic*>(&c) ? GRAPHIC : 0u) | (dynamic_cast<Canvas*>(&c) ? CANVAS : 0u) |
                  (dynamic_cast<CanvasGroup*>(&c) ? GROUP : 0u) | (dynamic_cast<RectMask*>(&c) ? MASK : 0u) |
-                 (dynamic_cast<ContentSizeFitter*>(&c) ? FITTER : 0u) |
-                 (dynamic_cast<LayoutGroup*>(&c) ? LAYOUT : 0u);
+                 (dynamic_cast<ContentSizeFitter*>(&c) ? FITTER : 0u) | (dynamic_cast<LayoutGroup*>(&c) ? LAYOUT : 0u);
     known.emplace_back(type, k);
     return k;
 }
@@ -40,8 +39,10 @@ void LayoutNode(GameObject& o, bool isRoot) {
         unsigned k = KindOf(c);
         if (!isRoot && (k & CANVAS)) return;  // a nested canvas is a layer of its own
         if (!c.Enabled()) continue;
-        if (k & FITTER) static_cast<ContentSizeFitter&>(c).Apply();
-        else if (k & LAYOUT) static_cast<LayoutGroup&>(c).Apply();
+        if (k & FITTER)
+            static_cast<ContentSizeFitter&>(c).Apply();
+        else if (k & LAYOUT)
+            static_cast<LayoutGroup&>(c).Apply();
     }
     for (size_t i = 0; i < o.ChildCount(); ++i) LayoutNode(o.Child(i), false);
 }
@@ -50,7 +51,9 @@ struct Walk {
     Graphics& Gfx;
     float Scale;
     float ScreenH;
-    Rect ToScreen(const Rect& r) const { return {r.X * Scale, ScreenH - (r.Y + r.H) * Scale, r.W * Scale, r.H * Scale}; }
+    Rect ToScreen(const Rect& r) const {
+        return {r.X * Scale, ScreenH - (r.Y + r.H) * Scale, r.W * Scale, r.H * Scale};
+    }
 };
 
 void DrawNode(GameObject& o, const Walk& walk, const Rect& parentRect, float alpha, bool isRoot) {

@@ -186,7 +186,8 @@ void EventSystem::ProcessPointer() {
             ExecuteOn<PointerClickHandler>(clickTarget_.Get(), [&](PointerClickHandler& h) { h.OnPointerClick(e); });
         if (dragging_) ExecuteOn<EndDragHandler>(dragTarget_.Get(), [&](EndDragHandler& h) { h.OnEndDrag(e); });
         if (worldPressed_)
-            ExecuteUp<PointerReleaseHandler>(worldPressed_.Get(), [](PointerReleaseHandler& h) { h.OnPointerRelease(); });
+            ExecuteUp<PointerReleaseHandler>(worldPressed_.Get(),
+                                             [](PointerReleaseHandler& h) { h.OnPointerRelease(); });
         pressed_ = clickTarget_ = dragTarget_ = worldPressed_ = nullptr;
         dragging_ = false;
     }
@@ -201,9 +202,9 @@ void EventSystem::ProcessKeys() {
     const Input& input = GetInput();
     if (input.GetKeyDown(Key::Tab)) Tab(input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift));
     constexpr std::pair<Key, MoveDirection> ARROWS[] = {{Key::Up, MoveDirection::Up},
-                                                          {Key::Down, MoveDirection::Down},
-                                                          {Key::Left, MoveDirection::Left},
-                                                          {Key::Right, MoveDirection::Right}};
+                                                        {Key::Down, MoveDirection::Down},
+                                                        {Key::Left, MoveDirection::Left},
+                                                        {Key::Right, MoveDirection::Right}};
     for (auto [key, dir] : ARROWS)
         if (input.GetKeyDown(key)) Navigate(dir);
     GameObject* selected = selected_.Get();

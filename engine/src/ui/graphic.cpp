@@ -80,8 +80,10 @@ void Image::Draw(UiDrawContext& ctx) {
     if (PreserveAspect && t->Width() > 0 && t->Height() > 0) {
         float aspect = static_cast<float>(t->Width()) / static_cast<float>(t->Height());
         float w = r.W, h = r.H;
-        if (w / h > aspect) w = h * aspect;
-        else h = w / aspect;
+        if (w / h > aspect)
+            w = h * aspect;
+        else
+            h = w / aspect;
         r = {r.X + (r.W - w) * rt->Pivot.X, r.Y + (r.H - h) * (1.0f - rt->Pivot.Y), w, h};
     }
     out.DrawTexture(*t, r, c);

@@ -98,8 +98,10 @@ void LayoutGroup::Apply() {
         float sizes[2] = {current.X, current.Y};
         float prefs[2] = {pref.X, pref.Y};
         if (controlMain || Fitted(*rt, mainAxis)) sizes[mainAxis] = prefs[mainAxis];
-        if (controlCross) sizes[crossAxis] = expandCross ? innerCross : std::min(prefs[crossAxis], innerCross);
-        else if (Fitted(*rt, crossAxis)) sizes[crossAxis] = prefs[crossAxis];
+        if (controlCross)
+            sizes[crossAxis] = expandCross ? innerCross : std::min(prefs[crossAxis], innerCross);
+        else if (Fitted(*rt, crossAxis))
+            sizes[crossAxis] = prefs[crossAxis];
         children.push_back({rt, {sizes[0], sizes[1]}});
     }
     if (children.empty()) return;

@@ -63,8 +63,10 @@ Vec2 RectTransform::Size() const {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Rect p = ParentRect();
-    if (axis == 0) SizeDelta.X = size - p.W * (AnchorMax.X - AnchorMin.X);
-    else SizeDelta.Y = size - p.H * (AnchorMax.Y - AnchorMin.Y);
+    if (axis == 0)
+        SizeDelta.X = size - p.W * (AnchorMax.X - AnchorMin.X);
+    else
+        SizeDelta.Y = size - p.H * (AnchorMax.Y - AnchorMin.Y);
 }
 
 Rect RectTransform::ScreenRect() const {

@@ -179,8 +179,8 @@ bool RegisterAll() {
     SelectableFields(toggle);
     toggle.Field("Group", &Toggle::Group)
         .Field("Checkmark", &Toggle::Checkmark)
-        .Property<bool>("IsOn", [](const Toggle& t) { return t.IsOn(); },
-                        [](Toggle& t, bool on) { t.SetIsOnWithoutNotify(on); });
+        .Property<bool>(
+            "IsOn", [](const Toggle& t) { return t.IsOn(); }, [](Toggle& t, bool on) { t.SetIsOnWithoutNotify(on); });
     RegisterComponent<ToggleGroup>("ToggleGroup").Field("AllowSwitchOff", &ToggleGroup::AllowSwitchOff);
     auto slider = RegisterComponent<Slider>("Slider");
     SelectableFields(slider);
@@ -190,8 +190,8 @@ bool RegisterAll() {
         .Field("Direction", &Slider::Direction)
         .Field("FillRect", &Slider::FillRect)
         .Field("HandleRect", &Slider::HandleRect)
-        .Property<float>("Value", [](const Slider& s) { return s.Value(); },
-                         [](Slider& s, float v) { s.SetStoredValue(v); });
+        .Property<float>(
+            "Value", [](const Slider& s) { return s.Value(); }, [](Slider& s, float v) { s.SetStoredValue(v); });
     RegisterComponent<ScrollRect>("ScrollRect")
         .Field("Content", &ScrollRect::Content)
         .Field("Viewport", &ScrollRect::Viewport)

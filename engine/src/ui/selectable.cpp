@@ -191,7 +191,9 @@ void ToggleGroup::Register(Toggle& toggle) {
     if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end()) toggles_.push_back(&toggle);
 }
 
-void ToggleGroup::Unregister(Toggle& toggle) { toggles_.erase(std::remove(toggles_.begin(), toggles_.end(), &toggle), toggles_.end()); }
+void ToggleGroup::Unregister(Toggle& toggle) {
+    toggles_.erase(std::remove(toggles_.begin(), toggles_.end(), &toggle), toggles_.end());
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
     for (Toggle* t : std::vector<Toggle*>(toggles_))
@@ -242,14 +244,20 @@ void Slider::UpdateVisuals() {
     float t = NormalizedValue();
     float a = Reversed() ? 1.0f - t : t;
     if (RectTransform* fill = FillRect.Get()) {
-        if (Direction == SliderDirection::LeftToRight) fill->AnchorMin = {0, 0}, fill->AnchorMax = {t, 1};
-        else if (Direction == SliderDirection::RightToLeft) fill->AnchorMin = {1 - t, 0}, fill->AnchorMax = {1, 1};
-        else if (Direction == SliderDirection::BottomToTop) fill->AnchorMin = {0, 0}, fill->AnchorMax = {1, t};
-        else fill->AnchorMin = {0, 1 - t}, fill->AnchorMax = {1, 1};
+        if (Direction == SliderDirection::LeftToRight)
+            fill->AnchorMin = {0, 0}, fill->AnchorMax = {t, 1};
+        else if (Direction == SliderDirection::RightToLeft)
+            fill->AnchorMin = {1 - t, 0}, fill->AnchorMax = {1, 1};
+        else if (Direction == SliderDirection::BottomToTop)
+            fill->AnchorMin = {0, 0}, fill->AnchorMax = {1, t};
+        else
+            fill->AnchorMin = {0, 1 - t}, fill->AnchorMax = {1, 1};
     }
     if (RectTransform* handle = HandleRect.Get()) {
-        if (Horizontal()) handle->AnchorMin = {a, 0}, handle->AnchorMax = {a, 1};
-        else handle->AnchorMin = {0, a}, handle->AnchorMax = {1, a};
+        if (Horizontal())
+            handle->AnchorMin = {a, 0}, handle->AnchorMax = {a, 1};
+        else
+            handle->AnchorMin = {0, a}, handle->AnchorMax = {1, a};
     }
 }
 

@@ -28,9 +28,7 @@ struct Card {
     std::string ToString() const { return isBomb ? "bomb" : std::to_string(int(suit)); }
 
     // The same physical card.
-    bool SameCard(const Card& other) const {
-        return id == other.id && isBomb == other.isBomb && suit == other.suit;
-    }
+    bool SameCard(const Card& other) const { return id == other.id && isBomb == other.isBomb && suit == other.suit; }
 
     // A new deck of 28, shuffled by a random key per card (stable for equal keys).
     static std::vector<Card> InitDeck();

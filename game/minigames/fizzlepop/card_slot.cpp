@@ -11,11 +11,11 @@ namespace Larkspur::Moonhollow::Minigames {
 
 namespace {
 const auto REGISTERED_SLOT = engine::RegisterComponent<CardSlot>("CardSlot").Field("subtitle", &CardSlot::subtitle);
-const auto REGISTERED_PLAYABLE = engine::RegisterComponent<PlayableCardSlot>("PlayableCardSlot")
-                                     .Field("subtitle", static_cast<engine::Handle<engine::Text> PlayableCardSlot::*>(
-                                                            &PlayableCardSlot::subtitle))
-                                     .Field("highlight", &PlayableCardSlot::highlight)
-                                     .Field("keyHint", &PlayableCardSlot::keyHint);
+const auto REGISTERED_PLAYABLE =
+    engine::RegisterComponent<PlayableCardSlot>("PlayableCardSlot")
+        .Field("subtitle", static_cast<engine::Handle<engine::Text> PlayableCardSlot::*>(&PlayableCardSlot::subtitle))
+        .Field("highlight", &PlayableCardSlot::highlight)
+        .Field("keyHint", &PlayableCardSlot::keyHint);
 }  // namespace
 
 void CardSlot::OnCreate() { image_ = GetComponent<engine::Image>(); }
@@ -69,7 +69,8 @@ void PlayableCardSlot::OnLateUpdate() {
     if (btn_) btn_->Interactable = HasCard();
     if (keyHint && keyHint->ActiveSelf() != HasCard()) keyHint->SetActive(HasCard());
     if (highlight) {
-        const bool lit = btn_ && HasCard() && FizzlepopFlags::playerTurn && (btn_->IsSelected() || btn_->IsHighlighted());
+        const bool lit =
+            btn_ && HasCard() && FizzlepopFlags::playerTurn && (btn_->IsSelected() || btn_->IsHighlighted());
         if (highlight->ActiveSelf() != lit) highlight->SetActive(lit);
     }
 }

@@ -34,9 +34,8 @@ public:
     engine::Handle<CardSlot> villainCard;
     engine::Handle<DiscardPile> discard;
     engine::Handle<VillainHandView> villainHand;  // optional
-    engine::Handle<engine::Text> roundLabel;     // optional: "Round 3 of 8"
+    engine::Handle<engine::Text> roundLabel;      // optional: "Round 3 of 8"
     std::string music;                            // optional track while the duel is on
-
 
     // The duel in progress; none before the first frame.
     Fizzlepop* Game() const { return game_.get(); }

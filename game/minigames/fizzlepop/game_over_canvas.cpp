@@ -11,11 +11,11 @@
 namespace Larkspur::Moonhollow::Minigames {
 
 namespace {
-const auto REGISTERED = engine::RegisterComponent<GameOverCanvas>("GameOverCanvas")
-                            .Field("Message", &GameOverCanvas::Message)
-                            .Field("ScoreText", &GameOverCanvas::ScoreText)
-                            .Field("button", static_cast<engine::Handle<engine::Button> GameOverCanvas::*>(
-                                                 &GameOverCanvas::button));
+const auto REGISTERED =
+    engine::RegisterComponent<GameOverCanvas>("GameOverCanvas")
+        .Field("Message", &GameOverCanvas::Message)
+        .Field("ScoreText", &GameOverCanvas::ScoreText)
+        .Field("button", static_cast<engine::Handle<engine::Button> GameOverCanvas::*>(&GameOverCanvas::button));
 }  // namespace
 
 GameOverCanvas::GameOverCanvas() { Subscribe(FizzlepopEvents::OnGameOver, this, &GameOverCanvas::Show); }

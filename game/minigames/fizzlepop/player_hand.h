@@ -16,7 +16,6 @@ public:
     PlayerHand();
     std::vector<PlayableCardSlot*> cards;  // gathered from the children when created
 
-
     void DisplayHand(const std::vector<Card>& hand);
     // Puts the keyboard selection on slot i if it holds a card; false otherwise.
     bool Pick(int i);

@@ -39,7 +39,6 @@ public:
     engine::Handle<engine::GameObject> Water;
     engine::Handle<engine::GameObject> Bomb;
 
-
     void UpdateMessageUI(const std::string& message);
     void ClearStage();
     void ClearMessageUI();

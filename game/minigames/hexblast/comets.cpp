@@ -32,8 +32,8 @@ engine::ComponentTypeBuilder<T> SpawnerFields(engine::ComponentTypeBuilder<T> b)
         .template Field<float>("Delay", &PowerUpSpawner::Delay);
     return b;
 }
-const auto SPAWNER = SpawnerFields(engine::RegisterComponent<CometSpawner>("CometSpawner"))
-                         .Field("comet", &CometSpawner::comet);
+const auto SPAWNER =
+    SpawnerFields(engine::RegisterComponent<CometSpawner>("CometSpawner")).Field("comet", &CometSpawner::comet);
 }  // namespace
 
 float Comet::BaseSpeed(float startSpeed, float secondsSinceLoad) {

@@ -73,8 +73,10 @@ void GameOver::OnUpdate() {
     if (Points() != shownPoints_) ShowPoints();
     const auto& input = GetInput();
     // Return and Escape go back to the story (the selected button takes Space); R plays again.
-    if (input.GetKeyUp(engine::Key::R)) Restart();
-    else if (input.GetKeyUp(engine::Key::Escape)) Continue();
+    if (input.GetKeyUp(engine::Key::R))
+        Restart();
+    else if (input.GetKeyUp(engine::Key::Escape))
+        Continue();
 }
 
 }  // namespace Larkspur::Moonhollow::Minigames::Hexblast

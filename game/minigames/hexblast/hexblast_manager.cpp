@@ -65,9 +65,12 @@ void HexblastManager::OnDisable() {
 
 const engine::Template* HexblastManager::GetActiveSpell() const {
     switch (ActiveSpell) {
-    case SpellsEnum::Incendia: return &incendia;
-    case SpellsEnum::Frigidia: return &frigidia;
-    case SpellsEnum::Fumen: return &fumen;
+    case SpellsEnum::Incendia:
+        return &incendia;
+    case SpellsEnum::Frigidia:
+        return &frigidia;
+    case SpellsEnum::Fumen:
+        return &fumen;
     default:
         engine::log::Error("Can't map active spell.");
         return nullptr;

@@ -42,8 +42,8 @@ public:
     static void RestoreMana(int amount);
     static void SpawnNegateHit(engine::Vec3 position);
     // Places a copy of `tpl` at `position`, turned by `rotation`; null without a template.
-    static engine::GameObject* PlaceCopy(engine::Runtime& runtime, const engine::Template& tpl,
-                                         engine::Vec3 position, float rotation = 0);
+    static engine::GameObject* PlaceCopy(engine::Runtime& runtime, const engine::Template& tpl, engine::Vec3 position,
+                                         float rotation = 0);
 
     // Class-wide values as at the start of a run (tests run many in one process).
     static void ResetForNewRun();

@@ -79,8 +79,10 @@ void SpellPositionArrow::OnUpdate() {
     if (input.PointerHeld()) {
         if (aiming_ && shown_) {
             float axis = input.GetAxis("Mouse X");
-            if (axis > 0) Turn(-std::fabs(axis));
-            else if (axis < 0) Turn(std::fabs(axis));
+            if (axis > 0)
+                Turn(-std::fabs(axis));
+            else if (axis < 0)
+                Turn(std::fabs(axis));
         }
     } else if (input.PointerUp() && aiming_ && canCastSpell) {
         aiming_ = false;

@@ -58,9 +58,7 @@ private:
 };
 
 // One spell-choice button (on a toggle of the spells' group).
-class ChooseSpellButton : public engine::Component,
-                          public engine::PointerClickHandler,
-                          public engine::SubmitHandler {
+class ChooseSpellButton : public engine::Component, public engine::PointerClickHandler, public engine::SubmitHandler {
 public:
     SpellsEnum spell = SpellsEnum::None;
     engine::Key key = engine::Key::Unknown;  // a keyboard shortcut

@@ -44,7 +44,8 @@ std::string_view Name(SpellsEnum spell) {
 }
 
 void Spell::OnStart() {
-    if (auto* rb = GetComponent<engine::Rigidbody2D>()) rb->SetVelocity(GetTransform().TransformDirection({0, 1}) * speed);
+    if (auto* rb = GetComponent<engine::Rigidbody2D>())
+        rb->SetVelocity(GetTransform().TransformDirection({0, 1}) * speed);
 }
 
 }  // namespace Larkspur::Moonhollow::Minigames::Hexblast

@@ -25,14 +25,14 @@ struct ListItem {
 struct ListValue {
     std::vector<ListItem> Items;
     std::vector<std::string> OriginNames;
-    bool Contains(std::string_view itemName) const;   // by item name or "Origin.Item"
-    std::string ToString() const;                     // item names, ascending, joined by ", "
-    bool operator==(const ListValue& o) const;        // same items (origins are not compared)
+    bool Contains(std::string_view itemName) const;  // by item name or "Origin.Item"
+    std::string ToString() const;                    // item names, ascending, joined by ", "
+    bool operator==(const ListValue& o) const;       // same items (origins are not compared)
 };
 
 class Value {
 public:
-    Value() = default;   // null (void)
+    Value() = default;  // null (void)
     static Value Null() { return Value(); }
     static Value Bool(bool b);
     static Value Int(int i);
@@ -57,9 +57,9 @@ public:
     // Numbers: a bool gives 0/1, a float is truncated toward zero; other types give 0.
     int AsInt() const;
     float AsFloat() const;
-    bool AsBool() const;                   // truthiness as the story sees it
-    const std::string& AsString() const;   // string text, divert target path or variable name; "" otherwise
-    const ListValue& AsList() const;       // an empty list for other types
+    bool AsBool() const;                  // truthiness as the story sees it
+    const std::string& AsString() const;  // string text, divert target path or variable name; "" otherwise
+    const ListValue& AsList() const;      // an empty list for other types
     const std::string& TargetPath() const { return AsString(); }
     const std::string& VariableName() const { return AsString(); }
     int ContextIndex() const { return type_ == ValueType::VariablePointer ? i_ : -1; }
@@ -77,7 +77,7 @@ private:
         float f_;
         bool b_;
     };
-    std::shared_ptr<const void> heap_;   // std::string or ListValue for the heap-backed types
+    std::shared_ptr<const void> heap_;  // std::string or ListValue for the heap-backed types
 };
 
 // Text of a 32-bit float as the story prints it: shortest form that reads back to the same value.

@@ -295,8 +295,6 @@ TEST_F(Lifecycle, ComponentCanDestroyItsOwnObjectFromItsFrameStep) {
     run.AdvanceFrames(1);  // nothing left to step
 }
 
-TEST_F(Lifecycle, CurrentRuntimeIsTheLiveOne) {
-    EXPECT_EQ(engine::Runtime::Current(), &run.GetRuntime());
-}
+TEST_F(Lifecycle, CurrentRuntimeIsTheLiveOne) { EXPECT_EQ(engine::Runtime::Current(), &run.GetRuntime()); }
 
 }  // namespace

@@ -14,11 +14,10 @@ using engine::LogLevel;
 using engine::SceneOperation;
 using engine_test::Everything;
 using engine_test::Inert;
-using ::testing::HasSubstr;
-using ::testing::Not;
 using engine_test::Recorder;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -29,9 +28,7 @@ protected:
         Recorder::Journal().clear();
     }
 
-    void Write(const std::string& relative, const std::string& text) {
-        std::ofstream(dir.Path() / relative) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) { std::ofstream(dir.Path() / relative) << text; }
     void Scene(const std::string& name, const std::string& text) { Write("scenes/" + name + ".json", text); }
     void TemplateFile(const std::string& name, const std::string& text) {
         Write("scenes/templates/" + name + ".json", text);
@@ -67,7 +64,8 @@ TEST_F(Scenes, LoadCompletesInALaterFrame) {
     ASSERT_NE(op.GetScene(), nullptr);
     EXPECT_EQ(op.GetScene()->Name(), "Room");
     EXPECT_EQ(Manager().ActiveScene(), op.GetScene()) << "the first scene becomes active";
-    EXPECT_THAT(Recorder::Journal(), ElementsAre("root.Create", "root.Enable", "root.Start", "root.Update", "root.LateUpdate"));
+    EXPECT_THAT(Recorder::Journal(),
+                ElementsAre("root.Create", "root.Enable", "root.Start", "root.Update", "root.LateUpdate"));
 }
 
 TEST_F(Scenes, FileValuesReachObjectsAndComponents) {
@@ -215,8 +213,8 @@ TEST_F(Scenes, DeepNestingAndTemplatesOutsideTheFolderAreClearErrors) {
         const char* scene;
         const char* message;
     };
-    for (const Case& c : {Case{"Deep", "nested more than"}, Case{"Escape", "bad template name"},
-                          Case{"Climb", "bad template name"}}) {
+    for (const Case& c :
+         {Case{"Deep", "nested more than"}, Case{"Escape", "bad template name"}, Case{"Climb", "bad template name"}}) {
         SCOPED_TRACE(c.scene);
         try {
             Manager().Validate(c.scene);
@@ -294,14 +292,11 @@ TEST_P(BadScenes, FailWithOneClearErrorAndLeaveOtherScenesAlone) {
     ASSERT_EQ(Run().Log().Records().size(), 1u);
     const std::string& message = Run().Log().Records()[0].message;
     EXPECT_THAT(message, HasSubstr("Bad.json"));
-    if (*c.object) {
-        EXPECT_THAT(message, HasSubstr(std::string("object '") + c.object + "'"));
-    }
-    if (*c.field) {
-        EXPECT_THAT(message, HasSubstr(std::string("field '") + c.field + "'"));
-    }
+    if (*c.object) { EXPECT_THAT(message, HasSubstr(std::string("object '") + c.object + "'")); }
+    if (*c.field) { EXPECT_THAT(message, HasSubstr(std::string("field '") + c.field + "'")); }
     EXPECT_THAT(message, HasSubstr(c.problem));
-    for (auto& line : Recorder::Journal()) EXPECT_THAT(line, ::testing::Not(HasSubstr("bad"))) << "no partial scene ran";
+    for (auto& line : Recorder::Journal())
+        EXPECT_THAT(line, ::testing::Not(HasSubstr("bad"))) << "no partial scene ran";
 
     EXPECT_THROW(Manager().LoadNow("Bad"), engine::SceneLoadError);
 }
@@ -309,9 +304,10 @@ TEST_P(BadScenes, FailWithOneClearErrorAndLeaveOtherScenesAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadScenes,
     ::testing::Values(
-        BadCase{"UnknownType",
-                R"({ "objects": [ { "name": "A", "children": [ { "name": "B", "components": [ { "type": "Nope" } ] } ] } ] })",
-                "A/B", "", "unknown component type 'Nope'"},
+        BadCase{
+            "UnknownType",
+            R"({ "objects": [ { "name": "A", "children": [ { "name": "B", "components": [ { "type": "Nope" } ] } ] } ] })",
+            "A/B", "", "unknown component type 'Nope'"},
         BadCase{"UnknownField",
                 R"({ "objects": [ { "name": "A", "components": [ { "type": "Inert", "Numbr": 1 } ] } ] })", "A",
                 "Inert.Numbr", "unknown field 'Numbr'"},
@@ -323,13 +319,15 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({ "objects": [ { "name": "R", "components": [ { "type": "Recorder", "Label": "bad" } ] },
                                   { "name": "A", "components": [ { "type": "Everything", "Target": "No/Where" } ] } ] })",
                 "A", "Everything.Target", "there is no object 'No/Where'"},
-        BadCase{"BadKey", R"({ "objects": [ { "name": "A", "components": [ { "type": "Everything", "Cancel": "Esc" } ] } ] })",
+        BadCase{"BadKey",
+                R"({ "objects": [ { "name": "A", "components": [ { "type": "Everything", "Cancel": "Esc" } ] } ] })",
                 "A", "Everything.Cancel", "expected a key name"},
         BadCase{"BadPosition", R"({ "objects": [ { "name": "A", "position": [1] } ] })", "A", "position",
                 "expected [x, y]"},
         BadCase{"NotJson", R"({ "objects": [ )", "", "", "not valid JSON"},
         BadCase{"NoObjects", R"({ "things": [] })", "", "objects", "a scene file holds"},
-        BadCase{"MissingTemplate", R"({ "objects": [ { "template": "Nothing" } ] })", "", "template", "there is no template 'Nothing'"}),
+        BadCase{"MissingTemplate", R"({ "objects": [ { "template": "Nothing" } ] })", "", "template",
+                "there is no template 'Nothing'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- values, references, templates ---------------------------------------------
@@ -409,9 +407,7 @@ TEST_F(Scenes, TemplateThatIncludesItselfFails) {
     try {
         Manager().LoadNow("S");
         FAIL();
-    } catch (const engine::SceneLoadError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("includes itself"));
-    }
+    } catch (const engine::SceneLoadError& e) { EXPECT_THAT(e.what(), HasSubstr("includes itself")); }
 }
 
 TEST_F(Scenes, OverrideOfMissingChildOrComponentFails) {

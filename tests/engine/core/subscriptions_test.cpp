@@ -25,7 +25,9 @@ public:
         Subscribe(said, this, &Ear::Hear);  // the overload the event's payload fits
         Subscribe(&Bell, &engine::Button::OnClick, this, &Ear::Ring);
     }
-    void ListenToRang() { Subscribe(rang, this, 7, [this] { heard.push_back("rang"); }); }
+    void ListenToRang() {
+        Subscribe(rang, this, 7, [this] { heard.push_back("rang"); });
+    }
     void Hear(const std::string& word) { heard.push_back(word); }
     void Hear(int) { heard.push_back("a number"); }
     void Ring() { heard.push_back("bell"); }

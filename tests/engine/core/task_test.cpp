@@ -48,9 +48,7 @@ public:
     Task Catching() {
         try {
             co_await Failing();
-        } catch (const std::exception& e) {
-            Mark(std::string("caught ") + e.what());
-        }
+        } catch (const std::exception& e) { Mark(std::string("caught ") + e.what()); }
     }
     Task Forever() {
         for (;;) {
@@ -105,7 +103,7 @@ TEST_P(TaskSeconds, WaitEndsInTheFirstFrameThatReachesTheTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, TaskSeconds,
-                         ::testing::Values(SecondsCase{0.4, 23},   // 24 frames of 1/60 s
+                         ::testing::Values(SecondsCase{0.4, 23},  // 24 frames of 1/60 s
                                            SecondsCase{1.0, 59},
                                            SecondsCase{0.01, 0},   // shorter than a frame: next frame
                                            SecondsCase{0.0, 0}));  // zero still waits a frame
@@ -245,7 +243,12 @@ TEST_F(Tasks, OnceRunsOnceAndCallsEndWithTheComponent) {
 
 TEST_F(Tasks, ScheduledCallErrorIsLoggedAndRepeats) {
     int calls = 0;
-    w.ScheduleRepeating([&] { ++calls; throw std::runtime_error("tick broke"); }, 0, 1.0f / 60);
+    w.ScheduleRepeating(
+        [&] {
+            ++calls;
+            throw std::runtime_error("tick broke");
+        },
+        0, 1.0f / 60);
     run.AdvanceFrames(3);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(run.Log().Count(LogLevel::Error), 3);

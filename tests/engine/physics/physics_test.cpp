@@ -56,8 +56,8 @@ std::vector<std::string> ByContact(std::vector<std::string> lines) {
     return lines;
 }
 
-const auto REGISTERED = engine::RegisterComponent<ContactLog>("ContactLog")
-                            .Field("DestroyOtherOnEnter", &ContactLog::DestroyOtherOnEnter);
+const auto REGISTERED =
+    engine::RegisterComponent<ContactLog>("ContactLog").Field("DestroyOtherOnEnter", &ContactLog::DestroyOtherOnEnter);
 
 class Physics : public ::testing::Test {
 protected:
@@ -71,7 +71,8 @@ protected:
         return o;
     }
     // A ball on a body with no gravity, moving at `velocity`.
-    GameObject& Ball(engine::HeadlessRunner& run, const std::string& name, const std::string& tag, Vec2 at, Vec2 velocity) {
+    GameObject& Ball(engine::HeadlessRunner& run, const std::string& name, const std::string& tag, Vec2 at,
+                     Vec2 velocity) {
         GameObject& o = Make(run, name, tag, at);
         auto& rb = o.AddComponent<Rigidbody2D>();
         rb.GravityScale = 0;
@@ -182,9 +183,7 @@ TEST_F(Physics, BadBodyTypeInASceneIsReported) {
     try {
         run.Scenes().LoadNow("Bad");
         ADD_FAILURE() << "a bad body type loaded";
-    } catch (const std::exception& e) {
-        EXPECT_THAT(e.what(), ::testing::HasSubstr("Rigidbody2D.BodyType"));
-    }
+    } catch (const std::exception& e) { EXPECT_THAT(e.what(), ::testing::HasSubstr("Rigidbody2D.BodyType")); }
 }
 
 // Where everything is, and what was told, after two seconds of a small pile-up under gravity.

@@ -44,9 +44,18 @@ TEST(SdlKeycodeTest, KeysMatchTheKeyboardsCodes) {
         SDL_Keycode Sdl;
     };
     const Case cases[] = {
-        {Key::A, SDLK_a},           {Key::Z, SDLK_z},         {Key::Digit0, SDLK_0},     {Key::Digit1, SDLK_1},
-        {Key::Digit9, SDLK_9},      {Key::F1, SDLK_F1},       {Key::F12, SDLK_F12},      {Key::Return, SDLK_RETURN},
-        {Key::KeypadEnter, SDLK_KP_ENTER}, {Key::Space, SDLK_SPACE}, {Key::Down, SDLK_DOWN}, {Key::RightAlt, SDLK_RALT},
+        {Key::A, SDLK_a},
+        {Key::Z, SDLK_z},
+        {Key::Digit0, SDLK_0},
+        {Key::Digit1, SDLK_1},
+        {Key::Digit9, SDLK_9},
+        {Key::F1, SDLK_F1},
+        {Key::F12, SDLK_F12},
+        {Key::Return, SDLK_RETURN},
+        {Key::KeypadEnter, SDLK_KP_ENTER},
+        {Key::Space, SDLK_SPACE},
+        {Key::Down, SDLK_DOWN},
+        {Key::RightAlt, SDLK_RALT},
         {Key::Unknown, SDLK_UNKNOWN},
     };
     for (const auto& c : cases) EXPECT_EQ(SdlKeycodeFor(c.Engine), c.Sdl) << KeyName(c.Engine);

@@ -42,8 +42,7 @@ const PixelRect A{0, 0, 10, 10}, B{500, 0, 10, 10}, C{0, 500, 10, 10}, D{500, 50
 INSTANTIATE_TEST_SUITE_P(
     Frames, ChangedRegionsTest,
     testing::Values(
-        RegionCase{"same frame", {Fill(A), Fill(B)}, {Fill(A), Fill(B)}, {}},
-        RegionCase{"both empty", {}, {}, {}},
+        RegionCase{"same frame", {Fill(A), Fill(B)}, {Fill(A), Fill(B)}, {}}, RegionCase{"both empty", {}, {}, {}},
         RegionCase{"first frame", {}, {Fill(A)}, {A}},
         RegionCase{"colour changed", {Fill(A), Fill(B)}, {Fill(A), Fill(B, BLACK)}, {B}},
         RegionCase{"added in the middle", {Fill(A), Fill(D)}, {Fill(A), Fill(B), Fill(D)}, {B}},
@@ -52,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         RegionCase{"swapped", {Fill(A), Fill(B)}, {Fill(B), Fill(A)}, {A}},
         RegionCase{"moved", {Fill(A), Fill(D)}, {Fill(B), Fill(D)}, {A, B}},
         // Far apart changes stay apart; neighbours join.
-        RegionCase{"neighbours", {Fill(A)}, {Fill({0, 0, 10, 10}, BLACK), Fill({12, 0, 10, 10})},
-                   {PixelRect{0, 0, 22, 10}}}),
+        RegionCase{
+            "neighbours", {Fill(A)}, {Fill({0, 0, 10, 10}, BLACK), Fill({12, 0, 10, 10})}, {PixelRect{0, 0, 22, 10}}}),
     [](const testing::TestParamInfo<RegionCase>& i) {
         std::string n = i.param.Name;
         for (char& ch : n)
@@ -125,7 +124,8 @@ protected:
         renderer_.BeginFrame(Color{0.1f, 0.1f, 0.2f, 1});
         renderer_.DrawTexture(*background_, {0, 0, W, H});  // scaled up four times
         // A sprite that moves by fractions of a pixel, mirrored every other stretch.
-        renderer_.DrawTexture(*sprite_, {20.0f + 1.37f * float(k / 2), 40.3f, 26, 34}, WHITE, nullptr, (k / 4) % 2 == 1);
+        renderer_.DrawTexture(*sprite_, {20.0f + 1.37f * float(k / 2), 40.3f, 26, 34}, WHITE, nullptr,
+                              (k / 4) % 2 == 1);
         // A bubble that grows every third frame, under a clip that moves.
         renderer_.PushClip({5.0f + float(k % 5), 70, 120, 45});
         renderer_.DrawNineSlice(*bubble_, {10, 75, 60.0f + 4.0f * float(k / 3), 30}, Borders{4, 4, 4, 4}, 1.5f);
@@ -155,8 +155,8 @@ protected:
 long long DifferentPixels(SDL_Surface* a, SDL_Surface* b) {
     long long n = 0;
     for (int y = 0; y < a->h; ++y)
-        n += std::memcmp(static_cast<uint8_t*>(a->pixels) + y * a->pitch, static_cast<uint8_t*>(b->pixels) + y * b->pitch,
-                         size_t(a->w) * 4) != 0;
+        n += std::memcmp(static_cast<uint8_t*>(a->pixels) + y * a->pitch,
+                         static_cast<uint8_t*>(b->pixels) + y * b->pitch, size_t(a->w) * 4) != 0;
     return n;
 }
 
@@ -207,7 +207,7 @@ TEST_F(PartialRedraw, PixelsReadMidFrameShowWhatWasDrawnSoFar) {
     SurfacePtr mid = renderer_.ReadPixels();
     EXPECT_EQ(test::PixelAt(mid.get(), 5, 5).R, 255);
     EXPECT_EQ(test::PixelAt(mid.get(), 50, 50).R, 0);  // the last frame's background is gone
-    renderer_.FillRect({20, 0, 10, 10}, WHITE);         // drawn at once from now on
+    renderer_.FillRect({20, 0, 10, 10}, WHITE);        // drawn at once from now on
     EXPECT_EQ(test::PixelAt(renderer_.ReadPixels().get(), 25, 5).R, 255);
     renderer_.EndFrame();
     EXPECT_EQ(test::PixelAt(renderer_.ReadPixels().get(), 25, 5).R, 255);

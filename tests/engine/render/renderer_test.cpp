@@ -171,7 +171,8 @@ TEST_P(NineSliceDrawingTest, ComposedAndGeometryDrawTheSamePicture) {
     ASSERT_TRUE(composed && geometry);
     int off = 0;
     for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x) off += !test::Near(PixelAt(composed.get(), x, y), PixelAt(geometry.get(), x, y), 8);
+        for (int x = 0; x < 64; ++x)
+            off += !test::Near(PixelAt(composed.get(), x, y), PixelAt(geometry.get(), x, y), 8);
     EXPECT_EQ(off, 0) << c.Name;
     // Both show the tinted frame at the top-left corner, the tinted inside or the
     // background in the middle, and the background outside.
@@ -339,8 +340,8 @@ TEST_F(HeadlessRenderer, PicturesDeclaringAbsurdSizesAreRefusedBeforeDecoding) {
         EXPECT_NE(error.find("more than a picture may have"), std::string::npos) << error;
     }
     // A PNG header declaring 100000 x 100000 pixels.
-    const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                 0, 1, 0x86, 0xa0, 0, 1, 0x86, 0xa0, 8, 6, 0, 0, 0};
+    const unsigned char png[] = {0x89, 'P', 'N', 'G',  '\r', '\n', 0x1a, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+                                 'R',  0,   1,   0x86, 0xa0, 0,    1,    0x86, 0xa0, 8, 6, 0,  0,   0};
     std::ofstream(dir_ / "huge.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
     std::string error;
     EXPECT_FALSE(LoadImageFile(dir_ / "huge.png", 1.0f, nullptr, nullptr, &error));

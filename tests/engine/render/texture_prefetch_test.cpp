@@ -24,7 +24,9 @@ protected:
         o.Height = 32;
         return o;
     }
-    void Svg(const std::string& name, int w, int h) { test::WriteFilledSvg(dir_ / ("art/" + name + ".svg"), w, h, "#00f"); }
+    void Svg(const std::string& name, int w, int h) {
+        test::WriteFilledSvg(dir_ / ("art/" + name + ".svg"), w, h, "#00f");
+    }
     void Garbage(const std::string& file) {
         std::filesystem::create_directories((dir_ / file).parent_path());
         std::ofstream(dir_ / file) << "this is no picture";

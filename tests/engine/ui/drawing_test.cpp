@@ -69,8 +69,8 @@ TEST_F(DrawingTest, NineSliceImageFromAnAsset) {
     img.Border = {2, 2, 2, 2};
     img.BorderScale = 4;  // 2 picture units -> 8 canvas units -> 4 pixels
     auto f = Frame();
-    EXPECT_GT(PixelAt(f.get(), 0, 539).R, 200);     // the corner keeps the frame colour
-    EXPECT_GT(PixelAt(f.get(), 100, 490).G, 200);   // the centre is stretched
+    EXPECT_GT(PixelAt(f.get(), 0, 539).R, 200);    // the corner keeps the frame colour
+    EXPECT_GT(PixelAt(f.get(), 100, 490).G, 200);  // the centre is stretched
 }
 
 TEST_F(DrawingTest, TextShowsOnlyItsVisibleCharacters) {

@@ -28,18 +28,17 @@ TEST_P(RectCases, PlacesTheRectangleInItsParent) {
     EXPECT_EQ(rt.CanvasRect(), c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RectCases,
-    testing::Values(
-        // Centred, fixed size.
-        RectCase{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 20}, {0, 0}, {280, 140, 40, 20}},
-        // Stretched over the whole parent with a 10-unit inset.
-        RectCase{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {110, 60, 380, 180}},
-        // Top-right corner, pivot at its own top-right, moved in by (5, 5).
-        RectCase{{1, 1}, {1, 1}, {1, 1}, {50, 30}, {-5, -5}, {445, 215, 50, 30}},
-        // Stretched horizontally along the bottom.
-        RectCase{{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 10}, {100, 60, 400, 30}}),
-    [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, RectCases,
+                         testing::Values(
+                             // Centred, fixed size.
+                             RectCase{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 20}, {0, 0}, {280, 140, 40, 20}},
+                             // Stretched over the whole parent with a 10-unit inset.
+                             RectCase{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {110, 60, 380, 180}},
+                             // Top-right corner, pivot at its own top-right, moved in by (5, 5).
+                             RectCase{{1, 1}, {1, 1}, {1, 1}, {50, 30}, {-5, -5}, {445, 215, 50, 30}},
+                             // Stretched horizontally along the bottom.
+                             RectCase{{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 10}, {100, 60, 400, 30}}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(RectTransformTest, CanvasScalesTheReferenceToTheScreen) {
     auto& canvas = MakeCanvas();

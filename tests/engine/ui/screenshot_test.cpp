@@ -20,8 +20,8 @@ namespace {
 const std::filesystem::path SOURCE = MOONHOLLOW_SOURCE_DIR;
 
 struct Difference {
-    double Mean = 0;          // mean absolute difference per channel, 0..255
-    double FarFraction = 0;   // pixels with a channel off by more than 40
+    double Mean = 0;         // mean absolute difference per channel, 0..255
+    double FarFraction = 0;  // pixels with a channel off by more than 40
 };
 
 Difference Compare(SDL_Surface* a, SDL_Surface* b) {
@@ -77,7 +77,7 @@ TEST(GalleryScreenshot, AfterKeyboardAndPointerUse) {
     o.Frames = 8;
     o.Prepare = [](Runtime& rt) {
         auto& input = dynamic_cast<ScriptedInput&>(rt.GetInputSource());
-        input.Tap(Key::Down);   // selects the first control: Continue
+        input.Tap(Key::Down);  // selects the first control: Continue
         input.NextFrame();
         input.Tap(Key::Right);  // then Load
         input.NextFrame();
@@ -85,7 +85,7 @@ TEST(GalleryScreenshot, AfterKeyboardAndPointerUse) {
         input.MovePointer(ozenne);
         input.Click(ozenne);
         input.NextFrame();
-        input.Tap(Key::Up);     // from that toggle up to the nearest button above
+        input.Tap(Key::Up);  // from that toggle up to the nearest button above
     };
     ExpectMatchesReference(TakeSceneShot(o), "Gallery-used-960x540");
 }

@@ -108,7 +108,8 @@ TEST_F(AnimatorTest, TriggersSwitchStatesAndUnknownOnesDoNothing) {
 TEST_F(AnimatorTest, PicturesOfEveryStateAreDecodedAhead) {
     for (const char* mood : {"neutral", "happy", "cross"})
         WriteFramedPng(dir_ / (std::string("faces/") + mood + ".png"), 8, 8, 0xffffffff, 0xff000000);
-    animator_->SetMachine({{"neutral", {.Frames = {"faces/neutral"}}}, {"happy", {.Frames = {"faces/happy"}}},
+    animator_->SetMachine({{"neutral", {.Frames = {"faces/neutral"}}},
+                           {"happy", {.Frames = {"faces/happy"}}},
                            {"cross", {.Frames = {"faces/cross"}}}},
                           {}, "neutral");
     TextureCache& textures = gfx_->Textures();

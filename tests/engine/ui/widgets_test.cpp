@@ -287,12 +287,13 @@ TEST_F(WidgetTest, VerticalLayoutPlacesChildrenWithPaddingSpacingAndAlignment) {
     group.Spacing = 5;
     group.ChildAlignment = TextAnchor::UpperCenter;
     std::vector<RectTransform*> items;
-    for (int i = 0; i < 3; ++i) items.push_back(MakeElement(list, "I" + std::to_string(i), {0, 0, 100, 50}).GetComponent<RectTransform>());
+    for (int i = 0; i < 3; ++i)
+        items.push_back(MakeElement(list, "I" + std::to_string(i), {0, 0, 100, 50}).GetComponent<RectTransform>());
     list.Child(1).SetActive(false);
     RebuildLayout(*list.GetComponent<RectTransform>());
     Rect first = items[0]->CanvasRect(), third = items[2]->CanvasRect();
-    EXPECT_FLOAT_EQ(first.Bottom(), 600 - 30);           // top padding
-    EXPECT_FLOAT_EQ(third.Bottom(), first.Y - 5);        // spacing; the inactive child takes no room
+    EXPECT_FLOAT_EQ(first.Bottom(), 600 - 30);               // top padding
+    EXPECT_FLOAT_EQ(third.Bottom(), first.Y - 5);            // spacing; the inactive child takes no room
     EXPECT_FLOAT_EQ(first.X, 10 + (400 - 30 - 100) / 2.0f);  // centred inside the padding
     EXPECT_EQ(group.PreferredSize(), (Vec2{130, 50 + 5 + 50 + 70}));
 }

@@ -18,12 +18,12 @@
 
 namespace {
 
+using engine::AudioEventKind;
+using engine::LogLevel;
 using Larkspur::Audio::BackgroundMusicController;
 using Larkspur::Audio::SoundEffectController;
 using Larkspur::Events::AudioEvents;
 using Larkspur::Moonhollow::Data::PlayerPrefKeys;
-using engine::AudioEventKind;
-using engine::LogLevel;
 
 // A start scene with both controllers, over a few silent clips, the preference
 // store in a fresh folder and a recording audio device.

@@ -23,11 +23,11 @@
 namespace {
 
 using namespace Larkspur::Events;
+using engine::LogCapture;
+using engine::LogLevel;
 using Larkspur::Moonhollow::EntityEvents;
 using Larkspur::Moonhollow::NPCSpeechView;
 using Larkspur::Moonhollow::Data::PlayerPrefKeys;
-using engine::LogCapture;
-using engine::LogLevel;
 
 std::vector<std::string> calls;
 
@@ -62,13 +62,21 @@ struct Probe {
 };
 
 template <class Owner, class... A>
-void Attach(engine::OwnedEvent<Owner, A...>& e, Probe& p) { e.Add(&p, &Probe::template On<A...>); }
+void Attach(engine::OwnedEvent<Owner, A...>& e, Probe& p) {
+    e.Add(&p, &Probe::template On<A...>);
+}
 template <class Owner, class... A>
-void Detach(engine::OwnedEvent<Owner, A...>& e, Probe& p) { e.Remove(&p, &Probe::template On<A...>); }
+void Detach(engine::OwnedEvent<Owner, A...>& e, Probe& p) {
+    e.Remove(&p, &Probe::template On<A...>);
+}
 template <class... A>
-void Attach(engine::Event<A...>& e, Probe& p) { e.Add(&p, &Probe::template On<A...>); }
+void Attach(engine::Event<A...>& e, Probe& p) {
+    e.Add(&p, &Probe::template On<A...>);
+}
 template <class... A>
-void Detach(engine::Event<A...>& e, Probe& p) { e.Remove(&p, &Probe::template On<A...>); }
+void Detach(engine::Event<A...>& e, Probe& p) {
+    e.Remove(&p, &Probe::template On<A...>);
+}
 
 struct HubCase {
     std::string name;
@@ -81,8 +89,8 @@ void PrintTo(const HubCase& c, std::ostream* os) { *os << c.name; }
 
 template <class E>
 HubCase Case(std::string name, E& event, std::function<void()> raise, std::string payload) {
-    return HubCase{std::move(name), [&event](Probe& p) { Attach(event, p); },
-                   [&event](Probe& p) { Detach(event, p); }, std::move(raise), std::move(payload)};
+    return HubCase{std::move(name), [&event](Probe& p) { Attach(event, p); }, [&event](Probe& p) { Detach(event, p); },
+                   std::move(raise), std::move(payload)};
 }
 
 const std::vector<std::string> TAGS{"happy", "mood: calm"};
@@ -90,56 +98,110 @@ const std::vector<ink::Choice> CHOICES{{"Stay", 0, {}, ""}, {"Leave", 1, {}, ""}
 
 std::vector<HubCase> AllHubEvents() {
     return {
-        Case("AudioUpdateVolume", AudioEvents::OnUpdateVolume, [] { AudioEvents::UpdateVolume(PlayerPrefKeys::MusicVolume); }, "MusicVolume"),
-        Case("AudioClick", AudioEvents::OnClick, [] { AudioEvents::Click(); }, ""),
-        Case("AudioResume", AudioEvents::OnResume, [] { AudioEvents::Resume(); }, ""),
-        Case("AudioSilence", AudioEvents::OnSilence, [] { AudioEvents::Silence(); }, ""),
-        Case("AudioPlaySound", AudioEvents::OnPlaySound, [] { AudioEvents::PlaySound("chime"); }, "\"chime\""),
-        Case("AudioPlayMusic", AudioEvents::OnPlayMusic, [] { AudioEvents::PlayMusic("MoonhollowTheme"); }, "\"MoonhollowTheme\""),
-        Case("ConversationContinue", ConversationEvents::OnContinue, [] { ConversationEvents::Continue(); }, ""),
-        Case("ConversationNarrator", ConversationEvents::OnNarratorSpeech, [] { ConversationEvents::NarratorSpeech("It rains.", TAGS); },
-             "\"It rains.\",[happy,mood: calm]"),
-        Case("ConversationPlayer", ConversationEvents::OnPlayerSpeech, [] { ConversationEvents::PlayerSpeech("Pimsy", "Hi!", TAGS); },
-             "\"Pimsy\",\"Hi!\",[happy,mood: calm]"),
-        Case("ConversationNPC", ConversationEvents::OnNPCSpeech, [] { ConversationEvents::NPCSpeech("Hello.", "Osric", TAGS); },
-             "\"Hello.\",\"Osric\",[happy,mood: calm]"),
-        Case("ConversationInterrupt", ConversationEvents::OnInterrupt, [] { ConversationEvents::Interrupt("Wait!"); }, "\"Wait!\""),
-        Case("ConversationShowChoices", ConversationEvents::OnShowChoices, [] { ConversationEvents::ShowChoices(CHOICES); },
-             "{0:Stay;1:Leave;}"),
-        Case("ConversationShowQuiz", ConversationEvents::OnShowQuiz, [] { ConversationEvents::ShowQuiz("Which?", CHOICES); },
-             "\"Which?\",{0:Stay;1:Leave;}"),
-        Case("ConversationSetNPCSpeechNone", ConversationEvents::OnSetNPCSpeech, [] { ConversationEvents::SetNPCSpeechView(nullptr); }, "none"),
-        Case("DisplayUpdateTextDelay", DisplayEvents::OnUpdateTextDelay, [] { DisplayEvents::UpdateTextDelay(); }, ""),
-        Case("EntityShowActor", EntityEvents::OnShowActor, [] { EntityEvents::ShowActor({"Osric", "happy"}); }, "[Osric,happy]"),
-        Case("EntityHideActor", EntityEvents::OnHideActor, [] { EntityEvents::HideActor("Osric"); }, "\"Osric\""),
-        Case("EntityHideAllActors", EntityEvents::OnHideAllActors, [] { EntityEvents::HideAll(); }, ""),
-        Case("EntityShowProp", EntityEvents::OnShowProp, [] { EntityEvents::ShowProp("lantern"); }, "\"lantern\""),
-        Case("EntityHideProp", EntityEvents::OnHideProp, [] { EntityEvents::HideProp("lantern"); }, "\"lantern\""),
-        Case("EntityHideAllProps", EntityEvents::OnHideAllProps, [] { EntityEvents::HideAllProps(); }, ""),
-        Case("MenuClickTitle", MenuEvents::OnClickTitle, [] { MenuEvents::ClickTitle(); }, ""),
-        Case("MenuToTitle", MenuEvents::OnGotoTitle, [] { MenuEvents::ToTitle(); }, ""),
-        Case("MenuExpand", MenuEvents::OnExpand, [] { MenuEvents::Expand(); }, ""),
-        Case("MenuCollapse", MenuEvents::OnCollapse, [] { MenuEvents::Collapse(); }, ""),
-        Case("MenuRefresh", MenuEvents::OnRefresh, [] { MenuEvents::Refresh(); }, ""),
-        Case("SaveLoadReset", SaveLoadEvents::OnRefresh, [] { SaveLoadEvents::ResetSaveLoadUI(); }, ""),
-        Case("StoryContinue", StoryEvents::OnContinue, [] { StoryEvents::Continue(); }, ""),
-        Case("StoryPause", StoryEvents::OnPause, [] { StoryEvents::Pause(); }, ""),
-        Case("StoryUnPause", StoryEvents::OnUnPause, [] { StoryEvents::UnPause(); }, ""),
-        Case("StoryRestart", StoryEvents::OnRestart, [] { StoryEvents::Restart(); }, ""),
-        Case("StorySkip", StoryEvents::OnSkip, [] { StoryEvents::Skip(); }, ""),
-        Case("StoryChoosePath", StoryEvents::OnChoosePath, [] { StoryEvents::ChoosePath("map.exterior"); }, "\"map.exterior\""),
-        Case("StoryChoose", StoryEvents::OnChooseChoice, [] { StoryEvents::Choose(2); }, "2"),
+        Case(
+            "AudioUpdateVolume", AudioEvents::OnUpdateVolume,
+            [] { AudioEvents::UpdateVolume(PlayerPrefKeys::MusicVolume); }, "MusicVolume"),
+        Case(
+            "AudioClick", AudioEvents::OnClick, [] { AudioEvents::Click(); }, ""),
+        Case(
+            "AudioResume", AudioEvents::OnResume, [] { AudioEvents::Resume(); }, ""),
+        Case(
+            "AudioSilence", AudioEvents::OnSilence, [] { AudioEvents::Silence(); }, ""),
+        Case(
+            "AudioPlaySound", AudioEvents::OnPlaySound, [] { AudioEvents::PlaySound("chime"); }, "\"chime\""),
+        Case(
+            "AudioPlayMusic", AudioEvents::OnPlayMusic, [] { AudioEvents::PlayMusic("MoonhollowTheme"); },
+            "\"MoonhollowTheme\""),
+        Case(
+            "ConversationContinue", ConversationEvents::OnContinue, [] { ConversationEvents::Continue(); }, ""),
+        Case(
+            "ConversationNarrator", ConversationEvents::OnNarratorSpeech,
+            [] { ConversationEvents::NarratorSpeech("It rains.", TAGS); }, "\"It rains.\",[happy,mood: calm]"),
+        Case(
+            "ConversationPlayer", ConversationEvents::OnPlayerSpeech,
+            [] { ConversationEvents::PlayerSpeech("Pimsy", "Hi!", TAGS); }, "\"Pimsy\",\"Hi!\",[happy,mood: calm]"),
+        Case(
+            "ConversationNPC", ConversationEvents::OnNPCSpeech,
+            [] { ConversationEvents::NPCSpeech("Hello.", "Osric", TAGS); }, "\"Hello.\",\"Osric\",[happy,mood: calm]"),
+        Case(
+            "ConversationInterrupt", ConversationEvents::OnInterrupt, [] { ConversationEvents::Interrupt("Wait!"); },
+            "\"Wait!\""),
+        Case(
+            "ConversationShowChoices", ConversationEvents::OnShowChoices,
+            [] { ConversationEvents::ShowChoices(CHOICES); }, "{0:Stay;1:Leave;}"),
+        Case(
+            "ConversationShowQuiz", ConversationEvents::OnShowQuiz,
+            [] { ConversationEvents::ShowQuiz("Which?", CHOICES); }, "\"Which?\",{0:Stay;1:Leave;}"),
+        Case(
+            "ConversationSetNPCSpeechNone", ConversationEvents::OnSetNPCSpeech,
+            [] { ConversationEvents::SetNPCSpeechView(nullptr); }, "none"),
+        Case(
+            "DisplayUpdateTextDelay", DisplayEvents::OnUpdateTextDelay, [] { DisplayEvents::UpdateTextDelay(); }, ""),
+        Case(
+            "EntityShowActor", EntityEvents::OnShowActor,
+            [] {
+                EntityEvents::ShowActor({"Osric", "happy"});
+            },
+            "[Osric,happy]"),
+        Case(
+            "EntityHideActor", EntityEvents::OnHideActor, [] { EntityEvents::HideActor("Osric"); }, "\"Osric\""),
+        Case(
+            "EntityHideAllActors", EntityEvents::OnHideAllActors, [] { EntityEvents::HideAll(); }, ""),
+        Case(
+            "EntityShowProp", EntityEvents::OnShowProp, [] { EntityEvents::ShowProp("lantern"); }, "\"lantern\""),
+        Case(
+            "EntityHideProp", EntityEvents::OnHideProp, [] { EntityEvents::HideProp("lantern"); }, "\"lantern\""),
+        Case(
+            "EntityHideAllProps", EntityEvents::OnHideAllProps, [] { EntityEvents::HideAllProps(); }, ""),
+        Case(
+            "MenuClickTitle", MenuEvents::OnClickTitle, [] { MenuEvents::ClickTitle(); }, ""),
+        Case(
+            "MenuToTitle", MenuEvents::OnGotoTitle, [] { MenuEvents::ToTitle(); }, ""),
+        Case(
+            "MenuExpand", MenuEvents::OnExpand, [] { MenuEvents::Expand(); }, ""),
+        Case(
+            "MenuCollapse", MenuEvents::OnCollapse, [] { MenuEvents::Collapse(); }, ""),
+        Case(
+            "MenuRefresh", MenuEvents::OnRefresh, [] { MenuEvents::Refresh(); }, ""),
+        Case(
+            "SaveLoadReset", SaveLoadEvents::OnRefresh, [] { SaveLoadEvents::ResetSaveLoadUI(); }, ""),
+        Case(
+            "StoryContinue", StoryEvents::OnContinue, [] { StoryEvents::Continue(); }, ""),
+        Case(
+            "StoryPause", StoryEvents::OnPause, [] { StoryEvents::Pause(); }, ""),
+        Case(
+            "StoryUnPause", StoryEvents::OnUnPause, [] { StoryEvents::UnPause(); }, ""),
+        Case(
+            "StoryRestart", StoryEvents::OnRestart, [] { StoryEvents::Restart(); }, ""),
+        Case(
+            "StorySkip", StoryEvents::OnSkip, [] { StoryEvents::Skip(); }, ""),
+        Case(
+            "StoryChoosePath", StoryEvents::OnChoosePath, [] { StoryEvents::ChoosePath("map.exterior"); },
+            "\"map.exterior\""),
+        Case(
+            "StoryChoose", StoryEvents::OnChooseChoice, [] { StoryEvents::Choose(2); }, "2"),
         // The choice views call this list directly.
-        Case("StoryChooseChoiceList", StoryEvents::OnChooseChoice, [] { StoryEvents::OnChooseChoice.Raise(1); }, "1"),
-        Case("TalkerShow", TalkerEvents::OnTalkerShow, [] { TalkerEvents::Show("Ozenne", "cheerful"); }, "\"Ozenne\",\"cheerful\""),
-        Case("TalkerHide", TalkerEvents::OnTalkerHide, [] { TalkerEvents::Hide(); }, ""),
-        Case("UIHide", UIEvents::OnHide, [] { UIEvents::Hide(); }, ""),
-        Case("UIShow", UIEvents::OnShow, [] { UIEvents::Show(); }, ""),
-        Case("UISkillUp", UIEvents::OnSkillUp, [] { UIEvents::SkillUp("Charm", 2); }, "\"Charm\",2"),
-        Case("UIShowSidebar", UIEvents::OnShowSidebar, [] { UIEvents::ShowSidebar(); }, ""),
-        Case("UIHideSidebar", UIEvents::OnHideSidebar, [] { UIEvents::HideSidebar(); }, ""),
-        Case("UIShowSkipButton", UIEvents::OnShowSkipButton, [] { UIEvents::ShowSkipButton(); }, ""),
-        Case("UIHideSkipButton", UIEvents::OnHideSkipButton, [] { UIEvents::HideSkipButton(); }, ""),
+        Case(
+            "StoryChooseChoiceList", StoryEvents::OnChooseChoice, [] { StoryEvents::OnChooseChoice.Raise(1); }, "1"),
+        Case(
+            "TalkerShow", TalkerEvents::OnTalkerShow, [] { TalkerEvents::Show("Ozenne", "cheerful"); },
+            "\"Ozenne\",\"cheerful\""),
+        Case(
+            "TalkerHide", TalkerEvents::OnTalkerHide, [] { TalkerEvents::Hide(); }, ""),
+        Case(
+            "UIHide", UIEvents::OnHide, [] { UIEvents::Hide(); }, ""),
+        Case(
+            "UIShow", UIEvents::OnShow, [] { UIEvents::Show(); }, ""),
+        Case(
+            "UISkillUp", UIEvents::OnSkillUp, [] { UIEvents::SkillUp("Charm", 2); }, "\"Charm\",2"),
+        Case(
+            "UIShowSidebar", UIEvents::OnShowSidebar, [] { UIEvents::ShowSidebar(); }, ""),
+        Case(
+            "UIHideSidebar", UIEvents::OnHideSidebar, [] { UIEvents::HideSidebar(); }, ""),
+        Case(
+            "UIShowSkipButton", UIEvents::OnShowSkipButton, [] { UIEvents::ShowSkipButton(); }, ""),
+        Case(
+            "UIHideSkipButton", UIEvents::OnHideSkipButton, [] { UIEvents::HideSkipButton(); }, ""),
     };
 }
 

@@ -43,7 +43,8 @@ protected:
 };
 
 namespace {
-const auto LAMPLIGHTER = Utils::Singleton<Lamplighter>::RegisterFields(engine::RegisterComponent<Lamplighter>("Lamplighter"));
+const auto LAMPLIGHTER =
+    Utils::Singleton<Lamplighter>::RegisterFields(engine::RegisterComponent<Lamplighter>("Lamplighter"));
 const auto WARDEN = Utils::Singleton<Warden>::RegisterFields(engine::RegisterComponent<Warden>("Warden"));
 const auto STAGER = Utils::Singleton<Stager>::RegisterFields(engine::RegisterComponent<Stager>("Stager"));
 }  // namespace
@@ -63,9 +64,8 @@ protected:
     }
     int CountObjectsNamed(const std::string& name) {
         int n = 0;
-        run.Scenes().ForEachScene([&](engine::Scene& s) {
-            s.ForEachObject([&](engine::GameObject& o) { n += o.Name() == name; });
-        });
+        run.Scenes().ForEachScene(
+            [&](engine::Scene& s) { s.ForEachObject([&](engine::GameObject& o) { n += o.Name() == name; }); });
         return n;
     }
 

@@ -123,10 +123,11 @@ TEST_F(AmbientMotion, CloudDriftsAtItsSpeedAlongItsOwnXAxisFollowingTheClock) {
         int frames;
     };
     for (Case c : {Case{1.0f / 30, 30}, Case{1.0f / 60, 60}, Case{0.1f, 10}}) {
-        Start(R"({"objects": [{"name": "Flat", "position": [5, 1], "components": [{"type": "Cloud", "minSpeed": 3, "maxSpeed": 3}]},
+        Start(
+            R"({"objects": [{"name": "Flat", "position": [5, 1], "components": [{"type": "Cloud", "minSpeed": 3, "maxSpeed": 3}]},
                               {"name": "Tilted", "position": [0, 0], "rotation": 90,
                                "components": [{"type": "Cloud", "minSpeed": 2, "maxSpeed": 2}]}]})",
-              c.dt);
+            c.dt);
         run->AdvanceFrames(c.frames);
         EXPECT_EQ(Get("Flat").GetComponent<Cloud>()->Speed, 3.0f);
         // The first frame starts the clouds and moves them too.

@@ -12,11 +12,11 @@
 
 namespace {
 
+using engine::LogLevel;
 using Larkspur::Moonhollow::Game;
 using Larkspur::Moonhollow::Data::Character;
 using Larkspur::Moonhollow::Data::CharacterRegistry;
 using Larkspur::Moonhollow::Data::Respect;
-using engine::LogLevel;
 
 std::vector<std::string> Names(const std::vector<Character>& characters) {
     std::vector<std::string> out;
@@ -27,8 +27,8 @@ std::vector<std::string> Names(const std::vector<Character>& characters) {
 // --- the rules -----------------------------------------------------------------
 
 TEST(ReputationModifier, FollowsTheThresholds) {
-    const std::pair<int, const char*> cases[] = {
-        {-100, "angry"}, {-1, "angry"}, {0, "neutral"}, {49, "neutral"}, {50, "happy"}, {1000, "happy"}};
+    const std::pair<int, const char*> cases[] = {{-100, "angry"}, {-1, "angry"}, {0, "neutral"},
+                                                 {49, "neutral"}, {50, "happy"}, {1000, "happy"}};
     for (auto [reputation, word] : cases) EXPECT_EQ(Character::ReputationModifier(reputation), word) << reputation;
 }
 
@@ -36,11 +36,11 @@ TEST(Respect, IsTheMeanOfTheBestThreeRoundedDown) {
     const std::pair<std::vector<int>, int> cases[] = {
         {{30, 20, 10, 90}, 46},  // (90 + 30 + 20) / 3
         {{10, 5, 0}, 5},
-        {{3, -4}, -1},           // -0.5 rounds towards minus infinity
+        {{3, -4}, -1},  // -0.5 rounds towards minus infinity
         {{-5}, -5},
         {{}, 0},
-        {{1, 1, 2}, 1},          // 4 / 3
-        {{-1, -1, -2, 5}, 1},    // 5, -1, -1
+        {{1, 1, 2}, 1},        // 4 / 3
+        {{-1, -1, -2, 5}, 1},  // 5, -1, -1
     };
     for (const auto& [reputations, respect] : cases)
         EXPECT_EQ(Respect(reputations), respect) << ::testing::PrintToString(reputations);
@@ -107,7 +107,8 @@ TEST_F(CharacterRegistryTest, IsReadOnceAndReadAgainForANewRun) {
     Start(R"({ "characters": [ { "charName": "Amsel" } ] })");
     EXPECT_EQ(Names(CharacterRegistry::GetCharacters()), (std::vector<std::string>{"Amsel"}));
     // The file changing under a running game does not change the loaded registry...
-    moonhollow_test::WriteAsset(temp / "assets", "_CharacterRegistry.json", R"({ "characters": [ { "charName": "Ferrin" } ] })");
+    moonhollow_test::WriteAsset(temp / "assets", "_CharacterRegistry.json",
+                                R"({ "characters": [ { "charName": "Ferrin" } ] })");
     EXPECT_EQ(Names(CharacterRegistry::GetCharacters()), (std::vector<std::string>{"Amsel"}));
     // ...but the next run reads it again.
     Start(R"({ "characters": [ { "charName": "Ferrin" } ] })");

@@ -65,8 +65,7 @@ protected:
     void Click(const std::string& path) {
         auto* rect = Get(path).GetComponent<engine::RectTransform>();
         ASSERT_NE(rect, nullptr) << path;
-        if (auto* canvas = rect->RootCanvas())
-            engine::RebuildLayout(*canvas->GetComponent<engine::RectTransform>());
+        if (auto* canvas = rect->RootCanvas()) engine::RebuildLayout(*canvas->GetComponent<engine::RectTransform>());
         const auto r = rect->ScreenRect();
         const engine::Vec2 centre{r.X + r.W / 2, r.Y + r.H / 2};
         flow.Run().Input().MovePointer(centre);
@@ -115,8 +114,8 @@ TEST_F(JournalTest, AnEntryShowsTheReputationTableAndTheLabel) {
         const char* label;
     };
     const Case cases[] = {
-        {9, 0, 6, 6, "Best Buds"}, {6, 0, 6, 6, "Best Buds"}, {4, 0, 6, 4, "Best Buds"}, {3, 0, 6, 3, "Best Buds"},
-        {2, 0, 6, 2, ""},          {1, 0, 6, 1, ""},          {0, 0, 6, 0, ""},          {-1, 1, 5, 0, "Jerk Face"},
+        {9, 0, 6, 6, "Best Buds"},  {6, 0, 6, 6, "Best Buds"},  {4, 0, 6, 4, "Best Buds"},  {3, 0, 6, 3, "Best Buds"},
+        {2, 0, 6, 2, ""},           {1, 0, 6, 1, ""},           {0, 0, 6, 0, ""},           {-1, 1, 5, 0, "Jerk Face"},
         {-2, 2, 4, 0, "Jerk Face"}, {-5, 5, 1, 0, "Jerk Face"}, {-6, 6, 0, 0, "Jerk Face"}, {-9, 6, 0, 0, "Jerk Face"},
     };
     OpenFromTheSidebar();
@@ -186,7 +185,8 @@ TEST_F(JournalTest, OpenedByThePlayerAPageLiesAboveAndTakesInput) {
     Click("Journal/Buttons/BookmarkTeachers");
     ASSERT_TRUE(flow.IsLoaded("_TeacherIndex"));
     EXPECT_TRUE(flow.Log().Contains(engine::LogLevel::Info, "Has met 0 teachers."));
-    for (const char* slot : {"Journal/Left/Entry1", "Journal/Left/Entry2", "Journal/Right/Entry3", "Journal/Right/Entry4"})
+    for (const char* slot :
+         {"Journal/Left/Entry1", "Journal/Left/Entry2", "Journal/Right/Entry3", "Journal/Right/Entry4"})
         EXPECT_FALSE(Get(slot).ActiveSelf()) << slot;
 }
 

@@ -57,7 +57,8 @@ bool Open(const std::string& place, const Facts& f) {
 }
 
 TEST(MapRulesTest, OzenneAtAnyTime) {
-    const DayTime times[] = {DayTime::Morning, DayTime::Afternoon, DayTime::Dinnertime, DayTime::Evening, DayTime::Night};
+    const DayTime times[] = {DayTime::Morning, DayTime::Afternoon, DayTime::Dinnertime, DayTime::Evening,
+                             DayTime::Night};
     for (DayTime t : times)
         for (int day : {1, 3}) {
             Facts f;
@@ -155,13 +156,12 @@ TEST(MapRulesTest, RulesReadTheirOperatorsAndRejectNonsense) {
     EXPECT_FALSE(PlaceRule().Evaluate(f)) << "a missing rule keeps a place shut";
     for (const char* bad : {"", "D >", "E(Osric", "T == Lunch", "P and", "(P", "E(Osric) % 0 == 0", "D = 2"})
         EXPECT_THROW(PlaceRule::Parse(bad), RuleError) << bad;
-    nlohmann::json broken = nlohmann::json::parse(R"({"maps": [{"scene": "Interior", "places": [{"name": "Hall", "open": "D >"}]}]})");
+    nlohmann::json broken =
+        nlohmann::json::parse(R"({"maps": [{"scene": "Interior", "places": [{"name": "Hall", "open": "D >"}]}]})");
     try {
         MapPlans::FromJson(broken);
         ADD_FAILURE() << "a broken rule must not load";
-    } catch (const RuleError& e) {
-        EXPECT_THAT(e.what(), testing::HasSubstr("Interior, Hall"));
-    }
+    } catch (const RuleError& e) { EXPECT_THAT(e.what(), testing::HasSubstr("Interior, Hall")); }
 }
 
 }  // namespace

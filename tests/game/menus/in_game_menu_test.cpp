@@ -61,7 +61,8 @@ TEST_F(InGameMenuTest, StartsFoldedAndItsButtonUnfoldsAndFoldsIt) {
     ExpectFolded(false);
     auto* events = engine::EventSystem::Current(flow.Run().GetRuntime());
     ASSERT_NE(events, nullptr);
-    EXPECT_EQ(events->Selected(), flow.Run().Find(std::string(MENU) + "Collapse")) << "the keys start on the fold button";
+    EXPECT_EQ(events->Selected(), flow.Run().Find(std::string(MENU) + "Collapse"))
+        << "the keys start on the fold button";
     Press(std::string(MENU) + "Collapse");
     ExpectFolded(true);
     EXPECT_EQ(clicks, 2);

@@ -30,7 +30,8 @@ public:
     Recorder() {
         FizzlepopEvents::OnWaterWin.Add(this, 1, [this] { lines.push_back("water"); });
         FizzlepopEvents::OnBombWin.Add(this, 2, [this] { lines.push_back("bomb"); });
-        FizzlepopEvents::OnDeal.Add(this, 3, [this](const std::vector<Card>& h) { lines.push_back("deal " + std::to_string(h.size())); });
+        FizzlepopEvents::OnDeal.Add(
+            this, 3, [this](const std::vector<Card>& h) { lines.push_back("deal " + std::to_string(h.size())); });
         FizzlepopEvents::OnShowMessage.Add(this, 4, [this](const std::string& m) { lines.push_back(m); });
         FizzlepopEvents::OnUpdateScore.Add(this, 5, [this](const Score& s) {
             lines.push_back("score " + std::to_string(s.player) + ":" + std::to_string(s.villain));
@@ -91,9 +92,14 @@ TEST_F(FizzlepopRules, ADeckHoldsThreeBombsAndFiveOfEachSuitShuffled) {
 }
 
 TEST_F(FizzlepopRules, CardsAreWorthTheirSuitsNumberAndABombEight) {
-    struct Row { Card card; int value; const char* name; bool water; };
-    const Row rows[] = {{Card(Suit::Water), 1, "1", true}, {Card(Suit::Fire), 2, "2", false},
-                        {Card(Suit::Air), 3, "3", false},  {Card(Suit::Earth), 4, "4", false},
+    struct Row {
+        Card card;
+        int value;
+        const char* name;
+        bool water;
+    };
+    const Row rows[] = {{Card(Suit::Water), 1, "1", true},  {Card(Suit::Fire), 2, "2", false},
+                        {Card(Suit::Air), 3, "3", false},   {Card(Suit::Earth), 4, "4", false},
                         {Card(Suit::Pizza), 5, "5", false}, {Card(), 8, "bomb", false}};
     for (const auto& r : rows) {
         EXPECT_EQ(r.card.GetValue(), r.value) << r.name;
@@ -106,15 +112,21 @@ TEST_F(FizzlepopRules, CardsAreWorthTheirSuitsNumberAndABombEight) {
 // Each row: the player's card, the villain's, who takes the round and for how
 // much, and the effect shown.
 TEST_F(FizzlepopRules, RankingWithWaterAndBombs) {
-    struct Row { const char* player; const char* villain; const char* message; int playerGain, villainGain; const char* effect; };
+    struct Row {
+        const char* player;
+        const char* villain;
+        const char* message;
+        int playerGain, villainGain;
+        const char* effect;
+    };
     const Row rows[] = {
         {"1", "B", "PIMSY WINS", 8, 0, "water"},   // water puts out a bomb
         {"B", "1", "TAVISH WINS", 0, 8, "water"},  // either way round
         {"B", "5", "PIMSY WINS", 5, 0, "bomb"},    // a bomb beats every other suit
         {"4", "B", "TAVISH WINS", 0, 4, "bomb"},
-        {"2", "3", "TAVISH WINS", 0, 2, ""},       // the higher suit wins: the winner takes the loser's value
+        {"2", "3", "TAVISH WINS", 0, 2, ""},  // the higher suit wins: the winner takes the loser's value
         {"5", "4", "PIMSY WINS", 4, 0, ""},
-        {"1", "2", "TAVISH WINS", 0, 1, ""},       // water loses to every suit
+        {"1", "2", "TAVISH WINS", 0, 1, ""},  // water loses to every suit
     };
     for (const auto& r : rows) {
         SetUp();
@@ -155,7 +167,11 @@ TEST_F(FizzlepopRules, TheVillainPlaysItsLowestCardAndTheHandsRefillAtTheirEnds)
 }
 
 TEST_F(FizzlepopRules, ATieOpensAShowdownAndTheNextDecidedRoundTakesThePot) {
-    struct Row { const char* name; const char* secondCard; int player, villain; };
+    struct Row {
+        const char* name;
+        const char* secondCard;
+        int player, villain;
+    };
     // Both tie on Air; in the showdown the villain plays its highest, Air again or Pizza.
     const Row rows[] = {{"player takes it", "4", 3 + 3, 0}, {"villain takes it", "4", 0, 4 + 3}};
     for (const auto& r : rows) {

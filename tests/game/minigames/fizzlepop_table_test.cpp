@@ -100,14 +100,19 @@ TEST_F(FizzlepopTable, ARoundTurnsTheCardsOverOneASecondAndTakesNoSecondCard) {
     EXPECT_THAT(Names(Duel().PlayerHand), ElementsAre("2", "1", "3", "4"));
 
     const std::string played = "Table/PlayedCards/PlayerCard", theirs = "Table/PlayedCards/VillainCard";
-    struct Step { const char* player; const char* villain; const char* message; const char* score; };
+    struct Step {
+        const char* player;
+        const char* villain;
+        const char* message;
+        const char* score;
+    };
     const Step steps[] = {
-        {"Cards/Back", "", "", "0"},                   // 0.5 s after the click
-        {"Cards/Back", "Cards/Back", "", "0"},         // 1.5 s
-        {"Cards/5", "Cards/Back", "", "0"},            // 2.5 s
-        {"Cards/5", "Cards/1", "", "0"},               // 3.5 s
-        {"Cards/5", "Cards/1", "PIMSY WINS", "0"},     // 4.5 s: decided; the label waits for the next round
-        {"", "", "", "1"},                             // 5.5 s: the next round
+        {"Cards/Back", "", "", "0"},                // 0.5 s after the click
+        {"Cards/Back", "Cards/Back", "", "0"},      // 1.5 s
+        {"Cards/5", "Cards/Back", "", "0"},         // 2.5 s
+        {"Cards/5", "Cards/1", "", "0"},            // 3.5 s
+        {"Cards/5", "Cards/1", "PIMSY WINS", "0"},  // 4.5 s: decided; the label waits for the next round
+        {"", "", "", "1"},                          // 5.5 s: the next round
     };
     flow.Seconds(0.5 - 2.0 / 60);
     for (const auto& s : steps) {
@@ -134,7 +139,7 @@ TEST_F(FizzlepopTable, AShowdownLeavesGapsInTheHandAndShowsThePileUntilItIsDecid
     EXPECT_TRUE(At<DiscardPile>("Table/Discard").IsShown());
     EXPECT_EQ(Text("Table/Discard/Pot/Value"), "+3");
     EXPECT_EQ(Text("Table/PlayerPanel/Points"), "0");
-    EXPECT_THAT(HandShown(), ElementsAre("-", "4", "5", "2", "1"));  // nothing dealt
+    EXPECT_THAT(HandShown(), ElementsAre("-", "4", "5", "2", "1"));       // nothing dealt
     EXPECT_FALSE(flow.Run().Find("Table/Hand/Card1/Key")->ActiveSelf());  // no key hint under the gap
     // A click on the gap plays nothing.
     At<engine::Button>("Table/Hand/Card1").Press();
@@ -152,7 +157,13 @@ TEST_F(FizzlepopTable, AShowdownLeavesGapsInTheHandAndShowsThePileUntilItIsDecid
 }
 
 TEST_F(FizzlepopTable, WaterAndBombRoundsShowAndSoundTheirEffect) {
-    struct Row { const char* player; const char* villain; const char* shown; const char* hidden; const char* sound; };
+    struct Row {
+        const char* player;
+        const char* villain;
+        const char* shown;
+        const char* hidden;
+        const char* sound;
+    };
     ToDuel();
     for (const Row& r : {Row{"B", "5", "Table/Effects/Bomb", "Table/Effects/Water", "Sound|bomb"},
                          Row{"1", "B", "Table/Effects/Water", "Table/Effects/Bomb", "Sound|splash"}}) {
@@ -171,7 +182,10 @@ TEST_F(FizzlepopTable, WaterAndBombRoundsShowAndSoundTheirEffect) {
 }
 
 TEST_F(FizzlepopTable, TheEndScreenNamesTheWinner) {
-    struct Row { int player, villain; const char* message; };
+    struct Row {
+        int player, villain;
+        const char* message;
+    };
     for (const Row& r : {Row{0, 0, "IT'S A TIE"}, Row{9, 4, "PIMSY WINS!"}, Row{3, 12, "TAVISH WINS!"}})
         EXPECT_EQ(GameOverCanvas::MessageFor(Score{r.player, r.villain}), r.message);
     ToDuel();

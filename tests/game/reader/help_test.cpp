@@ -30,8 +30,10 @@ TEST_F(HelpTest, InAStoryTheStoryWaitsUnderItUntilF1OrBackClosesIt) {
         flow.Release(engine::Key::F1);
         AwaitScreen(Help::SCENE);
         EXPECT_TRUE(StoryStatus::Current().Paused) << close;
-        if (std::string(close) == "F1") flow.Release(engine::Key::F1);
-        else Press("Help/Back");
+        if (std::string(close) == "F1")
+            flow.Release(engine::Key::F1);
+        else
+            Press("Help/Back");
         flow.Settle();
         EXPECT_FALSE(flow.IsLoaded(Help::SCENE)) << close;
         EXPECT_FALSE(StoryStatus::Current().Paused) << close;

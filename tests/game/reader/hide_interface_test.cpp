@@ -26,7 +26,11 @@ TEST_F(HideInterfaceTest, TheNextKeyOrClickShowsItAgainWithoutGoingOn) {
     };
     const Case cases[] = {
         {"Space", [&] { flow.Release(engine::Key::Space); }},
-        {"a click", [&] { flow.Run().Input().Click({640, 360}); flow.Frames(1); }},
+        {"a click",
+         [&] {
+             flow.Run().Input().Click({640, 360});
+             flow.Frames(1);
+         }},
     };
     for (const auto& c : cases) {
         flow.Release(engine::Key::H);

@@ -45,7 +45,8 @@ using Larkspur::Utils::SaveLoad;
 // and a flush to memory costs nothing, so a thousand trials take seconds.
 fs::path MemoryFolder() {
     std::error_code ec;
-    if (fs::is_directory("/dev/shm", ec)) return fs::path("/dev/shm") / ("moonhollow-crash-" + std::to_string(::getpid()));
+    if (fs::is_directory("/dev/shm", ec))
+        return fs::path("/dev/shm") / ("moonhollow-crash-" + std::to_string(::getpid()));
     return fs::temp_directory_path() / ("moonhollow-crash-" + std::to_string(::getpid()));
 }
 

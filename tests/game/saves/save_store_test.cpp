@@ -23,12 +23,12 @@ namespace moonhollow_test {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::LogLevel;
 using Larkspur::Events::SaveLoadEvents;
 using Larkspur::State::SaveGameCollection;
 using Larkspur::State::SaveGameIndexEntry;
 using Larkspur::State::SaveState;
 using Larkspur::Utils::SaveLoad;
-using engine::LogLevel;
 
 std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -76,10 +76,14 @@ TEST_F(SaveStoreTest, IndexIsCompactJsonWithTheMembersInOrderAndNoByteOrderMark)
     auto b = Entry("Pimsy", "Classroom", "Ozenne");
     ASSERT_TRUE(SaveLoad::Save(a, "{\"state\":1}"));
     ASSERT_TRUE(SaveLoad::Save(b, "{\"state\":2}"));
-    const std::string expected = "{\"saves\":[{\"Name\":\"Zoë\",\"CreatedOn\":\"Saturday, 26 December 2026 01:50:07\","
-                                 "\"FileName\":\"" + a.FileName + "\",\"SceneName\":\"Library\",\"Player\":\"Pimsy\"},"
-                                 "{\"Name\":\"Pimsy\",\"CreatedOn\":\"Saturday, 26 December 2026 01:50:07\","
-                                 "\"FileName\":\"" + b.FileName + "\",\"SceneName\":\"Classroom\",\"Player\":\"Ozenne\"}]}";
+    const std::string expected =
+        "{\"saves\":[{\"Name\":\"Zoë\",\"CreatedOn\":\"Saturday, 26 December 2026 01:50:07\","
+        "\"FileName\":\"" +
+        a.FileName +
+        "\",\"SceneName\":\"Library\",\"Player\":\"Pimsy\"},"
+        "{\"Name\":\"Pimsy\",\"CreatedOn\":\"Saturday, 26 December 2026 01:50:07\","
+        "\"FileName\":\"" +
+        b.FileName + "\",\"SceneName\":\"Classroom\",\"Player\":\"Ozenne\"}]}";
     EXPECT_EQ(Read(dir / "index.dat"), expected);
     EXPECT_EQ(Read(dir / a.FileName), "{\"state\":1}");
     // Read back as written; the oldest first.
@@ -88,7 +92,7 @@ TEST_F(SaveStoreTest, IndexIsCompactJsonWithTheMembersInOrderAndNoByteOrderMark)
     EXPECT_EQ(saves[0], a);
     EXPECT_EQ(saves[1], b);
     EXPECT_EQ(FileNames(), (std::vector<std::string>{std::min(a.FileName, b.FileName), std::max(a.FileName, b.FileName),
-                                                    "index.dat"}));  // no temporary file left
+                                                     "index.dat"}));  // no temporary file left
 }
 
 TEST_F(SaveStoreTest, EverySaveGetsItsOwnUuidFileName) {
@@ -244,8 +248,10 @@ TEST_F(SaveStoreTest, SavesThatCannotBeLoadedSayWhyAndCanStillBeDeleted) {
         SCOPED_TRACE(c.what);
         auto e = Entry("X", "Library", c.player);
         ASSERT_TRUE(SaveLoad::Save(e, "{}"));
-        if (c.content) Write(dir / e.FileName, *c.content);
-        else fs::remove(dir / e.FileName);
+        if (c.content)
+            Write(dir / e.FileName, *c.content);
+        else
+            fs::remove(dir / e.FileName);
         notices.clear();
 
         EXPECT_EQ(SaveLoad::WhyNotLoadable(e), c.reason);

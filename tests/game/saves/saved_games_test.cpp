@@ -30,6 +30,7 @@ namespace moonhollow_test {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::LogLevel;
 using Larkspur::Events::SaveLoadEvents;
 using Larkspur::Events::StoryEvents;
 using Larkspur::Moonhollow::Game;
@@ -40,7 +41,6 @@ using Larkspur::State::SaveGameCollection;
 using Larkspur::State::SaveGameIndexEntry;
 using Larkspur::Utils::SaveLoad;
 using Larkspur::Utils::ScreenShotManager;
-using engine::LogLevel;
 using ::testing::ElementsAre;
 
 const std::initializer_list<std::string_view> LINES = {"Narrator|", "Player|", "NPC|", "Quiz|"};
@@ -70,9 +70,12 @@ protected:
     // Continues (taking option 0 where options are up) until `done` holds.
     void PlayUntil(Flow& flow, const std::function<bool()>& done) {
         for (int i = 0; i < 60 && !done(); ++i) {
-            if (flow.Driver().paused()) StoryEvents::UnPause();  // the journal was opened: close it
-            else if (!flow.Driver().script()->currentChoices().empty()) StoryEvents::Choose(0);
-            else StoryEvents::Continue();
+            if (flow.Driver().paused())
+                StoryEvents::UnPause();  // the journal was opened: close it
+            else if (!flow.Driver().script()->currentChoices().empty())
+                StoryEvents::Choose(0);
+            else
+                StoryEvents::Continue();
             flow.Settle();
         }
         ASSERT_TRUE(done());

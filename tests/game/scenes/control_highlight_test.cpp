@@ -70,9 +70,7 @@ TEST_P(ControlHighlightTest, HoveredAndSelectedControlsShowALitPictureAndAreNeve
             EXPECT_FALSE(c->SelectedSprite.empty()) << "the keys reach it, but nothing shows that they did";
         }
         for (const std::string* picture : {&c->HighlightedSprite, &c->SelectedSprite, &c->PressedSprite}) {
-            if (!picture->empty()) {
-                EXPECT_TRUE(Resolves(*picture)) << *picture << " does not exist";
-            }
+            if (!picture->empty()) { EXPECT_TRUE(Resolves(*picture)) << *picture << " does not exist"; }
         }
         EXPECT_NE(TargetImage(*c), nullptr) << "no image to light up";
     }

@@ -17,11 +17,15 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // What a switch does to scenes and the fader, with the controller's three events.
-const std::initializer_list<std::string_view> SWITCH = {"BeforeScene", "AfterScene", "+", "-", "active", "opaque", "clear"};
+const std::initializer_list<std::string_view> SWITCH = {"BeforeScene", "AfterScene", "+",    "-",
+                                                        "active",      "opaque",     "clear"};
 
 class SceneControllerTest : public ::testing::Test {
 protected:
-    void SetUp() override { flow.Boot(); flow.ClearRecords(); }
+    void SetUp() override {
+        flow.Boot();
+        flow.ClearRecords();
+    }
     Flow flow;
 };
 
@@ -73,9 +77,9 @@ TEST_F(SceneControllerTest, SwitchWithTheLoadingScreenRunsItsStepsInOrder) {
 TEST_F(SceneControllerTest, SwitchWithoutTheLoadingScreenSkipsBeforeSceneUnload) {
     flow.Controller().SwitchScene("Bedroom", false);
     flow.Settle();
-    EXPECT_THAT(flow.Only(SWITCH), ElementsAre("opaque", "+_UserInterface", "+_Handbook", "-Title", "active Start",
-                                               "+Bedroom", "active Bedroom", "BeforeSceneLoad", "clear",
-                                               "AfterSceneLoad"));
+    EXPECT_THAT(flow.Only(SWITCH),
+                ElementsAre("opaque", "+_UserInterface", "+_Handbook", "-Title", "active Start", "+Bedroom",
+                            "active Bedroom", "BeforeSceneLoad", "clear", "AfterSceneLoad"));
     // The interface scenes stay; a second switch only waits a frame for each.
     flow.ClearRecords();
     flow.Controller().SwitchScene("Classroom", false);
@@ -135,7 +139,8 @@ TEST_F(SceneControllerTest, SwitchBetweenTheFadesOfAnotherIsRefusedAndTheFirstCo
     ASSERT_TRUE(flow.Run().AdvanceUntil([&] { return flow.Loading().isLoading(); }, 600));
     ASSERT_FALSE(flow.Fader().isFading());
     flow.Controller().SwitchScene("Classroom", false);
-    EXPECT_TRUE(flow.Log().Contains(engine::LogLevel::Info, "A scene switch is already under way; can't switch to Classroom."));
+    EXPECT_TRUE(
+        flow.Log().Contains(engine::LogLevel::Info, "A scene switch is already under way; can't switch to Classroom."));
     flow.Settle();
     EXPECT_EQ(flow.ActiveScene(), "Bedroom");
     EXPECT_EQ(flow.Count("+Classroom"), 0);
@@ -171,8 +176,8 @@ TEST_F(SceneControllerTest, ToGameOverKeepsTheInterfaceAndRaisesOnlyBeforeSceneU
     EXPECT_EQ(flow.ActiveScene(), "_GameOver");
     EXPECT_TRUE(flow.IsLoaded("_UserInterface"));
     EXPECT_TRUE(flow.IsLoaded("_Handbook"));
-    EXPECT_THAT(flow.Only(SWITCH), ElementsAre("BeforeSceneUnload", "opaque", "-Bedroom", "active Start",
-                                               "+_GameOver", "active _GameOver", "clear"));
+    EXPECT_THAT(flow.Only(SWITCH), ElementsAre("BeforeSceneUnload", "opaque", "-Bedroom", "active Start", "+_GameOver",
+                                               "active _GameOver", "clear"));
     EXPECT_EQ(flow.Count("Music|MoonhollowTheme"), 0);
     EXPECT_EQ(flow.Count("Audio.Resume"), 0);
 }

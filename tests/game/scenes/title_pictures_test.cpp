@@ -16,9 +16,7 @@ using moonhollow_test::Flow;
 
 class TitlePictures : public ::testing::Test {
 protected:
-    TitlePictures() {
-        gfx = moonhollow_test::HeadlessGraphics(flow.Run().GetRuntime(), 1280, 720);
-    }
+    TitlePictures() { gfx = moonhollow_test::HeadlessGraphics(flow.Run().GetRuntime(), 1280, 720); }
     ~TitlePictures() override {
         flow.Run().GetRuntime().Shutdown();
         gfx.reset();

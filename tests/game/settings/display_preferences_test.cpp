@@ -13,9 +13,9 @@
 
 namespace {
 
-using Larkspur::Moonhollow::Settings::DisplayPreferences;
 using engine::LogLevel;
 using engine::PreferenceStore;
+using Larkspur::Moonhollow::Settings::DisplayPreferences;
 
 // A headless game (1920x1080, windowed) with the preference store in a fresh folder.
 class DisplayPreferencesTest : public ::testing::Test {
@@ -129,8 +129,8 @@ TEST_F(DisplayPreferencesTest, TextDelayIsReadWithinItsBounds) {
         const char* stored;
         float delay;
     };
-    for (const Case& c : {Case{"1", 1.0f}, Case{"0", 0.0f}, Case{"1000.0", 1.0f}, Case{"3e38", 1.0f},
-                          Case{"-2", 0.0f}, Case{"1e-30", 0.0f}, Case{"0.5", 0.5f}}) {
+    for (const Case& c : {Case{"1", 1.0f}, Case{"0", 0.0f}, Case{"1000.0", 1.0f}, Case{"3e38", 1.0f}, Case{"-2", 0.0f},
+                          Case{"1e-30", 0.0f}, Case{"0.5", 0.5f}}) {
         SCOPED_TRACE(c.stored);
         WriteFile(std::string(R"({"TextDelay": )") + c.stored + "}");
         EXPECT_FLOAT_EQ(DisplayPreferences::TextDelay(), c.delay);

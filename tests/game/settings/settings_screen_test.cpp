@@ -96,7 +96,8 @@ TEST_F(SettingsTest, AStoredFontSizeThatIsNotOfferedShowsAsItIsAndStepsToTheNear
         const char* after;
     };
     OpenFromTitle();
-    for (Case c : {Case{26, "More", "28pt"}, Case{26, "Less", "24pt"}, Case{40, "More", "28pt"}, Case{12, "Less", "20pt"}}) {
+    for (Case c :
+         {Case{26, "More", "28pt"}, Case{26, "Less", "24pt"}, Case{40, "More", "28pt"}, Case{12, "Less", "20pt"}}) {
         SCOPED_TRACE(c.stored);
         DisplayPreferences::SetFontSize(c.stored);
         engine::PreferenceStore::Current().Save();
@@ -280,8 +281,8 @@ TEST_F(SettingsTest, TheNextStartOpensAtTheStoredSizeNeverLargerThanTheDesktop) 
         int width, height, fullScreen;
         int openWidth, openHeight;
     };
-    for (Case c : {Case{1600, 900, 0, 1600, 900}, Case{2560, 1440, 0, 1920, 1080}, Case{2560, 1440, 1, 1920, 1080}, Case{100000, 100000, 1, 1920, 1080},
-                   Case{0, 0, 0, 1280, 720}}) {
+    for (Case c : {Case{1600, 900, 0, 1600, 900}, Case{2560, 1440, 0, 1920, 1080}, Case{2560, 1440, 1, 1920, 1080},
+                   Case{100000, 100000, 1, 1920, 1080}, Case{0, 0, 0, 1280, 720}}) {
         SCOPED_TRACE(c.width);
         DisplayPreferences::SetWidth(c.width);
         DisplayPreferences::SetHeight(c.height);

@@ -17,6 +17,7 @@
 
 namespace {
 
+using engine::LogLevel;
 using Larkspur::Events::ConversationEvents;
 using Larkspur::Events::TalkerEvents;
 using Larkspur::Moonhollow::Actor;
@@ -27,7 +28,6 @@ using Larkspur::Moonhollow::EntityEvents;
 using Larkspur::Moonhollow::NPCSpeechView;
 using Larkspur::Moonhollow::Props;
 using Larkspur::Moonhollow::TalkerView;
-using engine::LogLevel;
 
 constexpr const char* EXPRESSIONS = R"({ "default": "neutral",
     "states": { "neutral": { "sprite": "p/neutral" }, "happy": { "sprite": "p/happy" },
@@ -77,7 +77,10 @@ protected:
         run->Scenes().LoadNow("Room");
         run->AdvanceFrames(1);
         const void* me = this;
-        ConversationEvents::OnSetNPCSpeech.Add(me, 1, [this](NPCSpeechView* view) { bubble = view; ++bubbleChanges; });
+        ConversationEvents::OnSetNPCSpeech.Add(me, 1, [this](NPCSpeechView* view) {
+            bubble = view;
+            ++bubbleChanges;
+        });
     }
     ~StageTest() override { ConversationEvents::OnSetNPCSpeech.Remove(this, 1); }
 
@@ -86,7 +89,9 @@ protected:
     std::string Mood(const std::string& path) {
         return run->Find(path)->GetComponent<engine::Animator>()->CurrentState();
     }
-    bool SpriteOn(const std::string& path) { return run->Find(path)->GetComponent<engine::SpriteRenderer>()->Enabled(); }
+    bool SpriteOn(const std::string& path) {
+        return run->Find(path)->GetComponent<engine::SpriteRenderer>()->Enabled();
+    }
 
     moonhollow_test::TempDir temp;
     std::unique_ptr<engine::HeadlessRunner> run;

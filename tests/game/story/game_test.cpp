@@ -28,7 +28,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // What the driver tells the views.
-const std::initializer_list<std::string_view> SPEECH = {"Narrator|", "Player|", "NPC|", "Interrupt|", "Choices|", "Quiz|"};
+const std::initializer_list<std::string_view> SPEECH = {"Narrator|",  "Player|",  "NPC|",
+                                                        "Interrupt|", "Choices|", "Quiz|"};
 
 class GameTest : public ::testing::Test {
 protected:
@@ -148,7 +149,8 @@ TEST_F(GameTest, ChoicesAreOfferedAndTheChosenOptionsLineIsSteppedOver) {
     Jump("choices");
     Continue();
     Continue();
-    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Pick one.|Osric|neutral", "Choices|Pimsy: The first.;Pimsy: The second."));
+    EXPECT_THAT(flow.Only(SPEECH),
+                ElementsAre("NPC|Pick one.|Osric|neutral", "Choices|Pimsy: The first.;Pimsy: The second."));
     flow.ClearRecords();
     StoryEvents::Choose(1);
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Second, then.|Osric|happy"));
@@ -283,8 +285,9 @@ TEST_F(GameTest, SpeakerFlagShowsAndHidesTheSpeakingCharacter) {
     Jump("speaker_flag");
     Continue();
     Continue();
-    EXPECT_THAT(flow.Only({"ShowActor|", "HideActor|", "NPC|", "Narrator|"}),
-                ElementsAre("ShowActor|Nessa|happy", "NPC|Hello!|Nessa|happy", "HideActor|Nessa", "Narrator|Nessa left.|"));
+    EXPECT_THAT(
+        flow.Only({"ShowActor|", "HideActor|", "NPC|", "Narrator|"}),
+        ElementsAre("ShowActor|Nessa|happy", "NPC|Hello!|Nessa|happy", "HideActor|Nessa", "Narrator|Nessa left.|"));
 }
 
 TEST_F(GameTest, MinigameDirectiveSwitchesWithoutTheLoadingScreenAndWaits) {
@@ -422,9 +425,10 @@ TEST_F(GameTest, KeysBecomeOneContinueRequestPerFrame) {
         std::vector<engine::Key> keys;
         int requests;
     };
-    for (const auto& c : {Case{{engine::Key::Space}, 1}, Case{{engine::Key::Return}, 1}, Case{{engine::Key::KeypadEnter}, 1},
-                          Case{{engine::Key::Space, engine::Key::Return, engine::Key::KeypadEnter}, 1},
-                          Case{{engine::Key::Escape}, 0}}) {
+    for (const auto& c :
+         {Case{{engine::Key::Space}, 1}, Case{{engine::Key::Return}, 1}, Case{{engine::Key::KeypadEnter}, 1},
+          Case{{engine::Key::Space, engine::Key::Return, engine::Key::KeypadEnter}, 1},
+          Case{{engine::Key::Escape}, 0}}) {
         flow.ClearRecords();
         for (auto k : c.keys) flow.Run().Input().Release(k);
         flow.Frames(1);
@@ -489,7 +493,8 @@ TEST_F(GameTest, SkipStopsAtTheJournalWhichOpensAndItsBackGoesOn) {
     flow.Settle();
     EXPECT_FALSE(game().paused());
     EXPECT_FALSE(flow.IsLoaded("_CharacterSheet"));
-    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|Opening the journal.|", "Interrupt|The index would open here."));
+    EXPECT_THAT(flow.Only(SPEECH),
+                ElementsAre("Narrator|Opening the journal.|", "Interrupt|The index would open here."));
     // And the keys move the story again.
     flow.ForwardContinueToStory();
     flow.Press();
@@ -514,7 +519,8 @@ TEST_F(GameTest, TheJournalAskedForDuringASkipLeavesTheStoryRunning) {
 TEST_F(GameTest, SkipOverAMinigameStartsItsSwitchAndGoesOnToTheChoice) {
     Jump("skip_minigame");
     StoryEvents::Skip();
-    EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Narrator|A duel starts.|", "Narrator|After the duel.|", "Choices|Good game."));
+    EXPECT_THAT(flow.Only(SPEECH),
+                ElementsAre("Narrator|A duel starts.|", "Narrator|After the duel.|", "Choices|Good game."));
     flow.Settle();
     EXPECT_EQ(flow.ActiveScene(), "Fizzlepop");
 }
@@ -592,10 +598,10 @@ TEST_F(GameTest, SaveThenLoadPutsThePlayerBackInTheSavedRoomAndLine) {
     flow.Settle();
     EXPECT_EQ(flow.ActiveScene(), "Classroom");
     EXPECT_EQ(state().CurrentScene->Name, "Classroom");
-    EXPECT_THAT(flow.Only({"BeforeScene", "AfterScene", "NPC|", "UI.ShowSidebar", "Music|", "HideActor|"}),
-                ElementsAre("BeforeSceneUnload", "BeforeSceneLoad", "AfterSceneLoad", "UI.ShowSidebar",
-                            "NPC|Welcome to class.|Osric|neutral", "UI.ShowSidebar", "Music|MorningTheme",
-                            "HideActor|"));
+    EXPECT_THAT(
+        flow.Only({"BeforeScene", "AfterScene", "NPC|", "UI.ShowSidebar", "Music|", "HideActor|"}),
+        ElementsAre("BeforeSceneUnload", "BeforeSceneLoad", "AfterSceneLoad", "UI.ShowSidebar",
+                    "NPC|Welcome to class.|Osric|neutral", "UI.ShowSidebar", "Music|MorningTheme", "HideActor|"));
 }
 
 // The save keeps only what differs from the story's start; loading it into a story
@@ -682,13 +688,14 @@ TEST(GameBegin, SwitchesToTheStoryRoomThenShowsTheFirstLineAfterADelay) {
     fresh.Settle();
     EXPECT_EQ(fresh.ActiveScene(), "Bedroom");
     EXPECT_THAT(fresh.Only({"UI.ShowSidebar", "BeforeScene", "AfterScene", "active", "HideAllActors"}),
-                ElementsAre("UI.ShowSidebar", "BeforeSceneUnload", "HideAllActors", "active Start",
-                            "active Bedroom", "BeforeSceneLoad", "AfterSceneLoad", "HideAllActors"));
+                ElementsAre("UI.ShowSidebar", "BeforeSceneUnload", "HideAllActors", "active Start", "active Bedroom",
+                            "BeforeSceneLoad", "AfterSceneLoad", "HideAllActors"));
     fresh.ClearRecords();
     fresh.Seconds(Game::FIRST_LINE_DELAY - 0.1);
     EXPECT_THAT(fresh.Only(SPEECH), IsEmpty());
     fresh.Seconds(0.2);
-    EXPECT_THAT(fresh.Only({"Music|", "Narrator|"}), ElementsAre("Music|MorningTheme", "Narrator|Ready.|", "Music|MorningTheme"));
+    EXPECT_THAT(fresh.Only({"Music|", "Narrator|"}),
+                ElementsAre("Music|MorningTheme", "Narrator|Ready.|", "Music|MorningTheme"));
     ASSERT_TRUE(Game::State());
     EXPECT_EQ(Game::State()->CurrentScene->Name, "Bedroom");
     EXPECT_EQ(Game::State()->CurrentScene->DisplayName, "Your Bedroom");

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-using Larkspur::Utils::ArgumentError;
-using Larkspur::Utils::FormatError;
 using Larkspur::Moonhollow::Data::DirectiveVerb;
 using Larkspur::Moonhollow::Data::LineKind;
 using Larkspur::Moonhollow::Data::LineTags;
+using Larkspur::Utils::ArgumentError;
+using Larkspur::Utils::FormatError;
 using Larkspur::Utils::Parser;
 
 namespace {
@@ -169,12 +169,18 @@ TEST_F(ParserTest, KeywordTestsMatchExactlyOneKeyword) {
         const char* matches;  // the one keyword that matches, or none
     };
     const std::vector<Case> cases = {
-        {">>> changescene: 1", "changescene"},   {">>> ChangeScene: 2", "changescene"},
-        {">>> showjournal", "showjournal"},      {">>> showjournal:", nullptr},
-        {">>> sound: bell", "sound"},            {">>> show: lamp", "show"},
-        {">>> hide: lamp", "hide"},              {">>> showactor: osric", "showactor"},
-        {">>> hideactor: osric", "hideactor"},   {">>> playminigame: FIZZLEPOP", "playminigame"},
-        {">>> dance: now", nullptr},             {">>> changescene:1", nullptr},
+        {">>> changescene: 1", "changescene"},
+        {">>> ChangeScene: 2", "changescene"},
+        {">>> showjournal", "showjournal"},
+        {">>> showjournal:", nullptr},
+        {">>> sound: bell", "sound"},
+        {">>> show: lamp", "show"},
+        {">>> hide: lamp", "hide"},
+        {">>> showactor: osric", "showactor"},
+        {">>> hideactor: osric", "hideactor"},
+        {">>> playminigame: FIZZLEPOP", "playminigame"},
+        {">>> dance: now", nullptr},
+        {">>> changescene:1", nullptr},
         {">>>  sound: bell", nullptr},
     };
     for (const auto& c : cases) {

@@ -24,7 +24,8 @@ using Larkspur::Moonhollow::Data::Protagonist;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::initializer_list<std::string_view> SHOWN = {"Narrator|", "Player|", "NPC|", "Interrupt|", "Choices|", "Quiz|"};
+const std::initializer_list<std::string_view> SHOWN = {"Narrator|",  "Player|",  "NPC|",
+                                                       "Interrupt|", "Choices|", "Quiz|"};
 
 class Playthrough : public ::testing::Test {
 protected:
@@ -89,7 +90,7 @@ TEST_F(Playthrough, FromBeginToGameOverWithASaveLoadedAtTheEnd) {
     EXPECT_TRUE(flow.IsLoaded("_CharacterSheet"));
     EXPECT_THAT(Press(), IsEmpty());
     flow.ClearRecords();
-    StoryEvents::UnPause();  // the journal closes...
+    StoryEvents::UnPause();   // the journal closes...
     StoryEvents::Continue();  // ...and its back button goes on with the story
     EXPECT_THAT(flow.Only(SHOWN), ElementsAre("NPC|Now, take out your notebooks.|Osric|neutral"));
 

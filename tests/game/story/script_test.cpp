@@ -38,8 +38,9 @@ TEST_F(ScriptTest, GetStoryPicksTheProtagonistsAsset) {
         Protagonist player;
         const char* firstLine;
     };
-    for (auto c : {Case{Protagonist::Pimsy, "The alarm rings."}, Case{Protagonist::Ozenne, "Ozenne: Another day, another book."},
-                   Case{Protagonist(5), "Ozenne: Another day, another book."}}) {
+    for (auto c :
+         {Case{Protagonist::Pimsy, "The alarm rings."}, Case{Protagonist::Ozenne, "Ozenne: Another day, another book."},
+          Case{Protagonist(5), "Ozenne: Another day, another book."}}) {
         auto story = script->GetStory(c.player);
         ASSERT_TRUE(story);
         EXPECT_EQ(story->Continue(), std::string(c.firstLine) + "\n");

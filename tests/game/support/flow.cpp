@@ -40,10 +40,35 @@ std::string ChoiceTexts(const std::vector<ink::Choice>& choices) {
 
 // Keys for this recorder's handlers, one per event.
 enum Key : std::uintptr_t {
-    BEFORE_UNLOAD = 1, BEFORE_LOAD, AFTER_LOAD, UI_HIDE, UI_SHOW, UI_SHOW_SIDEBAR, UI_HIDE_SIDEBAR,
-    UI_SHOW_SKIP, UI_HIDE_SKIP, UI_SKILL_UP, NARRATOR, PLAYER, NPC, INTERRUPT, CHOICES, QUIZ, CONV_CONTINUE,
-    MUSIC, SOUND, RESUME, SHOW_ACTOR, HIDE_ACTOR, HIDE_ALL_ACTORS, SHOW_PROP, HIDE_PROP, MAP_SHOW, MAP_HIDE,
-    FORWARD, STORY_CONTINUE,
+    BEFORE_UNLOAD = 1,
+    BEFORE_LOAD,
+    AFTER_LOAD,
+    UI_HIDE,
+    UI_SHOW,
+    UI_SHOW_SIDEBAR,
+    UI_HIDE_SIDEBAR,
+    UI_SHOW_SKIP,
+    UI_HIDE_SKIP,
+    UI_SKILL_UP,
+    NARRATOR,
+    PLAYER,
+    NPC,
+    INTERRUPT,
+    CHOICES,
+    QUIZ,
+    CONV_CONTINUE,
+    MUSIC,
+    SOUND,
+    RESUME,
+    SHOW_ACTOR,
+    HIDE_ACTOR,
+    HIDE_ALL_ACTORS,
+    SHOW_PROP,
+    HIDE_PROP,
+    MAP_SHOW,
+    MAP_HIDE,
+    FORWARD,
+    STORY_CONTINUE,
 };
 
 }  // namespace
@@ -84,9 +109,10 @@ void Flow::Subscribe() {
     UIEvents::OnHideSkipButton.Add(me, UI_HIDE_SKIP, [this] { Note("UI.HideSkipButton"); });
     UIEvents::OnSkillUp.Add(me, UI_SKILL_UP,
                             [this](const std::string& n, int v) { Note("SkillUp|" + n + "|" + std::to_string(v)); });
-    ConversationEvents::OnNarratorSpeech.Add(me, NARRATOR, [this](const std::string& l, const std::vector<std::string>& t) {
-        Note("Narrator|" + l + "|" + Join(t, ","));
-    });
+    ConversationEvents::OnNarratorSpeech.Add(me, NARRATOR,
+                                             [this](const std::string& l, const std::vector<std::string>& t) {
+                                                 Note("Narrator|" + l + "|" + Join(t, ","));
+                                             });
     ConversationEvents::OnPlayerSpeech.Add(
         me, PLAYER, [this](const std::string& s, const std::string& l, const std::vector<std::string>& t) {
             Note("Player|" + s + "|" + l + "|" + Join(t, ","));
@@ -96,8 +122,8 @@ void Flow::Subscribe() {
             Note("NPC|" + l + "|" + s + "|" + Join(t, ","));
         });
     ConversationEvents::OnInterrupt.Add(me, INTERRUPT, [this](const std::string& l) { Note("Interrupt|" + l); });
-    ConversationEvents::OnShowChoices.Add(me, CHOICES,
-                                          [this](const std::vector<ink::Choice>& c) { Note("Choices|" + ChoiceTexts(c)); });
+    ConversationEvents::OnShowChoices.Add(
+        me, CHOICES, [this](const std::vector<ink::Choice>& c) { Note("Choices|" + ChoiceTexts(c)); });
     ConversationEvents::OnShowQuiz.Add(me, QUIZ, [this](const std::string& l, const std::vector<ink::Choice>& c) {
         Note("Quiz|" + l + "|" + ChoiceTexts(c));
     });
@@ -106,14 +132,14 @@ void Flow::Subscribe() {
     AudioEvents::OnPlayMusic.Add(me, MUSIC, [this](const std::string& n) { Note("Music|" + n); });
     AudioEvents::OnPlaySound.Add(me, SOUND, [this](const std::string& n) { Note("Sound|" + n); });
     AudioEvents::OnResume.Add(me, RESUME, [this] { Note("Audio.Resume"); });
-    EntityEvents::OnShowActor.Add(me, SHOW_ACTOR, [this](const std::vector<std::string>& a) { Note("ShowActor|" + Join(a, "|")); });
+    EntityEvents::OnShowActor.Add(me, SHOW_ACTOR,
+                                  [this](const std::vector<std::string>& a) { Note("ShowActor|" + Join(a, "|")); });
     EntityEvents::OnHideActor.Add(me, HIDE_ACTOR, [this](const std::string& n) { Note("HideActor|" + n); });
     EntityEvents::OnHideAllActors.Add(me, HIDE_ALL_ACTORS, [this] { Note("HideAllActors"); });
     EntityEvents::OnShowProp.Add(me, SHOW_PROP, [this](const std::string& n) { Note("ShowProp|" + n); });
     EntityEvents::OnHideProp.Add(me, HIDE_PROP, [this](const std::string& n) { Note("HideProp|" + n); });
-    MapEvents::OnShowConfirmation.Add(me, MAP_SHOW, [this](const std::string& s, const engine::TextureRef&) {
-        Note("MapConfirmation.Show|" + s);
-    });
+    MapEvents::OnShowConfirmation.Add(
+        me, MAP_SHOW, [this](const std::string& s, const engine::TextureRef&) { Note("MapConfirmation.Show|" + s); });
     MapEvents::OnHideConfirmation.Add(me, MAP_HIDE, [this] { Note("MapConfirmation.Hide"); });
 }
 

@@ -131,10 +131,6 @@ TEST_F(ChoicesTest, AClickPicksAtOnceOnADesktop) {
     Start(false);
     OfferFrom("choices");
 
-
-
-
-
     Touch(LIST + "Choice", 1);
     EXPECT_THAT(chosen, ElementsAre(0));
 }

@@ -145,7 +145,6 @@ TEST_F(ConversationTest, AClickOnTheConversationAreaContinues) {
     EXPECT_EQ(continues, 1);
 }
 
-
 // Two characters on stage answer each other quickly: the second bubble still
 // types when the player presses, so the press finishes it instead of moving on.
 TEST_F(ConversationTest, AQuickReplyFromAnotherCharacterFinishesTypingBeforeItAdvances) {

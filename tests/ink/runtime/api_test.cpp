@@ -59,10 +59,13 @@ TEST_F(ApiStory, BoundExternalReplacesTheFallbackAndGetsItsArguments) {
 
 TEST_F(ApiStory, ExternalThatIsNotLookaheadSafeRunsOnce) {
     int calls = 0;
-    story.BindExternalFunction("shout", [&](std::span<const ink::Value>) {
-        ++calls;
-        return ink::Value::String("LOUD");
-    }, false);
+    story.BindExternalFunction(
+        "shout",
+        [&](std::span<const ink::Value>) {
+            ++calls;
+            return ink::Value::String("LOUD");
+        },
+        false);
     EXPECT_EQ(story.ContinueMaximally(), "Hello, Guest.\nYou have 4 gold.\nLOUD and (psst).\n");
     EXPECT_EQ(calls, 1);
 }
@@ -90,7 +93,8 @@ TEST_F(ApiStory, WrittenVariableIsWhatTheStoryPrints) {
 TEST_F(ApiStory, ObserverRunsOnceBeforeTheStepThatChangedTheValueReturns) {
     using Call = std::pair<std::string, int>;
     std::vector<Call> calls;
-    story.ObserveVariable("gold", [&](const std::string& name, const ink::Value& v) { calls.emplace_back(name, v.AsInt()); });
+    story.ObserveVariable("gold",
+                          [&](const std::string& name, const ink::Value& v) { calls.emplace_back(name, v.AsInt()); });
     // The "Hello" line: looking ahead for glue runs the assignment after it,
     // and takes it back when the line turns out to be complete. Nobody hears of it.
     story.Continue();
@@ -195,9 +199,7 @@ TEST(StoryLoad, BrokenCompiledTextsAreLoadErrors) {
         "{\"inkVersion\":21,\"root\":[{\"*\":\"0\",\"flg\":\"x\"},null]}",
         "{\"inkVersion\":21,\"root\":[\"^a\",null]} trailing",
     };
-    for (const char* text : cases) {
-        EXPECT_THROW(ink::Story{text}, ink::LoadError) << text;
-    }
+    for (const char* text : cases) { EXPECT_THROW(ink::Story{text}, ink::LoadError) << text; }
 }
 
 TEST(StoryLoad, ByteOrderMarkIsSkipped) {
@@ -238,16 +240,15 @@ TEST(StoryRuntime, RunawayStoriesEndInAStoryErrorAfterBoundedWork) {
         try {
             story.Continue();
             ADD_FAILURE() << "no story error";
-        } catch (const ink::StoryError& e) {
-            EXPECT_THAT(e.what(), testing::HasSubstr(c.message));
-        }
+        } catch (const ink::StoryError& e) { EXPECT_THAT(e.what(), testing::HasSubstr(c.message)); }
         EXPECT_FALSE(story.CanContinue());
     }
 }
 
 // A list item at the edge of int plus one is no item, as any other missing item.
 TEST(StoryRuntime, ListIncrementBeyondIntIsAnEmptyList) {
-    ink::Story story(R"ink({"inkVersion":21,"listDefs":{"L":{"a":2147483647}},"root":[["ev",{"list":{"L.a":2147483647}},1,"+","out","/ev","\n","end",null],"done",null]})ink");
+    ink::Story story(
+        R"ink({"inkVersion":21,"listDefs":{"L":{"a":2147483647}},"root":[["ev",{"list":{"L.a":2147483647}},1,"+","out","/ev","\n","end",null],"done",null]})ink");
     EXPECT_EQ(story.Continue(), "\n");
 }
 

@@ -15,9 +15,9 @@ std::string Repeat(const std::string& piece, size_t times) {
 }
 
 TEST(LargeStory, LongTextsAndADivertFarIntoALongContainerPlay) {
-    const std::string huge = Repeat("ab", 40000);     // longer than a 64 KB text block
-    const std::string longer = Repeat("xyz", 100);    // too long for a one-byte length
-    const size_t skipped = 40000;                      // past what an instruction keeps inline
+    const std::string huge = Repeat("ab", 40000);   // longer than a 64 KB text block
+    const std::string longer = Repeat("xyz", 100);  // too long for a one-byte length
+    const size_t skipped = 40000;                   // past what an instruction keeps inline
     std::string json = "{\"inkVersion\":21,\"root\":[{\"->\":\"1." + std::to_string(skipped) + "\"},[" +
                        Repeat("\"nop\",", skipped) + "\"^" + huge + "\",\"\\n\",\"^" + longer +
                        "\",\"\\n\",\"^short\",\"\\n\",\"done\",null],null]}";

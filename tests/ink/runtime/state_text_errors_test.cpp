@@ -21,7 +21,8 @@ namespace {
 //   You have {gold} gold.
 //   + [Buy] -> top
 //   + [Leave] -> END
-const char* const SHOP_STORY = R"ink({"inkVersion":21,"root":[["^Hello.","\n",{"->":"shop"},["done",{"#n":"g-0"}],null],"done",{"shop":[[["ev",{"VAR?":"gold"},1,"+",{"VAR=":"gold","re":true},"/ev","^You have ","ev",{"VAR?":"gold"},"out","/ev","^ gold.","\n","ev","str","^Buy","/str","/ev",{"*":".^.c-0","flg":4},"ev","str","^Leave","/str","/ev",{"*":".^.c-1","flg":4},{"c-0":["^ ",{"->":".^.^"},"\n",null],"c-1":["^ ","end","\n",null],"#n":"top"}],null],null],"global decl":["ev",{"list":{"colours.green":2}},{"VAR=":"colours"},3,{"VAR=":"gold"},{"VAR?":"colours.green"},{"VAR=":"seen"},"/ev","end",null]}],"listDefs":{"colours":{"red":1,"green":2,"blue":3}}})ink";
+const char* const SHOP_STORY =
+    R"ink({"inkVersion":21,"root":[["^Hello.","\n",{"->":"shop"},["done",{"#n":"g-0"}],null],"done",{"shop":[[["ev",{"VAR?":"gold"},1,"+",{"VAR=":"gold","re":true},"/ev","^You have ","ev",{"VAR?":"gold"},"out","/ev","^ gold.","\n","ev","str","^Buy","/str","/ev",{"*":".^.c-0","flg":4},"ev","str","^Leave","/str","/ev",{"*":".^.c-1","flg":4},{"c-0":["^ ",{"->":".^.^"},"\n",null],"c-1":["^ ","end","\n",null],"#n":"top"}],null],null],"global decl":["ev",{"list":{"colours.green":2}},{"VAR=":"colours"},3,{"VAR=":"gold"},{"VAR?":"colours.green"},{"VAR=":"seen"},"/ev","end",null]}],"listDefs":{"colours":{"red":1,"green":2,"blue":3}}})ink";
 
 // Plays to the second choice point, so the state holds visits, turns,
 // changed variables and pending choices.
@@ -85,7 +86,7 @@ TEST(StateTextErrors, GoodTextStillLoadsAfterFailures) {
     other.LoadStateJson(saved);
     EXPECT_EQ(other.StateToJson(), saved);
     ASSERT_EQ(other.CurrentChoices().size(), 2u);
-    other.ChooseChoiceIndex(1);   // Leave
+    other.ChooseChoiceIndex(1);  // Leave
     EXPECT_EQ(other.ContinueMaximally(), "");
     EXPECT_FALSE(other.CanContinue());
     EXPECT_TRUE(other.CurrentChoices().empty());

@@ -66,14 +66,19 @@ TEST(StoryCheckMaps, ReportsAMapWithNowhereToGo) {
     auto problems = ProblemsWithMaps("map_rules", shut);
     EXPECT_TRUE(Has(problems, "map_rules: the Interior map offers no place to go on day 1 in the evening") ||
                 std::any_of(problems.begin(), problems.end(),
-                            [](const std::string& p) { return p.find("the Interior map offers no place to go on day 1 in the evening") != std::string::npos; }))
+                            [](const std::string& p) {
+                                return p.find("the Interior map offers no place to go on day 1 in the evening") !=
+                                       std::string::npos;
+                            }))
         << Joined(problems);
 }
 
 TEST(StoryCheckMaps, UnreadableMapPlacesAreAProblemOfTheirOwn) {
-    auto problems = ProblemsWithMaps("map_rules", R"({ "maps": [ { "scene": "Interior", "places": [ { "name": "Hall", "open": "D >" } ] } ] })");
+    auto problems = ProblemsWithMaps(
+        "map_rules", R"({ "maps": [ { "scene": "Interior", "places": [ { "name": "Hall", "open": "D >" } ] } ] })");
     ASSERT_FALSE(problems.empty());
-    EXPECT_NE(problems.front().find("the map places cannot be read: Interior, Hall"), std::string::npos) << Joined(problems);
+    EXPECT_NE(problems.front().find("the map places cannot be read: Interior, Hall"), std::string::npos)
+        << Joined(problems);
 }
 
 }  // namespace

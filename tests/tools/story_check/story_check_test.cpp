@@ -78,14 +78,17 @@ class BrokenStory : public testing::TestWithParam<Broken> {};
 TEST_P(BrokenStory, ReportsTheProblemWithWhereItIs) {
     auto problems = ProblemsOf(GetParam().Fixture);
     EXPECT_NE(std::find(problems.begin(), problems.end(), GetParam().Expected), problems.end())
-        << "expected: " << GetParam().Expected << "\ngot:\n" << Joined(problems);
+        << "expected: " << GetParam().Expected << "\ngot:\n"
+        << Joined(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, BrokenStory,
     testing::Values(
-        Broken{"bad_globals", "story: global \"showMap\" is declared as \"open\"; the game needs a flag (the integer 0 or 1)"},
-        Broken{"bad_globals", "story: global \"JournalOpen\" is not declared; the game needs it as a flag (the integer 0 or 1)"},
+        Broken{"bad_globals",
+               "story: global \"showMap\" is declared as \"open\"; the game needs a flag (the integer 0 or 1)"},
+        Broken{"bad_globals",
+               "story: global \"JournalOpen\" is not declared; the game needs it as a flag (the integer 0 or 1)"},
         Broken{"bad_directives", "story: unknown directive \"dance:\" in \">>> dance: now\""},
         Broken{"bad_directives", "story: unknown directive \"showjournal:\" in \">>> showjournal:\""},
         Broken{"bad_directives", "story: directive \">>> sound:\" has no argument"},
@@ -93,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"bad_directives", "story: no sound clip named \"kazoo\""},
         Broken{"bad_directives", "story: no sound clip named \"../sfx/bell\""},
         Broken{"bad_directives", "story: no minigame named \"chess\""},
-        Broken{"bad_directives", "story: \">>> showactor: gandalf\" names \"gandalf\", who is not in the character registry"},
+        Broken{"bad_directives",
+               "story: \">>> showactor: gandalf\" names \"gandalf\", who is not in the character registry"},
         Broken{"missing_room", "story: moves to the room \"Moonbase\", which is not a scene in the build"},
         Broken{"moved_room", "go: moves to the room \"Attic\", which is not a scene in the build"},
         Broken{"bad_music", "story: no music track named \"Polka\""},
@@ -133,15 +137,16 @@ TEST(StoryCheck, DeepNestingIsUnreadableAndAKnotlessStoryIsRead) {
     std::string deep = R"({"inkVersion":21,"root":[)" + std::string(100000, '[') + "null" + std::string(100000, ']') +
                        R"(,"done",{}]})";
     EXPECT_THAT(CheckStory(deep, MOONHOLLOW_ASSETS_DIR).Unreadable, ::testing::HasSubstr("nested more than"));
-    const auto knotless = CheckStory(R"({"inkVersion":21,"root":[["^Hello","\n",["done",{"#n":"g-0"}],null],"done",null],"listDefs":{}})",
-                                     MOONHOLLOW_ASSETS_DIR);
+    const auto knotless =
+        CheckStory(R"({"inkVersion":21,"root":[["^Hello","\n",["done",{"#n":"g-0"}],null],"done",null],"listDefs":{}})",
+                   MOONHOLLOW_ASSETS_DIR);
     EXPECT_EQ(knotless.Unreadable, "");
 }
 
 TEST(StoryCheck, Utf16LengthCountsSurrogatePairsAsTwo) {
     EXPECT_EQ(Utf16Length("abc"), 3);
-    EXPECT_EQ(Utf16Length("caf\xC3\xA9"), 4);          // é: one unit
-    EXPECT_EQ(Utf16Length("\xF0\x9F\x8C\x99"), 2);     // a crescent moon: a surrogate pair
+    EXPECT_EQ(Utf16Length("caf\xC3\xA9"), 4);       // é: one unit
+    EXPECT_EQ(Utf16Length("\xF0\x9F\x8C\x99"), 2);  // a crescent moon: a surrogate pair
 }
 
 int RunTool(const std::string& args) {

@@ -21,7 +21,7 @@ struct AudioClip {
     std::string Name;  // the bare name, as the file is called
     std::filesystem::path File;
     bool Streamed = false;
-    double Length = 0.0;  // seconds; 0 when unknown
+    double Length = 0.0;         // seconds; 0 when unknown
     std::shared_ptr<void> Data;  // the device's decoded form
 };
 using AudioClipRef = std::shared_ptr<const AudioClip>;

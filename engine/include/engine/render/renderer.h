@@ -35,7 +35,7 @@ enum class NineSliceDrawing { Auto, Composed, Geometry };
 
 struct RendererOptions {
     std::string Title = "Moonhollow";
-    int Width = 1280;   // window size in points, or the headless surface in pixels
+    int Width = 1280;  // window size in points, or the headless surface in pixels
     int Height = 720;
     bool Headless = false;
     bool VSync = true;
@@ -79,8 +79,8 @@ public:
     const std::vector<PixelRect>& RedrawnRegions() const { return redrawn_; }
 
     // Draws a texture (or the src part of it, in texture pixels) into dst, tinted.
-    void DrawTexture(const Texture& texture, const Rect& dst, Color tint = WHITE,
-                     const Rect* src = nullptr, bool flipX = false, bool flipY = false);
+    void DrawTexture(const Texture& texture, const Rect& dst, Color tint = WHITE, const Rect* src = nullptr,
+                     bool flipX = false, bool flipY = false);
     // Nine-slice: corners keep their size (borders in the picture's own units,
     // times borderScale), edges stretch along one axis, the centre along both.
     void DrawNineSlice(const Texture& texture, const Rect& dst, const Borders& borders, float borderScale,
@@ -144,7 +144,7 @@ private:
     bool inFrame_ = false;
     bool drawnInPlace_ = false;  // pixels were read mid-frame; the rest of it draws at once
     bool redrawAll_ = true;
-    bool clipped_ = false;       // whether sdlClip_ is in force
+    bool clipped_ = false;  // whether sdlClip_ is in force
     PixelRect sdlClip_;
     int frameWidth_ = 0, frameHeight_ = 0, shownWidth_ = 0, shownHeight_ = 0;
     Color clear_ = BLACK, shownClear_ = BLACK;

@@ -30,7 +30,7 @@ struct TextStyle {
     VerticalAlign Vertical = VerticalAlign::Top;
     bool Wrap = true;
     bool RichText = true;
-    float LineSpacing = 1.0f;  // times each line's natural height
+    float LineSpacing = 1.0f;   // times each line's natural height
     float TagSizeScale = 1.0f;  // pixels per unit of a <size=N> tag (the element's scale)
 
     bool operator==(const TextStyle&) const = default;
@@ -39,9 +39,9 @@ struct TextStyle {
 struct LaidOutGlyph {
     Font* Face = nullptr;
     uint32_t Codepoint = 0;
-    int Char = 0;     // index among the shown characters
+    int Char = 0;  // index among the shown characters
     int Line = 0;
-    float X = 0.0f;   // pen position on the baseline, relative to the box
+    float X = 0.0f;  // pen position on the baseline, relative to the box
     float Y = 0.0f;
     Color Colour;
 };
@@ -58,9 +58,9 @@ struct TextLine {
 struct TextLayout {
     std::vector<LaidOutGlyph> Glyphs;  // drawable glyphs only (no spaces or breaks)
     std::vector<TextLine> Lines;
-    int CharCount = 0;   // shown characters, spaces and line breaks included
-    float Width = 0.0f;  // of the widest line
-    float Height = 0.0f; // of all lines
+    int CharCount = 0;    // shown characters, spaces and line breaks included
+    float Width = 0.0f;   // of the widest line
+    float Height = 0.0f;  // of all lines
     float BoxWidth = 0.0f;
     float BoxHeight = 0.0f;
     Rect Bounds() const;  // the inked area's box relative to the layout box, roughly

@@ -63,8 +63,8 @@ private:
     Renderer& renderer_;
     std::filesystem::path root_;
     float rasterScale_ = 1.0f;
-    std::unordered_map<std::string, TextureRef> textures_;      // by file
-    std::unordered_map<std::string, std::string> aliases_;     // asset path -> file
+    std::unordered_map<std::string, TextureRef> textures_;  // by file
+    std::unordered_map<std::string, std::string> aliases_;  // asset path -> file
     std::unordered_set<std::string> missing_;
     std::unique_ptr<PictureDecodes> decodes_;
     std::unordered_map<std::string, Ahead> pending_;  // by file

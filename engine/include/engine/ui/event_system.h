@@ -55,8 +55,8 @@ private:
 
     Handle<GameObject> selected_;
     Handle<GameObject> hovered_;
-    Handle<GameObject> pressed_;       // where the press began (its down handler)
-    Handle<GameObject> clickTarget_;   // the click handler of the pressed object
+    Handle<GameObject> pressed_;      // where the press began (its down handler)
+    Handle<GameObject> clickTarget_;  // the click handler of the pressed object
     Handle<GameObject> dragTarget_;
     Handle<GameObject> worldPressed_;
     bool dragging_ = false;

@@ -86,9 +86,15 @@ private:
 };
 
 enum class TextAnchor : int {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 class Text : public Graphic {
@@ -96,7 +102,7 @@ public:
     Text() { RaycastTarget = false; }
 
     std::string Content;
-    std::string Font;       // family asset path; empty: the default font
+    std::string Font;        // family asset path; empty: the default font
     float FontSize = 24.0f;  // canvas units
     TextAnchor Alignment = TextAnchor::UpperLeft;
     bool Wrap = true;

@@ -23,7 +23,7 @@ public:
     bool Horizontal = false;
     bool Vertical = true;
     float ScrollSensitivity = 40.0f;  // canvas units per wheel step
-    Event<Vec2> OnValueChanged;        // the normalised position
+    Event<Vec2> OnValueChanged;       // the normalised position
 
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float t);

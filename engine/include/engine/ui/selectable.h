@@ -174,8 +174,12 @@ private:
     void Set(float v, bool notify);
     void SetFromPointer(Vec2 screen);
     void UpdateVisuals();
-    bool Horizontal() const { return Direction == SliderDirection::LeftToRight || Direction == SliderDirection::RightToLeft; }
-    bool Reversed() const { return Direction == SliderDirection::RightToLeft || Direction == SliderDirection::TopToBottom; }
+    bool Horizontal() const {
+        return Direction == SliderDirection::LeftToRight || Direction == SliderDirection::RightToLeft;
+    }
+    bool Reversed() const {
+        return Direction == SliderDirection::RightToLeft || Direction == SliderDirection::TopToBottom;
+    }
     float value_ = 0.0f;
 };
 

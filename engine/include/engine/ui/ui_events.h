@@ -31,23 +31,83 @@ struct MoveEventData {
     bool Used = false;
 };
 
-class PointerEnterHandler { public: virtual ~PointerEnterHandler() = default; virtual void OnPointerEnter(PointerEventData&) = 0; };
-class PointerExitHandler { public: virtual ~PointerExitHandler() = default; virtual void OnPointerExit(PointerEventData&) = 0; };
-class PointerDownHandler { public: virtual ~PointerDownHandler() = default; virtual void OnPointerDown(PointerEventData&) = 0; };
-class PointerUpHandler { public: virtual ~PointerUpHandler() = default; virtual void OnPointerUp(PointerEventData&) = 0; };
-class PointerClickHandler { public: virtual ~PointerClickHandler() = default; virtual void OnPointerClick(PointerEventData&) = 0; };
-class BeginDragHandler { public: virtual ~BeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData&) = 0; };
-class DragHandler { public: virtual ~DragHandler() = default; virtual void OnDrag(PointerEventData&) = 0; };
-class EndDragHandler { public: virtual ~EndDragHandler() = default; virtual void OnEndDrag(PointerEventData&) = 0; };
-class ScrollHandler { public: virtual ~ScrollHandler() = default; virtual void OnScroll(PointerEventData&) = 0; };
-class SelectHandler { public: virtual ~SelectHandler() = default; virtual void OnSelect(BaseEventData&) = 0; };
-class DeselectHandler { public: virtual ~DeselectHandler() = default; virtual void OnDeselect(BaseEventData&) = 0; };
-class SubmitHandler { public: virtual ~SubmitHandler() = default; virtual void OnSubmit(BaseEventData&) = 0; };
-class CancelHandler { public: virtual ~CancelHandler() = default; virtual void OnCancel(BaseEventData&) = 0; };
-class MoveHandler { public: virtual ~MoveHandler() = default; virtual void OnMove(MoveEventData&) = 0; };
+class PointerEnterHandler {
+public:
+    virtual ~PointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData&) = 0;
+};
+class PointerExitHandler {
+public:
+    virtual ~PointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData&) = 0;
+};
+class PointerDownHandler {
+public:
+    virtual ~PointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData&) = 0;
+};
+class PointerUpHandler {
+public:
+    virtual ~PointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData&) = 0;
+};
+class PointerClickHandler {
+public:
+    virtual ~PointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData&) = 0;
+};
+class BeginDragHandler {
+public:
+    virtual ~BeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData&) = 0;
+};
+class DragHandler {
+public:
+    virtual ~DragHandler() = default;
+    virtual void OnDrag(PointerEventData&) = 0;
+};
+class EndDragHandler {
+public:
+    virtual ~EndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData&) = 0;
+};
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    virtual void OnScroll(PointerEventData&) = 0;
+};
+class SelectHandler {
+public:
+    virtual ~SelectHandler() = default;
+    virtual void OnSelect(BaseEventData&) = 0;
+};
+class DeselectHandler {
+public:
+    virtual ~DeselectHandler() = default;
+    virtual void OnDeselect(BaseEventData&) = 0;
+};
+class SubmitHandler {
+public:
+    virtual ~SubmitHandler() = default;
+    virtual void OnSubmit(BaseEventData&) = 0;
+};
+class CancelHandler {
+public:
+    virtual ~CancelHandler() = default;
+    virtual void OnCancel(BaseEventData&) = 0;
+};
+class MoveHandler {
+public:
+    virtual ~MoveHandler() = default;
+    virtual void OnMove(MoveEventData&) = 0;
+};
 // A scene object (not an interface element) with a PointerArea: the press that
 // began on it has been released, wherever the pointer is now.
-class PointerReleaseHandler { public: virtual ~PointerReleaseHandler() = default; virtual void OnPointerRelease() = 0; };
+class PointerReleaseHandler {
+public:
+    virtual ~PointerReleaseHandler() = default;
+    virtual void OnPointerRelease() = 0;
+};
 
 // The first object from `start` upwards with a handler H, or null.
 template <class H>
