@@ -15,7 +15,8 @@ packages=(cmake ninja-build g++ pkg-config
           fonts-dejavu-core
           xvfb xauth xdotool   # the window tests, under a virtual display
           desktop-file-utils appstream  # the desktop entry and AppStream checks
-          python3)  # the include-order check
+          python3              # the include-order check
+          clang-format)        # the layout check
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 
