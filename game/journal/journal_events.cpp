@@ -5,23 +5,12 @@
 #include "events/ui_events.h"
 #include "journal/character.h"
 #include "scenes/scene_controller.h"
+#include "scenes/screen_openers.h"
 #include "events/story_status.h"
 
 namespace Larkspur::Events {
 
 using SceneControl::SceneController;
-
-namespace {
-
-void LoadScreen(const std::string& scene) {
-    if (auto* controller = SceneController::Instance()) controller->LoadUIScene(scene, nullptr);
-}
-
-void HideScreen(const std::string& scene) {
-    if (auto* controller = SceneController::Instance()) controller->HideUIScreen(scene, nullptr);
-}
-
-}  // namespace
 
 std::vector<std::string> JournalEvents::SCENES() {
     std::vector<std::string> scenes;

@@ -9,8 +9,6 @@ namespace Larkspur::Events {
 
 using SceneControl::SceneController;
 
-namespace {
-
 void LoadScreen(const std::string& scene) {
     if (auto* controller = SceneController::Instance()) controller->LoadUIScene(scene, nullptr);
 }
@@ -18,8 +16,6 @@ void LoadScreen(const std::string& scene) {
 void HideScreen(const std::string& scene) {
     if (auto* controller = SceneController::Instance()) controller->HideUIScreen(scene, nullptr);
 }
-
-}  // namespace
 
 void ChooseCharacterEvents::Show() { LoadScreen(SCENE); }
 void ChooseCharacterEvents::Hide() { HideScreen(SCENE); }

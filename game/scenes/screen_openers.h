@@ -7,6 +7,11 @@
 
 namespace Larkspur::Events {
 
+// Loads an overlay screen by name, or hides it, through the scene controller
+// (nothing when there is none).
+void LoadScreen(const std::string& scene);
+void HideScreen(const std::string& scene);
+
 class ChooseCharacterEvents {
 public:
     ChooseCharacterEvents() = delete;
