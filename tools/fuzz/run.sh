@@ -26,5 +26,9 @@ case "$name" in
 esac
 [ -d "tools/fuzz/corpus/$name" ] && cp -n "tools/fuzz/corpus/$name"/* "$corpus"/ 2>/dev/null || true
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-exec "$build/bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=1048576 \
-  -artifact_prefix="$crashes/" -print_final_stats=1 -jobs="$jobs" -workers="$jobs" "$corpus"
+# Several jobs fork workers that log to fuzz-N.log in the working folder: keep those with the build.
+parallel=()
+[ "$jobs" -gt 1 ] && parallel=(-jobs="$jobs" -workers="$jobs")
+cd "$build"
+exec "bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=1048576 \
+  -artifact_prefix="crashes/$name/" -print_final_stats=1 "${parallel[@]}" "corpus/$name"
