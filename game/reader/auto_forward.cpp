@@ -78,8 +78,10 @@ void AutoForward::OnUpdate() {
         waited_ = 0;  // the wait starts when the typing ends
         return;
     }
+    // The wait is worked out once, when the typing ends, not read from the preferences every frame.
+    if (waited_ == 0) waitFor_ = WaitFor(characters_, StoredPace());
     waited_ += GetTime().DeltaTime();
-    if (waited_ < WaitFor(characters_, StoredPace())) return;
+    if (waited_ < waitFor_) return;
     pending_ = false;
     ConversationEvents::Continue();
 }

@@ -1,4 +1,5 @@
 #include "journal_tour.h"
+#include "record.h"
 
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -86,8 +87,7 @@ bool JournalTour::Act(engine::Runtime& runtime, int linesShown, bool lineComplet
     case State::Settling:
         if (++settleFrames_ < SETTLE_FRAMES) return true;
         if (current_.expected.empty()) {
-            hooks_.emit(
-                nlohmann::json{{"journal", "closed"}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            hooks_.emit(Record(nlohmann::json{{"journal", "closed"}}));
             state_ = toured_ ? State::Done : State::Idle;  // a journal the story opened: the tour is still to come
             return false;
         }
@@ -123,12 +123,12 @@ void JournalTour::Next(double now) {
 
 void JournalTour::Arrive(engine::Runtime& runtime, const std::string& page, bool storyOpened) {
     if (storyOpened) {  // read and closed, not turned: the tour's own pages stay to be seen
-        hooks_.emit(nlohmann::json{{"journal", page}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        hooks_.emit(Record(nlohmann::json{{"journal", page}}));
         hooks_.shot("journal-" + page);
         return;
     }
     if (!seen_.insert(page).second) return;
-    hooks_.emit(nlohmann::json{{"journal", page}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    hooks_.emit(Record(nlohmann::json{{"journal", page}}));
     hooks_.shot("journal-" + page);
 
     const std::string students = SectionScene(JournalSections::StudentIndex);

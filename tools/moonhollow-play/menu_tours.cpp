@@ -1,4 +1,5 @@
 #include "menu_tours.h"
+#include "record.h"
 
 #include "engine/prefs.h"
 #include "engine/runtime.h"
@@ -227,7 +228,7 @@ bool SettingsTour::Act(engine::Runtime& runtime) {
             else
                 stored[key] = std::round(double(store.GetFloat(key, -1.0f)) * 1000.0) / 1000.0;
         }
-        hooks_.emit(json{{"settings", stored}}.dump());
+        hooks_.emit(Record(json{{"settings", stored}}));
         if (!hooks_.click("Settings/Panel/Back", 0.5f)) {
             Fail("the settings screen has no back arrow");
             return false;
@@ -267,7 +268,7 @@ bool MenuTour::Act(engine::Runtime& runtime, int linesShown) {
         auto* menu = runtime.Scenes().FindFirstActive<ExpandableMenu>();
         if (!menu || !menu->isExpanded()) return fail("the menu did not unfold");
         if (!shotTaken_) {
-            hooks_.emit(json{{"menu", "unfolded"}}.dump());
+            hooks_.emit(Record(json{{"menu", "unfolded"}}));
             hooks_.shot("menu");
             shotTaken_ = true;
             wait_ = 2;  // the picture is taken at the end of the frame
@@ -283,7 +284,7 @@ bool MenuTour::Act(engine::Runtime& runtime, int linesShown) {
         auto* prompt = runtime.Scenes().FindFirstActive<TitleConfirmationPrompt>();
         if (!prompt || prompt->isFading) return true;
         if (!shotTaken_) {
-            hooks_.emit(json{{"prompt", "shown"}}.dump());
+            hooks_.emit(Record(json{{"prompt", "shown"}}));
             hooks_.shot("prompt");
             shotTaken_ = true;
             wait_ = 2;
@@ -296,7 +297,7 @@ bool MenuTour::Act(engine::Runtime& runtime, int linesShown) {
     }
     case State::Staying:
         if (runtime.Scenes().IsLoaded("_TitleConfirmation")) return true;
-        hooks_.emit(json{{"prompt", "stayed"}}.dump());
+        hooks_.emit(Record(json{{"prompt", "stayed"}}));
         state_ = State::Done;
         return false;
     case State::Done:

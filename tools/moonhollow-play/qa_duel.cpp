@@ -1,4 +1,5 @@
 #include "qa_duel.h"
+#include "record.h"
 
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -42,10 +43,9 @@ DuelPlayer::DuelPlayer(DuelPolicy policy, std::function<bool(const std::string&)
         if (++roundsDecided_ == 3) shoot_("duel");
     });
     FizzlepopEvents::OnGameOver.Add(this, 1, [this](const Score& score) {
-        emit_(nlohmann::ordered_json{{"minigame", "Fizzlepop"},
-                                     {"result", Fizzlepop::ResultOf(score)},
-                                     {"score", {{"player", score.player}, {"villain", score.villain}}}}
-                  .dump());
+        emit_(Record(nlohmann::ordered_json{{"minigame", "Fizzlepop"},
+                                            {"result", Fizzlepop::ResultOf(score)},
+                                            {"score", {{"player", score.player}, {"villain", score.villain}}}}));
         overAt_ = 0;  // stamped on the next Act
         continued_ = false;
         endShot_ = false;

@@ -1,4 +1,5 @@
 #include "qa_hexblast.h"
+#include "record.h"
 
 #include "engine/input.h"
 #include "engine/physics.h"
@@ -102,7 +103,7 @@ bool HexblastPlayer::Act(engine::Runtime& runtime, engine::ScriptedInput& input,
             if (s->Object().CompareTag(Spell::TAG)) return true;
         if (!reported_) {
             auto* score = runtime.Scenes().FindFirstActive<Score>();
-            emit_(nlohmann::json{{"minigame", "Hexblast"}, {"result", {{"score", score ? score->score : 0}}}}.dump());
+            emit_(Record(nlohmann::json{{"minigame", "Hexblast"}, {"result", {{"score", score ? score->score : 0}}}}));
             reported_ = true;
             casts_ = 0;
             shotAt_ = -1;

@@ -1,4 +1,5 @@
 #include "qa_map.h"
+#include "record.h"
 
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -82,8 +83,7 @@ bool MapTraveller::Act(engine::Runtime& runtime, double now) {
     if (offer.scene != recordedScene_ || offer.available != recordedAvailable_) {
         recordedScene_ = offer.scene;
         recordedAvailable_ = offer.available;
-        emit_(nlohmann::ordered_json{{"map", {{"scene", offer.scene}, {"available", offer.available}}}}.dump(
-            -1, ' ', false, nlohmann::json::error_handler_t::replace));
+        emit_(Record(nlohmann::ordered_json{{"map", {{"scene", offer.scene}, {"available", offer.available}}}}));
         pressedAt_ = now - PRESS_SECONDS + LOOK_SECONDS;  // look before pressing
         return false;
     }
@@ -100,8 +100,7 @@ bool MapTraveller::Act(engine::Runtime& runtime, double now) {
                                  home->Scene);
         } else if (std::find(offer.available.begin(), offer.available.end(), wanted) != offer.available.end()) {
             ++next_;
-            emit_(nlohmann::ordered_json{{"place", wanted}}.dump(-1, ' ', false,
-                                                                 nlohmann::json::error_handler_t::replace));
+            emit_(Record(nlohmann::ordered_json{{"place", wanted}}));
             click_(PLACES + wanted);
             pressedAt_ = now;
             return true;
@@ -116,8 +115,7 @@ bool MapTraveller::Act(engine::Runtime& runtime, double now) {
         pressedAt_ = now;
         return true;
     }
-    emit_(nlohmann::ordered_json{{"place", offer.available.front()}}.dump(-1, ' ', false,
-                                                                          nlohmann::json::error_handler_t::replace));
+    emit_(Record(nlohmann::ordered_json{{"place", offer.available.front()}}));
     click_(PLACES + offer.available.front());
     pressedAt_ = now;
     return true;

@@ -1,4 +1,5 @@
 #include "qa_player.h"
+#include "record.h"
 
 #include "app/launch.h"
 #include "engine/audio/audio_source.h"
@@ -70,25 +71,22 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     if (!options_.Settings.empty()) settingsTour_ = std::make_unique<SettingsTour>(options_.Settings, hooks);
     if (options_.MenuAt > 0) menuTour_ = std::make_unique<MenuTour>(options_.MenuAt, hooks);
 
-    subscriptions_.Add(
-        ConversationEvents::OnNarratorSpeech, this, 1,
-        [this](const std::string& line, const ConversationEvents::Tags&) {
-            LineShown(json{{"narrator", line}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-        });
+    subscriptions_.Add(ConversationEvents::OnNarratorSpeech, this, 1,
+                       [this](const std::string& line, const ConversationEvents::Tags&) {
+                           LineShown(Record(json{{"narrator", line}}));
+                       });
     subscriptions_.Add(
         ConversationEvents::OnPlayerSpeech, this, 2,
         [this](const std::string& speaker, const std::string& line, const ConversationEvents::Tags& tags) {
-            LineShown(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}.dump(
-                -1, ' ', false, nlohmann::json::error_handler_t::replace));
+            LineShown(Record(json{{"player", {{"speaker", speaker}, {"text", line}, {"mood", FirstTag(tags)}}}}));
         });
     subscriptions_.Add(
         ConversationEvents::OnNPCSpeech, this, 3,
         [this](const std::string& line, const std::string& speaker, const ConversationEvents::Tags& tags) {
-            LineShown(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}.dump(
-                -1, ' ', false, nlohmann::json::error_handler_t::replace));
+            LineShown(Record(json{{"npc", {{"speaker", speaker}, {"text", line}, {"expression", FirstTag(tags)}}}}));
         });
     subscriptions_.Add(ConversationEvents::OnShowChoices, this, 4, [this](const ConversationEvents::Choices& choices) {
-        Emit(json{{"choices", Texts(choices)}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        Emit(Record(json{{"choices", Texts(choices)}}));
         lineWaiting_ = false;
         choicesWaiting_ = int(choices.size());
         shotTaken_ = false;
@@ -96,8 +94,7 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
     });
     subscriptions_.Add(ConversationEvents::OnShowQuiz, this, 5,
                        [this](const std::string& line, const ConversationEvents::Choices& choices) {
-                           Emit(json{{"quiz", {{"question", line}, {"answers", Texts(choices)}}}}.dump(
-                               -1, ' ', false, nlohmann::json::error_handler_t::replace));
+                           Emit(Record(json{{"quiz", {{"question", line}, {"answers", Texts(choices)}}}}));
                            lineWaiting_ = false;
                            choicesWaiting_ = int(choices.size());
                            shotTaken_ = false;
@@ -118,10 +115,10 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
                                                  [this](const std::string& what) { Shot(what); });
     // A character speaking while the story keeps a journal page open.
     subscriptions_.Add(ConversationEvents::OnInterrupt, this, 7, [this](const std::string& line) {
-        LineShown(json{{"interrupt", line}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        LineShown(Record(json{{"interrupt", line}}));
     });
     subscriptions_.Add(StoryEvents::OnChooseChoice, this, 6, [this](int i) {
-        Emit(json{{"chose", i}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        Emit(Record(json{{"chose", i}}));
         choicesWaiting_ = 0;
         quizWaiting_ = false;
     });
@@ -174,9 +171,9 @@ void QaPlayer::WatchScenes() {
     std::string name = active ? active->Name() : std::string();
     if (name == scene_) return;
     scene_ = name;
-    Emit(json{{"scene", name}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    Emit(Record(json{{"scene", name}}));
     if (options_.UntilMinigame && (name == "Fizzlepop" || name == "Hexblast")) {
-        Emit(json{{"minigame", name}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        Emit(Record(json{{"minigame", name}}));
         phase_ = Phase::Done;
         return;
     }
@@ -184,13 +181,12 @@ void QaPlayer::WatchScenes() {
     if (controller && name == controller->config.gameOverScreen) {
         sawGameOver_ = true;
         lineWaiting_ = false;
-        Emit(json{{"gameover", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        Emit(Record(json{{"gameover", true}}));
         // The shipped stories name the ending they reached in "ending".
         auto* game = Game::Instance();
         auto* script = game ? game->script() : nullptr;
         if (script && script->Declares("ending") && !script->GetVar("ending").empty())
-            Emit(json{{"ending", script->GetVar("ending")}}.dump(-1, ' ', false,
-                                                                 nlohmann::json::error_handler_t::replace));
+            Emit(Record(json{{"ending", script->GetVar("ending")}}));
     }
 }
 
@@ -200,10 +196,10 @@ void QaPlayer::WatchAudio() {
     for (; audioSeen_ < events->size(); ++audioSeen_) {
         const auto& e = (*events)[audioSeen_];
         if (e.Kind == engine::AudioEventKind::OneShot) {
-            Emit(json{{"sound", e.Clip}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            Emit(Record(json{{"sound", e.Clip}}));
         } else if (e.Kind == engine::AudioEventKind::Play && e.Loop && e.Clip != music_) {
             music_ = e.Clip;
-            Emit(json{{"music", e.Clip}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            Emit(Record(json{{"music", e.Clip}}));
         }
     }
 }
@@ -257,7 +253,7 @@ void QaPlayer::Act() {
             return;
         }
         if (!App::TitleIsInteractive(Runtime())) return;
-        if (!titleSeen_) Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        if (!titleSeen_) Emit(Record(json{{"title", true}}));
         titleSeen_ = true;
         if (ShotFirst("title")) return;
         if (settingsTour_ && !settingsTour_->Done()) {
@@ -307,7 +303,7 @@ void QaPlayer::Act() {
         if (duel_->Act(Runtime(), Now())) return;
         if (sawGameOver_) {
             if (App::TitleIsInteractive(Runtime())) {
-                Emit(json{{"title", true}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+                Emit(Record(json{{"title", true}}));
                 phase_ = Phase::Done;
             }
             return;

@@ -2,6 +2,7 @@
 // once the Nth line is on screen and presses its Save, and --load-latest opens the
 // title's Load screen and loads the newest save with the keys.
 #include "qa_player.h"
+#include "record.h"
 
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -55,7 +56,7 @@ bool QaPlayer::SaveIfDue() {
             if (Now() - saveStepSince_ > STEP_SECONDS) return giveUp("no save was written");
             return true;
         }
-        Emit(json{{"saved", saves.saves.back().FileName}}.dump());
+        Emit(Record(json{{"saved", saves.saves.back().FileName}}));
         saveStep_ = SaveStep::Capturing;
         return true;
     }
@@ -105,7 +106,7 @@ void QaPlayer::WatchLoaded() {
         return;
     }
     Events::SaveLoadEvents::OnLoad.Remove(this, 7);
-    Emit(json{{"loaded", loadedFile_}}.dump());
+    Emit(Record(json{{"loaded", loadedFile_}}));
     phase_ = Phase::Playing;
     lastProgress_ = Now();
 }
