@@ -55,7 +55,7 @@ private:
     bool pending_ = false;  // a line is up and has not been forwarded yet
     std::size_t characters_ = 0;
     float waited_ = 0;
-    float waitFor_ = 0;  // this line's wait, set when its typing ended
+    float waitFor_ = 0;          // this line's wait, set when its typing ended
     std::int64_t armedAt_ = -1;  // the frame it was turned on: that frame's input turned it on
 };
 
