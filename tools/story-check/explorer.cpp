@@ -128,8 +128,18 @@ private:
 
     void Reach(std::string_view runtimePath) {
         if (runtimePath.empty()) return;
-        std::string knot(runtimePath.substr(0, runtimePath.find('.')));
-        if (index_.FindKnot(knot)) (detouring_ ? detoured_ : reached_).insert(knot);
+        if (auto knot = index_.KnotNumber(runtimePath.substr(0, runtimePath.find('.'))))
+            (detouring_ ? detoured_ : reached_)[*knot] = true;
+    }
+
+    // The knots printing a line count as reached; a text already credited
+    // (on the way being played, or detouring) adds nothing new.
+    void Credit(std::size_t text) {
+        auto& credited = detouring_ ? creditedDetouring_ : credited_;
+        if (credited[text]) return;
+        credited[text] = true;
+        for (std::size_t knot : index_.KnotsOf(text))
+            if (knot != StoryIndex::OPENING) (detouring_ ? detoured_ : reached_)[knot] = true;
     }
 
     void Enqueue(std::string state) {
@@ -146,10 +156,15 @@ private:
                     where_ = index_.Where(path);
                 }
                 std::string line = Trim(story_.Continue());
-                auto printing = index_.KnotsPrinting(line);
-                (detouring_ ? detoured_ : reached_).insert(printing.begin(), printing.end());
-                // A line printed after a divert belongs to the knot that prints it.
-                if (printing.size() == 1 && where_.substr(0, where_.find('.')) != printing[0]) where_ = printing[0];
+                if (auto text = index_.TextPrinting(line)) {
+                    Credit(*text);
+                    // A line printed after a divert belongs to the knot that prints it.
+                    const auto& printing = index_.KnotsOf(*text);
+                    if (printing.size() == 1) {
+                        std::string_view knot = index_.KnotName(printing[0]);
+                        if (std::string_view(where_).substr(0, where_.find('.')) != knot) where_ = knot;
+                    }
+                }
                 // An error (running out of content, say) belongs where the story got to.
                 if (story_.HasError()) {
                     if (std::string at = story_.CurrentPathString(); !at.empty()) where_ = index_.Where(at);
@@ -332,8 +347,10 @@ private:
     std::size_t PickNew(const std::vector<std::string>& paths, std::mt19937& random) {
         auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
         std::vector<std::size_t> fresh;
-        for (std::size_t i = 0; i < paths.size(); ++i)
-            if (!reached_.count(paths[i].substr(0, paths[i].find('.')))) fresh.push_back(i);
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            auto knot = index_.KnotNumber(std::string_view(paths[i]).substr(0, paths[i].find('.')));
+            if (!knot || !reached_[*knot]) fresh.push_back(i);
+        }
         if (!fresh.empty() && std::uniform_int_distribution<int>(0, 3)(random) != 0) return fresh[pick(fresh.size())];
         return pick(paths.size());
     }
@@ -371,21 +388,27 @@ private:
     void ReportUnreached() {
         // Knots that print nothing of their own (functions, stage and clock
         // helpers) count as reached when a reached knot uses them.
-        reached_.insert(index_.StartRefers().begin(), index_.StartRefers().end());
-        bool grew = true;
-        while (grew) {
-            grew = false;
-            for (const auto& knot : index_.Knots()) {
-                if (!reached_.count(knot.Name)) continue;
-                for (const auto& target : knot.Refers) {
-                    const Knot* t = index_.FindKnot(target);
-                    if (t && !t->HasText && reached_.insert(target).second) grew = true;
+        const auto& knots = index_.Knots();
+        for (const auto& name : index_.StartRefers())
+            if (auto k = index_.KnotNumber(name)) reached_[*k] = true;
+        std::vector<std::size_t> pending;
+        for (std::size_t k = 0; k < knots.size(); ++k)
+            if (reached_[k]) pending.push_back(k);
+        while (!pending.empty()) {
+            std::size_t k = pending.back();
+            pending.pop_back();
+            for (const auto& target : knots[k].Refers) {
+                auto t = index_.KnotNumber(target);
+                if (t && !knots[*t].HasText && !reached_[*t]) {
+                    reached_[*t] = true;
+                    pending.push_back(*t);
                 }
             }
         }
         const auto* plans = facts_.Maps();
-        for (const auto& knot : index_.Knots()) {
-            if (reached_.count(knot.Name) || detoured_.count(knot.Name)) continue;
+        for (std::size_t k = 0; k < knots.size(); ++k) {
+            const Knot& knot = knots[k];
+            if (reached_[k] || detoured_[k]) continue;
             // The passage of a place the rules keep shut for good is never meant to be entered.
             if (plans && ShutByDesign(*plans, knot.Name)) continue;
             const bool isPlace = plans && knot.Name.size() > 3 && knot.Name.ends_with("Map") &&
@@ -412,8 +435,12 @@ private:
     std::deque<std::pair<std::string, std::string>> queue_;  // state, where it stopped
     std::unordered_set<std::size_t> seen_;
     std::map<std::string, int> stops_;
-    std::set<std::string> reached_;
-    std::set<std::string> detoured_;  // reached only through places this player is never let into
+    // By knot number: reached, or reached only through places this player is never let into.
+    std::vector<bool> reached_ = std::vector<bool>(index_.Knots().size());
+    std::vector<bool> detoured_ = std::vector<bool>(index_.Knots().size());
+    // By text number: whether its knots have been credited (see Credit).
+    std::vector<bool> credited_ = std::vector<bool>(index_.TextCount());
+    std::vector<bool> creditedDetouring_ = std::vector<bool>(index_.TextCount());
     bool detouring_ = false;
     std::string mapStop_;            // the first map the story waits on
     std::set<std::string> endings_;  // values "ending" took on the way

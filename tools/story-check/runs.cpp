@@ -80,8 +80,13 @@ private:
                 RunLine line;
                 line.Text = Trim(story_.Continue());
                 if (story_.HasError()) return false;
-                auto printing = index_.KnotsPrinting(line.Text);
-                if (printing.size() == 1 && where_.substr(0, where_.find('.')) != printing[0]) where_ = printing[0];
+                if (auto text = index_.TextPrinting(line.Text)) {
+                    const auto& printing = index_.KnotsOf(*text);
+                    if (printing.size() == 1) {
+                        std::string_view knot = index_.KnotName(printing[0]);
+                        if (std::string_view(where_).substr(0, where_.find('.')) != knot) where_ = knot;
+                    }
+                }
                 line.Where = where_;
                 line.Tags = story_.CurrentTags();
                 line.Directive = Parser::IsDirective(line.Text);

@@ -18,6 +18,16 @@ bool IsGeneratedName(std::string_view name) {
     return name.substr(2).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// A hash extended one byte at a time, so that the hash of every beginning of a
+// line comes from a single pass over it.
+constexpr std::uint64_t HASH_BASE = 0x100000001b3ULL;
+std::uint64_t Extend(std::uint64_t hash, char c) { return hash * HASH_BASE + static_cast<unsigned char>(c) + 1; }
+std::uint64_t HashOf(std::string_view text) {
+    std::uint64_t hash = 0;
+    for (char c : text) hash = Extend(hash, c);
+    return hash;
+}
+
 std::string FirstComponent(std::string_view path) {
     auto dot = path.find('.');
     return std::string(path.substr(0, dot));
@@ -25,9 +35,11 @@ std::string FirstComponent(std::string_view path) {
 
 struct Walker {
     Knot* knot = nullptr;
+    std::size_t knotNumber = 0;
     std::vector<LiteralLine>* directives;
     std::vector<LiteralAssignment>* assignments;
-    std::map<std::string, std::set<std::string>, std::less<>>* texts;
+    std::vector<PrintedText>* texts;
+    std::unordered_map<std::string, std::size_t> textNumbers;
 
     void Container(const json& array, const std::string& where, bool knotLevel) {
         if (!array.is_array()) return;
@@ -54,7 +66,12 @@ struct Walker {
         auto b = text.find_first_not_of(" \t");
         if (b != std::string::npos && knot) {
             knot->HasText = true;
-            (*texts)[text.substr(b, text.find_last_not_of(" \t") - b + 1)].insert(knot->Name);
+            auto [it, fresh] =
+                textNumbers.try_emplace(text.substr(b, text.find_last_not_of(" \t") - b + 1), texts->size());
+            if (fresh) texts->push_back({it->first, {}});
+            // Knots are walked one after the other, so each is added once and in order.
+            auto& knots = (*texts)[it->second].Knots;
+            if (knots.empty() || knots.back() != knotNumber) knots.push_back(knotNumber);
         }
         if (text.rfind(">>> ", 0) != 0) return;
         bool whole = i + 1 >= array.size() || array[i + 1] == "\n";
@@ -117,7 +134,7 @@ StoryIndex::StoryIndex(std::string_view compiledJson) {
                 for (auto& [item, value] : items.items()) names.push_back(item);
         }
 
-    Walker walker{&start_, &directives_, &assignments_, &texts_};
+    Walker walker{&start_, StoryIndex::OPENING, &directives_, &assignments_, &texts_, {}};
     // The story's opening lines, before its first knot.
     for (std::size_t i = 0; i + 1 < root->size(); ++i) walker.Container((*root)[i], "", false);
     const json& named = root->back();
@@ -125,27 +142,62 @@ StoryIndex::StoryIndex(std::string_view compiledJson) {
         if (name.empty() || name[0] == '#' || name == "global decl" || !content.is_array()) continue;
         knots_.push_back({name, {}, false, {}});
     }
-    for (auto& knot : knots_) {
-        walker.knot = &knot;
-        walker.Container(named[knot.Name], knot.Name, true);
+    knotNumbers_.reserve(knots_.size());
+    for (std::size_t k = 0; k < knots_.size(); ++k) {
+        knotNumbers_.emplace(knots_[k].Name, k);
+        walker.knot = &knots_[k];
+        walker.knotNumber = k;
+        walker.Container(named[knots_[k].Name], knots_[k].Name, true);
+    }
+    for (std::size_t t = 0; t < texts_.size(); ++t) {
+        textsByHash_.emplace(HashOf(texts_[t].Text), t);
+        longestText_ = std::max(longestText_, texts_[t].Text.size());
     }
 }
 
-std::vector<std::string> StoryIndex::KnotsPrinting(std::string_view line) const {
-    // The whole line, or its beginning up to a blank where a printed value may follow.
-    for (std::size_t end = line.size();; end = line.rfind(' ', end - 1)) {
-        auto prefix = line.substr(0, end);
-        while (!prefix.empty() && prefix.back() == ' ') prefix.remove_suffix(1);
-        if (auto it = texts_.find(prefix); it != texts_.end() && !prefix.empty())
-            return {it->second.begin(), it->second.end()};
-        if (end == 0 || end == std::string_view::npos) break;
+std::optional<std::size_t> StoryIndex::TextPrinting(std::string_view line) const {
+    // The whole line, or its beginning up to a blank where a printed value may
+    // follow (without the blanks before it): the longest that is a text wins.
+    // One pass hashes every such beginning, so a long line costs its length.
+    struct Beginning {
+        std::size_t Length;
+        std::uint64_t Hash;
+    };
+    std::vector<Beginning> beginnings;
+    std::uint64_t hash = 0, hashBeforeBlanks = 0;
+    std::size_t beforeBlanks = 0;
+    const std::size_t end = std::min(line.size(), longestText_ + 1);
+    for (std::size_t i = 0; i < end; ++i) {
+        if (line[i] == ' ' && beforeBlanks == i && i > 0) beginnings.push_back({i, hashBeforeBlanks});
+        hash = Extend(hash, line[i]);
+        if (line[i] != ' ') {
+            beforeBlanks = i + 1;
+            hashBeforeBlanks = hash;
+        }
     }
-    return {};
+    if (end == line.size() && beforeBlanks == line.size() && beforeBlanks > 0)
+        beginnings.push_back({beforeBlanks, hashBeforeBlanks});
+    for (auto b = beginnings.rbegin(); b != beginnings.rend(); ++b) {
+        auto [from, to] = textsByHash_.equal_range(b->Hash);
+        for (auto it = from; it != to; ++it)
+            if (line.substr(0, b->Length) == texts_[it->second].Text) return it->second;
+    }
+    return std::nullopt;
+}
+
+std::string_view StoryIndex::KnotName(std::size_t number) const {
+    return number < knots_.size() ? std::string_view(knots_[number].Name) : std::string_view();
 }
 
 const Knot* StoryIndex::FindKnot(std::string_view name) const {
-    auto it = std::find_if(knots_.begin(), knots_.end(), [&](const Knot& k) { return k.Name == name; });
-    return it == knots_.end() ? nullptr : &*it;
+    auto number = KnotNumber(name);
+    return number ? &knots_[*number] : nullptr;
+}
+
+std::optional<std::size_t> StoryIndex::KnotNumber(std::string_view name) const {
+    auto it = knotNumbers_.find(name);
+    if (it == knotNumbers_.end()) return std::nullopt;
+    return it->second;
 }
 
 bool StoryIndex::HasPath(std::string_view knot, std::string_view stitch) const {
