@@ -7,7 +7,6 @@
 #include <ink/story.h>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <deque>
@@ -34,18 +33,6 @@ int Utf16Length(std::string_view text) {
 namespace {
 
 std::string Excerpt(const std::string& text) { return text.size() <= 40 ? text : text.substr(0, 37) + "..."; }
-
-// Whether a stopped story ran into its END, which clears the call stack and
-// leaves no trace of where it was; a DONE keeps the place it stopped at.
-bool ReachedEnd(const std::string& stateJson) {
-    auto state = nlohmann::json::parse(stateJson, nullptr, false);
-    if (state.is_discarded()) return false;
-    auto threads = state.find("th");
-    if (threads == state.end() || !threads->is_array()) return false;
-    for (const auto& thread : *threads)
-        if (thread.is_object() && thread.contains("p")) return false;
-    return true;
-}
 
 // The map's way outside, taken without a confirmation.
 constexpr std::string_view EXTERIOR_WAY = "map.exterior";
@@ -253,7 +240,7 @@ private:
             }
             return next;
         }
-        if (ReachedEnd(saved)) return next;
+        if (story_.RanIntoEnd()) return next;
         if (Int("showMap") != 0) {
             if (mapStop_.empty()) mapStop_ = saved;
             const std::vector<std::string> ways = MapWays();
@@ -328,7 +315,7 @@ private:
                 story_.ChooseChoiceIndex(int(i));
                 continue;
             }
-            if (ReachedEnd(story_.StateToJson())) return;
+            if (story_.RanIntoEnd()) return;
             if (Int("showMap") == 0) return;  // a dead end, reported when it was met breadth-first
             const std::vector<std::string> ways = MapWays();
             if (ways.empty()) return;

@@ -6,8 +6,6 @@
 #include "story/parser.h"
 #include "util/text.h"
 
-#include <nlohmann/json.hpp>
-
 namespace storycheck {
 
 using Larkspur::Utils::Parser;
@@ -18,16 +16,6 @@ namespace {
 int Int(const ink::Story& story, const std::string& name) {
     auto v = story.GetVariable(name);
     return v && v->IsInt() ? v->AsInt() : 0;
-}
-
-// A story that ran into its END keeps no place in any thread; one that is
-// waiting on the map after a DONE does.
-bool AtEnd(const ink::Story& story) {
-    auto state = nlohmann::json::parse(story.StateToJson(), nullptr, false);
-    if (state.is_discarded() || !state.contains("th") || !state["th"].is_array()) return false;
-    for (const auto& thread : state["th"])
-        if (thread.is_object() && thread.contains("p")) return false;
-    return true;
 }
 
 }  // namespace
@@ -106,7 +94,7 @@ private:
                 story_.ChooseChoiceIndex(int(i));
                 continue;
             }
-            if (Int(story_, "showMap") == 0 || AtEnd(story_)) return true;
+            if (Int(story_, "showMap") == 0 || story_.RanIntoEnd()) return true;
             auto ways = MapWays();
             if (ways.empty()) return false;
             const std::string& way = ways[Pick(ways.size())];
