@@ -196,7 +196,9 @@ void CheckContent(std::string_view compiledJson, const StoryIndex& index, const 
                   const RunOptions& options, Report& report) {
     ink::Story musicStory(compiledJson);
     ContentWatcher watcher(musicStory, facts, report);
-    PlayRuns(compiledJson, index, options, watcher);
+    RunOptions runs = options;
+    runs.StopAtARepeat = true;  // the problems of a repeated run are those already reported
+    PlayRuns(compiledJson, index, runs, watcher);
 }
 
 }  // namespace storycheck

@@ -88,7 +88,10 @@ public:
                 }
         }
         std::mt19937 random(options_.Seed);
-        for (int walk = 0; walk < options_.RandomWalks; ++walk) Walk(random, start);
+        for (int walk = 0; walk < options_.RandomWalks; ++walk)
+            // A walk that met no choice and no map is the only walk there is:
+            // every other would play it again.
+            if (!Walk(random, start) && mapStop_.empty()) break;
         Detours(random);
         if (!result_.HitBound) {
             ReportUnreached();
@@ -289,8 +292,8 @@ private:
 
     // Plays from the start to the end taking random turns, to reach what only a
     // long run of particular choices opens up. Plays on the live story: no
-    // state is saved on the way.
-    void Walk(std::mt19937& random, const std::string& start) {
+    // state is saved on the way. True when it took any turn.
+    bool Walk(std::mt19937& random, const std::string& start) {
         // Each walk has a favourite place it goes to whenever it can:
         // threads that need the same places again and again (a friendship, an
         // ending) are reached that way.
@@ -304,8 +307,9 @@ private:
         }
         story_.LoadStateJson(start);
         where_.clear();
+        bool turned = false;
         for (int step = 0; step < options_.MaxWalkSteps; ++step) {
-            if (!Play()) return;
+            if (!Play()) return turned;
             const auto& choices = story_.CurrentChoices();
             if (!choices.empty()) {
                 std::vector<std::string> targets;
@@ -313,20 +317,23 @@ private:
                 std::size_t i = PickNew(targets, random);
                 Reach(choices[i].PathStringOnChoice);
                 story_.ChooseChoiceIndex(int(i));
+                turned = true;
                 continue;
             }
-            if (story_.RanIntoEnd()) return;
-            if (Int("showMap") == 0) return;  // a dead end, reported when it was met breadth-first
+            if (story_.RanIntoEnd()) return turned;
+            if (Int("showMap") == 0) return turned;  // a dead end, reported when it was met breadth-first
             const std::vector<std::string> ways = MapWays();
-            if (ways.empty()) return;
+            if (ways.empty()) return turned;
             std::vector<std::string> liked;
             for (const auto& way : ways)
                 if (std::find(favourites.begin(), favourites.end(), way) != favourites.end()) liked.push_back(way);
             const std::string way = !liked.empty() && std::uniform_int_distribution<int>(0, 4)(random) != 0
                                         ? liked[std::uniform_int_distribution<std::size_t>(0, liked.size() - 1)(random)]
                                         : ways[PickNew(ways, random)];
-            if (!TakeMapWay(way)) return;
+            turned = true;
+            if (!TakeMapWay(way)) return turned;
         }
+        return turned;
     }
 
     // Mostly a way into a knot not reached yet (so that the walks spread out

@@ -33,6 +33,7 @@ public:
             story_.LoadStateJson(start);
             story_.SetRandomSeed(int(random_() & 0x7fffffff));
             watcher_.BeginRun();
+            const long picks = picks_;
             bool finished = false;
             try {
                 finished = PlayOne();
@@ -40,11 +41,15 @@ public:
                 finished = false;  // the explorer reports the story's own errors
             }
             watcher_.EndRun(story_, finished);
+            if (options_.StopAtARepeat && picks_ == picks && !index_.DrawsRandomNumbers()) break;
         }
     }
 
 private:
-    std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+    std::size_t Pick(std::size_t n) {
+        ++picks_;
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+    }
 
     // The game sets the minigame's result before the story goes on.
     void ReportMinigame(const std::string& line) {
@@ -127,6 +132,7 @@ private:
     const RunOptions& options_;
     RunWatcher& watcher_;
     std::mt19937 random_;
+    long picks_ = 0;  // random turns taken
     std::string where_;
 };
 

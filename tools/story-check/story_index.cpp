@@ -38,8 +38,9 @@ struct Walker {
     std::size_t knotNumber = 0;
     std::vector<LiteralLine>* directives;
     std::vector<LiteralAssignment>* assignments;
-    std::vector<PrintedText>* texts;
-    std::unordered_map<std::string, std::size_t> textNumbers;
+    std::deque<PrintedText>* texts;
+    std::unordered_map<std::string_view, std::size_t> textNumbers;  // into *texts
+    bool drawsRandom = false;
 
     void Container(const json& array, const std::string& where, bool knotLevel) {
         if (!array.is_array()) return;
@@ -54,6 +55,8 @@ struct Walker {
                     strDepth = std::max(0, strDepth - 1);
                 else if (strDepth == 0 && s.size() > 1 && s[0] == '^')
                     Text(array, i, s.substr(1), where);
+                else if (s == "rnd" || s == "seq")  // RANDOM, and the index of a shuffle
+                    drawsRandom = true;
             } else if (item.is_array()) {
                 Container(item, where, false);
             } else if (item.is_object()) {
@@ -66,9 +69,12 @@ struct Walker {
         auto b = text.find_first_not_of(" \t");
         if (b != std::string::npos && knot) {
             knot->HasText = true;
-            auto [it, fresh] =
-                textNumbers.try_emplace(text.substr(b, text.find_last_not_of(" \t") - b + 1), texts->size());
-            if (fresh) texts->push_back({it->first, {}});
+            std::string_view trimmed = std::string_view(text).substr(b, text.find_last_not_of(" \t") - b + 1);
+            auto it = textNumbers.find(trimmed);
+            if (it == textNumbers.end()) {
+                texts->push_back({std::string(trimmed), {}});
+                it = textNumbers.emplace(texts->back().Text, texts->size() - 1).first;
+            }
             // Knots are walked one after the other, so each is added once and in order.
             auto& knots = (*texts)[it->second].Knots;
             if (knots.empty() || knots.back() != knotNumber) knots.push_back(knotNumber);
@@ -149,6 +155,7 @@ StoryIndex::StoryIndex(std::string_view compiledJson) {
         walker.knotNumber = k;
         walker.Container(named[knots_[k].Name], knots_[k].Name, true);
     }
+    drawsRandom_ = walker.drawsRandom;
     for (std::size_t t = 0; t < texts_.size(); ++t) {
         textsByHash_.emplace(HashOf(texts_[t].Text), t);
         longestText_ = std::max(longestText_, texts_[t].Text.size());

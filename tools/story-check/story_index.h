@@ -3,6 +3,7 @@
 // stitches, the literal directive lines, the literal texts given to variables,
 // and which knots refer to which.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -76,6 +77,10 @@ public:
     // The knots printing a text (OPENING or a place in Knots()), each once.
     const std::vector<std::size_t>& KnotsOf(std::size_t text) const { return texts_[text].Knots; }
 
+    // Whether the story can draw random numbers (RANDOM, shuffles), so that
+    // two plays making the same choices may differ.
+    bool DrawsRandomNumbers() const { return drawsRandom_; }
+
     // Item names of each list definition.
     const std::map<std::string, std::vector<std::string>>& Lists() const { return lists_; }
 
@@ -90,11 +95,12 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> knotNumbers_;
-    std::vector<PrintedText> texts_;
+    std::deque<PrintedText> texts_;  // a deque, so that a text stays where it is
     // Texts by a hash that can be rolled along a printed line, so that every
     // beginning of the line is matched in one pass over it.
     std::unordered_multimap<std::uint64_t, std::size_t> textsByHash_;
     std::size_t longestText_ = 0;
+    bool drawsRandom_ = false;
 };
 
 }  // namespace storycheck
