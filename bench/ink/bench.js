@@ -13,8 +13,10 @@ const { Story } = require('inkjs');
 const STORY_SEED = 1;
 const POLICY_SEED = 12345;
 const PLAYTHROUGH_LINES = 200000;
-// The fastest of this many playthroughs counts, as in ink_bench (policy.h).
+// The fastest of this many playthroughs, and of this many seconds of them,
+// counts, as in ink_bench (policy.h).
 const PLAYTHROUGHS = 5;
+const PLAYTHROUGH_SECONDS = 5;
 const SAVE_AFTER_CHOICES = 30;
 const MAX_FRUITLESS_RESTARTS = 100;
 
@@ -121,12 +123,13 @@ function measure(path) {
   restart(story);
   let progress = null;
   let seconds = Infinity;
-  for (let k = 0; k < PLAYTHROUGHS; ++k) {
+  for (let k = 0, spent = 0; k < PLAYTHROUGHS || spent < PLAYTHROUGH_SECONDS; ++k) {
     restart(story);
     const run = newProgress();
     const t0 = now();
     play(story, new ChoicePolicy(), run, untilLines(PLAYTHROUGH_LINES), noSink);
     const elapsed = now() - t0;
+    spent += elapsed;
     if (elapsed < seconds) {
       seconds = elapsed;
       progress = run;

@@ -44,13 +44,14 @@ void Load(benchmark::State& state, const std::string& compiled) {
 }
 
 // Rates over wall-clock time, as bench.js measures them: the fastest of
-// PLAYTHROUGHS playthroughs, each the same 200,000 lines.
+// PLAYTHROUGHS playthroughs (and PLAYTHROUGH_SECONDS of them), each the same 200,000 lines.
 void Playthrough(benchmark::State& state, const std::string& compiled) {
     ink::Story story = StartStory(compiled);
     double bestSeconds = 0;
     Progress best;
+    int playthroughs = 0;
     for (auto _ : state)
-        for (int k = 0; k < PLAYTHROUGHS; ++k) {
+        for (double spent = 0; playthroughs < PLAYTHROUGHS || spent < PLAYTHROUGH_SECONDS; ++playthroughs) {
             ChoicePolicy policy;
             Progress run;
             NoSink sink;
@@ -58,7 +59,8 @@ void Playthrough(benchmark::State& state, const std::string& compiled) {
             const auto start = std::chrono::steady_clock::now();
             Play(story, policy, run, UntilLines(PLAYTHROUGH_LINES), sink);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (k == 0 || seconds < bestSeconds) {
+            spent += seconds;
+            if (playthroughs == 0 || seconds < bestSeconds) {
                 bestSeconds = seconds;
                 best = run;
             }
@@ -66,7 +68,7 @@ void Playthrough(benchmark::State& state, const std::string& compiled) {
     state.counters["lines_per_s"] = static_cast<double>(best.Lines) / bestSeconds;
     state.counters["choices_per_s"] = static_cast<double>(best.Choices) / bestSeconds;
     state.counters["restarts"] = static_cast<double>(best.Restarts);
-    state.counters["playthroughs"] = PLAYTHROUGHS;
+    state.counters["playthroughs"] = playthroughs;
 }
 
 // A story mid-way: at the choice point after SAVE_AFTER_CHOICES choices.

@@ -15,6 +15,10 @@ constexpr long PLAYTHROUGH_LINES = 200000;
 // The speed of a playthrough is the best of this many: one alone is at the
 // mercy of whatever else the machine runs meanwhile. bench.js does the same.
 constexpr int PLAYTHROUGHS = 5;
+// ... and at least this many seconds of them, so that a runtime whose
+// playthrough takes a fraction of a second gets as many chances at a quiet
+// moment as one whose playthrough takes seconds.
+constexpr double PLAYTHROUGH_SECONDS = 5;
 constexpr long SAVE_AFTER_CHOICES = 30;      // where the save/restore benchmarks take their state
 constexpr int MAX_FRUITLESS_RESTARTS = 100;  // a story that fails at once every time
 
