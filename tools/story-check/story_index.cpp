@@ -10,7 +10,8 @@ namespace storycheck {
 
 namespace {
 
-using nlohmann::json;
+// The story's tree is read in an arena: a large story is millions of values.
+using json = engine::ArenaJson;
 
 // Containers the compiler names by itself: choices ("c-0") and gathers ("g-0").
 bool IsGeneratedName(std::string_view name) {
@@ -120,9 +121,10 @@ struct Walker {
 
 StoryIndex::StoryIndex(std::string_view compiledJson) {
     if (compiledJson.substr(0, 3) == "\xEF\xBB\xBF") compiledJson.remove_prefix(3);
+    engine::JsonArena::Scope arena;
     json story;
     try {
-        story = engine::data_file::ParseJson(compiledJson, false);
+        story = engine::data_file::ParseJsonInArena(compiledJson, false);
     } catch (const engine::data_file::TooDeep& e) { throw IndexError(e.what()); } catch (const json::exception&) {
         throw IndexError("not JSON text");
     }
@@ -156,8 +158,14 @@ StoryIndex::StoryIndex(std::string_view compiledJson) {
         walker.Container(named[knots_[k].Name], knots_[k].Name, true);
     }
     drawsRandom_ = walker.drawsRandom;
+    textsByHash_.reserve(texts_.size());
+    nextOfSameHash_.assign(texts_.size(), NO_TEXT);
     for (std::size_t t = 0; t < texts_.size(); ++t) {
-        textsByHash_.emplace(HashOf(texts_[t].Text), t);
+        auto [it, fresh] = textsByHash_.try_emplace(HashOf(texts_[t].Text), t);
+        if (!fresh) {
+            nextOfSameHash_[t] = it->second;
+            it->second = t;
+        }
         longestText_ = std::max(longestText_, texts_[t].Text.size());
     }
 }
@@ -185,9 +193,10 @@ std::optional<std::size_t> StoryIndex::TextPrinting(std::string_view line) const
     if (end == line.size() && beforeBlanks == line.size() && beforeBlanks > 0)
         beginnings.push_back({beforeBlanks, hashBeforeBlanks});
     for (auto b = beginnings.rbegin(); b != beginnings.rend(); ++b) {
-        auto [from, to] = textsByHash_.equal_range(b->Hash);
-        for (auto it = from; it != to; ++it)
-            if (line.substr(0, b->Length) == texts_[it->second].Text) return it->second;
+        auto it = textsByHash_.find(b->Hash);
+        if (it == textsByHash_.end()) continue;
+        for (std::size_t t = it->second; t != NO_TEXT; t = nextOfSameHash_[t])
+            if (line.substr(0, b->Length) == texts_[t].Text) return t;
     }
     return std::nullopt;
 }

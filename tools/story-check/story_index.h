@@ -98,7 +98,16 @@ private:
     std::deque<PrintedText> texts_;  // a deque, so that a text stays where it is
     // Texts by a hash that can be rolled along a printed line, so that every
     // beginning of the line is matched in one pass over it.
-    std::unordered_multimap<std::uint64_t, std::size_t> textsByHash_;
+    struct MixedHash {  // spreads the rolled hash over the buckets
+        std::size_t operator()(std::uint64_t h) const {
+            h ^= h >> 33;
+            h *= 0xff51afd7ed558ccdULL;
+            return static_cast<std::size_t>(h ^ (h >> 33));
+        }
+    };
+    std::unordered_map<std::uint64_t, std::size_t, MixedHash> textsByHash_;  // the first text of each hash
+    std::vector<std::size_t> nextOfSameHash_;                                // by text; NO_TEXT ends
+    static constexpr std::size_t NO_TEXT = static_cast<std::size_t>(-1);
     std::size_t longestText_ = 0;
     bool drawsRandom_ = false;
 };

@@ -1,53 +1,14 @@
 #pragma once
-// The parse tree of a scene or template file, kept in one arena. A scene of
-// thousands of objects is a tree of tens of thousands of small values: made
-// and freed one by one they cost the allocator more with every object, while
-// an arena hands out its memory in order and gives it all back at once.
-#include <nlohmann/json.hpp>
+// The parse tree of a scene or template file, made in the arena of the
+// JsonArena::Scope that reads it: a scene of thousands of objects is a tree of
+// tens of thousands of values.
+#include "engine/json_arena.h"
 
-#include <cstdint>
 #include <filesystem>
-#include <map>
-#include <memory_resource>
-#include <string>
-#include <vector>
 
 namespace engine::detail {
 
-// The arena the parse trees of this thread are made in, for as long as an
-// ArenaScope lives.
-class JsonArena {
-public:
-    static std::pmr::memory_resource& Current();
-
-    class Scope {
-    public:
-        Scope();
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        std::pmr::monotonic_buffer_resource resource_;
-        std::pmr::memory_resource* outer_;
-    };
-};
-
-// Allocates from the current arena; the arena frees everything when its scope ends.
-template <class T>
-struct ArenaAllocator {
-    using value_type = T;
-    ArenaAllocator() = default;
-    template <class U>
-    ArenaAllocator(const ArenaAllocator<U>&) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(JsonArena::Current().allocate(n * sizeof(T), alignof(T))); }
-    void deallocate(T*, std::size_t) {}
-    friend bool operator==(const ArenaAllocator&, const ArenaAllocator&) { return true; }
-};
-
-// A parse tree in the arena; it must not outlive the JsonArena::Scope it was made in.
-using SceneJson =
-    nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, double, ArenaAllocator>;
+using SceneJson = ArenaJson;
 
 // Reads and parses a scene or template file within the data file limits;
 // throws SceneLoadError for a file that cannot be read or is not JSON.
