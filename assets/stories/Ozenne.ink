@@ -19,6 +19,14 @@ VAR Moxie = 1
 VAR nomination = ""
 // What Ozenne wrote back to her mother on the second night: "truth", "polite" or "".
 VAR letterBack = ""
+// How Ozenne answered her mother's first letter: "dutiful", "none" or "reread".
+VAR firstReply = ""
+// Which way she went down the tower on the first morning.
+VAR stairsWay = ""
+// Where she sat at the first dinner: "elowen", "jory", "lumo" or "team".
+VAR dinnerSeat = ""
+// The candidates' duty she took on the second afternoon.
+VAR dutyDone = ""
 
 -> start
 
@@ -60,6 +68,7 @@ Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
 -> leave("Elowen") ->
 -> first_letter ->
 You pin up your hair, straighten a collar that was already straight, and go.
+-> tower_stairs ->
 -> day1_class
 
 === day1_class ===
@@ -142,13 +151,20 @@ Quiz: Which treaty ended the Owl War?
     Osric: Correct. Your ancestor, Lord Ashcombe. Your mother will be pleased. #happy
     Osric: He signed it with a quill made from a feather the owls gave him. As a joke. #happy
     Ozenne: My mother is always pleased in theory. #neutral #happy
+    Osric: In practice, I find, pleasure is a thing one has to be present for. #neutral
+    You write that down in the margin, and then, because it feels like treason, rub it out.
     ~ Smarts += 1
     ~ OsricReputation += 1
 * The Treaty of Feathers
     Osric: A lovely name. Also a hat shop in town. No. #sad
     Somebody at the back snorts. It is Jory. It is always Jory.
+    Osric: Though the hat shop does sell a very fine owl-proof bonnet. I own two. #happy
+    You have never got a date wrong before. It feels oddly like taking off a tight shoe.
 * Nobody remembers
     Osric: The owls remember. They remember everything. Sit up. #angry
+    In the rafters, the oldest owl opens one eye and fixes it on you, unblinking.
+    Osric: He was there, you know. He signed it too. With a foot. Apologise to him later. #neutral
+    You apologise to the owl after the lecture. It accepts, with an air of great forgiveness.
     ~ Moxie += 1
 - >>> hide: scroll
 Osric: Free afternoon. Use it wisely. Or at least use it. #happy
@@ -158,15 +174,21 @@ Osric: Your mother has written to me. About the nomination. At length. #neutral 
 + Ozenne: I'm sorry. She writes to everyone at length.
     Osric: She wrote to me when you were born. Nine pages. All about the nose. #happy
     Osric: It was, I am bound to say, a very good nose. It still is. #happy
+    Ozenne: Nine pages. She only ever sends me one. #neutral #happy
+    Osric: Then you have been promoted beyond explanation. That is a kind of trust. #happy
     ~ Charm += 1
     ~ OsricReputation += 1
 + Ozenne: Whatever she said, I'm sure I'll live up to it.
     Osric: That is what worries me. #sad
     Osric: Living up to a letter is a lonely business. Letters never come to dinner. #neutral
+    Ozenne: Mine do. She sends them to arrive at dinner. The owl knows the time. #neutral #sad
+    Osric: Then we must find you better company than owls. This school has plenty. #sad
     ~ Moxie += 1
 + Ozenne: Do I have to run?
     Osric: Nobody has to do anything here, except arrive on time. #neutral
     Osric: And even that, Elowen would tell you, is more of an aspiration for some. #happy
+    Ozenne: Then I'll think about it. I have never been allowed to think about it. #surprised #neutral
+    Osric: Think slowly. Lantern Night is in three days. Most good thinking takes four. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 - Osric: A second year has the run of the place. Courtyard, gardens, overlook. #neutral
@@ -205,8 +227,12 @@ Where will you sit, now that everyone is watching?
     Elowen: ...Your family does everything by owl, doesn't it. #neutral
     Elowen: My family does everything by shouting up the stairs. It's quicker. #neutral
     Ozenne: It sounds lovely. #sad #surprised
+    Elowen: It's a bakery. Above the shop. Everything smells of bread and nobody whispers. #happy
+    Elowen: My dad thinks a prefect is a kind of pastry. I've stopped correcting him. #happy
+    You both look at the roast potatoes, and for a moment neither of you is a candidate.
     ~ ElowenReputation += 1
     ~ Charm += 1
+    ~ dinnerSeat = "elowen"
     -> leave("Elowen") ->
 * With Jory, who has built a tower of potatoes
     -> enter("Jory", "happy") ->
@@ -216,8 +242,12 @@ Where will you sit, now that everyone is watching?
     Jory: Future head prefect! Can I have a badge? I'll iron it. #happy
     Ozenne: You can have a potato. That's my first official act. #neutral #happy
     Jory: I'll treasure it. I'll treasure it for about a minute and then I'll eat it. #happy
+    He eats it in forty seconds. Then he lays his napkin over the plate, like a little grave.
+    Jory: Here lies the first official act. It was delicious. It will be missed. #sad
+    Ozenne: I'll see that it's remembered in the minutes. #neutral #happy
     ~ JoryReputation += 1
     ~ Charm += 1
+    ~ dinnerSeat = "jory"
     -> leave("Jory") ->
 * With the quiet student sharing bread with a moth
     -> enter("Lumo", "surprised") ->
@@ -226,6 +256,10 @@ Where will you sit, now that everyone is watching?
     Lumo: This is Duchess. She doesn't care who's head prefect. #happy
     Ozenne: I'd like her to run my campaign. #happy #happy
     Lumo: She'd be good at it. She only ever says one thing, and everyone listens. #happy
+    Ozenne: What does she say? #surprised #happy
+    Lumo: Nothing. She just sits very still on the thing that matters. It works every time. #happy
+    Duchess walks along the rim of your plate and stops on the only potato without gravy.
+    ~ dinnerSeat = "lumo"
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
@@ -236,6 +270,10 @@ Where will you sit, now that everyone is watching?
     Ozenne: That's the most restful thing anyone's said to me all year. #happy #happy
     Quenby: Have a potato. Potatoes don't care about your surname either. #happy
     The skyball team argue whether a potato is a vegetable or a weapon. Both, they decide.
+    Quenby: Do you run, Ashcombe? You've got the legs. You've just never used them for fun. #neutral
+    Ozenne: Ashcombes don't run. We arrive. Slightly early, and out of breath. #neutral #happy
+    Quenby: Come to the field sometime and arrive fast. I'll time you. #happy
+    ~ dinnerSeat = "team"
     ~ QuenbyReputation += 1
     ~ Fitness += 1
     -> leave("Quenby") ->
@@ -277,6 +315,8 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
     ~ ElowenReputation += 2
     ~ showSpeaker = 0
     You lie awake a long time, listening to her breathe.
+    You try to answer her question in your head. Cake comes to mind first. That's a start.
+    Then the lake from the overlook, and a glider that flies, and nobody watching you eat.
     At some point she whispers, I don't know either. Not really. Then she's asleep.
 * Ozenne: I'm an Ashcombe. Wanting doesn't come into it.
     Elowen: Right. Well. Goodnight, Ashcombe. #angry
@@ -285,6 +325,8 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
     ~ showSpeaker = 0
     She turns to the wall. You stare at the ceiling.
     The ceiling has a crack in it shaped like a question mark. It has always been there.
+    You used to think it was a hook. Tonight it is very clearly a question mark.
+    You turn on your side so you don't have to look at it. It is still there in the dark.
 * Slip out to the tower garden instead of answering
     Ozenne: I need some air. Don't count me. #neutral #surprised
     Elowen: I'm always counting. #angry
@@ -294,6 +336,9 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
     You climb to the garden. Lumo is there, humming to the moonflowers.
     Neither of you says a word. You go back down before midnight.
     A moth lands on your hand and stays there the whole time. Lumo smiles at it, and at you.
+    The whole valley is asleep below, the lake a dark coin, the town a scatter of sparks.
+    Nobody up here wants anything from you. You hadn't known there was such a place.
+    On the stairs down you count the steps. One hundred and four. You'll remember that.
 - -> next_day ->
 -> day2_morning
 
@@ -333,8 +378,13 @@ She sees you in the mirror and freezes.
 }
 -> leave("Elowen") ->
 -> breakfast_raven ->
+-> day2_defence ->
+-> day2_alchemy
+
+// Second years have alchemy after the spell defence, in the late morning.
+=== day2_alchemy ===
 -> go("Classroom", 1) ->
-The lecture hall has become a laboratory. Somewhere, something hisses.
+You arrive with singed cuffs. The lecture hall has become a laboratory. Something hisses.
 >>> show: cauldron
 >>> sound: bubble
 -> enter("Vells", "neutral") ->
@@ -422,15 +472,19 @@ Vells: Adequate. #happy
 >>> hide: cauldron
 -> leave("Vells") ->
 ~ clock("Afternoon")
--> day2_defence
+-> candidates_duty ->
+The rest of the afternoon is free. Your arms are still not.
+-> open_map
 
+// Ferrin takes the second years at dawn, before the first years are awake to watch.
 === day2_defence ===
 -> go("ExerciseRoom", 0) ->
 The exercise room has been cleared. Something near the ceiling crackles.
 >>> sound: whistle
 -> enter("Ferrin", "happy") ->
 ~ meet(Ferrin)
-Ferrin: ASHCOMBE! Top of the class in everything except THIS! #happy #mood: angry
+Ferrin: ASHCOMBE! Straight from breakfast! Best time for comets! Nobody's awake! #happy
+Ferrin: Top of the class in everything except THIS! #happy #mood: angry
 Ferrin: Comets! Three spells! Match them! Mind your mana! #happy
 * Ozenne: Last year I hit the ceiling. Twice.
     Ferrin: And the ceiling deserved it! Again! #happy
@@ -453,8 +507,7 @@ The air smells of struck matches. Your hair has come entirely undone.
 ~ ferrinevent += 1
 -> after_defence ->
 -> leave("Ferrin") ->
-The rest of the afternoon is free. Your arms are not.
--> open_map
+->->
 
 === day2_dinner ===
 -> go("DiningHall", 1) ->
@@ -692,16 +745,25 @@ The owl is still on the sill, waiting for a reply. It has been trained to wait.
 * Write back at once, as you always do
     Dear Mother. I shall. I shall. I am. Your daughter. Four lines. Always four lines.
     The owl takes it and leaves without looking back. It knows the way better than you do.
+    You watch it go until it is a speck over the lake, carrying four lines and no news.
+    Last year you wrote the same four lines every week. She never once wrote back about them.
     ~ Smarts += 1
+    ~ firstReply = "dutiful"
 * Send the owl away with nothing
     You open the window and wave. The owl stares at you for a long moment, scandalised.
     Then it goes. It will tell her. Owls always tell. You mind less than usual.
+    You sit on the bed with the window open and your heart going like a drum.
+    It is the first letter of hers you have ever left unanswered. The sky does not fall in.
     ~ Moxie += 1
+    ~ firstReply = "none"
 * Read the letter again, slowly, looking for anything else
     There is nothing else. There never is. Just the three instructions and the star seal.
     But the ink on the last word, Mother, is darker, as if the pen had stopped there to think.
     You put it in your journal. You don't know why. It isn't a sentimental letter.
+    Perhaps she paused to write something else. Perhaps she paused because the pen was dry.
+    You will never know, and she would never say. Ashcombes are not a family for footnotes.
     ~ Charm += 1
+    ~ firstReply = "reread"
 - ->->
 
 // The hall talks about the nomination behind its napkins.
@@ -1302,4 +1364,142 @@ Next year, perhaps, you'll let something wobble.
     Ferrin: It's the BEST compliment! #happy
     ~ FerrinComments3 = "Said you should stop thinking and start doing. Meant it kindly."
 }
+->->
+
+// =================================================================== Ozenne's own scenes
+
+// The first morning: the way down from the West Tower.
+=== tower_stairs ===
+The West Tower has two stairs. The grand one, which everybody watches, and the old one.
+* Take the grand stair, slowly, the way you were taught
+    ~ stairsWay = "grand"
+    You take the grand stair one step at a time, a hand on the rail, chin level.
+    First-years flatten themselves against the portraits to let you by.
+    One of them whispers Ashcombe, the way people say thunder.
+    You nod to her. She nearly faints. You did not mean it to be that kind of nod.
+    ~ Charm += 1
+* Take the old servants' stair, which smells of soap and nobody uses
+    ~ stairsWay = "servants"
+    The old stair spirals down inside the wall, narrow and dim and wonderfully quiet.
+    Halfway down, somebody has carved initials into the plaster. A.M. and M.M., and a star.
+    You run a finger over the star. The plaster is cold, and very old.
+    At the bottom a kitchen cat looks at you as if you owe it money. You probably do.
+    ~ Smarts += 1
+* Slide down the banister, as you did once, when you were seven
+    ~ stairsWay = "banister"
+    You check nobody is looking. Then you sit side-saddle on the polished rail and let go.
+    It is faster than you remember. Much faster. The portraits go by in a long brown blur.
+    You land at the bottom in a heap of skirts, in front of a very small first-year.
+    She stares at you. You stare at her. You both agree, silently, that this never happened.
+    ~ Moxie += 1
+    ~ Fitness += 1
+- ->->
+
+// The second afternoon: Osric gives each candidate a duty before the free hours.
+=== candidates_duty ===
+-> go("TeacherOffice", 1) ->
+Osric's office, after lunch. Elowen is already there, her hands folded like a letter.
+-> enter("Osric", "neutral") ->
+Osric: A candidate should be seen to be useful. I have three small duties. #neutral
+Osric: Elowen has chosen hers. She chose it before I finished the sentence. #happy
+Osric: The first-years' skyball with Coach Ferrin, or the store's lanterns, or my letters. #neutral
+* Referee the first-years' skyball for Ferrin
+    ~ dutyDone = "skyball"
+    -> leave("Osric") ->
+    -> duty_skyball
+* Count the festival lanterns in the store room, with Elowen
+    ~ dutyDone = "lanterns"
+    -> leave("Osric") ->
+    -> duty_lanterns
+* Sort Osric's post, which is mostly owls
+    ~ dutyDone = "post"
+    -> duty_post
+
+= duty_skyball
+-> go("PracticeField", 1) ->
+The practice field is all wind and mud. Twenty first-years are chasing one ball.
+-> enter("Ferrin", "happy") ->
+Ferrin: ASHCOMBE! A referee! With a WHISTLE! Try not to think before you blow it! #happy
+He hands you a whistle. It is still warm, which you decide not to think about either.
+* Blow the whistle at every foul, exactly by the rules
+    You blow it forty-one times in twenty minutes. The first-years begin to flinch at birds.
+    Ferrin: That's a lot of whistle, Ashcombe. Rules are a skeleton. Let them wear skin. #neutral
+    Ozenne: I don't know what that means. #surprised #happy
+    Ferrin: Nor do I! But it sounded wise! Let them play a bit! #happy
+    You let them play a bit. It turns out to be much better than the rules.
+    ~ Smarts += 1
+* Let them play, and only whistle when somebody cries
+    Nobody cries. One boy falls in the mud and comes up laughing, brown from head to foot.
+    The smallest girl scores a goal with her face and carries on as if she meant it.
+    Ferrin: Good refereeing is mostly not refereeing! You're a natural! #happy
+    You didn't do anything. You stood in the wind and watched people be happy. It was lovely.
+    ~ Charm += 1
+* Join in when one side is a player short
+    You tuck your skirt into your belt and run. You are appalling at skyball.
+    You are also, it turns out, extremely fast when a ball is coming at your head.
+    Ferrin: ASHCOMBE! That's the first time I've seen you run towards something! #surprised
+    The first-years cheer you off the pitch, covered in mud. Your mother would faint.
+    ~ Fitness += 1
+    ~ Moxie += 1
+- Ferrin: Same time next year, ref! Bring a spare whistle! #happy
+~ FerrinReputation += 1
+-> leave("Ferrin") ->
+You walk back up to the castle with mud on your shoes and the whistle still in your hand.
+->->
+
+= duty_lanterns
+-> go("Store", 1) ->
+The store room is stacked to the ceiling with folded paper lanterns, white as moths.
+-> enter("Elowen", "surprised") ->
+Elowen: Oh. You took the other half. Good. I mean, fine. There are nine hundred. #surprised
+Elowen: I've done three hundred and twelve. Don't talk to me until four hundred. #neutral
+You count in silence beside her. At four hundred she puts her pencil down.
+* Ozenne: Why did you choose the lanterns?
+    Elowen: Because nobody sees you do it. And on the night, they all go up anyway. #neutral
+    Elowen: Someone has to count the things that go up. Otherwise how do you know? #sad
+    Ozenne: Know what? #surprised #sad
+    Elowen: That they all went. That none got left behind in a box. #sad
+    You count the next hundred much more carefully.
+    ~ ElowenReputation += 1
+* Ozenne: Let's race. First to nine hundred picks tonight's pudding.
+    Elowen: That is the most frivolous suggestion I've ever... ready, go. #surprised
+    She wins by eleven lanterns. She is unbearable about it for two whole minutes.
+    Elowen: Treacle. I pick treacle. I always pick treacle. Don't tell anyone. #happy
+    ~ ElowenReputation += 1
+    ~ Moxie += 1
+* Count quietly, and let the silence be friendly
+    It is friendly. It is the friendliest silence you have had with anyone for a year.
+    At eight hundred she hums something. At nine hundred she stops, embarrassed.
+    Elowen: That never happened. #angry
+    Ozenne: What never happened? #neutral #happy
+    ~ ElowenReputation += 2
+- Elowen: Nine hundred. All present. Thank you, Ashcombe. #happy
+-> leave("Elowen") ->
+You leave the lanterns stacked like a snowdrift, waiting for their night.
+->->
+
+= duty_post
+Osric: My post. An admirable choice. Footnote will help. He helps by eating it. #happy
+A basket of letters sits on the desk, some sealed with wax, some with what looks like jam.
+* Sort them by the size of the seal, largest first
+    The largest seal is the Ashcombe star. Of course it is. It is addressed to Osric.
+    Osric: Put that one on the bottom, please. I shall read it after supper. Possibly. #neutral
+    You put it on the bottom. It is the most rebellious thing you have ever done to a letter.
+    ~ OsricReputation += 1
+* Sort them by the owls that brought them
+    There are eleven owls on the sill. You sort the letters by owl. The owls are delighted.
+    Osric: Nobody has ever thought of the owls. They'll talk about you for years. #happy
+    Footnote, from the bookcase, makes a noise like somebody being jealous.
+    ~ Smarts += 1
+* Ask Osric which letter he'd like to read least
+    Osric: The one from the Board, asking why the roof leaks. It leaks because it's a roof. #neutral
+    Osric: And your mother's, which will ask why I haven't decided. I haven't decided. #happy
+    Ozenne: You could tell her that. #neutral #surprised
+    Osric: I could. Could you? #happy
+    You don't answer. He doesn't seem to mind. He hands you the jam one to open.
+    ~ OsricReputation += 1
+    ~ Moxie += 1
+- Osric: Thank you, Ozenne. That was useful, and you were not seen doing it. Both count. #happy
+-> leave("Osric") ->
+The clock on the mantel strikes. Footnote, satisfied, falls asleep on the Board's letter.
 ->->
