@@ -360,15 +360,21 @@ She sees you in the mirror and freezes.
     Elowen: ...That's good. That's really good. Why are you helping me? #surprised
     Elowen: We're rivals. I looked it up. Rivals don't help. #surprised
     Ozenne: I have no idea. Don't tell my mother. #neutral #surprised
+    Elowen: Fellow students. I believe in this school. ...Oh. Oh, that's much better. #happy
+    She says it three more times, each a little louder, until the mirror fogs.
     ~ ElowenReputation += 2
     ~ Smarts += 1
 + Ozenne: You believe in rules? Nobody would have guessed.
     Elowen: Oh, shut up. ...Was that a joke? Was I just part of a joke? #angry
     Elowen: I was. I was part of a joke. That's never happened before. I hate it. #surprised
+    She throws a sock at you. It is folded, even in flight. It hits you squarely on the nose.
+    Elowen: Rule twelve. No socks thrown in the dormitory. I'll report myself later. #angry
     ~ Moxie += 1
 + Pretend to be asleep
     You close your eyes. She goes on practising, softer, almost fondly.
     Fellow students, she tells the mirror. I believe in this school. It taught me to be early.
+    Then, very quietly, she says your name to the mirror, and a word you don't quite catch.
+    It might be rival. It might be friend. She says it the way one tries on a hat.
     ~ ElowenReputation += 1
 - { curfewBreaks >= 1:
     Elowen: And you were out past ten. I counted. I haven't told anyone. I won't. #neutral
@@ -408,6 +414,9 @@ Jory: I'm going to fail. I'm going to fail so hard it becomes famous. #sad #mood
 Ozenne: Not on my bench. Hold the flask. I'll talk you through it. #neutral #surprised
 Jory holds the flask. You talk. Somewhere in the middle his hands stop shaking.
 Jory: Oh. Oh! It's just cooking. It's just angry cooking. I can do angry cooking. #happy
+Jory: My gran makes jam like this. Stir, shout, stir. She's never failed an exam in her life. #happy
+Ozenne: Has she ever taken one? #neutral #happy
+Jory: No. That's the secret. I'm telling Vells. #happy
 ~ JoryReputation += 2
 ~ joryevent += 1
 ~ joryTutored = 1
@@ -422,6 +431,9 @@ Jory: Oh. Oh! It's just cooking. It's just angry cooking. I can do angry cooking
 Lumo: I'll pour. You measure. You look like someone who measures. #happy
 Lumo pours the moonwater so slowly that it seems to think about each drop.
 Ozenne: I measure everything. It's a curse. #neutral #happy
+Lumo: It's not a curse. It's a kind of listening. You listen with a ruler. #happy
+Lumo: I listen with my hands. The moonwater likes being listened to. Watch. #neutral
+The liquid goes still as a pond under their fingers, and then, very slowly, silver.
 ~ lumoevent += 1
 ~ LumoReputation += 1
 -> leave("Lumo") ->
@@ -443,6 +455,8 @@ Ozenne: I measure everything. It's a curse. #neutral #happy
     Vells: No. #neutral
     Nessa: ...Don't touch the burner. #angry
     She chalks a line down the middle of the bench. Your side. Her side. The burner is hers.
+    Halfway through, her side runs short of salt. Yours has plenty. You push it over the line.
+    Nessa looks at the salt, then at you, then takes it without a word. It is a word, though.
 }
 ~ Skills += 1
 -> leave("Nessa") ->
@@ -454,6 +468,8 @@ Quiz: Which metal must never touch moonwater?
 * Iron
     Vells: Correct. It sulks. Then it explodes. #happy
     Vells: Top marks last year, top marks this. I shall have to find harder questions. Tiresome. #neutral
+    Vells: For the record, Ashcombe, your mother said gold. Thirty years ago. In this room. #neutral
+    You have never heard of your mother being wrong. You keep the fact like a pressed flower.
     ~ Smarts += 1
     ~ VellsReputation += 2
 * Silver
@@ -461,9 +477,13 @@ Quiz: Which metal must never touch moonwater?
     >>> sound: crash
     Someone at the next bench proves the point with an iron spoon.
     Vells: And that, Ashcombe, is what silver does NOT do. Sit down and watch it burn. #angry
+    You sit down. It is the first wrong answer you have given in this room in a year.
+    The whole bench waits for you to mind. You find, mostly, that you don't.
 * Gold
     Vells: Gold doesn't care about anything. Unlike me. Wrong. #angry
     Vells: Your mother said gold, too. Thirty years ago. Some things are inherited. #neutral
+    Ozenne: My mother was wrong? In alchemy? #surprised #neutral
+    Vells: Your mother was wrong about many things. Gold was the least of them. Stir. #neutral
     ~ Moxie += 1
 - >>> sound: chime
 Your tincture turns the exact silver of a winter morning. Vells stops. Stares.
@@ -512,6 +532,7 @@ The air smells of struck matches. Your hair has come entirely undone.
 === day2_dinner ===
 -> go("DiningHall", 1) ->
 Dinner is stew. Half the hall is discussing the nomination, badly, behind napkins.
+-> last_nights_seat ->
 {
 - quenbyevent >= 2:
     -> enter("Quenby", "sad") ->
@@ -550,6 +571,8 @@ Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happ
     You laugh. Out loud. In public. Your mother, somewhere, feels a chill.
     Tavish: That's one biscuit. I'll frame it. #happy
     Half the hall has turned to stare. An Ashcombe, laughing. You don't stop.
+    Ozenne: What happened to the bishop? #happy #happy
+    Tavish: He took holy orders. From the goose. It's a long story. Second biscuit. #happy
     ~ TavishReputation += 2
     ~ Charm += 1
 * Ozenne: I'll take that bet. I have a very serious face.
@@ -558,6 +581,8 @@ Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happ
     That one nearly gets you. You bite the inside of your cheek until the pudding comes.
     Tavish: Unbeatable. Terrifying. Marry me. Joking. Mostly. #surprised
     Tavish: One day I'll crack you, Ashcombe. I'm a patient man. I'm not, actually. #happy
+    Ozenne: You owe me a biscuit. #neutral #happy
+    He slides it across the table with a bow. It has been drawn on. It is a very small goose.
     ~ TavishReputation += 1
     ~ Moxie += 1
 - -> leave("Tavish") ->
@@ -575,9 +600,13 @@ The tower room is cold. The owl is waiting, with another letter.
 * Burn it in the candle
     The cream paper curls and blackens. It smells like money.
     You open the window and let the ash go. The owl watches, deeply offended.
+    The ash drifts down the tower, over the courtyard, and out towards the lake.
+    You wait to feel terrible. You feel, mostly, warm. The candle was quite close.
     ~ Moxie += 2
 * Write back, politely, and say nothing at all
     Ozenne: Dear Mother. The weather is fine. I remember who I am. Mostly. #neutral
+    You look at the word mostly for a long time. Then you leave it in. Let her find it.
+    The owl takes the letter in its beak and gives you a look that says it will not be reading it.
     ~ letterBack = "polite"
     ~ Charm += 1
 * Write back and tell her the truth (Moxie 3)
@@ -585,6 +614,8 @@ The tower room is cold. The owl is waiting, with another letter.
 * Fold it into your journal
     -> open_page("Elowen") ->
     You tuck it behind the page where you wrote about Elowen. You don't know why.
+    Perhaps because Elowen is the only person in the school who wants the same thing.
+    Or wants it for herself, which is different, and which you envy more than you can say.
     -> close_page ->
     ~ Smarts += 1
 - -> after_letter
@@ -621,6 +652,7 @@ The tower room is cold. The owl is waiting, with another letter.
     ~ TavishReputation += 1
     ~ TavishComments3 = "Sent a drawing of your owl up to the tower window."
 }
+-> duty_remembered ->
 You fall asleep counting lanterns you haven't lit yet.
 -> next_day ->
 -> day3_morning
@@ -637,10 +669,15 @@ Elowen: Because later I might not mean it. #sad
 + Ozenne: No hard feelings. I mean it now, and I'll mean it later.
     Elowen: ...Right. Good. Thank you. #happy
     Elowen: I practised saying it in the mirror. You weren't meant to say it back. #surprised
+    Elowen: Now I don't know what to do with my face. It's doing something. Is it smiling? #surprised
+    Ozenne: A little. It suits you. Don't tell the rules. #happy #happy
     ~ ElowenReputation += 1
 + Ozenne: Noted. I'll save my hard feelings for my mother.
     Elowen: That's fair. She does sound like a lot. #surprised
     Elowen: My mum sent me a cake. It says GOOD LUCK in icing. And ELEANOR. Not my name. #happy
+    Elowen: Eleanor is my cousin. She's running for nothing. She just gets cakes. #neutral
+    Ozenne: Can I have a slice of Eleanor? #neutral #happy
+    Elowen: ...Yes. Take the bit with the first E. It's the thickest. #happy
     ~ Moxie += 1
 - -> leave("Elowen") ->
 -> candidates_interview ->
@@ -665,11 +702,19 @@ The owl swoops down among the toast racks. A third letter. The shortest yet.
     You fold the letter very small, until it is almost nothing.
     You think of her carriage on the hill, the lamps lit, the driver told to wait.
     She has never once come to see a lantern. She has come to see a result.
+    { firstReply == "none":
+        She will mention the owl you sent back empty. She will mention it in front of people.
+    - else:
+        You wonder whether she will stay in the carriage, or walk down, or simply send word.
+    }
     ~ Moxie += 1
 + Ozenne: Then she'll see something worth watching.
     You put the letter in your pocket, next to your heart, which is unhelpfully loud.
     Whatever you do tonight, you decide, you will do it so that she has to look.
     Not the Ashcombe way. Your way. You don't know yet what that is. You have until dinner.
+    { firstReply == "reread":
+        You take out her first letter too, the one with the dark ink on Mother. Two, now.
+    }
     ~ Charm += 1
 - ~ clock("Afternoon")
 The last free afternoon. The store has opened, and Osric's door is ajar.
@@ -687,13 +732,22 @@ Osric: Footnote is asleep on the bookcase. Try not to wake him. He has opinions.
 Quiz: What is a head prefect for?
 * To keep the rules
     Osric: Elowen said the same. Word for word, very nearly. The rules are glad of you both. #neutral
+    Osric: Though she then spent four minutes on which rules. You spent none. Interesting. #neutral
+    Ozenne: Is that good? #surprised #neutral
+    Osric: It is interesting. I am too old to know the difference before tea. #happy
     ~ Smarts += 1
 * To look after the people the rules forget
     Osric: Hm. Yes. That is the answer I hoped somebody would give. #happy
+    Osric: Which people, Ozenne? Quickly, without thinking. #neutral
+    Ozenne: The ones who sit at the back. And the ones who sit alone at the front. #neutral #happy
+    Footnote opens an eye on the bookcase and makes a low, approving click.
     ~ OsricReputation += 1
     ~ Charm += 1
 * To make one's family proud
     Osric: That is what a family is for, I think, not a prefect. But thank you for honesty. #sad
+    Osric: Your mother gave that answer too. In this chair. I gave her the badge. #neutral
+    Osric: I have wondered since whether I did her a kindness. I still do not know. #sad
+    You look at the chair. It is very hard and very old. It has held a great many Ashcombes.
     ~ Moxie += 1
 - Osric: The second question. If the badge were yours, what would you change first? #neutral
 -> interview_change ->
@@ -863,6 +917,9 @@ Every face turns to you, the way they did two nights ago. It feels different now
     You tell them about the Ashcombe Accord, the owls, and three hundred years of prefects.
     You tell them you will be punctual, and fair, and that you have never once failed an exam.
     It is all true. It sounds, even to you, like a list your mother wrote.
+    Halfway through, you catch Jory's eye. He is nodding very hard, like a man at a sermon.
+    You tell them about the Accord's quill, the one the owls gave as a joke. Someone laughs.
+    The laugh is the only part of the speech that feels like yours. You hold on to it.
     { Smarts + Charm >= 8:
         It is a very good speech. Even Elowen claps. Slowly, then properly.
         ~ OsricReputation += 1
@@ -876,12 +933,18 @@ Every face turns to you, the way they did two nights ago. It feels different now
     You sit down. Your knees are shaking under the table, which nobody can see.
     >>> sound: gasp
     The hall gasps. Elowen stares at you like you've grown a second head.
+    Then she stands, as if to say something, and sits down again. Her ears have gone pink.
+    At the staff table, Osric writes one word on his napkin and folds it very small.
+    You will never know the word. You find, astonishingly, that you don't need to.
     ~ ElowenReputation += 3
     ~ Charm += 1
 * {toldOsric == "want"} Ozenne: I want this. Not for my family. For the school, and for me.
     ~ nomination = "claim"
     ~ toldOsric = "said"
     The hall is quiet. You say it anyway, in your own words. Osric nods, very slightly.
+    Ozenne: I want to keep the rec room open late. I want the first-years to know my name. #neutral #happy
+    Ozenne: And I want to stop being surprised that I want things. Thank you. #happy #happy
+    Nobody claps at first. Then Elowen does, once, very precisely, like a full stop.
     ~ OsricReputation += 1
 * Ozenne: Honestly? My mother wants this. I haven't decided what I want.
     ~ nomination = "truth"
@@ -889,6 +952,8 @@ Every face turns to you, the way they did two nights ago. It feels different now
     Ozenne: So far it's cake, and a glider that flies, and for people to stop looking at me like this. #neutral
     Somebody laughs. Then somebody else. It isn't cruel. It's the sound of a hall relaxing.
     Silence. Then, from the back, Jory starts clapping. Then everyone does.
+    Ozenne: I don't know if I'd be a good head prefect. I know I'd be an honest one. #sad #happy
+    You sit down. Your face is hot, and your hands are cold, and nothing bad has happened.
     >>> sound: applause
     ~ Moxie += 2
     { Acquaintances ? Jory:
@@ -935,13 +1000,18 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 - "won":
     The applause starts at the back, with Jory, and rolls forward like weather.
     Elowen is clapping too. Properly. Her badge catches the light.
+    She leans over while the noise goes on. Elowen says you'll be good. She says it like a rule.
 - "withdraw":
     Elowen goes pink to the ears. She looks at you. You nod. It was never a trick.
+    She mouths thank you. Then, because she is Elowen, she mouths it again, more neatly.
 - "truth":
     Elowen looks at you as if to ask whether that's all right. You find that it is.
+    You have told two hundred people you don't know what you want. You are still standing.
 - else:
     You keep your face very still. An Ashcombe loses gracefully, or not at all.
     The strange thing is how little it hurts, now that it's happened.
+    Elowen, badge shining, looks at you across the grass. Neither of you quite smiles.
+    Then you both do, at the same moment, which is worse, and better.
 }
 ->->
 
@@ -1502,4 +1572,52 @@ A basket of letters sits on the desk, some sealed with wax, some with what looks
 - Osric: Thank you, Ozenne. That was useful, and you were not seen doing it. Both count. #happy
 -> leave("Osric") ->
 The clock on the mantel strikes. Footnote, satisfied, falls asleep on the Board's letter.
+->->
+
+// The second dinner: whoever she sat with on the first night comes back.
+=== last_nights_seat ===
+{ dinnerSeat:
+- "elowen":
+    -> enter("Elowen", "neutral") ->
+    Elowen puts a bread roll by your plate without a word, exactly square to the edge.
+    Elowen: From the bakery. My dad sent a box. Don't make it a thing. #neutral
+    Ozenne: It's warm. How is it still warm? #surprised #happy
+    Elowen: He wraps them in his old jumpers. Everything we own smells of bread. #happy
+    -> leave("Elowen") ->
+- "jory":
+    -> enter("Jory", "happy") ->
+    Jory: I've saved you a potato! I've carved it into a badge! It says HEAD PREFECT! #happy
+    It says HAED PREFCT. It has a face. The face is yours, more or less, with potato hair.
+    Ozenne: I'll keep it on my desk until it goes soft. #neutral #happy
+    Jory: It's already soft. It was always soft. That's its charm. #happy
+    -> leave("Jory") ->
+- "lumo":
+    You look for Lumo at the far end, by the bread, but their seat is empty tonight.
+    There is a moth on the salt, though. It walks to the edge of the table and waits.
+    You put a crumb of bread beside it. You feel, obscurely, that you have passed a test.
+- "team":
+    -> enter("Quenby", "happy") ->
+    Quenby: Ashcombe! The potato question was settled. Weapon. We voted. #happy
+    Quenby: You're an honorary member now. It means nothing. You get a nickname. #happy
+    Ozenne: What's my nickname? #surprised #happy
+    Quenby: Posh. The team has no imagination. It's a strength. #happy
+    -> leave("Quenby") ->
+- else:
+    You eat alone for the first few mouthfuls. It is, you find, not as bad as it was.
+}
+->->
+
+// The second night: the afternoon's duty, remembered in the dark.
+=== duty_remembered ===
+{ dutyDone:
+- "skyball":
+    There is mud in the seams of your good shoes. You decide not to clean it off just yet.
+    Somewhere below, a first-year is telling her friends about the Ashcombe who ran.
+- "lanterns":
+    You can still count them when you close your eyes. Nine hundred white lanterns.
+    Tomorrow they go up, every one. Somebody counted. You and Elowen. It feels like a secret.
+- "post":
+    You think of your mother's letter, at the bottom of Osric's pile, waiting until supper.
+    It is the first time anything of hers has waited for anything of yours.
+}
 ->->
