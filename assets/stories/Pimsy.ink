@@ -23,6 +23,12 @@ VAR letterHome = ""
 VAR starAnswer = ""
 // The line Pimsy wrote for the scholarship board: "people", "work" or "truth".
 VAR scholarLine = ""
+// Whom Pimsy thought of at the first dinner: "dad", "self" or "table".
+VAR thoughtOf = ""
+// What the first page of her journal ended up being about: "lake", "list" or "jory".
+VAR firstPage = ""
+// What she did with her first breakfast: "feast", "pocket" or "lake".
+VAR breakfastWay = ""
 
 -> start
 
@@ -82,6 +88,7 @@ Elowen: You must be the scholarship girl. I'm Elowen, prefect. Head prefect next
 - -> leave("Elowen") ->
 Jory: She's nice, really. Under the rules. Way under. Come on! #happy
 -> leave("Jory") ->
+-> first_breakfast ->
 -> day1_class
 
 === day1_class ===
@@ -161,15 +168,22 @@ Quiz: Why did the Lantern Sisters light their lanterns?
     Osric: Precisely. You know boats, I think. #happy
     Pimsy: My dad says a light in a window is worth ten nets. #happy #happy
     Osric: Your father sounds like a wise man. Most fathers are, in the end. #happy
+    Pimsy: He'd say that's the first time anyone's called him wise. Mum calls him damp. #happy #happy
+    Osric: Both, I expect. The wisest men I know are generally a little damp. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 * To scare away the owls
     Osric: The owls would like a word. Sit down, please. #angry
     A very old owl in the rafters turns its head all the way round to look at you.
+    Pimsy: Sorry, sir. Sorry, owl. #sad #angry
+    The owl blinks once, slowly, which you choose to believe means apology accepted.
+    Two rows back somebody giggles. By lunch, half the school calls you the Owl Girl.
     ~ Moxie += 1
 * They'd lost a shoe
     Osric: A thousand lanterns for one shoe. A tidy mind, at least. #surprised
     Osric: Though Morwen did lose a shoe that night. In the lake. It was found in spring. #happy
+    Pimsy: Where is it now? #surprised #happy
+    Osric: In a glass case in my office. Nobody ever asks to see it. You may, one day. #happy
     ~ Charm += 1
 - >>> hide: scroll
 Osric: Afternoons are yours on the first day. Explore. Get lost. Get found. #happy
@@ -182,15 +196,20 @@ Jory: Right, new girl. Jory's Tour. Free of charge. Tips welcome. #happy
     Jory: Exercise room, any time. Coach Ferrin lives there. Possibly literally. #happy
     Jory: Library in the day. At night only if someone lets you in. #neutral
     Jory: Courtyard and the gardens are upper years. Elowen patrols. #angry
+    Jory: She patrols in a hat. You can see the hat coming. It's the only warning you get. #happy
     -> jory_tour
 + Pimsy: What's outside?
     Jory: The practice field, if Quenby hasn't run it flat. #happy
     Jory: And the workshop. That's Nessa's, when she's not in the library. #neutral
     Jory: You can only nip out in the afternoons. Gate rules. #neutral
+    Jory: The gate is older than the castle. It has opinions. Say please to it. #neutral
+    Pimsy: Does that work? #surprised #happy
+    Jory: No. But it's polite. #happy
     -> jory_tour
 + Pimsy: Where's the food?
     Jory: A woman of taste! The kitchen. Locked, unless you bring ingredients. #happy
     Jory: The store opens on day three. Moon sugar. Dreams. #happy
+    Jory: Moon sugar glows in the dark. So does your tongue, after. For a week. Worth it. #happy
     -> jory_tour
 
 = jory_tour
@@ -230,6 +249,8 @@ Where will you sit?
     Jory: Knew you would. Lantern Night's the best. Everyone gets soppy. #happy
     Jory: Last year Quenby cried. She said it was smoke. It wasn't smoke. #happy
     Jory: Who are you going to light yours for? You don't have to say. You can say. #happy
+    Pimsy: I don't know yet. Who's yours for? #neutral #happy
+    Jory: My gran. Every year. She's not lost, she's in Pellow. But it's a long way to Pellow. #happy
     ~ JoryReputation += 1
     ~ Charm += 1
     -> leave("Jory") ->
@@ -245,6 +266,8 @@ Where will you sit?
     Lumo: That's... actually very sad. And also funny. I'm sorry. #happy
     Duchess crawls onto your finger and sits there, opening and closing her wings slowly.
     Lumo: She doesn't do that for everyone. She doesn't do that for me. #surprised
+    Pimsy: Maybe she smells the sea on me. Moths must like the sea. #happy #surprised
+    Lumo: Nobody knows what moths like. That's why I like them. #happy
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
@@ -257,9 +280,11 @@ Where will you sit?
     The whole end of the table falls quiet and leans in. Someone starts a drumroll on a plate.
     { Fitness >= 3:
         You win. The team bangs the table. Quenby looks delighted to lose.
+        Quenby: Mud girl's got arms! Hauling nets? Knew it. Trials, Lantern Night. Be there. #happy
         ~ QuenbyReputation += 2
     - else:
         You lose in a second. Quenby gives you the crusty bit anyway.
+        Quenby: You held on, though. Most let go to save their elbow. Come to the field. #happy
         ~ QuenbyReputation += 1
     }
     ~ Fitness += 1
@@ -275,6 +300,8 @@ Where will you sit?
     Tavish: Is it? Then you've got a sailor's luck AND a fish pie. A dangerous combination. #happy
     He deals you into a hand of something called Fizzlepop without asking. You lose at once.
     Tavish: Don't worry. Everyone loses their first hand. And their second. And their... #happy
+    Pimsy: And their third? #surprised #happy
+    Tavish: By the third they stop playing me. That's when I get lonely. Deal again? #happy
     ~ TavishReputation += 1
     ~ Luck += 1
     -> leave("Tavish") ->
@@ -292,16 +319,19 @@ Someone you'd like to see home safe. You turn the words over like a pebble.
     Dad goes out before dawn most days, when the lake back home is black and still.
     Mum puts a lamp in the window. She says it's for the cat. There is no cat.
     You decide that if you light a lantern, it'll be the lamp in the window. From here.
+    ~ thoughtOf = "dad"
     ~ Charm += 1
 * Think of yourself, a very long way from Saltmere
     Three days by cart. It didn't feel far on the cart. It feels far in the dining hall.
     You could light one for yourself. Is that allowed? Nobody said it wasn't allowed.
     You decide to ask Elowen. Then you decide not to, in case there's a rule.
+    ~ thoughtOf = "self"
     ~ Moxie += 1
 * Think of the people at this table, who were strangers at breakfast
     Strangers at breakfast. Now one of them has given you a roll and a nickname.
     You look along the table and count the faces you know. It takes longer than you thought.
     Mum always says a town is just a lot of people who decided to know each other.
+    ~ thoughtOf = "table"
     ~ JoryReputation += 1
 - ->->
 
@@ -337,6 +367,8 @@ Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
     ~ showSpeaker = 0
     You blow out the lamp. Through the window, a light burns in the tower.
     You lie awake a while, listening to the castle creak like a boat at anchor.
+    Every creak has a place it comes from. By the fortieth you've named most of them.
+    The last one is Jory turning over. You name that one Jory. You're asleep before the next.
 * Pimsy: Just five more minutes? The moon's doing something.
     Elowen: The moon does that every night. Bed. #angry
     Elowen: If I find you on the roof, I'll have to write it down. I hate writing things down. #angry
@@ -348,6 +380,9 @@ Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
     High in the tower garden, a small figure waves a lantern at the stars.
     The slates are cold and the wind smells of the lake. You can see the whole valley.
     Somewhere down there is the road home. You wave at it, just in case.
+    A gull lands on the chimney beside you and looks you over, exactly like Mum does.
+    Pimsy: Don't you start. #angry
+    It doesn't start. It just sits with you, the two of you far from the sea, until you're cold.
     ~ lumoevent += 1
 - You fall asleep to the sound of the lake, which sounds a bit like home.
 -> next_day ->
@@ -361,18 +396,21 @@ The page is nearly full. There's room for one more thing, if you write small.
     You write that you miss the smell. Then you write that you don't mind, much.
     You draw the hill, and the castle on it, and a tiny you at the attic window.
     The tiny you is waving. You hadn't meant to draw that. You leave it in.
+    ~ firstPage = "lake"
     ~ Charm += 1
 * Write a list of everything you don't understand yet
     Fizzlepop. Why the stairs move on Tuesdays. Where Jory keeps the biscuits.
     What a prefect actually does, apart from count. Whether the headmaster sleeps.
     Why everyone here says Saltmere as if it's very far away. It's only three days by cart.
     The list goes down the margin and round the corner. You feel better for it.
+    ~ firstPage = "list"
     ~ Smarts += 1
 * Write down everything Jory said, word for word
     It takes two pages. Most of it is about biscuits. Some of it is about a goat.
     You're not sure the goat was real. You write it down anyway, in case.
     Through the wall Jory says, very clearly, in his sleep, NOT THE GOAT.
     You laugh so hard into the pillow that you nearly wake yourself up again.
+    ~ firstPage = "jory"
     ~ JoryReputation += 1
 - ->->
 
@@ -393,11 +431,16 @@ Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
 * Pimsy: Are the explosions really that bad?
     Jory: Bad? They're the only reason I come. #happy
     Jory: Last week a first-year grew a beard. It was purple. She kept it for a day. #happy
+    Jory: She said it kept her chin warm. She's thinking of growing it back for winter. #happy
+    Pimsy: I'd look good with a beard. Very Saltmere. All the best aunts have one. #happy #surprised
     ~ JoryReputation += 1
 * Pimsy: Did you do the reading?
     Jory: There was reading? ...There was reading. #surprised
     Jory: Quick. Tell me everything. Summarise. Use small words and a drawing. #surprised
     You explain moonwater on the stairs. He nods a lot. None of it goes in.
+    Jory: So it's water. From the moon. In a jar. Got it. Why is it angry? #surprised
+    Pimsy: It isn't angry. It's just very, very easily upset. #happy #surprised
+    Jory: Oh, like me! I'll be great at this. #happy
     ~ Smarts += 1
 - -> leave("Jory") ->
 -> breakfast_raven ->
@@ -419,6 +462,9 @@ Pick a partner, quickly, before Vells picks one for you.
     }
     Lumo: I'll chop. You stir. I'm bad at stirring. Things notice me. #happy
     Lumo chops the moonroot into perfect little stars, slowly, humming to each one.
+    Pimsy: Why stars? #surprised #happy
+    Lumo: It doesn't mind being chopped if it's chopped into something nice. I asked. #happy
+    You stir in the stars. The draught smells, very faintly, of the tower at night.
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
@@ -426,6 +472,8 @@ Pick a partner, quickly, before Vells picks one for you.
     -> enter("Jory", "happy") ->
     Jory: Partner! I'll provide morale. And possibly fire. #happy
     Jory provides morale. He also provides fire, briefly, from his sleeve.
+    You put it out with the nearest thing, which is his hat. He thanks you for the hat.
+    Jory: That's twice now. You're my emergency biscuit, Pimsy. In person form. #happy
     ~ JoryReputation += 1
     -> leave("Jory") ->
 * Partner with the girl taking notes at the speed of light
@@ -441,6 +489,8 @@ Pick a partner, quickly, before Vells picks one for you.
     ~ Skills += 1
     -> leave("Nessa") ->
     You stir. Nessa measures. Between you, nothing explodes, which Nessa says is a first.
+    She writes your name in the margin of her notes, with a small tick beside it.
+    You don't ask what the tick means. You suspect it's the highest mark Nessa gives.
 - Vells: Today, the Calming Draught. It boils. It must not boil over. #neutral
 Your cauldron begins to rumble like a very small volcano.
 Across the room, somebody's draught has turned into a jelly and is trying to escape.
@@ -450,6 +500,7 @@ Quiz: What calms a boiling draught?
     The bubbling sinks to a purr. Vells looks in and nods once.
     Somebody behind you whispers that Vells has never nodded at a first-year before. Ever.
     Vells: Correct. Adequate. Good. #happy
+    Vells: Three words. Write them down. You will not get them from me again this term. #neutral
     ~ Smarts += 1
     ~ VellsReputation += 2
 * A stern look
@@ -457,6 +508,8 @@ Quiz: What calms a boiling draught?
     >>> sound: crash
     The draught boils over and dyes your shoes green.
     They stay green for the rest of the term. Jory says they're the best shoes in the school.
+    Pimsy: In Saltmere green shoes mean you've been kissed by a mermaid. #happy #angry
+    Vells: In this room they mean you have been kissed by a Calming Draught. Sit. #angry
     ~ Moxie += 1
 * More fire
     >>> sound: crash
@@ -633,6 +686,7 @@ The attic creaks. The stars are out, crowding the little window.
     You think of Saltmere, and the harbour lights, and Dad's terrible jokes.
     What's a fish's favourite instrument? The bass. Every time. You'd give anything for it.
 }
+-> second_thoughts ->
 >>> show: letter
 A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
 "Don't worry about us. Are you happy, love? Tell us true. Mum."
@@ -1339,5 +1393,60 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 - else:
     Ferrin: THAT'S what I like to see! Whatever the score, you didn't run! #happy
     ~ FerrinComments3 = "Taught you to knock comets out of the sky."
+}
+->->
+
+// =================================================================== Pimsy's own scenes
+
+// Her first breakfast at the school, before the first lesson.
+=== first_breakfast ===
+-> go("DiningHall", 0) ->
+The dining hall at breakfast is long tables, steam, and more toast than Saltmere has ever seen.
+* Eat everything, the way you do on the boat before a long day
+    ~ breakfastWay = "feast"
+    Porridge, two eggs, four slices of toast and a kipper that tastes almost like home.
+    A second-year watches you eat with a kind of horror. You offer her the kipper's tail.
+    She declines. You eat it. Dad always says never waste the tail, it's the brave end.
+    You leave the table full to the eyebrows and ready for anything, except running.
+    ~ Fitness += 1
+* Wrap bread and cheese in a napkin, for later, as Mum taught you
+    ~ breakfastWay = "pocket"
+    You fold a roll and a wedge of cheese into a napkin, the proper harbour way, corners in.
+    Nobody here packs lunch. They look at the napkin as if it were a small dead bird.
+    By noon they'll be hungry and you won't. Mum says that's the whole of wisdom.
+    ~ Smarts += 1
+* Take your toast out to the steps, where you can see the lake
+    ~ breakfastWay = "lake"
+    The steps are cold and the lake is silver, flat as a plate, a boat on it like a crumb.
+    You eat your toast watching the boat. It's not going anywhere. Neither are you.
+    A gull comes and stands very close, pretending not to want toast. You give it the crust.
+    It is the only gull in the valley. You suspect it followed the cart all the way here.
+    ~ Charm += 1
+    ~ Luck += 1
+- >>> sound: bell
+The bell goes for the first lesson, and everybody moves at once, like a shoal.
+->->
+
+// The second night: what she thought at the first dinner comes back to her.
+=== second_thoughts ===
+{ thoughtOf:
+- "dad":
+    You think of the lamp in Mum's window, and Dad out on the black water before dawn.
+    From the attic you can see one light on the lake, very small. It might be anybody's.
+    You decide it's somebody's dad, and that someone is keeping a lamp lit for him too.
+- "self":
+    You think about lighting a lantern for yourself. It still seems allowed. Nobody said.
+    The girl who got off the cart three days ago would need one. You're less sure about today's.
+- "table":
+    You count the faces from the first dinner again, in the dark. It takes longer now.
+    There are more of them than there were. That's the thing about a town. It grows.
+}
+{ firstPage:
+- "lake":
+    Your journal is open at the first page, and the tiny you at the window is still waving.
+- "list":
+    You cross two things off yesterday's list. You add five. The list is winning.
+- "jory":
+    Through the wall Jory says NOT THE GOAT again. You write it down. It's a series now.
 }
 ->->
