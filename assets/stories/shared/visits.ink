@@ -809,11 +809,15 @@ Ferrin: Twenty star-jumps. Then we'll see what you're made of. #happy
     ~ Fitness += 1
     You do twenty. Ferrin counts twenty-five, proudly.
     Ferrin: And five for enthusiasm! Enthusiasm counts double in my gym! #happy
+    Ferrin: Forty years I've counted star-jumps. Never once got the same number as the jumper! #happy
+    Your legs wobble all the way to the door. Ferrin calls that a good sign. He calls most things that.
 + Ask to see the climbing bars
     ~ Skills += 1
     ~ Moxie += 1
     You climb to the top. Getting down is a longer conversation.
     Ferrin talks you down one bar at a time, like a man coaxing a cat out of a tree.
+    Ferrin: Left foot! The OTHER left! That's a right! Lovely right! Now a left! #happy
+    At the bottom he shakes your hand as if you had come back from a mountain. In a way you have.
 - Ferrin: Good! Spell defence tomorrow. Comets. Big ones. Bring your arms! #happy
 { quenbyevent < 2:
     -> enter("Quenby", "neutral") ->
@@ -1228,6 +1232,8 @@ A sign by the till says CREDIT IS NOT A THING. Someone has added, in pencil, YET
 + Buy moon sugar for Jory's cake
     >>> show: sugar
     Elowen: Moon sugar. Two coins. Don't let Jory eat it raw. #neutral
+    Elowen: Last year he ate a whole bag raw. He glowed in the dark for a week. #angry
+    Elowen: We used him as a night light in the first-years' dormitory. It was very effective. #neutral
     >>> hide: sugar
     ~ storeevent += 1
     ~ boughtSugar = 1
@@ -1237,6 +1243,8 @@ A sign by the till says CREDIT IS NOT A THING. Someone has added, in pencil, YET
 + Buy a sky lantern for Lantern Night
     >>> show: lantern
     Elowen: Good choice. Write a wish on it. A sensible one. #happy
+    Elowen: Not like the boy last year who wished for a dragon. He got a very stern letter. #neutral
+    The lantern folds flat into your hands, thin as a moth's wing, smelling of paper and wax.
     >>> hide: lantern
     ~ storeevent += 1
     ~ boughtLantern = 1
@@ -1290,16 +1298,21 @@ Osric: So far, I'd say we guessed rather well. #happy
 + Thank him
     Osric: Punctuality and gratitude. You'll go far. #happy
     Osric: Not too far, I hope. We'd miss you. Footnote especially. He's a terrible judge of people. #happy
+    Footnote, on the bookcase, makes a noise like a door that has been insulted.
     ~ OsricReputation += 1
 + Ask whether the scholarship can be lost
     Osric: Only by giving it back. People rarely do. One tried to give it to her brother. #happy
     Osric: I let her. He was also very good. Saltmere breeds them, apparently. #happy
+    Pimsy: Was she from Saltmere too? #surprised #happy
+    Osric: She was. She is the harbour-master there now. I believe you know her. She shouts. #happy
+    You do know her. Everybody in Saltmere knows her. You never knew she had been here.
     ~ Charm += 1
     ~ OsricReputation += 1
 + Ask about Lantern Night
     Osric: The Lantern Sisters lit a thousand lights to bring the boats home. #neutral
     Osric: We light them for whoever we'd like to see home safe. #happy
     Osric: I light mine for every student who ever left here. It is a very crowded lantern. #happy
+    Osric: I write very small. Footnote holds the brush. His handwriting is better than mine. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 - -> office_end
@@ -1311,15 +1324,19 @@ Osric: She did. Eleven pages. I read them all. Twice. #neutral
 Osric: What I have not yet read is what you want, Ozenne. #neutral
 ~ osricevent += 1
 + Ozenne: I want it. For myself. Not because she wrote.
-    Osric: Then say so tonight, in your own words. Not hers. I will be listening. #happy
+    Osric: Then say so at the nomination, in your own words. Not hers. I will be listening. #happy
+    Osric: It is the first thing any Ashcombe has told me she wanted. I shall write it down. #happy
     ~ toldOsric = "want"
     ~ OsricReputation += 1
 + Ozenne: I don't know yet. I'd like the time to find out.
     Osric: Time is the one thing this school has plenty of. Take it. #happy
+    Osric: Not knowing is underrated. I did not know what I wanted until I was fifty. #neutral
+    Osric: Then I wanted a raven. Look how that turned out. #happy
     ~ toldOsric = "unsure"
     ~ Smarts += 1
 + Ozenne: I want her to stop writing to you about me.
     Osric: Ha! So do I. Perhaps you should tell her. You write a fine letter. #happy
+    Osric: Short, I'm told. Your last one to her was four lines. She quoted it. All four. #happy
     ~ toldOsric = "mother"
     ~ Moxie += 1
 - -> office_end
