@@ -1127,6 +1127,7 @@ Lumo: Same time next year? The flowers will expect you. #happy
 Lumo: Duchess wants to know if you'll come back tomorrow. She's very demanding. #happy
 Ozenne: Tell her I'll be there at ten. Exactly. #neutral #happy
 Lumo: She says she knows. She says you always are. #happy
+-> ozenne_remembers ->
 ~ ending = "lumo"
 For the first time in your life, you are exactly where you want to be.
 -> END
@@ -1168,6 +1169,7 @@ The Skylark comes down at last on the far side of the lake, gently, in the reeds
 Nessa: We'll row out for her in the morning. You row. I'll shout numbers. #happy
 Ozenne: I've never rowed. An Ashcombe is rowed. #neutral #happy
 Nessa: Then tomorrow you learn. In the rain, probably. I'll bring a fire bucket. For you. #happy
+-> ozenne_remembers ->
 ~ ending = "nessa"
 High above, a clockwork bird carries both your lights further than the stars.
 -> END
@@ -1216,6 +1218,7 @@ The team carries her round the grounds on their shoulders. She makes them carry 
 Quenby: Ashcombe! Tomorrow! Five o'clock! The field! Bring that serious face! #happy
 You'll be there at five exactly. An Ashcombe is never late. She will be. You'll wait.
 Quenby: And Ashcombe? Thanks. For the lantern. For all of it. Don't make it weird. #happy
+-> ozenne_remembers ->
 ~ ending = "quenby"
 Next term you will learn to run. Badly. Happily. Next to her.
 -> END
@@ -1250,6 +1253,7 @@ Tavish: She already saw it. She asked for a copy. #happy
 On the last page is a drawing you haven't seen. The two of you, on the overlook bench.
 Ozenne: You drew this before tonight. #surprised #surprised
 Tavish: I bet on it. It was the only bet I've ever wanted to win honestly. #neutral
+-> ozenne_remembers ->
 ~ ending = "tavish"
 You do. You will. You don't even need to shuffle.
 -> END
@@ -1288,6 +1292,7 @@ Later, the fifth-years come and pay out their bets in front of you, very grandly
 Jory takes his winnings in biscuits. Tavish takes his in a single bow.
 Somebody has pinned a paper badge to your coat when you weren't looking. It says HEAD ONE.
 You leave it there. It is, you think, the best badge you will ever have.
+-> ozenne_remembers ->
 ~ ending = "prefect"
 Mother will be pleased. So, to your surprise, are you.
 -> END
@@ -1331,6 +1336,7 @@ At the door of your room she stops, and holds out her hand, as if you'd never me
 Elowen: Elowen. Prefect. Fifth of my name in the bakery, first at Moonhollow. #neutral
 Ozenne: Ozenne. Just Ozenne. Pleased to meet you. #happy #happy
 Elowen: Yes. I think you might be. #happy
+-> ozenne_remembers ->
 ~ ending = "elowen"
 You came here to beat her. You're leaving with a friend. Better trade.
 -> END
@@ -1373,6 +1379,7 @@ The owl lands on the sill, expecting a letter. You give it the last of Jory's ca
 It looks at you as if you have gone quite mad. Perhaps you have. It's wonderful.
 Far off on the hill, the carriage lamps move at last, turning for home, slowly.
 You watch them all the way to the bend in the road. Then you close the window.
+-> ozenne_remembers ->
 ~ ending = "free"
 Tomorrow you'll write to Mother. Tonight, you're nobody's but your own.
 -> END
@@ -1407,6 +1414,7 @@ Lumo's moths. Jory's biscuit. A glider somewhere over the lake. Everything wobbl
 Next year you could wobble too. Nobody would write to you about it. Nobody would dare.
 Jory finds you and presses a biscuit into your hand without a word, and goes.
 You eat it standing up, which you were taught never to do. It is a very good biscuit.
+-> ozenne_remembers ->
 ~ ending = "ashcombe"
 Next year, perhaps, you'll let something wobble.
 -> END
@@ -1620,4 +1628,25 @@ The clock on the mantel strikes. Footnote, satisfied, falls asleep on the Board'
     You think of your mother's letter, at the bottom of Osric's pile, waiting until supper.
     It is the first time anything of hers has waited for anything of yours.
 }
+->->
+
+// Before the night ends: the small things of her three days, as she did them.
+=== ozenne_remembers ===
+Later, much later, you will remember small things about these three days, not the big ones.
+{ stairsWay:
+- "grand": The first-year on the grand stair who whispered Ashcombe like thunder, and nodded back.
+- "servants": The star carved on the old stair, A.M. and M.M., cold under your finger.
+- "banister": The banister, and the first-year at the bottom, and the secret you still share.
+}
+{ dutyDone:
+- "skyball": Mud on good shoes, a warm whistle, twenty first-years who didn't care who you were.
+- "lanterns": Nine hundred white lanterns, counted in a friendly silence, every one gone up.
+- "post": Your mother's letter, waiting at the bottom of a pile for once, under the jam one.
+}
+{ firstReply:
+- "none": An owl sent home with nothing, and the sky, which did not fall in.
+- "reread": A dark drop of ink on the word Mother, as if the pen had stopped to think.
+- else: Four lines, the way you always wrote them. Perhaps next time there will be five.
+}
+You don't know yet that you'll remember them. You just know the night smells of wax and lake.
 ->->

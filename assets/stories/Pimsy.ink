@@ -632,12 +632,15 @@ Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: s
     Tavish: Ha! I'll bring three. #happy
     Tavish: And an extra one, for emergencies. Jory's taught me about emergencies. #happy
     Pimsy: Bring all the sleeves you like. I'm bringing Saltmere luck. It's mostly seagulls. #happy #happy
+    Tavish: Seagulls. I can't bluff a seagull. Nobody can. They've no shame. #surprised
     ~ Moxie += 1
     ~ TavishReputation += 1
 * Pimsy: Fine. But if I win, you give Jory his biscuits back. Forever.
     Tavish: Forever is a long time for biscuits. ...Deal. #surprised
     Jory, two seats down, lets out a sound like a kettle coming to the boil.
     Down the table, Jory mouths FOREVER at you, both hands pressed to his heart.
+    Tavish: You'd gamble for someone else's biscuits. That's either noble or very Saltmere. #happy
+    Pimsy: In Saltmere it's the same thing. #happy #happy
     ~ Smarts += 1
     ~ JoryReputation += 1
     ~ TavishReputation += 1
@@ -694,10 +697,14 @@ A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
     ~ letterHome = "truth"
     You write three pages. Some of it is about crabs. Most of it is about missing them.
     You tell them about the lanterns, and the hill, and the lake, and the night.
+    You tell them about Lantern Night, and that families may come, if they can get a boat.
+    You don't ask them to come. You just put it in, small, near the end, after the crabs.
     ~ Charm += 1
 * Write back that everything is wonderful and you're very brave
     ~ letterHome = "brave"
     You write BRAVE in big letters. It looks convincing. It only wobbles a bit.
+    You add that the food is good, which is true, and that you never feel far, which isn't.
+    You put in a drawing of the castle with a very big flag, so they'll look at that instead.
     ~ Moxie += 1
 - You give the letter to the night owl, who looks at the address and sighs.
 >>> hide: letter
@@ -718,12 +725,14 @@ Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happ
     ~ showSpeaker = 0
     ~ Smarts += 1
     You sleep like a stone at the bottom of a very comfortable pond.
+    You dream you're playing Fizzlepop against a crab. The crab cheats. You win anyway.
 * Sneak down to the rec room to practise shuffling
     ~ showSpeaker = 0
     ~ Skills += 1
     ~ curfewBreaks += 1
     You practise by the dying fire until two. Nobody sees. Probably.
     You drop the deck nine times. The tenth, it almost looks clever.
+    Creeping back up, you step on the stair that squeaks. Every stair squeaks. You hold your breath.
 - -> next_day ->
 -> day3_morning
 
@@ -743,10 +752,13 @@ Elowen: Both were you. #neutral
 + Pimsy: I promise not to set fire to Jory.
     Elowen: Thank you. You're the first to promise that in writing. #happy
     She produces a paper and a pencil from her hat. You sign. She blows on the ink.
+    Jory: Can I get that in writing too? For my records? I keep records now. #happy
+    Elowen: You keep crumbs, Jory. Crumbs are not records. #neutral
     ~ ElowenReputation += 1
 + Pimsy: No promises. He's very flammable.
     Jory: I'm a delight, is what I am. #happy
     Elowen: A delight that smokes. Rule nine stands. #neutral
+    Jory: She says that, but she wrote rule nine for me. Personally. I've never been so honoured. #happy
     ~ JoryReputation += 1
     ~ Moxie += 1
 - -> leave("Jory") ->
@@ -764,16 +776,20 @@ Quiz: Which star do sailors steer home by?
 * The Lantern Star
     Amsel: Yes. It never moves, so everyone else can. #happy
     Amsel: The fishing towns all know it. Every harbour has a window that faces it. #happy
+    Pimsy: Ours does. Mum's kitchen. She puts the lamp right under it. #happy #happy
     ~ starAnswer = "lantern"
     ~ Smarts += 1
     ~ AmselReputation += 1
 * The Heron
     Amsel: The Heron wanders. You'd end up in a swamp. #sad
     Amsel: A lovely swamp, mind. Herons like it. Sailors, as a rule, do not. #neutral
+    You feel your ears go hot. A fisherman's daughter, steering by the Heron. Dad would laugh.
+    Dad would laugh, and then he'd say, well, you'd see some lovely swamps. He always says that.
     ~ starAnswer = "heron"
 * The Kettle
     Amsel: Ah. Your father's name for it? He's right, in his way. #happy
     Pimsy: It's always on when you get home. #happy #happy
+    Amsel: I shall write that in the margin of the atlas. Kettle, see Saltmere. #happy
     ~ starAnswer = "kettle"
     ~ Charm += 1
     ~ AmselReputation += 1
@@ -800,6 +816,7 @@ Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
 + Pimsy: It's the fish. Definitely the fish.
     Jory: Definitely. Here, have my emergency biscuit. #happy
     Jory: It's a fish-proof biscuit. I've been saving it for exactly this. #happy
+    It is not fish-proof. It smells faintly of the parcel. You eat it anyway. It's perfect.
     ~ JoryReputation += 1
 + Pimsy: I miss home, Jory. A lot.
     Jory: I know. You talk in your sleep. Mostly about crabs. #happy
@@ -936,9 +953,11 @@ The room erupts. Jory is standing on a chair. Nobody knows why.
 Jory: Speech! SPEECH! Tell them how it went! #happy
 * Pimsy: Exactly how it happened. Every card.
     You tell it straight. The room cheers every card, even the ones you lost.
+    Elowen, at the back, is nodding, as if a story told exactly were a kind of rule kept.
     ~ ElowenReputation += 1
 * Pimsy: With a lot more sea monsters than it had.
     By the end of your version, Tavish has fought a kraken and lost. He bows anyway.
+    Tavish: I'd like it known the kraken cheated. I'd also like it known I'd have done the same. #happy
     ~ Charm += 1
     ~ TavishReputation += 1
 - -> day3_duel.duel_rest
@@ -972,14 +991,17 @@ Jory: One line? I couldn't do one line. I'd do forty and a drawing. #surprised
     ~ scholarLine = "people"
     You write about a boy across the hall, and a moth, and a girl who counts minutes.
     Jory: Am I the boy? I'm the boy. Put that I'm tall. #happy
+    You don't put that he's tall. You put that he knocks. It's the truest thing you know about him.
 * Pimsy: I'll tell them I'm working hard. That's what they want to hear.
     ~ scholarLine = "work"
     You write WORKING VERY HARD in your best hand. It's true. It's also a bit boring.
     Jory: It's very you. Tidy and enormous. #happy
+    You underline HARD. Then you worry that's showing off, and underline WORKING too, to be fair.
 * Pimsy: I'll tell them the truth. I miss home, and I want to stay.
     ~ scholarLine = "truth"
     You write it, and look at it, and don't cross it out. Both things are true at once.
     Jory: That's the best line anyone's ever written. I'm not crying. It's the fish again. #sad
+    You fold it before you can change your mind. Your hands are shaking a bit. Only a bit.
 - You fold the sheet into the envelope. Osric's desk, before the lanterns.
 ->->
 
@@ -1065,6 +1087,7 @@ Elowen: Next year, no curfew breaks, and you fly your own. I'll hold you to it. 
 Pimsy: Deal. And next year you break one rule. Just one. A small one. #happy #surprised
 Elowen: ...Deal. A very small one. I'll write it down so I don't forget. #happy
 -> leave("Elowen") ->
+-> pimsy_remembers ->
 ~ ending = "detention"
 Not the night you planned. But, somehow, not a bad one.
 -> END
@@ -1152,6 +1175,7 @@ Lumo: Duchess wants to know if you'll come up tomorrow. She's very demanding. #h
 Pimsy: Tell her yes. Tell her I'll bring crumbs. #happy #happy
 Lumo: She heard. She's flapping. #happy
 The moonflowers close, slowly, one by one, as if someone had said goodnight to each.
+-> pimsy_remembers ->
 ~ ending = "lumo"
 Down below, the whole school cheers. Up here, it is very, very quiet. It is perfect.
 -> END
@@ -1191,6 +1215,7 @@ The whole school is watching the sky. Nessa is watching you watch it.
 The Skylark comes down at last on the far side of the lake, gently, in the reeds.
 Nessa: We'll row out for her in the morning. Bring fish. You promised her fish. #happy
 You hadn't, as it happens. You decide you did. It seems the sort of thing you'd promise.
+-> pimsy_remembers ->
 ~ ending = "nessa"
 Above you, a tiny clockwork bird carries your light higher than anyone's.
 -> END
@@ -1240,6 +1265,7 @@ Afterwards the team carries her round the grounds on their shoulders, and makes 
 She shouts directions the whole way, left, right, faster, and nobody listens.
 Quenby: Tomorrow, five o'clock, the field. Don't be late, mud girl. #happy
 You will be late. You both know it. She'll wait anyway, running laps until you come.
+-> pimsy_remembers ->
 ~ ending = "quenby"
 { quenbyHurt:
     Your lantern climbs over the field where she fell, and keeps on climbing.
@@ -1294,6 +1320,7 @@ On the way, he stops and looks up at the sky for a long time, saying nothing at 
 Tavish: It's the first night in years I haven't counted anything. #neutral
 Pimsy: Not even the lanterns? #surprised #happy
 Tavish: Especially not the lanterns. #happy
+-> pimsy_remembers ->
 ~ ending = "tavish"
 It does. Or it looks like it does, from where you're standing. Which is close to him.
 -> END
@@ -1330,6 +1357,7 @@ Across the hall, tonight, the walls will be just as thin. You find you're glad.
 Jory: Same again next year? Same spot. Bigger lantern. More icing. #happy
 Pimsy: More icing. Less fire. #happy #happy
 Jory: You sound like Elowen. I love it. Don't tell her. #happy
+-> pimsy_remembers ->
 ~ ending = "jory"
 You came here knowing nobody. Look at you now.
 -> END
@@ -1370,6 +1398,7 @@ You stay a while longer. The grass is damp. Your feet are cold. You don't mind.
 When you go back up the hill, someone has saved you a cup of cocoa. It's still warm.
 Tomorrow there'll be lessons again, and bells, and Vells, and Jory at the door.
 Tonight there's the hill, and the lake, and one small lantern nearly out of sight.
+-> pimsy_remembers ->
 ~ ending = "home"
 Next year you'll know more names. Tonight, you know exactly where home is. Both of them.
 -> END
@@ -1449,4 +1478,26 @@ The bell goes for the first lesson, and everybody moves at once, like a shoal.
 - "jory":
     Through the wall Jory says NOT THE GOAT again. You write it down. It's a series now.
 }
+->->
+
+// Before the night ends: the small things of her first three days, as she did them.
+=== pimsy_remembers ===
+When you write to Saltmere about it, you won't start with the big things. You'll start small.
+{ breakfastWay:
+- "feast": The kipper at the first breakfast, and the second-year who watched you eat the tail.
+- "pocket": Bread and cheese in a napkin, corners in, and everybody hungry by noon but you.
+- "lake": Toast on the cold steps, a boat like a crumb, and the only gull in the valley.
+}
+{ thoughtOf:
+- "dad": The lamp in Mum's window that's for a cat you've never had.
+- "self": The question of whether you're allowed a lantern of your own. Nobody said you weren't.
+- "table": The faces along the table, strangers at breakfast, counted again in the dark.
+}
+{ duelPlan:
+- "water": Saving your water for his bombs, because he told you, and he knew he had.
+- "bluff": The bored face you learned in the rec room, and how well it worked on its teacher.
+- "sleeves": Watching Tavish's empty cuffs all game, and him wanting you to see them empty.
+- "luck": Playing fast on Saltmere luck, which is mostly seagulls, and which mostly holds.
+}
+Mum will say that's not what a letter's for. Then she'll read it four times.
 ->->
