@@ -606,7 +606,7 @@ The tower room is cold. The owl is waiting, with another letter.
 * Write back, politely, and say nothing at all
     Ozenne: Dear Mother. The weather is fine. I remember who I am. Mostly. #neutral
     You look at the word mostly for a long time. Then you leave it in. Let her find it.
-    The owl takes the letter in its beak and gives you a look that says it will not be reading it.
+    The owl takes the letter in its beak with a look that says it will not be reading it.
     ~ letterBack = "polite"
     ~ Charm += 1
 * Write back and tell her the truth (Moxie 3)
@@ -1000,7 +1000,7 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 - "won":
     The applause starts at the back, with Jory, and rolls forward like weather.
     Elowen is clapping too. Properly. Her badge catches the light.
-    She leans over while the noise goes on. Elowen says you'll be good. She says it like a rule.
+    She leans over under the noise and says you'll be good. She says it like a rule.
 - "withdraw":
     Elowen goes pink to the ears. She looks at you. You nod. It was never a trick.
     She mouths thank you. Then, because she is Elowen, she mouths it again, more neatly.
@@ -1632,7 +1632,8 @@ The clock on the mantel strikes. Footnote, satisfied, falls asleep on the Board'
 
 // Before the night ends: the small things of her three days, as she did them.
 === ozenne_remembers ===
-Later, much later, you will remember small things about these three days, not the big ones.
+Later, much later, you will remember small things about these three days.
+Not the big ones.
 { stairsWay:
 - "grand": The first-year on the grand stair who whispered Ashcombe like thunder, and nodded back.
 - "servants": The star carved on the old stair, A.M. and M.M., cold under your finger.
@@ -1648,5 +1649,5 @@ Later, much later, you will remember small things about these three days, not th
 - "reread": A dark drop of ink on the word Mother, as if the pen had stopped to think.
 - else: Four lines, the way you always wrote them. Perhaps next time there will be five.
 }
-You don't know yet that you'll remember them. You just know the night smells of wax and lake.
+You don't know yet that you'll remember them. You know the night smells of wax and lake.
 ->->

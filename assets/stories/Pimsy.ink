@@ -382,7 +382,7 @@ Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
     Somewhere down there is the road home. You wave at it, just in case.
     A gull lands on the chimney beside you and looks you over, exactly like Mum does.
     Pimsy: Don't you start. #angry
-    It doesn't start. It just sits with you, the two of you far from the sea, until you're cold.
+    It doesn't start. It just sits with you, both of you far from the sea, until you're cold.
     ~ lumoevent += 1
 - You fall asleep to the sound of the lake, which sounds a bit like home.
 -> next_day ->
@@ -732,7 +732,7 @@ Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happ
     ~ curfewBreaks += 1
     You practise by the dying fire until two. Nobody sees. Probably.
     You drop the deck nine times. The tenth, it almost looks clever.
-    Creeping back up, you step on the stair that squeaks. Every stair squeaks. You hold your breath.
+    Creeping back up, you step on the stair that squeaks. Every stair squeaks. You freeze.
 - -> next_day ->
 -> day3_morning
 
@@ -784,7 +784,7 @@ Quiz: Which star do sailors steer home by?
     Amsel: The Heron wanders. You'd end up in a swamp. #sad
     Amsel: A lovely swamp, mind. Herons like it. Sailors, as a rule, do not. #neutral
     You feel your ears go hot. A fisherman's daughter, steering by the Heron. Dad would laugh.
-    Dad would laugh, and then he'd say, well, you'd see some lovely swamps. He always says that.
+    Dad would laugh, and then he'd say, well, you'd see some lovely swamps. He would, too.
     ~ starAnswer = "heron"
 * The Kettle
     Amsel: Ah. Your father's name for it? He's right, in his way. #happy
@@ -991,12 +991,12 @@ Jory: One line? I couldn't do one line. I'd do forty and a drawing. #surprised
     ~ scholarLine = "people"
     You write about a boy across the hall, and a moth, and a girl who counts minutes.
     Jory: Am I the boy? I'm the boy. Put that I'm tall. #happy
-    You don't put that he's tall. You put that he knocks. It's the truest thing you know about him.
+    You don't put that he's tall. You put that he knocks. It's the truest thing you know.
 * Pimsy: I'll tell them I'm working hard. That's what they want to hear.
     ~ scholarLine = "work"
     You write WORKING VERY HARD in your best hand. It's true. It's also a bit boring.
     Jory: It's very you. Tidy and enormous. #happy
-    You underline HARD. Then you worry that's showing off, and underline WORKING too, to be fair.
+    You underline HARD. Then, in case that's showing off, you underline WORKING too.
 * Pimsy: I'll tell them the truth. I miss home, and I want to stay.
     ~ scholarLine = "truth"
     You write it, and look at it, and don't cross it out. Both things are true at once.
@@ -1430,7 +1430,7 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 // Her first breakfast at the school, before the first lesson.
 === first_breakfast ===
 -> go("DiningHall", 0) ->
-The dining hall at breakfast is long tables, steam, and more toast than Saltmere has ever seen.
+Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
 * Eat everything, the way you do on the boat before a long day
     ~ breakfastWay = "feast"
     Porridge, two eggs, four slices of toast and a kipper that tastes almost like home.
@@ -1465,7 +1465,7 @@ The bell goes for the first lesson, and everybody moves at once, like a shoal.
     You decide it's somebody's dad, and that someone is keeping a lamp lit for him too.
 - "self":
     You think about lighting a lantern for yourself. It still seems allowed. Nobody said.
-    The girl who got off the cart three days ago would need one. You're less sure about today's.
+    The girl who got off the cart three days ago would need one. You're less sure of today's.
 - "table":
     You count the faces from the first dinner again, in the dark. It takes longer now.
     There are more of them than there were. That's the thing about a town. It grows.
@@ -1482,7 +1482,8 @@ The bell goes for the first lesson, and everybody moves at once, like a shoal.
 
 // Before the night ends: the small things of her first three days, as she did them.
 === pimsy_remembers ===
-When you write to Saltmere about it, you won't start with the big things. You'll start small.
+When you write to Saltmere about it, you won't start with the big things.
+You'll start small.
 { breakfastWay:
 - "feast": The kipper at the first breakfast, and the second-year who watched you eat the tail.
 - "pocket": Bread and cheese in a napkin, corners in, and everybody hungry by noon but you.

@@ -810,14 +810,16 @@ Ferrin: Twenty star-jumps. Then we'll see what you're made of. #happy
     You do twenty. Ferrin counts twenty-five, proudly.
     Ferrin: And five for enthusiasm! Enthusiasm counts double in my gym! #happy
     Ferrin: Forty years I've counted star-jumps. Never once got the same number as the jumper! #happy
-    Your legs wobble all the way to the door. Ferrin calls that a good sign. He calls most things that.
+    Your legs wobble all the way to the door. Ferrin calls that a good sign.
+    He calls most things that.
 + Ask to see the climbing bars
     ~ Skills += 1
     ~ Moxie += 1
     You climb to the top. Getting down is a longer conversation.
     Ferrin talks you down one bar at a time, like a man coaxing a cat out of a tree.
     Ferrin: Left foot! The OTHER left! That's a right! Lovely right! Now a left! #happy
-    At the bottom he shakes your hand as if you had come back from a mountain. In a way you have.
+    At the bottom he shakes your hand as if you had come back from a mountain.
+    In a way, you have.
 - Ferrin: Good! Spell defence tomorrow. Comets. Big ones. Bring your arms! #happy
 { quenbyevent < 2:
     -> enter("Quenby", "neutral") ->
