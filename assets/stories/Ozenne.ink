@@ -98,7 +98,23 @@ Nessa: I had to rebuild it from the spar out. Over the summer. While you were ab
 The whole row goes quiet. Somebody's quill squeaks, and stops.
 ~ nessaevent += 1
 ~ Moxie += 1
--> leave("Nessa") ->
+* Ozenne: I'm sorry, Nessa. Properly sorry. Not Ashcombe sorry.
+    Nessa: What's the difference? #angry
+    Ozenne: Ashcombe sorry comes with a letter from my mother's lawyer. #sad #surprised
+    Nessa: ...Did it? Last year? Was that what that was? I used it to level a table leg. #surprised
+    For a moment her mouth nearly does something. Then she remembers to be furious.
+    ~ NessaReputation += 1
+* Ozenne: Let me help you rebuild it. I'm good with formulas.
+    Nessa: You're good with fire. That's the problem. #angry
+    Nessa: The left wing had a flux spring. It took me a month. It took you a second. #angry
+    Ozenne: Then I owe you twenty-nine days and twenty-three hours. #neutral #angry
+    Nessa: ...That's not how owing works. Write it down anyway. #neutral
+* Move your ink bottle to the far side of the desk and say nothing
+    You slide the ink bottle away, then the candle, then, after some thought, your own elbows.
+    Nessa watches every object go. When there is nothing left to burn near her, she sniffs.
+    Nessa: Better. #neutral
+    It is the first word she has said to you this year that isn't an accusation.
+- -> leave("Nessa") ->
 -> lecture
 
 = seat_tavish
@@ -114,7 +130,20 @@ Ozenne: I'm sitting next to you, aren't I? That's the least Ashcombe thing I've 
 He spends the lecture teaching you to hide a card in a sleeve. You're appalling at it.
 ~ TavishReputation += 1
 ~ Smarts += 1
--> leave("Tavish") ->
+* Ozenne: Teach me properly. Slowly. I take notes.
+    Tavish: Notes. On cheating. You'd be the first person to revise for it. #surprised
+    You write CARD, SLEEVE, DON'T LOOK AT SLEEVE in your best hand. He reads it upside down.
+    Tavish: That's the whole art, Ashcombe. You've got it in three words. I needed three years. #happy
+* Ozenne: Ashcombes have a card trick too. Watch.
+    There is no Ashcombe card trick. You square his deck and hand it back, perfectly.
+    Tavish: ...What was the trick? #surprised
+    Ozenne: That you expected one. #neutral #surprised
+    He laughs so loudly that Osric stops mid-treaty and looks over his spectacles at you both.
+* Confiscate the deck, the way a prefect would
+    You hold out your hand. He puts the deck in it, meekly. It is not a deck. It is a biscuit.
+    Tavish: The cards are in your pocket. Have been since you sat down. #happy
+    They are. You have no idea how. You give them back under the desk, a little impressed.
+- -> leave("Tavish") ->
 -> nessa_passes
 
 = seat_jory
@@ -129,7 +158,19 @@ Jory: There's an eel fork? There's an EEL fork? I have so many questions. #surpr
 He asks all of them, in a whisper, through the entire lecture. You answer most of them.
 ~ JoryReputation += 1
 ~ Charm += 1
--> leave("Jory") ->
+* Ozenne: Yes, Jory. There is also a fork for snails.
+    Jory: Snails. SNAILS. Is there a spoon for soup made of snails? Don't tell me. Tell me. #surprised
+    There is. You draw it for him in the margin. He copies it out and puts a face on it.
+* Ozenne: Ask me at lunch. Osric is looking.
+    Jory: Osric is always looking. He's got eyes in his beard. #happy
+    Osric is, in fact, looking. He looks for a long time, and then, very slightly, winks.
+    Jory goes scarlet and does not ask another question for nearly four minutes. A record.
+* Ozenne: Tell me about the inch instead.
+    Jory: It went mostly to my feet. My shoes are a tragedy. My ankles are on show. Look. #sad
+    You look. His ankles are indeed on show, in odd socks, one with a fish on it.
+    Ozenne: I think they're very handsome ankles. #neutral #happy
+    Jory: Nobody's ever said that. I'll put it on my gravestone. #happy
+- -> leave("Jory") ->
 -> nessa_passes
 
 = nessa_passes
@@ -898,6 +939,7 @@ Jory: I'm voting for you. I know it's not a vote. I'm voting anyway. #happy
 ->->
 
 === day3_nomination ===
+-> speech_prep ->
 -> go("DiningHall", 1) ->
 The dining hall is hung with paper lanterns. Nobody is eating much.
 -> enter("Osric", "neutral") ->
@@ -1650,4 +1692,67 @@ Not the big ones.
 - else: Four lines, the way you always wrote them. Perhaps next time there will be five.
 }
 You don't know yet that you'll remember them. You know the night smells of wax and lake.
+->->
+
+// The hour before the nomination: where she makes up what she will say.
+=== speech_prep ===
+An hour before dinner. Every other candidate in history has had a speech by now.
+* Write it in the library, where it's quiet
+    -> prep_library
+* Try it out on Tavish in the courtyard
+    -> prep_courtyard
+* Say it to the owl, who has heard every Ashcombe speech there is
+    -> prep_owl
+* Don't write anything. Let it come when it comes
+    ~ Moxie += 1
+    -> go("Bedroom", 1) ->
+    You sit on your bed with your hands in your lap and think about nothing at all.
+    It is very difficult. Ashcombes are not built for nothing.
+    At some point you notice you're thinking about cake, and gliders, and Elowen's bell.
+    You decide those are notes. Then you go down to dinner with no paper at all.
+    ->->
+
+= prep_library
+-> go("Library", 1) ->
+The library is empty. The lamps have all gone to the far end, as if giving you room.
+You write four pages. You cross out three. The fourth says, in the middle, I don't know.
+{ NessaReputation >= 2:
+    -> enter("Nessa", "neutral") ->
+    Nessa: You're writing a speech. You hold your pen like a spanner when you write speeches. #neutral
+    Ozenne: Is it any good? #surprised #neutral
+    Nessa: Don't read me the speech. Read me the bit you crossed out. #neutral
+    You read it. She nods once, the way she nods at a spring that holds. Then she goes.
+    -> leave("Nessa") ->
+- else:
+    You read it to the empty tables. The tables, being tables, have no notes.
+    A lamp drifts back and hangs over the I don't know, as if to say that's the good bit.
+}
+~ Smarts += 1
+->->
+
+= prep_courtyard
+-> go("Courtyard", 1) ->
+The courtyard is strung with lanterns, not yet lit. Tavish is on the fountain's edge.
+-> enter("Tavish", "happy") ->
+Tavish: Ashcombe. You've got a speech face. Go on. I'm a very cheap audience. #happy
+You say the first line. He yawns, enormously, on purpose.
+* Ozenne: Fine. Then tell me what you'd want to hear.
+    Tavish: That you're scared. Everyone's scared. Nobody ever says it up there. #neutral
+    Tavish: Say it and they'll follow you anywhere. Or at least to pudding. #happy
+    ~ TavishReputation += 1
+* Ozenne: Yawn again and I'll have you banned from the rec room.
+    Tavish: See? That. That's a prefect. Say it like that, and you've got my vote. #surprised
+    Tavish: I don't have a vote. But you'd have it. #happy
+    ~ Moxie += 1
+- -> leave("Tavish") ->
+He flips you a coin for luck as you go. It is a real coin. You check. It's your own.
+->->
+
+= prep_owl
+-> go("Bedroom", 1) ->
+Up in the West Tower the owl sits on the sill and listens with its head on one side, like a judge at a show.
+You tell it about the Accord. It blinks. You tell it about punctuality. It shuts its eyes.
+You tell it that you don't know if you want this. The owl opens both eyes at once.
+It hoots, once, low. It has never hooted at you before. You take it as a review.
+~ Charm += 1
 ->->
