@@ -1750,7 +1750,7 @@ He flips you a coin for luck as you go. It is a real coin. You check. It's your 
 
 = prep_owl
 -> go("Bedroom", 1) ->
-Up in the West Tower the owl sits on the sill and listens with its head on one side, like a judge at a show.
+The owl sits on the sill, head on one side, like a judge at a show.
 You tell it about the Accord. It blinks. You tell it about punctuality. It shuts its eyes.
 You tell it that you don't know if you want this. The owl opens both eyes at once.
 It hoots, once, low. It has never hooted at you before. You take it as a review.
