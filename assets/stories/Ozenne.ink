@@ -27,6 +27,8 @@ VAR stairsWay = ""
 VAR dinnerSeat = ""
 // The candidates' duty she took on the second afternoon.
 VAR dutyDone = ""
+// Where she sat in the first lesson: "nessa", "tavish" or "jory".
+VAR firstSeat = ""
 
 -> start
 
@@ -87,6 +89,7 @@ There are three free seats, and one of them is next to Nessa.
     -> seat_jory
 
 = seat_nessa
+~ firstSeat = "nessa"
 -> enter("Nessa", "angry") ->
 ~ meet(Nessa)
 Nessa moves her notes, her pencils and her entire self one seat away.
@@ -118,6 +121,7 @@ The whole row goes quiet. Somebody's quill squeaks, and stops.
 -> lecture
 
 = seat_tavish
+~ firstSeat = "tavish"
 -> enter("Tavish", "happy") ->
 ~ meet(Tavish)
 Tavish: Ashcombe! Pick a card. Any card. #happy
@@ -147,6 +151,7 @@ He spends the lecture teaching you to hide a card in a sleeve. You're appalling 
 -> nessa_passes
 
 = seat_jory
+~ firstSeat = "jory"
 -> enter("Jory", "happy") ->
 ~ meet(Jory)
 Jory: Ozenne! Sandwich? It's cheese. And a bit of jam. Don't ask. #happy
@@ -208,6 +213,17 @@ Quiz: Which treaty ended the Owl War?
     You apologise to the owl after the lecture. It accepts, with an air of great forgiveness.
     ~ Moxie += 1
 - >>> hide: scroll
+{ firstSeat:
+- "nessa":
+    Nessa has spent the whole lecture drawing springs in the margin, each one tighter.
+    The last one she draws is broken, its two ends curling away. She rubs it out, hard.
+- "tavish":
+    Tavish has a card in his sleeve at last. It is yours. He took it while you were answering.
+    He gives it back with a bow. It is the queen. It has a tiny owl drawn on it now.
+- "jory":
+    Jory's notes are one word long. The word is EEL. It is underlined three times.
+    He shows you. He is very proud. You find, to your surprise, that so are you.
+}
 Osric: Free afternoon. Use it wisely. Or at least use it. #happy
 Osric: Ozenne. A moment, please. #neutral
 The others clatter out. Osric waits until the door has stopped swinging.

@@ -29,6 +29,8 @@ VAR thoughtOf = ""
 VAR firstPage = ""
 // What she did with her first breakfast: "feast", "pocket" or "lake".
 VAR breakfastWay = ""
+// Where she sat in the first lesson: "lumo", "tavish" or "quenby".
+VAR firstSeat = ""
 
 -> start
 
@@ -107,6 +109,7 @@ Osric: Anywhere you like. Choose wisely. Seats have long memories. #happy #mood:
     -> seat_quenby
 
 = seat_lumo
+~ firstSeat = "lumo"
 -> enter("Lumo", "surprised") ->
 ~ meet(Lumo)
 Lumo: Oh. Hello. Mind the moth, she's resting. #surprised
@@ -119,10 +122,24 @@ Lumo: Most people move seats when they see her. You didn't. That's... noted. #ha
 You spend the first half of the lecture watching Duchess clean her antennae.
 ~ lumoevent += 1
 ~ LumoReputation += 1
--> leave("Lumo") ->
+* Pimsy: Can I hold her? Just for a bit?
+    Lumo: Hold out one finger. Don't breathe on her. She's shy about breath. #neutral
+    Duchess walks onto your finger as if it were a branch she'd known all her life.
+    Lumo: Oh. She's never done that. Not even for me. Not the first time. #surprised
+    You hold still through the whole of the Lantern Sisters. Your arm goes numb. Worth it.
+* Pimsy: Draw her for me? I'll send it home.
+    Lumo draws Duchess in the corner of your notes with four quick strokes. It's perfect.
+    Lumo: Tell them she's a lady. Moths get very offended if you get that wrong. #happy
+    You write DUCHESS, A LADY underneath, in capitals. Lumo nods, satisfied.
+* Pimsy: Does she come to all your lessons?
+    Lumo: Only the ones with windows. She doesn't like Vells. Nobody tells Vells. #neutral
+    Lumo: She likes Osric. She sits on his hat when he isn't looking. He's never noticed. #happy
+    You look at Osric's hat for the rest of the lecture. You never see her go. She's there.
+- -> leave("Lumo") ->
 -> lecture
 
 = seat_tavish
+~ firstSeat = "tavish"
 -> enter("Tavish", "happy") ->
 ~ meet(Tavish)
 Tavish: Pick a card, new girl. Any card. #happy #mood: happy
@@ -136,10 +153,22 @@ Tavish: Ha! Then I'll feel right at home next to you. Sink with me through Histo
 He draws a tiny boat in the margin of your notes. It has a very sad face.
 ~ TavishReputation += 1
 ~ Luck += 1
--> leave("Tavish") ->
+* Pimsy: Give it a sail. It'll cheer up.
+    He gives it a sail. The boat's face brightens. He adds a seagull. The seagull looks smug.
+    Tavish: There. Now it's a Saltmere boat. Sinking, but with a view. #happy
+* Pimsy: What was your family's boat called?
+    Tavish: The Lucky Hand. It wasn't. That's where the cards come from. Dad's deck. #neutral
+    He turns the top card over. It's worn soft at the corners, with a salt stain like a map.
+    Tavish: Don't tell anyone. I've got a reputation for being shallow. I work hard at it. #happy
+* Draw him a crab back
+    You draw him a crab. It is a very good crab. It is holding a tiny card in one claw.
+    Tavish: That crab's cheating. I like that crab. Can I keep it? #surprised
+    He tears it out of your notes, carefully, and tucks it inside his deck, behind the queen.
+- -> leave("Tavish") ->
 -> lecture
 
 = seat_quenby
+~ firstSeat = "quenby"
 -> enter("Quenby", "neutral") ->
 ~ meet(Quenby)
 Quenby: Front row. Good. Fewer heads to look past. I'm Quenby. #neutral
@@ -153,7 +182,18 @@ She taps her foot through the whole lecture, as if the floor were a drum.
 When Osric isn't looking she flicks you a note. It says RUN FASTER. You haven't run yet.
 ~ QuenbyReputation += 1
 ~ Fitness += 1
--> leave("Quenby") ->
+* Write back, WHEN?
+    The note comes back at once. NOW. Then, a moment later, a second. AFTER HISTORY. FINE.
+    A third follows, smaller. BRING SHOES THAT AREN'T BOOTS. You look at your boots.
+* Fold the note into a boat and sail it back
+    The boat lands on her desk. She looks at it, looks at you, and grins like a shark.
+    She unfolds it, writes FAST BOAT on the sail, and refolds it, better than you did.
+    It comes back to you at the end of the lecture. It's the best boat you've ever owned.
+* Tap your foot in time with hers
+    You tap. She taps faster. You tap faster. By the Lantern Sisters, the whole row taps.
+    Osric stops. Osric looks. Osric says, with feeling, that this is a lecture, not a dance.
+    Quenby: Best lecture all year. #happy
+- -> leave("Quenby") ->
 -> lecture
 
 = lecture
@@ -186,6 +226,17 @@ Quiz: Why did the Lantern Sisters light their lanterns?
     Osric: In a glass case in my office. Nobody ever asks to see it. You may, one day. #happy
     ~ Charm += 1
 - >>> hide: scroll
+{ firstSeat:
+- "lumo":
+    Beside you, Lumo has drawn a thousand tiny lanterns down the margin, one for each.
+    The last one has a moth on it. You count them, to be sure. There are nine hundred and six.
+- "tavish":
+    Beside you, Tavish has turned your notes into a flip-book of the sad boat sinking.
+    Flick it fast and the boat goes down, bubbles and all. Flick it backwards and it's saved.
+- "quenby":
+    Quenby has been drumming the Lantern Sisters' story on the desk in time with Osric.
+    When he says a thousand lanterns, she drums a thousand very fast. It sounds like rain.
+}
 Osric: Afternoons are yours on the first day. Explore. Get lost. Get found. #happy
 -> leave("Osric") ->
 >>> sound: bell
@@ -832,6 +883,7 @@ The last free afternoon before Lantern Night. The store has opened, at last.
 -> open_map
 
 === day3_duel ===
+-> duel_eve ->
 -> go("RecRoom", 1) ->
 The rec room is packed. Someone has put up a banner. It says DUEL, badly.
 ~ BackgroundMusicTrack = "Showdown"
@@ -1502,3 +1554,40 @@ You'll start small.
 }
 Mum will say that's not what a letter's for. Then she'll read it four times.
 ->->
+
+// The hour before the duel, spent as she likes.
+=== duel_eve ===
+An hour before the duel. Your hands want something to do.
+* Practise shuffling in the attic until your thumbs ache
+    -> go("Bedroom", 1) ->
+    You shuffle on the bed. You drop the deck. You shuffle. You drop it on the floor.
+    -> enter("Jory", "happy") ->
+    Jory: I heard the thud from across the hall. Thud means practice. Can I watch? #happy
+    Pimsy: You can help. Try to distract me. #happy #happy
+    Jory sings the whole of a sea shanty, loudly and wrong. You get through the deck twice.
+    Jory: You didn't drop it! Not once! Even on the bit about the mermaid's knees! #surprised
+    -> leave("Jory") ->
+    ~ Skills += 1
+* Go and sit on the steps by the lake, and think about nothing
+    The lake is gold with the late sun, and the boats are coming in, one by one.
+    You count them. Six. Seven. Dad always says count the boats and your head goes quiet.
+    It does. By the eighth, you don't care who wins. By the ninth, you want to win a bit.
+    A gull lands on the step below. It might be the same gull. It has that look.
+    ~ Luck += 1
+* Find Elowen and ask her what the rules of Fizzlepop actually are
+    -> go("Store", 1) ->
+    The store is shut for the festival, but Elowen is inside, labelling the lantern stock.
+    -> enter("Elowen", "surprised") ->
+    Elowen: Nobody has ever asked me that. I've had them ready for two years. #surprised
+    She produces a card from her hat, written on both sides, very small, with a diagram.
+    Elowen: Rule six. A drawn game is not a lost game. Tavish always forgets rule six. #neutral
+    Pimsy: Why do you know all this? You don't play. #surprised #neutral
+    Elowen: Someone has to know the rules of everything. In case. #happy
+    -> leave("Elowen") ->
+    ~ Smarts += 1
+* Write a quick note home, in case you win and forget to
+    You write DUEL TONIGHT, WISH ME LUCK, and then, below, IF I LOSE, DON'T TELL DAD.
+    Then you cross that out, because Dad would want to know either way. He'd be proud of both.
+    You put a drawing of Tavish on the back, with a very large nose. It's for Mum.
+    ~ Charm += 1
+- ->->
