@@ -29,6 +29,8 @@ VAR dinnerSeat = ""
 VAR dutyDone = ""
 // Where she sat in the first lesson: "nessa", "tavish" or "jory".
 VAR firstSeat = ""
+// What she wore to Lantern Night: "gown", "hat" or "uniform".
+VAR festivalDress = ""
 
 -> start
 
@@ -252,6 +254,7 @@ Osric: Your mother has written to me. About the nomination. At length. #neutral 
 Osric: Everywhere except the workshop, in your case. Nessa was most firm. #happy
 Osric: Go and find out what you like, Ozenne. It may surprise you both. #happy
 -> leave("Osric") ->
+-> portrait_gallery ->
 >>> sound: bell
 ~ clock("Afternoon")
 The afternoon is yours. For once, nobody has planned it for you.
@@ -773,7 +776,8 @@ The owl swoops down among the toast racks. A third letter. The shortest yet.
         You take out her first letter too, the one with the dark ink on Mother. Two, now.
     }
     ~ Charm += 1
-- ~ clock("Afternoon")
+- -> festival_dress ->
+~ clock("Afternoon")
 The last free afternoon. The store has opened, and Osric's door is ajar.
 -> open_map
 
@@ -1031,6 +1035,11 @@ There is one hour left before the lanterns, and the school is yours.
 The festival grounds glow. Lanterns sway on strings between the tents.
 >>> show: skylanterns
 -> enter("Osric", "happy") ->
+{ festivalDress:
+- "gown": Heads turn as you come down the hill in Ashcombe blue. You let them. It is only a dress.
+- "hat": Elowen's flowered hat sits a little crooked on you. Three people ask where you got it.
+- "uniform": In your school coat you could be anybody. For a moment, crossing the grass, you are.
+}
 Osric: Students. Before we light. Next year's head prefect is... #neutral
 { nomination:
 - "claim":
@@ -1772,3 +1781,57 @@ You tell it that you don't know if you want this. The owl opens both eyes at onc
 It hoots, once, low. It has never hooted at you before. You take it as a review.
 ~ Charm += 1
 ->->
+
+// Leaving the lecture hall on the first day, past the old portraits.
+=== portrait_gallery ===
+The way out of the lecture hall runs past the portraits of old head prefects.
+Four of them are Ashcombes. The last is your mother, at seventeen, not quite smiling.
+* Nod to her portrait, as you were taught to, on the way past
+    You nod. The painted girl does not nod back. She was painted not to.
+    Underneath, a small brass plate says HEAD PREFECT, and the year, and nothing else.
+    You wonder what she wanted at seventeen. The plate has no room for that.
+    You find you have stopped walking. A first-year walks into the back of you, apologising.
+    ~ Smarts += 1
+* Stop and look at her properly, for once
+    She has your nose. Osric was right. She also has ink on one finger, which nobody mentions.
+    The painter has caught her mid-thought, looking past the frame at something out of sight.
+    You stand where she's looking. It's the window. Outside is the overlook, and the lake.
+    So she liked the view. You never knew that. You file it away, carefully, like a letter.
+    ~ Charm += 1
+* Walk past without looking, for the first time in a year
+    You keep your eyes on the flagstones. It is harder than it should be. Your neck aches.
+    At the end of the gallery you breathe out. Nothing has happened. The portraits are still.
+    You have walked past your mother without looking. You feel taller, and slightly sick.
+    Behind you, somebody giggles at a portrait of a man with an owl on his head. So do you.
+    ~ Moxie += 1
+- ->->
+
+// The last morning: what she wears to Lantern Night.
+=== festival_dress ===
+-> go("Bedroom", 1) ->
+Back in the West Tower, a parcel waits on your bed. Blue silk, and a star-sealed card.
+"For Lantern Night. Ashcombe blue. Mother."
+Elowen's flowered hat hangs on its peg beside the window, its brim perfectly level.
+* Wear the blue gown. It is beautiful, and it is yours, whoever sent it
+    ~ festivalDress = "gown"
+    It fits perfectly. Of course it does. She has had your measurements since you were born.
+    In the mirror there is an Ashcombe, tall and blue and exactly as planned.
+    You undo the top button, which nobody planned. Then you do it up again. Then you undo it.
+    It stays undone. It is a very small war, and you have won it.
+* Ask Elowen if you can borrow the hat
+    ~ festivalDress = "hat"
+    -> enter("Elowen", "surprised") ->
+    Elowen: My hat? My good hat? With the flowers? #surprised
+    Ozenne: It makes you look strict and kind at once. I'd like to try that, for one night. #neutral #surprised
+    Elowen: ...Fine. Bring it back. The daisies are real. Water them. I'm not joking. #happy
+    She puts it on your head herself and adjusts it three times, and then once more.
+    -> leave("Elowen") ->
+    ~ ElowenReputation += 1
+* Wear your school coat, like everybody else
+    ~ festivalDress = "uniform"
+    You fold the gown back into its tissue paper, carefully, so that it doesn't crease.
+    Your school coat has a loose button and a chalk mark on the cuff. It is entirely yours.
+    You brush the chalk off. Then you leave the button. It seems to want to be loose.
+    You put the gown's card in your pocket anyway. It is still a card from your mother.
+    ~ Moxie += 1
+- ->->

@@ -472,10 +472,14 @@ Quenby: The hoops go up after the lap. Nobody's jumped the top one clean this ye
     { Fitness >= 3:
         You keep up. Barely. Your lungs file a complaint.
         Quenby: Huh. Not bad. Not bad at all. #happy
+        Quenby: You run like you're being chased. Good. Keep whatever's chasing you. #happy
+        At the end of the lap she claps you on the back so hard you nearly do a second one.
         ~ QuenbyReputation += 2
     - else:
         You keep up for half a lap, then lie down in the grass forever.
         Quenby: Ha! Same time tomorrow. You'll be faster. #happy
+        She jogs back, stands over you, and blocks out the sun like a small cloud with opinions.
+        Quenby: Breathe in through the nose. Out through the mouth. Never out through the ears. #neutral
         ~ QuenbyReputation += 1
     }
     ~ Fitness += 1
@@ -487,6 +491,8 @@ Quenby: The hoops go up after the lap. Nobody's jumped the top one clean this ye
     }
     Quenby laughs so hard she misses a step.
     Quenby: Cheat. Fine. You're funny. You can stay. #happy
+    Quenby: Nobody's made me lose a step since first year. I'll be thinking about that all night. #angry
+    She runs the rest of the lap backwards, to keep an eye on you. She's still faster.
     ~ Charm += 1
     ~ QuenbyReputation += 1
 - Quenby: Skyball trials are on Lantern Night. I'm captain. I intend to stay captain. #neutral
@@ -967,12 +973,16 @@ Jory: He's been winning since lunch. I think the cards are in love with him. #sa
         There. A card slides out of his cuff like a shy eel.
         Pimsy: You've got a Pizza up your sleeve! #angry #surprised
         Tavish: ...I've never been caught by a first-year. #surprised
+        Tavish: Not even by Elowen, and she watches me like a hawk with a clipboard. #surprised
+        He slides the biscuits back across the table, one by one, with a little bow for each.
         ~ caughtTavish = 1
         ~ biscuitsWon = 1
         ~ TavishReputation += 1
         ~ JoryReputation += 2
     - else:
         You watch very hard. You see nothing. You lose a biscuit of your own.
+        Tavish: Hands are quicker than eyes, Saltmere. Come back when yours are quicker than mine. #happy
+        He eats your biscuit slowly, with his eyes closed, making small happy noises. It's cruel.
         ~ Skills += 1
     }
     -> first_bet_end
@@ -980,6 +990,8 @@ Jory: He's been winning since lunch. I think the cards are in love with him. #sa
     Jory: Pimsy, no! #surprised
     { Luck >= 3:
         You win. Tavish looks at the glass like it has betrayed him.
+        Tavish: Sea glass. Beaten by sea glass. My dad would laugh himself off his boat. #surprised
+        You put the glass back in your pocket. It's warm, as if it enjoyed itself.
         ~ biscuitsWon = 1
         ~ Luck += 1
         ~ JoryReputation += 1
@@ -987,6 +999,7 @@ Jory: He's been winning since lunch. I think the cards are in love with him. #sa
     - else:
         You lose, then win it back, then lose it, then Tavish hands it back.
         Tavish: Keep it. I don't rob people on their first night. #neutral
+        Tavish: Second night, though. Second night's fair game. Sleep with it under your pillow. #happy
         ~ TavishReputation += 2
     }
     -> first_bet_end
@@ -996,6 +1009,8 @@ Jory: He's been winning since lunch. I think the cards are in love with him. #sa
     Tavish: Nobody shuffles my deck. #surprised
     Ozenne: Then it isn't a game, is it? It's a recital. #neutral #surprised
     Tavish laughs and hands the deck over. You deal. Jory wins everything.
+    Jory: I've never won anything! I won a raffle once but it was a goat and they took it back! #happy
+    Tavish watches your hands the whole time, with the look of a man learning a new language.
     ~ biscuitsWon = 1
     ~ JoryReputation += 2
     ~ TavishReputation += 1
@@ -1003,6 +1018,8 @@ Jory: He's been winning since lunch. I think the cards are in love with him. #sa
     -> first_bet_end
 + Ozenne: No. I don't play with people who cheat.
     Tavish: Cheat is such a loud word. I prefer "improvise". #happy
+    Ozenne: Improvise with someone else's biscuits, then. #neutral #happy
+    Jory looks from one of you to the other like a man at a tennis match, clutching a crumb.
     ~ Moxie += 1
     ~ TavishReputation -= 1
     -> first_bet_end
