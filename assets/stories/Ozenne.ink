@@ -32,6 +32,21 @@ VAR firstSeat = ""
 // What she wore to Lantern Night: "gown", "hat" or "uniform".
 VAR festivalDress = ""
 
+// How Ozenne answered Elowen on the first morning.
+VAR elowenMorning = ""
+// Her answer in the first lesson.
+VAR lectureAnswer = ""
+// What she said when Osric spoke of her mother's letter.
+VAR osricTalk = ""
+// Her partner in alchemy.
+VAR alchemyPartner = ""
+// Her answer about moonwater.
+VAR metalAnswer = ""
+// What she did after the spell defence.
+VAR afterDefence = ""
+// What she did about the fifth-years' bets.
+VAR whispers = ""
+
 -> start
 
 === start ===
@@ -54,16 +69,19 @@ Across the room, your roommate is ironing her prefect badge. Again.
 Her flowered straw hat hangs on its own peg, the brim perfectly level.
 Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
 * Ozenne: My apologies. He has my mother's appetite for other people's things.
+    ~ elowenMorning = "owl"
     Elowen: ...That was nearly a joke. Careful. #surprised
     Elowen: If you start making jokes, people will like you. Then where will I be? #neutral
     ~ Charm += 1
     ~ ElowenReputation += 1
 * Ozenne: You iron your badge, Elowen. It's metal.
+    ~ elowenMorning = "iron"
     Elowen: It's about respect. For the badge. Which you want. #angry
     Elowen: Or which your mother wants. I've never been clear which. #neutral
     ~ Moxie += 1
     ~ ElowenReputation -= 1
 * Ozenne: Good morning to you too.
+    ~ elowenMorning = "morning"
     Elowen: Yes. Good morning. Sorry. I'm not a morning person. #sad
     Ozenne: Nobody who irons at dawn is. #neutral #surprised
     Elowen: I iron at dawn because at dawn nobody watches. It's very peaceful. #sad
@@ -196,6 +214,7 @@ Osric: The Owl War. Forty years of feathers. Ended by a treaty. #neutral
 Osric: Ozenne, I believe your family had something to do with it. #happy
 Quiz: Which treaty ended the Owl War?
 * The Ashcombe Accord
+    ~ lectureAnswer = "accord"
     Osric: Correct. Your ancestor, Lord Ashcombe. Your mother will be pleased. #happy
     Osric: He signed it with a quill made from a feather the owls gave him. As a joke. #happy
     Ozenne: My mother is always pleased in theory. #neutral #happy
@@ -204,11 +223,13 @@ Quiz: Which treaty ended the Owl War?
     ~ Smarts += 1
     ~ OsricReputation += 1
 * The Treaty of Feathers
+    ~ lectureAnswer = "feathers"
     Osric: A lovely name. Also a hat shop in town. No. #sad
     Somebody at the back snorts. It is Jory. It is always Jory.
     Osric: Though the hat shop does sell a very fine owl-proof bonnet. I own two. #happy
     You have never got a date wrong before. It feels oddly like taking off a tight shoe.
 * Nobody remembers
+    ~ lectureAnswer = "nobody"
     Osric: The owls remember. They remember everything. Sit up. #angry
     In the rafters, the oldest owl opens one eye and fixes it on you, unblinking.
     Osric: He was there, you know. He signed it too. With a foot. Apologise to him later. #neutral
@@ -231,6 +252,7 @@ Osric: Ozenne. A moment, please. #neutral
 The others clatter out. Osric waits until the door has stopped swinging.
 Osric: Your mother has written to me. About the nomination. At length. #neutral #mood: sad
 + Ozenne: I'm sorry. She writes to everyone at length.
+    ~ osricTalk = "sorry"
     Osric: She wrote to me when you were born. Nine pages. All about the nose. #happy
     Osric: It was, I am bound to say, a very good nose. It still is. #happy
     Ozenne: Nine pages. She only ever sends me one. #neutral #happy
@@ -238,12 +260,14 @@ Osric: Your mother has written to me. About the nomination. At length. #neutral 
     ~ Charm += 1
     ~ OsricReputation += 1
 + Ozenne: Whatever she said, I'm sure I'll live up to it.
+    ~ osricTalk = "liveup"
     Osric: That is what worries me. #sad
     Osric: Living up to a letter is a lonely business. Letters never come to dinner. #neutral
     Ozenne: Mine do. She sends them to arrive at dinner. The owl knows the time. #neutral #sad
     Osric: Then we must find you better company than owls. This school has plenty. #sad
     ~ Moxie += 1
 + Ozenne: Do I have to run?
+    ~ osricTalk = "run"
     Osric: Nobody has to do anything here, except arrive on time. #neutral
     Osric: And even that, Elowen would tell you, is more of an aspiration for some. #happy
     Ozenne: Then I'll think about it. I have never been allowed to think about it. #surprised #neutral
@@ -360,6 +384,7 @@ You open your journal, as you have every night since you were seven.
 You write down the day. It is more interesting than usual.
 -> open_index ->
 So many names. Mother only ever asks about one, and it is yours.
+-> day_one_pages ->
 Elowen: Are you writing about me? You are. I can hear the pencil judging me. #angry
 You cover the page with your hand, which only makes it worse.
 -> close_index ->
@@ -459,10 +484,13 @@ Vells: Ashcombe. Top marks last year. Don't get comfortable. #neutral
 Vells: Pairs. The Moonwater Tincture. Fail and I'll know. #neutral
 Choose a partner before Vells chooses one for you.
 * Partner with Jory, who is already sweating
+    ~ alchemyPartner = "jory"
     -> partner_jory
 * Partner with Lumo, who is holding the moonwater very carefully
+    ~ alchemyPartner = "lumo"
     -> partner_lumo
 * Partner with Nessa, who is alone at the back
+    ~ alchemyPartner = "nessa"
     -> partner_nessa
 
 = partner_jory
@@ -526,6 +554,7 @@ The liquid goes still as a pond under their fingers, and then, very slowly, silv
 Vells: Before anyone lights anything. A question. #neutral
 Quiz: Which metal must never touch moonwater?
 * Iron
+    ~ metalAnswer = "iron"
     Vells: Correct. It sulks. Then it explodes. #happy
     Vells: Top marks last year, top marks this. I shall have to find harder questions. Tiresome. #neutral
     Vells: For the record, Ashcombe, your mother said gold. Thirty years ago. In this room. #neutral
@@ -533,6 +562,7 @@ Quiz: Which metal must never touch moonwater?
     ~ Smarts += 1
     ~ VellsReputation += 2
 * Silver
+    ~ metalAnswer = "silver"
     Vells: Silver loves moonwater. They're practically married. #angry
     >>> sound: crash
     Someone at the next bench proves the point with an iron spoon.
@@ -540,6 +570,7 @@ Quiz: Which metal must never touch moonwater?
     You sit down. It is the first wrong answer you have given in this room in a year.
     The whole bench waits for you to mind. You find, mostly, that you don't.
 * Gold
+    ~ metalAnswer = "gold"
     Vells: Gold doesn't care about anything. Unlike me. Wrong. #angry
     Vells: Your mother said gold, too. Thirty years ago. Some things are inherited. #neutral
     Ozenne: My mother was wrong? In alchemy? #surprised #neutral
@@ -713,6 +744,7 @@ The tower room is cold. The owl is waiting, with another letter.
     ~ TavishComments3 = "Sent a drawing of your owl up to the tower window."
 }
 -> duty_remembered ->
+-> day_two_pages ->
 You fall asleep counting lanterns you haven't lit yet.
 -> next_day ->
 -> day3_morning
@@ -885,15 +917,18 @@ The owl is still on the sill, waiting for a reply. It has been trained to wait.
 === hall_whispers ===
 Two tables away, the fifth-years are openly taking bets. Elowen, two to one. You, evens.
 * Go over and place a bet on Elowen
+    ~ whispers = "bet"
     The fifth-years fall silent as you put down a coin. On Elowen. To win.
     Nobody knows what to say. Somebody writes it down. By breakfast, the whole school knows.
     ~ ElowenReputation += 1
     ~ Moxie += 1
 * Ignore them with great dignity
+    ~ whispers = "ignore"
     You eat your pudding as if bets, fifth-years and the very concept of odds did not exist.
     It is a skill you learned at eight, at your grandmother's table. It has never failed you.
     It is also, you notice, very lonely. The pudding doesn't help. It's good pudding, though.
 * Ask Tavish what the real odds are
+    ~ whispers = "odds"
     Tavish, from across the hall, holds up two fingers, then one, then shrugs enormously.
     Then he mouths something. It might be YOU'LL WIN. It might be YOUR HAIR'S ON FIRE.
     You check your hair. It isn't. You decide to take the first one.
@@ -904,6 +939,7 @@ Two tables away, the fifth-years are openly taking bets. Elowen, two to one. You
 === after_defence ===
 Ferrin: Right! Nets away, wands away, faces away from the ceiling! #happy
 * Ask Ferrin what you do wrong
+    ~ afterDefence = "ask"
     Ferrin: Wrong? Nothing! You think first. Comets don't wait for thinking! #happy
     Ferrin: Your mother was the same. Top of everything. Couldn't hit a comet with a barn. #happy
     Ozenne: You taught my mother? #surprised #happy
@@ -912,6 +948,7 @@ Ferrin: Right! Nets away, wands away, faces away from the ceiling! #happy
     ~ FerrinReputation += 1
     ~ Moxie += 1
 * Practise alone until you hit the chalk mark (Skills 4)
+    ~ afterDefence = "practise"
     { Skills >= 4:
         On the third try the spell hits the mark dead centre. Frost blooms across the wall.
         Ferrin: ASHCOMBE! You stopped aiming and just DID it! I saw! Everyone saw! #surprised
@@ -922,6 +959,7 @@ Ferrin: Right! Nets away, wands away, faces away from the ceiling! #happy
         Ferrin: Tomorrow! The mark will still be there! That's the thing about marks! #happy
     }
 * Leave before anyone can talk to you about the nomination
+    ~ afterDefence = "leave"
     You slip out of the side door and along the cloister, where nobody goes.
     Two first-years are whispering about you by the well. Ashcombe this, Elowen that.
     One of them says she'd vote for whoever lets them keep the rec room open late.
@@ -1835,3 +1873,53 @@ Elowen's flowered hat hangs on its peg beside the window, its brim perfectly lev
     You put the gown's card in your pocket anyway. It is still a card from your mother.
     ~ Moxie += 1
 - ->->
+
+// The first night's pages, written from what she did that day.
+=== day_one_pages ===
+{ elowenMorning:
+- "owl": You write that the owl ate Elowen's toast, and that you nearly made a joke about it.
+- "iron": You write that Elowen irons a metal badge. You leave out that you envy her a little.
+- "morning": You write that Elowen irons at dawn because nobody watches. You underline it.
+}
+{ firstSeat:
+- "nessa": You write Nessa's name, and then the word wing, and then nothing for a while.
+- "tavish": You write that you are appalling at hiding cards, and that you liked being bad at it.
+- "jory": You write down the eel fork, the snail fork and everything Jory asked about them.
+}
+{ osricTalk:
+- "sorry": Nine pages about your nose. You write that down exactly, in case you need it.
+- "liveup": Letters never come to dinner, Osric said. You write it down, then cover it.
+- "run": Nobody has to do anything here. You write it on a page of its own, in pencil.
+}
+{ dinnerSeat:
+- "elowen": You write about a bakery you've never seen, above a shop, where nobody whispers.
+- "jory": Here lies the first official act. You copy his words. It was delicious.
+- "lumo": Duchess sits on the thing that matters. You wonder what yours would be.
+- "team": You write that potatoes are, by vote of the skyball team, a weapon.
+}
+->->
+
+// The second night's pages.
+=== day_two_pages ===
+You take out the journal and write, as you always do. Tonight the pen goes faster.
+{ afterDefence:
+- "ask": Your mother could not duck. You write that down and look at it for a long time.
+- "practise": You write about the chalk mark, and the wall, and the spell that did or didn't.
+- "leave": You write what the first-years said by the well. The rec room, open late.
+}
+{ alchemyPartner:
+- "jory": Jory says it's just angry cooking. You write that, too. It's the best alchemy you know.
+- "lumo": Lumo listens with their hands. You wonder what you listen with. A ruler, apparently.
+- "nessa": Nessa took your salt. You write the word salt and draw a line under it. It's a start.
+}
+{ metalAnswer:
+- "iron": Mother said gold, thirty years ago. You knew iron. You write both and say nothing.
+- "silver": Your first wrong answer in a year. You write it down. The page doesn't mind.
+- "gold": You and your mother, wrong the same way. You're not sure what to do with that.
+}
+{ whispers:
+- "bet": You bet on Elowen. By now the whole school knows. You write that you don't mind.
+- "ignore": Great dignity, and a good pudding. You write about the pudding.
+- "odds": Tavish mouthed something. You write YOU'LL WIN, and then, in brackets, HAIR.
+}
+->->

@@ -32,6 +32,21 @@ VAR breakfastWay = ""
 // Where she sat in the first lesson: "lumo", "tavish" or "quenby".
 VAR firstSeat = ""
 
+// How Pimsy answered Jory on the first morning.
+VAR joryWake = ""
+// Her answer in the first lesson.
+VAR lectureAnswer = ""
+// Where she sat at the first dinner.
+VAR dinnerSeat = ""
+// Her partner in alchemy.
+VAR alchemyPartner = ""
+// Her answer about the boiling draught.
+VAR draughtAnswer = ""
+// What she did after the spell defence.
+VAR afterDefence = ""
+// How she took Tavish's challenge.
+VAR duelAccept = ""
+
 -> start
 
 === start ===
@@ -56,16 +71,19 @@ Jory: Morning, neighbour! Jory. Across the hall. Walls are thin. #happy
 Jory: You snore like a foghorn. A lovely one. Very maritime. #happy #mood: surprised
 A whistle hangs round his neck. He says it is for biscuit emergencies.
 * Pimsy: I do not! Foghorns are much more tuneful.
+    ~ joryWake = "foghorn"
     Jory: Ha! I like you. You're loud back. #happy
     Jory: Most people go red and apologise. You went red and argued. Much better. #happy
     ~ Moxie += 1
     ~ JoryReputation += 1
 * Pimsy: It's a Saltmere lullaby. You'll grow to love it.
+    ~ joryWake = "lullaby"
     Jory: I already do. I slept like a seal. #happy
     Jory: A happy seal. On a warm rock. With a fish. It was a very specific dream. #happy
     ~ Charm += 1
     ~ JoryReputation += 1
 * Pimsy: Is that a biscuit in your ear?
+    ~ joryWake = "biscuit"
     Jory: Emergency biscuit. Always carry one. Want half? #surprised
     You take half. It tastes faintly of ear, and of ginger, and of friendship.
     Jory: That's the spirit. Never refuse an emergency biscuit. It's bad luck. #happy
@@ -205,6 +223,7 @@ Osric: The sisters lit a thousand lanterns on this very hill. #neutral
 Osric: In three nights' time we remember them. We call it Lantern Night. #happy
 Quiz: Why did the Lantern Sisters light their lanterns?
 * To guide the boats home
+    ~ lectureAnswer = "boats"
     Osric: Precisely. You know boats, I think. #happy
     Pimsy: My dad says a light in a window is worth ten nets. #happy #happy
     Osric: Your father sounds like a wise man. Most fathers are, in the end. #happy
@@ -213,6 +232,7 @@ Quiz: Why did the Lantern Sisters light their lanterns?
     ~ Smarts += 1
     ~ OsricReputation += 1
 * To scare away the owls
+    ~ lectureAnswer = "owls"
     Osric: The owls would like a word. Sit down, please. #angry
     A very old owl in the rafters turns its head all the way round to look at you.
     Pimsy: Sorry, sir. Sorry, owl. #sad #angry
@@ -220,6 +240,7 @@ Quiz: Why did the Lantern Sisters light their lanterns?
     Two rows back somebody giggles. By lunch, half the school calls you the Owl Girl.
     ~ Moxie += 1
 * They'd lost a shoe
+    ~ lectureAnswer = "shoe"
     Osric: A thousand lanterns for one shoe. A tidy mind, at least. #surprised
     Osric: Though Morwen did lose a shoe that night. In the lake. It was found in spring. #happy
     Pimsy: Where is it now? #surprised #happy
@@ -294,6 +315,7 @@ Osric: Choose them well. Now, pudding. #happy
 -> leave("Osric") ->
 Where will you sit?
 * With Jory, who has saved you a seat and two rolls
+    ~ dinnerSeat = "jory"
     -> enter("Jory", "happy") ->
     Jory: Roll? Roll. Take the roll. It's a gift and a test. #happy
     Pimsy: I passed, then. It's delicious. #happy #happy
@@ -306,6 +328,7 @@ Where will you sit?
     ~ Charm += 1
     -> leave("Jory") ->
 * With the quiet student feeding crumbs to a moth
+    ~ dinnerSeat = "lumo"
     -> enter("Lumo", "surprised") ->
     { not (Acquaintances ? Lumo):
         ~ meet(Lumo)
@@ -323,6 +346,7 @@ Where will you sit?
     ~ LumoReputation += 1
     -> leave("Lumo") ->
 * With the skyball team, arm-wrestling over the gravy (Fitness 3)
+    ~ dinnerSeat = "team"
     -> enter("Quenby", "happy") ->
     { not (Acquaintances ? Quenby):
         ~ meet(Quenby)
@@ -341,6 +365,7 @@ Where will you sit?
     ~ Fitness += 1
     -> leave("Quenby") ->
 * With the card players at the end of the table
+    ~ dinnerSeat = "cards"
     -> enter("Tavish", "happy") ->
     { not (Acquaintances ? Tavish):
         ~ meet(Tavish)
@@ -405,6 +430,7 @@ You write it all down. Your hand aches. Your head is full.
 So many names already. Mum will want to hear about all of them.
 Jory: Put me first! Alphabetical order is a lie! #happy
 -> close_index ->
+-> day_one_pages ->
 -> first_entry ->
 >>> hide: lantern
 ~ speaker = "Elowen"
@@ -507,6 +533,7 @@ The lecture hall has been turned into a laboratory. Everything bubbles.
 Vells: Alchemy. Pairs. Now. Anyone who touches the purple jar, leaves. #neutral #mood: surprised
 Pick a partner, quickly, before Vells picks one for you.
 * Partner with Lumo
+    ~ alchemyPartner = "lumo"
     -> enter("Lumo", "happy") ->
     { not (Acquaintances ? Lumo):
         ~ meet(Lumo)
@@ -520,6 +547,7 @@ Pick a partner, quickly, before Vells picks one for you.
     ~ LumoReputation += 1
     -> leave("Lumo") ->
 * Partner with Jory
+    ~ alchemyPartner = "jory"
     -> enter("Jory", "happy") ->
     Jory: Partner! I'll provide morale. And possibly fire. #happy
     Jory provides morale. He also provides fire, briefly, from his sleeve.
@@ -528,6 +556,7 @@ Pick a partner, quickly, before Vells picks one for you.
     ~ JoryReputation += 1
     -> leave("Jory") ->
 * Partner with the girl taking notes at the speed of light
+    ~ alchemyPartner = "nessa"
     -> enter("Nessa", "surprised") ->
     { not (Acquaintances ? Nessa):
         ~ meet(Nessa)
@@ -547,6 +576,7 @@ Your cauldron begins to rumble like a very small volcano.
 Across the room, somebody's draught has turned into a jelly and is trying to escape.
 Quiz: What calms a boiling draught?
 * A spoon of moonwater
+    ~ draughtAnswer = "moonwater"
     >>> sound: chime
     The bubbling sinks to a purr. Vells looks in and nods once.
     Somebody behind you whispers that Vells has never nodded at a first-year before. Ever.
@@ -555,6 +585,7 @@ Quiz: What calms a boiling draught?
     ~ Smarts += 1
     ~ VellsReputation += 2
 * A stern look
+    ~ draughtAnswer = "stern"
     Vells: Sterner than mine? Unlikely. #angry
     >>> sound: crash
     The draught boils over and dyes your shoes green.
@@ -563,6 +594,7 @@ Quiz: What calms a boiling draught?
     Vells: In this room they mean you have been kissed by a Calming Draught. Sit. #angry
     ~ Moxie += 1
 * More fire
+    ~ draughtAnswer = "fire"
     >>> sound: crash
     The cauldron burps a cloud of soot. Your fringe is now a suggestion.
     Vells: More fire is never the answer. Write that down. Twice. #angry
@@ -614,6 +646,7 @@ Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
 // What Pimsy does with the end of the lesson.
 === after_defence ===
 * Help Ferrin fold the comet nets
+    ~ afterDefence = "nets"
     You fold nets with Ferrin. They are enormous and smell of burnt sugar.
     Ferrin: My first year here, a comet got through and took my eyebrows. Both. #happy
     Ferrin: Grew back thicker! Best thing that ever happened to my face! #happy
@@ -622,6 +655,7 @@ Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
     You fold the last net into a square. Ferrin unfolds it to check, then folds it worse.
     ~ FerrinReputation += 1
 * Practise the frost spell alone in the corner (Skills 3)
+    ~ afterDefence = "frost"
     { Skills >= 3:
         You aim at a chalk mark on the wall. The spell hits it dead centre and frosts it white.
         Ferrin: SPROUT! Look at that! Dead centre! Who taught you that? #surprised
@@ -634,6 +668,7 @@ Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
         You try four more times. The chalk mark survives all of them.
     }
 * Sit by the window and get your breath back
+    ~ afterDefence = "window"
     From the window you can see all the way down to the lake, grey and wrinkled like old silk.
     A fishing boat is out in the middle, its sail patched and tan, like Dad's.
     It isn't Dad's. It can't be. You watch it anyway, until it's gone round the point.
@@ -680,6 +715,7 @@ Tavish slides into the seat opposite and fans a deck of cards under your nose.
 Tavish: Saltmere. Tomorrow, dinner, rec room. You and me. Fizzlepop. #happy
 Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: surprised
 * Pimsy: You're on. Bring a spare sleeve.
+    ~ duelAccept = "on"
     Tavish: Ha! I'll bring three. #happy
     Tavish: And an extra one, for emergencies. Jory's taught me about emergencies. #happy
     Pimsy: Bring all the sleeves you like. I'm bringing Saltmere luck. It's mostly seagulls. #happy #happy
@@ -687,6 +723,7 @@ Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: s
     ~ Moxie += 1
     ~ TavishReputation += 1
 * Pimsy: Fine. But if I win, you give Jory his biscuits back. Forever.
+    ~ duelAccept = "biscuits"
     Tavish: Forever is a long time for biscuits. ...Deal. #surprised
     Jory, two seats down, lets out a sound like a kettle coming to the boil.
     Down the table, Jory mouths FOREVER at you, both hands pressed to his heart.
@@ -696,6 +733,7 @@ Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: s
     ~ JoryReputation += 1
     ~ TavishReputation += 1
 * Pimsy: No thanks. I don't gamble.
+    ~ duelAccept = "proxy"
     -> enter("Jory", "happy") ->
     Jory: She accepts! On her behalf, I accept! #happy
     Pimsy: Jory! #angry #happy
@@ -740,6 +778,7 @@ The attic creaks. The stars are out, crowding the little window.
     You think of Saltmere, and the harbour lights, and Dad's terrible jokes.
     What's a fish's favourite instrument? The bass. Every time. You'd give anything for it.
 }
+-> day_two_pages ->
 -> second_thoughts ->
 >>> show: letter
 A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
@@ -1591,3 +1630,53 @@ An hour before the duel. Your hands want something to do.
     You put a drawing of Tavish on the back, with a very large nose. It's for Mum.
     ~ Charm += 1
 - ->->
+
+// The first night's pages, written from what she did that day.
+=== day_one_pages ===
+{ joryWake:
+- "foghorn": You write that Jory says you snore, and that you argued, and that he liked it.
+- "lullaby": You write that Jory slept like a seal on a warm rock. He told you. In detail.
+- "biscuit": You write that the first thing you ate here came out of a boy's ear. It was ginger.
+}
+{ firstSeat:
+- "lumo": You draw Duchess in the margin, from memory, with her antennae just so.
+- "tavish": You draw the sad little boat from your lecture notes. Yours has a happier face.
+- "quenby": You copy out Quenby's note, RUN FASTER, and underline it, and then add WHY.
+}
+{ lectureAnswer:
+- "boats": You write that you knew the answer about the boats, because of course you did.
+- "owls": You write that the owls would like a word. You suspect they'll have it.
+- "shoe": You write that Morwen lost a shoe in the lake. It seems important. It's in a case.
+}
+{ dinnerSeat:
+- "jory": You write that a roll can be a gift and a test, and that you passed.
+- "lumo": You write that a moth sat on your finger, and that Lumo looked at you oddly after.
+- "team": You write that you arm-wrestled the skyball captain. Your elbow agrees.
+- "cards": You write that you lost your first hand of Fizzlepop in one go. You'll learn.
+}
+->->
+
+// The second night's pages.
+=== day_two_pages ===
+You open the journal on your knees and write the day down before it can get away.
+{ alchemyPartner:
+- "lumo": Lumo chopped the moonroot into stars. You write that they asked it first.
+- "jory": Jory set his sleeve on fire and thanked you for his hat. That's most of a page.
+- "nessa": Nessa gave you a tick in the margin. You draw the tick. It's a good tick.
+}
+{ draughtAnswer:
+- "moonwater": Vells said good. You write it in capitals, then smaller, in case she sees.
+- "stern": Your shoes are still green. You draw them, in green, which is the only pencil you have.
+- "fire": More fire is never the answer. You write it down a fourth time, for luck.
+}
+{ afterDefence:
+- "nets": Ferrin lost his eyebrows to a comet once. You write that they grew back thicker.
+- "frost": You write about the frost spell and the chalk mark, and what happened to it.
+- "window": You write about the boat on the lake that wasn't Dad's. You keep that bit short.
+}
+{ duelAccept:
+- "on": Tomorrow, the duel. You write SPARE SLEEVE and circle it twice.
+- "biscuits": Tomorrow, the duel, for Jory's biscuits, forever. You write FOREVER. It looks big.
+- "proxy": Tomorrow, the duel, which you never agreed to. You write JORY, and a frowning face.
+}
+->->
