@@ -32,6 +32,8 @@ VAR breakfastWay = ""
 // Where she sat in the first lesson: "lumo", "tavish" or "quenby".
 VAR firstSeat = ""
 
+// Helped Tilly with her books on the second morning.
+VAR metTilly = 0
 // How Pimsy answered Jory on the first morning.
 VAR joryWake = ""
 // Her answer in the first lesson.
@@ -521,6 +523,7 @@ Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
     ~ Smarts += 1
 - -> leave("Jory") ->
 -> breakfast_raven ->
+-> way_to_class ->
 -> day2_class
 
 === day2_class ===
@@ -917,6 +920,7 @@ Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
 - Jory: Oh, and this came too. It's got a seal. Seals are never biscuits. #neutral
 -> scholarship_letter ->
 -> leave("Jory") ->
+-> lantern_cover ->
 ~ clock("Afternoon")
 The last free afternoon before Lantern Night. The store has opened, at last.
 -> open_map
@@ -1071,6 +1075,7 @@ Osric: Think of someone you'd like to see home safe. Then let go. #neutral
 { boughtLantern:
     -> write_wish ->
 }
+-> on_the_hill ->
 -> choose_partner
 
 // The scholarship board asks Pimsy for a line about her first days.
@@ -1680,3 +1685,71 @@ You open the journal on your knees and write the day down before it can get away
 - "proxy": Tomorrow, the duel, which you never agreed to. You write JORY, and a frowning face.
 }
 ->->
+
+// The second morning, from breakfast to the alchemy lesson.
+=== way_to_class ===
+It's Tuesday, and on Tuesdays the stairs move. Everybody else seems to know where to.
+* Ride the moving stair and see where it goes
+    The stair swings out over the hall with you on it, slow as a barge, and stops at a wall.
+    The wall has a door. The door has a sign. The sign says NOT THIS ONE. You ride back.
+    You arrive at the lecture hall late, from an unusual direction, with excellent hair.
+    ~ Moxie += 1
+* Follow Jory's shortcut through the kitchens
+    Jory's shortcut goes through the kitchen, the scullery, a larder and a cupboard.
+    The cook throws a dishcloth at him. He catches it, bows, and hands it to you.
+    You arrive early, smelling of onions, holding a dishcloth you don't know what to do with.
+    ~ JoryReputation += 1
+* Race the first-years to the top, Saltmere harbour rules
+    Harbour rules mean no pushing, no biting, and shouting LAST ONE'S A HERRING as you go.
+    They have never heard of harbour rules. They learn fast. One of them bites a bit anyway.
+    You win by a step. The littlest boy is the herring. He seems thrilled about it.
+    ~ Fitness += 1
+* Stop and help a girl who has dropped her books on the stairs
+    ~ metTilly = 1
+    Her books go everywhere. One is about moths. One is about boats eating moths.
+    You gather them up and she tells you her name, which is Tilly, and that she's from Pellow.
+    Pellow is three towns along the coast from Saltmere. You talk about gulls all the way up.
+    ~ Charm += 1
+- ->->
+
+// Mum's knitted lantern cover, before the last afternoon.
+=== lantern_cover ===
+The knitted cover is still in your hands, lumpy and blue and smelling faintly of fish.
+* Try it on a lantern frame, to see if it fits
+    It doesn't fit. It's far too big. It would fit a lantern the size of a small cow.
+    You fold it in four and it fits perfectly. Mum would say that was the plan all along.
+    You put it in your pocket, folded in four, ready.
+* Hold it up to the window and look through the stitches
+    The light comes through in little blue dots, uneven, like stars nobody has named.
+    Mum can't knit. Everyone knows Mum can't knit. She must have sat up for weeks.
+    You put it in your pocket very carefully, as if it might break.
+* Show it to Jory, who has been hovering
+    Jory holds it up to his face. It covers his whole head. He looks like a very blue sheep.
+    Jory: It's the best thing I've ever worn. Tell your mum I said so. Tell her I'm a fan. #happy
+    You take it back and put it in your pocket. Jory keeps looking at the pocket fondly.
+- ->->
+
+// Lantern Night: where she stands on the hill before the lanterns go.
+=== on_the_hill ===
+The whole school is spread across the hill, holding its breath and its lanterns.
+* Climb to the very top, where the wind is
+    At the top the wind tugs at your lantern like a dog on a lead. You hold on.
+    Below you the whole valley is dark except for the lake, which has the sky in it.
+    If you squint, it looks like the sea. You squint. It does.
+* Help the first-years who can't get their candles lit
+    The littlest ones have used all their matches on the grass. You light eleven candles.
+    { metTilly:
+        Tilly, from the stairs, says thank you in a very small voice. Her lantern says MUM.
+    - else:
+        A small girl says thank you in a very small voice. Her lantern says MUM.
+    }
+    You show her how to hold it from the bottom, where it's cool. She holds it very well.
+* Go down to the water's edge, away from the crowd
+    The lake laps at your boots. It's colder than the sea and quieter, and it doesn't smell.
+    You dip your fingers in it anyway, the way you do at home before the boats go out.
+    For luck. Dad always says the water likes to be asked.
+* Stand by the food tent, where the smell of toffee is
+    The toffee is free, and warm, and sticks your teeth together. You have three.
+    The cook from the kitchen gives you a fourth, with a wink, for luck.
+    You hold your lantern in one hand and your toffee in the other, like a proper festival.
+- ->->
