@@ -364,6 +364,7 @@ Where will you sit, now that everyone is watching?
 - >>> hide: pie
 Pudding is treacle. You take one spoonful, like a lady, and then four more.
 -> first_years_ask ->
+-> evening_stairs ->
 ~ clock("Evening")
 The evening is free. Curfew is at ten, and your roommate counts.
 -> open_map
@@ -582,6 +583,7 @@ Vells: Adequate. #happy
 ~ VellsComments3 = "Called your Moonwater Tincture adequate. From Vells, a medal."
 >>> hide: cauldron
 -> leave("Vells") ->
+-> tincture_left ->
 ~ clock("Afternoon")
 -> candidates_duty ->
 The rest of the afternoon is free. Your arms are still not.
@@ -1097,6 +1099,7 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 { boughtLantern:
     -> write_wish ->
 }
+-> on_the_hill ->
 -> choose_partner
 
 // How the hall takes the headmaster's word.
@@ -1923,3 +1926,58 @@ You take out the journal and write, as you always do. Tonight the pen goes faste
 - "odds": Tavish mouthed something. You write YOU'LL WIN, and then, in brackets, HAIR.
 }
 ->->
+
+// After the first-years on the stairs, the first evening begins.
+=== evening_stairs ===
+The stairs empty. The hall behind you is all clatter and the smell of treacle.
+* Go up to the West Tower and unpack the rest of your trunk
+    The trunk has been packed by your mother's maid, in tissue, by colour, with a list.
+    At the bottom, under the list, is a book you didn't pack. Poems. Your grandmother's.
+    There's a pressed flower in it, at a poem about a lake. You leave the flower where it is.
+* Sit on the window seat on the landing and watch the first-years go by
+    They go by in twos and threes, talking about you, then seeing you, then not talking.
+    One of them waves. You wave back before you can stop yourself. She runs off, delighted.
+    You sit a while longer, in case anyone else needs waving at. Nobody does. You stay anyway.
+* Walk once round the cloister, as you did every night last year
+    The cloister is the same. The stones are the same. You count the arches. Twenty-two.
+    Last year you walked it alone every night, thinking of marks. Tonight you think of names.
+    You get to twenty-two and, for no reason you can name, go round again.
+- ->->
+
+// The tincture left in the flask after the lesson.
+=== tincture_left ===
+There is a little Moonwater Tincture left in the flask, silver and very still.
+* Pour it into a vial and keep it
+    You cork it and put it in your pocket. It glows faintly through the cloth, like a secret.
+    Somebody told you once that a moonwater tincture keeps a promise, if you make one over it.
+    You don't make one. Not yet. You just keep it, in case.
+* Give it to whoever has failed theirs
+    The boy at the next bench has made something brown that smells of feet. He gets yours.
+    He looks at it, and at you, and at Vells. Vells looks at the ceiling, which means yes.
+    He hands it in. He gets a B. He will tell this story for years, and you will be in it.
+    ~ Charm += 1
+* Pour it down the sink, as the rules say
+    Rule twenty-two, leftover tinctures down the sink. Elowen would be proud. Vells nods.
+    The sink glows silver for a moment, then gurgles, then sings a note. Nobody mentions it.
+- ->->
+
+// Lantern Night: where she stands on the hill before the lanterns go.
+=== on_the_hill ===
+The whole school is spread across the hill, holding its breath and its lanterns.
+* Stand at the front, where the staff are, as an Ashcombe should
+    You stand at the front. Osric nods to you. Vells nods to you. Ferrin waves both arms.
+    It is where you have always stood, and tonight it feels like somebody else's place.
+    You take one step back, into the crowd. It is surprisingly easy.
+* Find a spot among the first-years, who are all elbows and candles
+    They make room for you at once, and then look at you, and then at each other.
+    The girl from the stairs is there. She asks if you'll help with her wick. You help.
+    Her lantern says GRANDPA. Yours is bigger and says less. You hold hers too.
+* Stand by the lake's edge, away from the lamps
+    The lake is black and still and holds every light on the hill upside down.
+    You can see the carriage lamps from here too, reflected, small and steady.
+    You stand between the two sets of lights, the hill's and your mother's, and breathe.
+* Go to the food tent first. An Ashcombe has never once gone to the food tent first
+    The toffee apples are sticky and enormous and you eat one entirely, with your teeth.
+    The cook gives you a second and says you have your grandmother's appetite. News to you.
+    You put the stick in your pocket, beside the lantern. Evidence. You want to keep it.
+- ->->

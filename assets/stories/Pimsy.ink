@@ -292,6 +292,7 @@ Jory: Lumo likes almost nobody. Lumo likes moths. #happy
 Pimsy: I like moths! #happy #surprised
 Jory: Then there's hope for you yet. Go on, explore! #happy
 -> leave("Jory") ->
+-> noticeboard ->
 ~ clock("Afternoon")
 Free time! The school is yours until dinner.
 -> open_map
@@ -606,6 +607,7 @@ Quiz: What calms a boiling draught?
 - >>> hide: cauldron
 Vells: Clean up. Then Coach Ferrin wants you in the exercise room. #neutral
 -> leave("Vells") ->
+-> clean_up ->
 ~ clock("Afternoon")
 -> day2_defence
 
@@ -747,6 +749,7 @@ Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: s
 - Tavish: Tomorrow, then. Sleep well. Dream of losing gracefully. #happy
 ~ TavishComments2 = "Challenged you to a game of Fizzlepop on the eve of Lantern Night."
 -> leave("Tavish") ->
+-> stew_pudding ->
 ~ clock("Evening")
 The evening is yours again. The stew is, happily, still with you.
 -> open_map
@@ -1752,4 +1755,62 @@ The whole school is spread across the hill, holding its breath and its lanterns.
     The toffee is free, and warm, and sticks your teeth together. You have three.
     The cook from the kitchen gives you a fourth, with a wink, for luck.
     You hold your lantern in one hand and your toffee in the other, like a proper festival.
+- ->->
+
+// The noticeboard outside the lecture hall, after Jory's tour.
+=== noticeboard ===
+Outside the hall is a noticeboard so full that some notices are pinned to other notices.
+* Sign up for the skyball trials, in big letters
+    You write PIMSY, SALTMERE, FAST under Quenby's heading. There are only four names.
+    Two of them are Quenby. One is crossed out. One just says NO, in somebody else's writing.
+    You feel, for the first time, a little bit like someone who belongs on a list.
+    ~ Fitness += 1
+* Read the lost property list from top to bottom
+    Lost, one shoe, brown, left. Lost, one raven, answers to Footnote, do not approach.
+    Lost, my patience, signed E. Found, one tooth, not mine, please collect, signed Vells.
+    Lost, a lucky coin, no questions asked, reward of biscuits. The writing looks like Jory's.
+    ~ Smarts += 1
+* Pin up a notice of your own
+    You tear a page from your notebook and write WANTED, ONE CRAB, FOR COMPANY. SALTMERE.
+    It is a very silly notice. You pin it up anyway, between Lantern Rules and Choir.
+    By teatime somebody has written underneath it, in green, WILL A MOTH DO?
+    ~ Charm += 1
+* Look for the scholarship notice with your name on it
+    It's there, at the bottom, small. SCHOLARSHIP, FIRST YEAR. Pimsy, of Saltmere.
+    Somebody has drawn a tiny star next to your name. You don't know who. It isn't printed.
+    You stand and look at it until the bell goes, and then a little longer.
+    ~ Moxie += 1
+- ->->
+
+// Washing up after alchemy, before the spell defence.
+=== clean_up ===
+The sink at the back has one tap. It only does cold, and it only does it angrily.
+* Scrub your cauldron until you can see your face in it
+    You scrub until your arms ache. Your face looks back at you, stretched and round.
+    It looks, if you're honest, like Dad's face when he's been out all night. You like that.
+    Vells, passing, looks in and says nothing, which from Vells is a sort of praise.
+* Scrub somebody else's cauldron, which has a jelly in it
+    The jelly is alive. Or at least it's very opinionated. It climbs your sleeve.
+    You coax it into a jar, the way you'd coax a crab into a pot. It goes quite quietly.
+    You label the jar JELLY, FRIENDLY, and leave it on Vells's desk. She keeps it.
+* Flick soap bubbles at Jory when Vells isn't looking
+    Jory gets one on the nose. He gets you back on the ear. Soon the whole sink is snowing.
+    Vells turns round. Everyone is scrubbing innocently, up to the elbows in foam.
+    Vells: Foam is not a punishment. Foam is a warning. #angry
+- ->->
+
+// Pudding on the second night, after the challenge.
+=== stew_pudding ===
+Pudding comes round. It's jam roly-poly, which is apparently a tradition and a weapon.
+* Eat it slowly and listen to the table talk about the duel
+    The table talks of nothing but tomorrow. Some say Tavish always wins. Some say cheats do.
+    Somebody says the Saltmere girl might surprise him. You keep your head down and eat jam.
+    The jam is very good. It tastes faintly of being talked about. You find you don't mind.
+* Give yours to the boy next to you, who looks like he needs it
+    He's a first-year, smaller than you, and he's been crying into his stew. Homesick.
+    You push your bowl across. He looks at it, and then at you, and eats the lot.
+    Pimsy: It gets better. It's already better. Look, pudding. #happy
+* Save it in a napkin for later, the harbour way
+    You wrap it corners-in. Jory says that's the most Saltmere thing he's ever seen.
+    He wraps his too, badly. His napkin leaks jam onto his knee all the way upstairs.
 - ->->
