@@ -922,8 +922,8 @@ Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
     ~ Charm += 1
 - Jory: Oh, and this came too. It's got a seal. Seals are never biscuits. #neutral
 -> scholarship_letter ->
--> leave("Jory") ->
 -> lantern_cover ->
+-> leave("Jory") ->
 ~ clock("Afternoon")
 The last free afternoon before Lantern Night. The store has opened, at last.
 -> open_map
@@ -1796,7 +1796,9 @@ The sink at the back has one tap. It only does cold, and it only does it angrily
 * Flick soap bubbles at Jory when Vells isn't looking
     Jory gets one on the nose. He gets you back on the ear. Soon the whole sink is snowing.
     Vells turns round. Everyone is scrubbing innocently, up to the elbows in foam.
+    -> enter("Vells", "angry") ->
     Vells: Foam is not a punishment. Foam is a warning. #angry
+    -> leave("Vells") ->
 - ->->
 
 // Pudding on the second night, after the challenge.
