@@ -24,10 +24,14 @@ namespace {
 const auto REGISTERED =
     SelfVoicing::RegisterFields(engine::RegisterComponent<SelfVoicing>("SelfVoicing").Field("key", &SelfVoicing::key));
 
+// "1: Mint. 2: Sage." The voice pauses at the full stop an option may lack.
 std::string OptionsText(const std::vector<ink::Choice>& choices) {
     std::string text;
-    for (std::size_t i = 0; i < choices.size(); ++i)
-        text += fmt::format("{}{}: {}.", i ? " " : "", i + 1, engine::StripRichText(choices[i].Text));
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        std::string option = engine::StripRichText(choices[i].Text);
+        const bool ends = !option.empty() && std::string_view(".!?").find(option.back()) != std::string_view::npos;
+        text += fmt::format("{}{}: {}{}", i ? " " : "", i + 1, option, ends ? "" : ".");
+    }
     return text;
 }
 }  // namespace

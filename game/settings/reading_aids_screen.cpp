@@ -1,6 +1,7 @@
 #include "settings/reading_aids_screen.h"
 
 #include "engine/fields.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "events/audio_events.h"
 #include "scenes/screen_openers.h"
@@ -24,6 +25,11 @@ void ReadingAidsScreen::Open() {
 void ReadingAidsScreen::OnEnable() {
     closing_ = false;
     FadeIn();
+}
+
+void ReadingAidsScreen::OnStart() {
+    // The page's own input system came last, so it is the current one: start on its first row.
+    if (auto* events = engine::EventSystem::Current(GetRuntime())) events->SelectFirst();
 }
 
 void ReadingAidsScreen::OnUpdate() {
