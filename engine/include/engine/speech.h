@@ -3,7 +3,8 @@
 // default after what it is saying; an urgent text (the control just focused)
 // first silences what is still being said. The system voice goes through the
 // desktop's speech service, loaded when it is first asked for, so a machine
-// without it builds, starts and plays the same, only silently. The recording
+// without it builds, starts and plays the same, only silently; it talks to the
+// service on a thread of its own, so a slow service never holds up a frame. The recording
 // voice keeps what it was asked to say, for tests.
 #include <memory>
 #include <string>
