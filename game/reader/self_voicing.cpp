@@ -46,7 +46,10 @@ SelfVoicing::SelfVoicing() {
     Subscribe(ReadingAids::OnSelfVoicingChanged, this, &SelfVoicing::SettingChanged);
 }
 
-void SelfVoicing::OnCreate() { on_ = ReadingAids::SelfVoicing(); }
+void SelfVoicing::OnCreate() {
+    Singleton::OnCreate();
+    on_ = ReadingAids::SelfVoicing();
+}
 
 void SelfVoicing::OnDisable() {
     if (voice_) voice_->Stop();

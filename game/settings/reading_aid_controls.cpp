@@ -61,16 +61,8 @@ void TextScaleControl::UpdateLabel() {
 void ReadingAidToggle::OnStart() {
     if (toggle) toggle->SetIsOnWithoutNotify(engine::PreferenceStore::Current().GetInt(Preference, 0) != 0);
     UpdateNote();
-    started_ = true;
-    if (toggle && IsActiveAndEnabled()) toggle->OnValueChanged.Add(this, &ReadingAidToggle::Changed);
-}
-
-void ReadingAidToggle::OnEnable() {
-    if (started_ && toggle) toggle->OnValueChanged.Add(this, &ReadingAidToggle::Changed);
-}
-
-void ReadingAidToggle::OnDisable() {
-    if (toggle) toggle->OnValueChanged.Remove(this, &ReadingAidToggle::Changed);
+    // Listening starts after the stored state is shown, so showing it saves nothing.
+    Subscribe(&toggle, &engine::Toggle::OnValueChanged, this, &ReadingAidToggle::Changed);
 }
 
 void ReadingAidToggle::Changed(bool on) {

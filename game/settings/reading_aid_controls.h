@@ -44,13 +44,10 @@ public:
 
 protected:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Changed(bool on);
     void UpdateNote();
-    bool started_ = false;
 };
 
 // Gives the stored look to the graphics when the game starts.

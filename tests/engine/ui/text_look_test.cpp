@@ -20,6 +20,11 @@ protected:
         text.Wrap = wrap;
         return text;
     }
+    static TextLook Scaled(float scale) {
+        TextLook look;
+        look.Scale = scale;
+        return look;
+    }
     static int FaceSize(Text& text) {
         auto layout = text.Layout();
         return layout && !layout->Glyphs.empty() ? layout->Glyphs.front().Face->PixelSize() : 0;
@@ -37,7 +42,7 @@ TEST_F(TextLookTest, TheScaleGrowsTextsOnlyAsFarAsTheirBoxesAllow) {
     auto& rect = *label.Object().GetComponent<RectTransform>();
     rect.SizeDelta.X = std::ceil(label.Layout()->Width * 2) + 4;
 
-    gfx_->SetTextLook({.Scale = 1.5f});
+    gfx_->SetTextLook(Scaled(1.5f));
     EXPECT_EQ(FaceSize(roomy), 30) << "room to grow: the whole scale";
     const int grown = FaceSize(label);
     EXPECT_GE(grown, 20);
@@ -55,7 +60,9 @@ TEST_F(TextLookTest, AFamilyReplacesEveryTextsOwn) {
     Text& narrow = MakeText("iiiiiiii", 1800, 200, false);
     Text& wide = MakeText("mmmmmmmm", 1800, 200, false);
     ASSERT_LT(narrow.Layout()->Width, wide.Layout()->Width * 0.7f);
-    gfx_->SetTextLook({.Family = mono.string()});
+    TextLook look;
+    look.Family = mono.string();
+    gfx_->SetTextLook(look);
     EXPECT_FLOAT_EQ(narrow.Layout()->Width, wide.Layout()->Width) << "a monospaced family took over";
 }
 
@@ -77,7 +84,9 @@ TEST_F(TextLookTest, HighContrastDrawsPureInkOnASolidPlate) {
     EXPECT_LT(brightest(plain.get()), 140) << "the ink's own blue";
     EXPECT_TRUE(Near(PixelAt(plain.get(), 20, padY), {128, 128, 128, 255}, 4));
 
-    gfx_->SetTextLook({.HighContrast = true});
+    TextLook look;
+    look.HighContrast = true;
+    gfx_->SetTextLook(look);
     auto contrasted = Frame();
     EXPECT_GE(brightest(contrasted.get()), 250) << "pure white ink";
     EXPECT_LT(PixelAt(contrasted.get(), 20, padY).R, 30) << "a near-black plate behind it";

@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(SelfVoicingTest, VReadsEveryLineWithItsSpeakersNameAndTheQuizOptions) {
-    BootListening();
+    ASSERT_NO_FATAL_FAILURE(BootListening());
     flow.Release(engine::Key::V);
     flow.Frames(1);
     EXPECT_TRUE(SelfVoicing::Instance()->IsOn());
@@ -73,13 +73,14 @@ TEST_F(SelfVoicingTest, VReadsEveryLineWithItsSpeakersNameAndTheQuizOptions) {
         at = std::find(at, texts.end(), line);
         ASSERT_NE(at, texts.end()) << "not read, or out of order: " << line;
     }
-    for (const auto& u : voice->Said())
+    for (const auto& u : voice->Said()) {
         if (std::find(lines.begin(), lines.end(), u.Text) != lines.end())
             EXPECT_EQ(u.Urgency, Urgency::Queue) << "a line never cuts the one before it short: " << u.Text;
+    }
 }
 
 TEST_F(SelfVoicingTest, TheFocusedControlIsReadInTheMenusAndTheSettings) {
-    BootListening();
+    ASSERT_NO_FATAL_FAILURE(BootListening());
     flow.Release(engine::Key::V);
     flow.Frames(2);
     EXPECT_TRUE(Said("New")) << "the title's first button";
@@ -104,7 +105,7 @@ TEST_F(SelfVoicingTest, TheFocusedControlIsReadInTheMenusAndTheSettings) {
 }
 
 TEST_F(SelfVoicingTest, OffNothingIsSaidAndTheChoiceIsKept) {
-    BootListening();
+    ASSERT_NO_FATAL_FAILURE(BootListening());
     Press("Title/Menu/Settings");
     AwaitScreen("_Settings");
     Focus("Settings/Panel/Rows/FullScreen/Box");
@@ -126,7 +127,7 @@ TEST_F(SelfVoicingTest, OffNothingIsSaidAndTheChoiceIsKept) {
 }
 
 TEST_F(SelfVoicingTest, TheSettingsSwitchTurnsItOnAndAStoredChoiceHoldsAtTheNextStart) {
-    BootListening();
+    ASSERT_NO_FATAL_FAILURE(BootListening());
     Press("Title/Menu/Settings");
     AwaitScreen("_Settings");
     Press("Settings/Panel/ReadingAids");

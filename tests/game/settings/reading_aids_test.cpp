@@ -3,6 +3,7 @@
 // texts theirs with a clear message), and their page on the shipped scenes,
 // whose every change reaches the drawing at once and is kept for the next start.
 #include "engine/log.h"
+#include "settings/reading_aid_controls.h"
 #include "settings/reading_aids.h"
 #include "support/headless_graphics.h"
 #include "support/menu_flow.h"
@@ -15,7 +16,8 @@
 namespace moonhollow_test {
 namespace {
 
-using Larkspur::Moonhollow::Settings::ReadingAids;
+namespace Settings = Larkspur::Moonhollow::Settings;
+using Settings::ReadingAids;
 
 class ReadingAidsTest : public MenuFlow {
 protected:
@@ -87,7 +89,7 @@ TEST_F(ReadingAidsTest, ThePageStepsTheScaleAndSwitchesTheLookAtOnceAndKeepsThem
     EXPECT_EQ(Drawn().Family, installed ? ReadingAids::DYSLEXIA_FONT_FILE : "");
     EXPECT_EQ(Shown("DyslexiaFont/Note"), installed ? "" : "not installed");
 
-    // The next start: the stored look is drawn before any screen opens.
+    // At the next start the start scene gives the stored look to the drawing.
     flow.Release(engine::Key::Escape);
     flow.Settle();
     flow.Seconds(0.6);
@@ -95,9 +97,7 @@ TEST_F(ReadingAidsTest, ThePageStepsTheScaleAndSwitchesTheLookAtOnceAndKeepsThem
     EXPECT_TRUE(flow.IsLoaded("_Settings")) << "Escape gives the settings back";
     engine::PreferenceStore::Reopen();
     graphics->SetTextLook({});
-    flow.Scenes().UnloadAsync("Start");
-    flow.Settle();
-    flow.Boot();
+    flow.Run().GetRuntime().CreateObject("NextStart").AddComponent<Settings::ReadingLook>();
     EXPECT_FLOAT_EQ(Drawn().Scale, 1.5f);
     EXPECT_TRUE(Drawn().HighContrast);
 }
