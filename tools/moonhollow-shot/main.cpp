@@ -12,6 +12,7 @@
 #include "engine/platform/sdl_input.h"
 #include "engine/runtime.h"
 #include "engine/scene_shot.h"
+#include "settings/reading_aids.h"
 
 #include <SDL.h>
 
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
         shot.Width = width;
         shot.Height = height;
         shot.Frames = frames;
+        // The stored reading aids, as the game itself would draw the scene.
+        shot.Prepare = [](engine::Runtime& runtime) { Larkspur::Moonhollow::Settings::ReadingAids::Apply(runtime); };
         engine::SurfacePtr pixels = engine::TakeSceneShot(shot);
         return pixels && engine::SavePng(pixels.get(), out) ? 0 : 1;
     }
@@ -97,6 +100,7 @@ int main(int argc, char** argv) {
         engine::log::Error("{}", e.what());
         return 1;
     }
+    Larkspur::Moonhollow::Settings::ReadingAids::Apply(runtime);
     engine::AudioSystem audio(runtime, engine::CreateMixerDevice(assets));
     try {
         runtime.Scenes().LoadNow(scene);

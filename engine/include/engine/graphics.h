@@ -8,6 +8,7 @@
 #include "engine/render/font.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_layout.h"
+#include "engine/render/text_look.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/texture_request.h"
 
@@ -53,6 +54,10 @@ public:
     Vec2 ScrollDelta() const { return scroll_; }
     void AddScroll(Vec2 delta) { pendingScroll_ = pendingScroll_ + delta; }
 
+    // The player's look for every interface text (size scale, family, contrast).
+    const TextLook& GetTextLook() const { return textLook_; }
+    void SetTextLook(TextLook look) { textLook_ = std::move(look); }
+
     // Draws one frame now (the render hook calls this).
     void DrawFrame();
 
@@ -68,6 +73,7 @@ private:
     std::unique_ptr<TextLayoutCache> layouts_;
     std::unique_ptr<TextureLoader> loader_;
     Vec2 scroll_{}, pendingScroll_{};
+    TextLook textLook_;
     int beforeHook_ = 0;
     int renderHook_ = 0;
     int wheelWatch_ = 0;
