@@ -58,9 +58,7 @@ PlayBackend::~PlayBackend() {
 }
 
 engine::Vec2 PlayBackend::ToInput(engine::Vec2 pixels) const {
-    if (!graphics_) return pixels;
-    const float scale = graphics_->InputToPixels({1, 1}).X;
-    return scale > 0 ? pixels * (1.0f / scale) : pixels;
+    return graphics_ ? graphics_->PixelsToInput(pixels) : pixels;
 }
 
 void PlayBackend::Step() {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Renderer;
+
 struct Resolution {
     int Width = 0;
     int Height = 0;
@@ -32,6 +34,8 @@ public:
     virtual void SetVSync(bool on) { vsync_ = on; }
     // Opens a web address in the user's browser. Returns false when it could not.
     virtual bool OpenUrl(const std::string& url) = 0;
+    // The drawing the display now shows (null: none); a window's display controls its window.
+    virtual void AttachRenderer(Renderer*) {}
 
     // Asks the application to quit at the end of the current frame.
     void RequestQuit() { quitRequested_ = true; }

@@ -61,7 +61,7 @@ bool SpawnDetached(const std::string& program, const std::vector<std::string>& a
     return true;
 }
 
-void SdlDisplay::Attach(Renderer* renderer) {
+void SdlDisplay::AttachRenderer(Renderer* renderer) {
     renderer_ = renderer;
     window_ = renderer ? renderer->Window() : nullptr;
     if (renderer_) Display::SetVSync(renderer_->VSync());

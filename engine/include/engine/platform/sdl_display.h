@@ -17,7 +17,7 @@ class SdlDisplay : public Display {
 public:
     SdlDisplay() = default;
     // The window and renderer it controls; until then it answers from the desktop.
-    void Attach(Renderer* renderer);
+    void AttachRenderer(Renderer* renderer) override;
 
     std::vector<Resolution> SupportedResolutions() const override;
     Resolution CurrentResolution() const override;
