@@ -121,9 +121,8 @@ enum class PadButton : std::uint8_t {
 // Stick axes run from -1 to 1 (y down), the triggers from 0 to 1.
 enum class PadAxis : std::uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
-// "A", "LeftShoulder", "DPadUp", ...; PadButtonFromName is its inverse (Unknown when none).
+// "A", "LeftShoulder", "DPadUp", ...
 std::string_view PadButtonName(PadButton button);
-PadButton PadButtonFromName(std::string_view name);
 
 struct InputEvent {
     enum class Kind : std::uint8_t {
@@ -256,9 +255,10 @@ public:
     }
     // Starts a new frame's worth of events: what is queued after this waits one more frame.
     void NextFrame() { frames_.emplace_back(); }
+    // Any event as it is (one read from another source, for one).
+    void Queue(InputEvent e);
 
 private:
-    void Queue(InputEvent e);
     std::deque<std::vector<InputEvent>> frames_;
 };
 

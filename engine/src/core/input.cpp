@@ -61,12 +61,6 @@ std::string_view PadButtonName(PadButton button) {
     return i < NAMES.size() ? NAMES[i] : "Unknown";
 }
 
-PadButton PadButtonFromName(std::string_view name) {
-    for (std::size_t i = 1; i < std::size_t(PadButton::Count); ++i)
-        if (PadButtonName(PadButton(i)) == name) return PadButton(i);
-    return PadButton::Unknown;
-}
-
 Input::Input() {
     BindPadButton(PadButton::A, Key::Return);
     BindPadButton(PadButton::B, Key::Escape);
