@@ -40,6 +40,12 @@ void GamepadControls::OnDisable() { Bind(Key::Unknown, Key::Unknown, Key::Unknow
 
 void GamepadControls::OnUpdate() {
     const auto& input = GetInput();
+    if (unfoldNow_) {
+        // A frame after the release: the Escape that Start also is has been answered by then.
+        unfoldNow_ = false;
+        if (auto* menu = GetRuntime().Scenes().FindFirstActive<ExpandableMenu>(); menu && !menu->isExpanded())
+            menu->ToggleExpandCollapse();
+    }
     if (input.GetPadButtonDown(PadButton::Start)) {
         // Decided on the press: Start is Escape too, and that press folds an unfolded menu.
         const auto& status = StoryStatus::Current();
@@ -48,10 +54,10 @@ void GamepadControls::OnUpdate() {
             if (auto* menu = GetRuntime().Scenes().FindFirstActive<ExpandableMenu>())
                 unfoldOnRelease_ = !menu->isExpanded();
     }
-    if (!input.GetPadButtonUp(PadButton::Start) || !unfoldOnRelease_) return;
-    unfoldOnRelease_ = false;
-    if (auto* menu = GetRuntime().Scenes().FindFirstActive<ExpandableMenu>(); menu && !menu->isExpanded())
-        menu->ToggleExpandCollapse();
+    if (input.GetPadButtonUp(PadButton::Start) && unfoldOnRelease_) {
+        unfoldOnRelease_ = false;
+        unfoldNow_ = true;
+    }
 }
 
 }  // namespace Larkspur::Moonhollow

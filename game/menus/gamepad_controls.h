@@ -29,6 +29,7 @@ private:
               engine::Key xKey);
     bool sidebarShown_ = false;
     bool unfoldOnRelease_ = false;
+    bool unfoldNow_ = false;
 };
 
 }  // namespace Larkspur::Moonhollow

@@ -100,11 +100,24 @@ std::optional<PadAxis> MapPadAxis(int a) {
 
 float AxisValue(Sint16 v) { return std::max(-1.0f, static_cast<float>(v) / 32767.0f); }
 
+// A finger's place in window coordinates. SDL reports it as a fraction of the
+// window, except that a window with a renderer has it as a fraction of the
+// renderer's viewport (the picture inside a letterbox's bars) instead: that
+// is undone here, so a touch lands where a mouse click at the same place would.
 Vec2 FingerPosition(const SDL_TouchFingerEvent& f) {
     SDL_Window* w = SDL_GetWindowFromID(f.windowID);
     if (!w) w = SDL_GetKeyboardFocus();
     int ww = 1, wh = 1;
     if (w) SDL_GetWindowSize(w, &ww, &wh);
+    SDL_Renderer* r = w ? SDL_GetRenderer(w) : nullptr;
+    int ow = 0, oh = 0;
+    if (r && SDL_GetRendererOutputSize(r, &ow, &oh) == 0 && ow > 0 && oh > 0) {
+        SDL_Rect v{};
+        SDL_RenderGetViewport(r, &v);
+        if (v.w > 0 && v.h > 0)
+            return {(v.x + f.x * v.w) * static_cast<float>(ww) / static_cast<float>(ow),
+                    (v.y + f.y * v.h) * static_cast<float>(wh) / static_cast<float>(oh)};
+    }
     return {f.x * static_cast<float>(ww), f.y * static_cast<float>(wh)};
 }
 
