@@ -2,7 +2,7 @@
 //                 [--choices I,J,...] [--max-minutes M] [--shots DIR] [--journal-at N]
 //                 [--duel-policy first|best]
 //                 [--save-at N] [--load-latest]
-//        moonhollow-play --monkey SEED [--steps N] [--protagonist P] [--window]
+//        moonhollow-play --monkey SEED [--steps N] [--protagonist P] [--window] [--trace]
 //
 // Plays the whole game from the start scene through the input layer, headless
 // or (--window) in a real window with SDL's input, drawing every frame:
@@ -36,7 +36,7 @@ int Usage() {
         "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N] "
         "[--duel-policy first|best] [--save-at N] [--load-latest]\n"
         "       [--settings KEY=VALUE,...] [--menu-at N]\n"
-        "       moonhollow-play --monkey SEED [--steps N] [--protagonist Pimsy|Ozenne] [--window]\n");
+        "       moonhollow-play --monkey SEED [--steps N] [--protagonist Pimsy|Ozenne] [--window] [--trace]\n");
     return 2;
 }
 
@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     Play::PlayOptions options;
     std::optional<Play::MonkeyOptions> monkey;
     long long steps = 0;
+    bool traceMonkey = false;
     options.AssetsRoot = Larkspur::Moonhollow::App::FindAssetsRootOrExit(argv[0], "moonhollow-play");
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -90,6 +91,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--load-latest") {
             options.LoadLatest = true;
+            continue;
+        }
+        if (a == "--trace") {
+            traceMonkey = true;
             continue;
         }
         if (a == "--until-minigame") {
@@ -149,6 +154,7 @@ int main(int argc, char** argv) {
     engine::log::SetConsoleLevel(engine::LogLevel::Warning);
     if (monkey) {
         if (steps > 0) monkey->Steps = steps;
+        monkey->Trace = traceMonkey;
         return RunMonkey(options, *monkey);
     }
     Play::PlayResult result;

@@ -371,6 +371,7 @@ private:
                 planned_[kept++] = p;
                 continue;
             }
+            if (options_.Trace) TraceInput(p);
             switch (p.What) {
             case Planned::Kind::Press:
                 input.Press(p.KeyCode);
@@ -413,6 +414,17 @@ private:
             }
         }
         planned_.resize(kept);
+    }
+
+    void TraceInput(const Planned& p) {
+        static constexpr const char* KINDS[] = {"press",      "release",    "move",     "down",  "up",
+                                                "touch-down", "touch-move", "touch-up", "wheel", "resize"};
+        json body = {{"input", KINDS[int(p.What)]}};
+        if (p.What == Planned::Kind::Press || p.What == Planned::Kind::Release)
+            body["key"] = std::string(engine::KeyName(p.KeyCode));
+        else
+            body["at"] = {std::round(p.At.X), std::round(p.At.Y)};
+        Emit(body);
     }
 
     void Sample() {

@@ -20,6 +20,8 @@ struct MonkeyOptions {
     // Every new game is played as this one, whichever option is picked.
     std::string Protagonist = "Pimsy";
     bool Window = false;
+    // Writes every input as it is given, to retrace a finding.
+    bool Trace = false;
     // Game seconds with nothing new on screen before the screen is probed.
     double StillSeconds = 120.0;
 };
