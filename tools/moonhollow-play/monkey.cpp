@@ -37,6 +37,8 @@ using engine::Key;
 
 namespace {
 
+// Steps between two progress lines.
+constexpr long long PROGRESS_EVERY = 50000;
 // How often the screen is looked at, in frames.
 constexpr int SAMPLE_EVERY = 6;
 // A probe waits this long after each thing it tries before looking.
@@ -189,6 +191,12 @@ public:
                 continue;
             }
             if (!probing_ && watch_.Still(Now())) BeginProbe();
+            // A long soak says how far it is, so a run cut short still has its figures.
+            if ((step_ + 1) % PROGRESS_EVERY == 0)
+                Emit(json{{"progress", step_ + 1},
+                          {"games", games_},
+                          {"errors", tally_.Distinct(engine::LogLevel::Error)},
+                          {"soft_locks", softLocks_}});
         }
         report.Steps = step_;
         report.Errors = tally_.Distinct(engine::LogLevel::Error);
