@@ -20,8 +20,9 @@ trap 'rm -rf "$work"' EXIT
 
 time_check() {  # NAME FILE
   /usr/bin/time -f "%e %U %M" -o "$work/$1.time" "$check" "$2" --assets "$root/assets" > /dev/null 2>&1 || true
-  read -r wall user kb < "$work/$1.time"
-  printf '| %-8s | %8.1f | %8.2f | %8.2f | %8.0f |\n' "$1" "$(stat -c %s "$2")e-6" "$wall" "$user" "$kb/1024"
+  # The last line: time puts "Command exited with non-zero status" before it for a story with problems.
+  read -r wall user kb < <(tail -1 "$work/$1.time")
+  printf '| %-8s | %8.1f | %8.2f | %8.2f | %8.0f |\n' "$1" "$(stat -c %s "$2")e-6" "$wall" "$user" "$((kb / 1024))"
 }
 
 echo "| story    | MB       | wall s   | user s   | peak MB  |"
