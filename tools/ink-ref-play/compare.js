@@ -10,7 +10,8 @@
 //       run per line) and, when SOURCE.expected.jsonl exists, that committed
 //       transcript is the reference instead of inkjs.
 //       --roundtrip passes --roundtrip to INK_PLAY only: its save/restore run
-//       must equal the reference's uninterrupted run. Error lines must come
+//       must equal the reference's uninterrupted run; --roundtrip-lines
+//       passes --roundtrip-lines, which saves and restores after every line too. Error lines must come
 //       at the same step; against inkjs any error line matches any other (the
 //       runtimes word them differently), while an error a committed
 //       transcript writes out ({"error":"divide by zero"}) must be named in
@@ -45,6 +46,7 @@ function parseOwnArgs(argv) {
     else if (a === '--ink') opts.ink = argv[++i];
     else if (a === '--run') opts.run = Number(argv[++i]);
     else if (a === '--roundtrip') opts.roundtrip = true;
+    else if (a === '--roundtrip-lines') opts.roundtrip = opts.roundtripLines = true;
     else if (a === '--skip-if-missing') opts.skipIfMissing = true;
     else if (a === '--expect-load-failure') opts.expectLoadFailure = true;
     else if (a === '--problem') opts.problem = argv[++i];
@@ -168,7 +170,8 @@ function compareTranscripts(opts) {
     refName = 'inkjs';
   }
 
-  const args = ['--jsonl', ...playerArgs, ...(opts.roundtrip ? ['--roundtrip'] : []), opts.story];
+  const roundtrip = opts.roundtripLines ? ['--roundtrip-lines'] : opts.roundtrip ? ['--roundtrip'] : [];
+  const args = ['--jsonl', ...playerArgs, ...roundtrip, opts.story];
   const run = runPlayer(opts.player, args);
   const ours = splitLines(run.stdout);
   const title = `${opts.player} ${args.join(' ')}`;
@@ -191,7 +194,8 @@ function compareTranscripts(opts) {
     report(`${title}\nsame transcript but ${describeExit(run)}, reference exits ${theirCode}`, ours, theirs, n - 1, run, refName);
     return 1;
   }
-  process.stdout.write(`ok: ${ours.length} lines match (${refName})${opts.roundtrip ? ' with save/restore at every choice' : ''}\n`);
+  const saved = opts.roundtripLines ? ' with save/restore after every line' : opts.roundtrip ? ' with save/restore at every choice' : '';
+  process.stdout.write(`ok: ${ours.length} lines match (${refName})${saved}\n`);
   return 0;
 }
 
