@@ -24,10 +24,11 @@ PixelRect PixelBounds(const Rect& r) {
 }
 
 bool DrawCommand::SameAs(const DrawCommand& o) const {
-    return What == o.What && Picture == o.Picture && PictureVersion == o.PictureVersion && Dst == o.Dst &&
+    const bool placedAlike = !Placed.Empty() && !o.Placed.Empty() ? Placed == o.Placed && Clip == o.Clip
+                                                                  : Dst == o.Dst && Bounds == o.Bounds;
+    return What == o.What && Picture == o.Picture && PictureVersion == o.PictureVersion && placedAlike &&
            HasSrc == o.HasSrc && (!HasSrc || Src == o.Src) && FlipX == o.FlipX && FlipY == o.FlipY &&
-           FillCenter == o.FillCenter && Tint == o.Tint && Slice == o.Slice && BorderScale == o.BorderScale &&
-           Bounds == o.Bounds;
+           FillCenter == o.FillCenter && Tint == o.Tint && Slice == o.Slice && BorderScale == o.BorderScale;
 }
 
 std::vector<PixelRect> MergeRegions(std::vector<PixelRect> rects, size_t maxRegions) {

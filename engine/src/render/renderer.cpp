@@ -379,6 +379,10 @@ void Renderer::DrawTexture(const Texture& texture, const Rect& dst, Color tint, 
         return;
     }
     DrawCommand c = NewCommand(DrawCommand::Kind::Picture, &texture, dst);
+    if (partial_) {  // drawn at whole pixels: see DrawTextureNow
+        SDL_Rect placed = Snap(dst);
+        c.Placed = {placed.x, placed.y, placed.w, placed.h};
+    }
     c.Tint = tint;
     c.HasSrc = src != nullptr;
     if (src) c.Src = *src;
