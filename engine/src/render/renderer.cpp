@@ -107,6 +107,28 @@ void Texture::DropComposed() {
 void Texture::PixelsChanged() {
     DropComposed();
     version_ = NextPixelVersion();
+    changes_.clear();
+}
+
+void Texture::PixelsChanged(const PixelRect& area) {
+    constexpr std::size_t KEPT = 8;  // a frame or two of typing
+    DropComposed();
+    if (changes_.empty()) trackedFrom_ = version_;
+    if (changes_.size() == KEPT) {
+        trackedFrom_ = changes_.front().Version;
+        changes_.erase(changes_.begin());
+    }
+    version_ = NextPixelVersion();
+    changes_.push_back({version_, area});
+}
+
+std::optional<PixelRect> Texture::ChangedSince(uint64_t version) const {
+    if (version == version_) return PixelRect{};
+    if (changes_.empty() || version < trackedFrom_) return std::nullopt;
+    PixelRect area;
+    for (const Change& c : changes_)
+        if (c.Version > version) area = area.Union(c.Area);
+    return area;
 }
 
 void Texture::Replace(SDL_Texture* handle) {
