@@ -398,11 +398,12 @@ TEST_F(LoadScreenTest, TheWheelAndADragScrollTheListAndItsSlotsFollow) {
     input.PointerRelease({middle.X, middle.Y + 300.0f});
     flow->Frames(2);
     EXPECT_LT(content->AnchoredPosition.Y, afterWheel - 100.0f);
-    // Every slot in sight stands where its save belongs.
+    // Every slot in sight stands where its save belongs, under the one heading.
     for (auto* slot : list->VisibleSlots()) {
         const int i = std::stoi(slot->Entry().Name.substr(5));
         EXPECT_FLOAT_EQ(slot->Object().GetComponent<engine::RectTransform>()->AnchoredPosition.Y,
-                        -(SaveGameList::PADDING + i * (SaveGameList::SLOT_HEIGHT + SaveGameList::SPACING)));
+                        -(SaveGameList::PADDING + SaveGameList::HEADING_HEIGHT +
+                          i * (SaveGameList::SLOT_HEIGHT + SaveGameList::SPACING)));
     }
 }
 
