@@ -14,6 +14,8 @@
 #include "story/game_state.h"
 
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 namespace Larkspur::Moonhollow {
 
@@ -54,7 +56,9 @@ std::optional<SaveGameIndexEntry> AutoSave::Save(Moment moment) {
     entry.FileName = State::AUTO_SLOTS.Next(SaveLoad::GetSaveGames());
     // The slot's old picture would show beside the new save; a save made on the way
     // out gets none (the default picture) since the screen is already changing.
-    Utils::ScreenShotManager::DeleteScreenShotFile(entry.FileName);
+    std::error_code ec;
+    if (std::filesystem::exists(Utils::ScreenShotManager::ScreenShotPath(entry.FileName), ec))
+        Utils::ScreenShotManager::DeleteScreenShotFile(entry.FileName);
     if (!SaveLoad::Save(entry, state)) return std::nullopt;  // the save store has told the player why
     linesSinceSave_ = 0;
     engine::log::Info("Auto-saved to {}.", entry.FileName);

@@ -56,7 +56,7 @@ void HideInterface::OnUpdate() {
         if (GetTime().FrameCount() != hiddenAt_ && AnyInputEnded()) showNextFrame_ = true;
         return;
     }
-    if (GetInput().GetKeyUp(key)) Hide();
+    if (GetInput().GetKeyUp(key) || GetInput().GetKeyUp(engine::Key::MouseMiddle)) Hide();
 }
 
 }  // namespace Larkspur::Moonhollow

@@ -1,5 +1,5 @@
 #pragma once
-// H hides the interface to show the room alone; the next key, click or tap
+// H or a middle click hides the interface to show the room alone; the next key, click or tap
 // brings it back, and does nothing else (it neither continues nor chooses).
 #include "engine/input.h"
 #include "events/singleton.h"

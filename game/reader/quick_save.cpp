@@ -6,6 +6,8 @@
 #include "events/ui_events.h"
 #include "saves/save_load.h"
 #include "saves/save_slots.h"
+#include "saves/unsaved_progress.h"
+#include "reader/confirmation.h"
 #include "saves/screenshot_manager.h"
 #include "scenes/scene_controller.h"
 #include "story/game.h"
@@ -62,7 +64,20 @@ bool QuickSave::Load() {
         Events::UIEvents::Confirm("There is no quick save yet (F5 makes one).");
         return false;
     }
-    if (!SaveLoad::Load(*newest)) return false;  // told why by the save store
+    if (UnsavedProgress::InGameInProgress()) {
+        auto* asking = Confirmation::Instance();
+        if (asking)
+            asking->Ask({"Load the quick save?", "What you played since your last save will be lost.", "Load", "Stay",
+                         [this] { LoadNewest(); }});
+        return false;
+    }
+    return LoadNewest();
+}
+
+bool QuickSave::LoadNewest() {
+    if (StoryStatus::Current().Skipping || Switching()) return false;
+    const auto newest = Newest(SaveLoad::GetSaveGames());
+    if (!newest || !SaveLoad::Load(*newest)) return false;  // told why by the save store
     Events::UIEvents::Confirm("Quick loaded");
     return true;
 }

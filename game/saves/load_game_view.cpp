@@ -17,6 +17,7 @@
 #include "saves/save_load_events.h"
 #include "saves/save_slots.h"
 #include "saves/screenshot_manager.h"
+#include "saves/unsaved_progress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,8 @@ const auto SLOT = engine::RegisterComponent<SaveSlotView>("SaveSlotView")
                       .Field("loadButton", &SaveSlotView::loadButton)
                       .Field("deleteButton", &SaveSlotView::deleteButton)
                       .Field("confirmButton", &SaveSlotView::confirmButton)
-                      .Field("cancelButton", &SaveSlotView::cancelButton);
+                      .Field("cancelButton", &SaveSlotView::cancelButton)
+                      .Field("question", &SaveSlotView::question);
 const auto LIST = engine::RegisterComponent<SaveGameList>("SaveGameList")
                       .Field("SampleSlot", &SaveGameList::SampleSlot)
                       .Field("SampleHeading", &SaveGameList::SampleHeading)
@@ -174,25 +176,51 @@ bool SaveSlotView::IsConfirming() const { return deleteConfirmation && deleteCon
 void SaveSlotView::Load() {
     AudioEvents::Click();
     if (!loadable_) return;
+    if (Moonhollow::UnsavedProgress::InGameInProgress()) {
+        Ask(Asking::Load);
+        return;
+    }
     SaveLoadEvents::Load(_indexEntry);
     MenuEvents::Collapse();
 }
 
 void SaveSlotView::Delete() {
     AudioEvents::Click();
+    Ask(Asking::Delete);
+}
+
+void SaveSlotView::Ask(Asking what) {
+    asking_ = what;
+    const bool load = what == Asking::Load;
+    if (question)
+        question->SetText(load ? "Load this game? What you played since your last save will be lost."
+                               : "Delete this saved game? It can't be brought back.");
+    if (confirmButton)
+        if (auto* label = confirmButton->Object().GetComponentInChildren<engine::Text>(true))
+            label->SetText(load ? "Load" : "Delete");
+    if (cancelButton)
+        if (auto* label = cancelButton->Object().GetComponentInChildren<engine::Text>(true))
+            label->SetText(load ? "Stay" : "Keep");
     SetActive(deleteConfirmation, true);
-    if (cancelButton) cancelButton->Select();  // Return right away keeps the save
+    if (cancelButton) cancelButton->Select();  // Return right away changes nothing
 }
 
 void SaveSlotView::ConfirmDelete() {
     AudioEvents::Click();
+    if (asking_ == Asking::Load) {
+        SetActive(deleteConfirmation, false);
+        SaveLoadEvents::Load(_indexEntry);
+        MenuEvents::Collapse();
+        return;
+    }
     SaveLoadEvents::Delete(_indexEntry);
 }
 
 void SaveSlotView::CancelDelete() {
     AudioEvents::Click();
     SetActive(deleteConfirmation, false);
-    if (deleteButton) deleteButton->Select();
+    auto& back = asking_ == Asking::Load ? loadButton : deleteButton;
+    if (back) back->Select();
 }
 
 // SaveGameList
@@ -301,8 +329,8 @@ void SaveGameList::Bind() {
     if (!content || pool_.empty()) return;
     const float offset = std::max(0.0f, content->AnchoredPosition.Y);
     // The first entry whose bottom is below the top of the view.
-    const std::size_t first = std::size_t(
-        std::upper_bound(tops_.begin(), tops_.end(), offset - SLOT_HEIGHT) - tops_.begin());
+    const std::size_t first =
+        std::size_t(std::upper_bound(tops_.begin(), tops_.end(), offset - SLOT_HEIGHT) - tops_.begin());
     for (std::size_t k = 0; k < pool_.size(); ++k) {
         // Slot k shows the entry that falls on it in a wheel of pool_.size() slots.
         std::size_t i = first + ((k + pool_.size() - first % pool_.size()) % pool_.size());

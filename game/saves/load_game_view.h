@@ -84,6 +84,8 @@ public:
     engine::Handle<engine::Button> deleteButton;
     engine::Handle<engine::Button> confirmButton;
     engine::Handle<engine::Button> cancelButton;
+    // The question on the confirmation panel: deleting, or loading over a game not saved.
+    engine::Handle<engine::Text> question;
 
     void Initialize(const State::SaveGameIndexEntry& indexEntry);
     static std::string GetSaveTitle(const State::SaveGameIndexEntry& indexEntry);
@@ -91,17 +93,23 @@ public:
     bool Loadable() const { return loadable_; }
     bool IsConfirming() const;
 
+    // Loads; over a game in progress with progress not saved, asks first.
     void Load();
     void Delete();
+    // The yes and no of the confirmation panel (deleting or loading).
     void ConfirmDelete();
     void CancelDelete();
+    bool AsksToLoad() const { return asking_ == Asking::Load && IsConfirming(); }
 
 protected:
     void OnCreate() override;
 
 private:
+    enum class Asking { Delete, Load };
+    void Ask(Asking what);
     State::SaveGameIndexEntry _indexEntry;
     bool loadable_ = false;
+    Asking asking_ = Asking::Delete;
 };
 
 class SaveGameList : public engine::Component {

@@ -83,6 +83,7 @@ enum class Key : std::uint8_t {
     RightControl,
     LeftAlt,
     RightAlt,
+    MouseMiddle,  // the middle mouse button (or wheel press), read like a key
     Count
 };
 
@@ -95,6 +96,9 @@ struct InputEvent {
     Kind Type;
     Key KeyCode = Key::Unknown;
     Vec2 Position{};  // pointer events
+    // A quit asked for by the player closing the window (rather than by a
+    // signal such as SIGTERM): the game may ask first (Runtime::SetQuitGuard).
+    bool ByPlayer = false;
 };
 
 // Where input comes from: the SDL backend, or scripted input in tests. Poll is called
@@ -128,6 +132,10 @@ public:
     // Applies one frame's events: clears the per-frame flags first.
     void BeginFrame(const std::vector<InputEvent>& events);
     bool QuitRequested() const { return quit_; }
+    // A quit the player asked for this frame (the window's close button).
+    bool QuitArrived() const { return quitArrived_; }
+    // Drops the quit asked for (the game asked the player, who stays).
+    void ForgetQuit() { quit_ = quitArrived_ = false; }
 
 private:
     static std::size_t Index(Key key) { return std::size_t(key); }
@@ -137,6 +145,7 @@ private:
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
     Vec2 pointerPosition_{}, pointerDelta_{};
     bool quit_ = false;
+    bool quitArrived_ = false;
 };
 
 // Input scripted by tests: what is queued now happens in the next frame.
@@ -160,7 +169,8 @@ public:
         PointerPress(position);
         PointerRelease(position);
     }
-    void Quit() { Queue({InputEvent::Kind::Quit}); }
+    // The window's close button (true), or a signal to end.
+    void Quit(bool byPlayer = true) { Queue({InputEvent::Kind::Quit, Key::Unknown, {}, byPlayer}); }
     // Starts a new frame's worth of events: what is queued after this waits one more frame.
     void NextFrame() { frames_.emplace_back(); }
 

@@ -23,7 +23,7 @@ std::string_view KeyName(Key key) {
         "F5",        "F6",         "F7",          "F8",
         "F9",        "F10",        "F11",         "F12",
         "LeftShift", "RightShift", "LeftControl", "RightControl",
-        "LeftAlt",   "RightAlt"};
+        "LeftAlt",   "RightAlt",   "MouseMiddle"};
     auto i = std::size_t(key);
     return i < NAMES.size() ? NAMES[i] : "Unknown";
 }
@@ -37,7 +37,7 @@ Key KeyFromName(std::string_view name) {
 void Input::BeginFrame(const std::vector<InputEvent>& events) {
     down_.reset();
     up_.reset();
-    pointerDown_ = pointerUp_ = false;
+    pointerDown_ = pointerUp_ = quitArrived_ = false;
     Vec2 before = pointerPosition_;
     for (const InputEvent& e : events) {
         switch (e.Type) {
@@ -66,6 +66,7 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
             break;
         case InputEvent::Kind::Quit:
             quit_ = true;
+            if (e.ByPlayer) quitArrived_ = true;
             break;
         }
     }

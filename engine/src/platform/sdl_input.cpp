@@ -82,6 +82,16 @@ bool PushSdlEvent(const InputEvent& event, std::uint32_t windowId) {
     switch (event.Type) {
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp:
+        if (event.KeyCode == Key::MouseMiddle) {
+            e.type = event.Type == InputEvent::Kind::KeyDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.windowID = windowId;
+            e.button.button = SDL_BUTTON_MIDDLE;
+            e.button.state = event.Type == InputEvent::Kind::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+            break;
+        }
         e.type = event.Type == InputEvent::Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.windowID = windowId;
         e.key.state = event.Type == InputEvent::Kind::KeyDown ? SDL_PRESSED : SDL_RELEASED;
@@ -105,6 +115,15 @@ bool PushSdlEvent(const InputEvent& event, std::uint32_t windowId) {
         e.motion.y = y;
         break;
     case InputEvent::Kind::Quit:
+        if (event.ByPlayer) {
+            // As the window's close button does: its close event, then the quit.
+            SDL_Event close{};
+            close.type = SDL_WINDOWEVENT;
+            close.window.windowID = windowId;
+            close.window.event = SDL_WINDOWEVENT_CLOSE;
+            close.common.timestamp = SDL_GetTicks();
+            SDL_PushEvent(&close);
+        }
         e.type = SDL_QUIT;
         break;
     }
@@ -128,8 +147,13 @@ void SdlInput::Poll(std::vector<InputEvent>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) windowClosed_ = true;
+            break;
         case SDL_QUIT:
-            out.push_back({InputEvent::Kind::Quit});
+            // After the last window's close event it is the player's; without one, a signal's.
+            out.push_back({InputEvent::Kind::Quit, Key::Unknown, {}, windowClosed_});
+            windowClosed_ = false;
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) out.push_back({InputEvent::Kind::KeyDown, MapKey(e.key.keysym.sym)});
@@ -145,7 +169,13 @@ void SdlInput::Poll(std::vector<InputEvent>& out) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_MIDDLE) {
+                out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp,
+                               Key::MouseMiddle});
+                break;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT) break;
             out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
                            Key::Unknown,
                            {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});

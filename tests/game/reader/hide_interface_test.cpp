@@ -1,4 +1,4 @@
-// H hides the interface; the next key or click only brings it back.
+// H or a middle click hides the interface; the next key or click only brings it back.
 #include "engine/ui/canvas.h"
 #include "events/story_status.h"
 #include "reader/hide_interface.h"
@@ -22,18 +22,25 @@ TEST_F(HideInterfaceTest, TheNextKeyOrClickShowsItAgainWithoutGoingOn) {
     ASSERT_TRUE(InterfaceShown());
     struct Case {
         const char* what;
+        engine::Key hide;
         std::function<void()> input;
     };
     const Case cases[] = {
-        {"Space", [&] { flow.Release(engine::Key::Space); }},
-        {"a click",
+        {"Space", engine::Key::H, [&] { flow.Release(engine::Key::Space); }},
+        {"a click", engine::Key::H,
          [&] {
              flow.Run().Input().Click({640, 360});
              flow.Frames(1);
          }},
+        {"a middle click", engine::Key::MouseMiddle,
+         [&] {
+             flow.Run().Input().Tap(engine::Key::MouseMiddle);
+             flow.Frames(1);
+         }},
     };
     for (const auto& c : cases) {
-        flow.Release(engine::Key::H);
+        flow.Run().Input().Tap(c.hide);
+        flow.Frames(1);
         flow.Seconds(0.6);
         EXPECT_FALSE(InterfaceShown()) << c.what;
         EXPECT_TRUE(StoryStatus::Current().Paused) << c.what;
