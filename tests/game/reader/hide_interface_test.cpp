@@ -15,11 +15,17 @@ using Larkspur::Moonhollow::StoryStatus;
 class HideInterfaceTest : public MenuFlow {
 protected:
     bool InterfaceShown() { return Control<engine::CanvasGroup>("UserInterface").BlocksRaycasts; }
+    // The line's bubble and the skip button, as the player sees them.
+    bool LineAndSkipShown() {
+        return Control<engine::CanvasGroup>("UserInterface/Conversation/Narrator/Small").Alpha > 0.5f &&
+               Control<engine::CanvasGroup>("Sidebar/Skip").Alpha > 0.5f;
+    }
 };
 
 TEST_F(HideInterfaceTest, TheNextKeyOrClickShowsItAgainWithoutGoingOn) {
     StartGame();
     ASSERT_TRUE(InterfaceShown());
+    ASSERT_TRUE(LineAndSkipShown());
     struct Case {
         const char* what;
         engine::Key hide;
@@ -48,6 +54,8 @@ TEST_F(HideInterfaceTest, TheNextKeyOrClickShowsItAgainWithoutGoingOn) {
         c.input();
         flow.Frames(2);
         EXPECT_TRUE(InterfaceShown()) << c.what;
+        flow.Seconds(0.6);
+        EXPECT_TRUE(LineAndSkipShown()) << c.what << ": the line comes back with the interface";
         EXPECT_FALSE(StoryStatus::Current().Paused) << c.what;
         EXPECT_EQ(flow.StoryContinues(), continues) << c.what << " only showed the interface";
     }
