@@ -132,7 +132,17 @@ std::int32_t SdlKeycodeFor(Key key) {
     return SDLK_UNKNOWN;
 }
 
+namespace {
+// The pointer's events press `mouseButton`.
+bool PushWithButton(const InputEvent& event, std::uint32_t windowId, std::uint8_t mouseButton);
+}  // namespace
+
 bool PushSdlEvent(const InputEvent& event, std::uint32_t windowId) {
+    return PushWithButton(event, windowId, SDL_BUTTON_LEFT);
+}
+
+namespace {
+bool PushWithButton(const InputEvent& event, std::uint32_t windowId, std::uint8_t mouseButton) {
     SDL_Event e{};
     const int x = static_cast<int>(std::lround(event.Position.X));
     const int y = static_cast<int>(std::lround(event.Position.Y));
@@ -140,14 +150,11 @@ bool PushSdlEvent(const InputEvent& event, std::uint32_t windowId) {
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp:
         if (event.KeyCode == Key::MouseMiddle) {
-            e.type = event.Type == InputEvent::Kind::KeyDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-            e.button.windowID = windowId;
-            e.button.button = SDL_BUTTON_MIDDLE;
-            e.button.state = event.Type == InputEvent::Kind::KeyDown ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = x;
-            e.button.y = y;
-            break;
+            // The middle button reads as a key but is pressed as a button.
+            InputEvent button = event;
+            button.Type =
+                event.Type == InputEvent::Kind::KeyDown ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
+            return PushWithButton(button, windowId, SDL_BUTTON_MIDDLE);
         }
         e.type = event.Type == InputEvent::Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.windowID = windowId;
@@ -159,7 +166,7 @@ bool PushSdlEvent(const InputEvent& event, std::uint32_t windowId) {
     case InputEvent::Kind::PointerUp:
         e.type = event.Type == InputEvent::Kind::PointerDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         e.button.windowID = windowId;
-        e.button.button = SDL_BUTTON_LEFT;
+        e.button.button = mouseButton;
         e.button.state = event.Type == InputEvent::Kind::PointerDown ? SDL_PRESSED : SDL_RELEASED;
         e.button.clicks = 1;
         e.button.x = x;
@@ -221,6 +228,7 @@ bool PushSdlEvent(const InputEvent& event, std::uint32_t windowId) {
     }
     return true;
 }
+}  // namespace
 
 SdlInput::SdlInput() {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) log::Error("Cannot start SDL events: {}", SDL_GetError());
