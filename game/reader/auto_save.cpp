@@ -64,7 +64,7 @@ std::optional<SaveGameIndexEntry> AutoSave::Save(Moment moment) {
     engine::log::Info("Auto-saved to {}.", entry.FileName);
     if (moment == Moment::Quit) return entry;
     if (moment == Moment::Choice)
-        if (auto* shots = Utils::ScreenShotManager::Instance()) shots->TakeScreenshot(entry);
+        if (auto* shots = Utils::ScreenShotManager::Instance()) shots->TakeQuietScreenshot(entry);
     UIEvents::Confirm("Auto-saved");
     return entry;
 }
