@@ -91,6 +91,15 @@ public:
     // scene. Runs once; the destructor calls it if nobody did.
     void Shutdown();
 
+    // The live components of type T (enabled, on an object active in a live scene) in
+    // hierarchy order: scenes in load order with the persistent holder last, then depth
+    // first. Kept as components are enabled and disabled, and ordered again only after
+    // the hierarchy changed; the first call for a type starts its list. Each entry is a T.
+    template <class T>
+    const std::vector<Component*>& LiveComponents() {
+        return LiveList(detail::QueryIdOf<T>(), [](const Component& c) { return c.template IsA<T>(); });
+    }
+
     // Extension points: called every frame at that phase, in the order added.
     FrameHookId AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(FrameHookId id);
@@ -136,6 +145,7 @@ private:
         bool Removed = false;
     };
     void RunHooks(FramePhase phase);
+    const std::vector<Component*>& LiveList(std::uint32_t query, bool (*matches)(const Component&));
     // Shared so that a hook may add or remove hooks while it runs.
     std::vector<std::shared_ptr<Hook>> hooks_;
     FrameHookId nextHookId_ = 1;
