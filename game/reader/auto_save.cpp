@@ -47,6 +47,9 @@ std::optional<SaveGameIndexEntry> AutoSave::Save(Moment moment) {
     Game* game = game_.Get();
     if (linesSinceSave_ == 0 || !StoryStatus::Current().Loaded || !game || !game->script() || game->isFinished())
         return std::nullopt;
+    // In a minigame the story stands on its directive: a save there would start the
+    // minigame's return anew. The choice before it is saved already.
+    if (game->currentLine().Verb == Data::DirectiveVerb::PlayMinigame) return std::nullopt;
     const std::string state = game->Save();
     if (state.empty()) return std::nullopt;
     SaveGameIndexEntry entry;
