@@ -4,6 +4,7 @@
 // by default (software drawing, no display needed); --window opens a real window
 // instead and keeps running until it is closed or N frames have passed, so the
 // scene can be tried with the mouse, keyboard and touch.
+#include "app/game_window.h"
 #include "app/launch.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics.h"
@@ -88,14 +89,13 @@ int main(int argc, char** argv) {
     engine::RuntimeOptions options;
     options.AssetsRoot = assets;
     engine::Runtime runtime(options, std::make_unique<engine::SdlDisplay>(), std::make_unique<engine::SdlInput>());
-    engine::GraphicsOptions g;
-    g.Window.Width = width;
-    g.Window.Height = height;
-    g.Window.Title = "Moonhollow: " + scene;
-    g.DefaultFont = "fonts/Andika-Regular";
+    Larkspur::Moonhollow::App::WindowRequest request;
+    request.Width = width;
+    request.Height = height;
+    request.Title = "Moonhollow: " + scene;
     std::unique_ptr<engine::Graphics> graphics;
     try {
-        graphics = std::make_unique<engine::Graphics>(runtime, g);
+        graphics = Larkspur::Moonhollow::App::OpenGameWindow(runtime, request);
     } catch (const std::exception& e) {
         engine::log::Error("{}", e.what());
         return 1;

@@ -47,10 +47,12 @@ public:
 
     // Drawing surface size in pixels.
     Vec2 ScreenSize() const;
-    // Converts an input position (window coordinates) to drawing pixels.
+    // Converts an input position (window coordinates) to drawing pixels, through
+    // the scaling and the bars of a letterboxed picture; and back.
     Vec2 InputToPixels(Vec2 windowPosition) const;
+    Vec2 PixelsToInput(Vec2 pixels) const;
 
-    // Mouse wheel movement this frame (y up), fed by the window backend or by tests.
+    // Mouse wheel movement this frame (y up), from the input layer and from tests.
     Vec2 ScrollDelta() const { return scroll_; }
     void AddScroll(Vec2 delta) { pendingScroll_ = pendingScroll_ + delta; }
 
@@ -76,7 +78,6 @@ private:
     TextLook textLook_;
     int beforeHook_ = 0;
     int renderHook_ = 0;
-    int wheelWatch_ = 0;
     std::vector<Canvas*> shownCanvases_;  // the interface walk's list, kept between frames
 };
 

@@ -78,7 +78,7 @@ TEST_P(ControlHighlightTest, HoveredAndSelectedControlsShowALitPictureAndAreNeve
 
 INSTANTIATE_TEST_SUITE_P(ShippedScenes, ControlHighlightTest,
                          ::testing::Values(SceneCase{"Title", 4}, SceneCase{"_ChooseYourCharacter", 3},
-                                           SceneCase{"_GameOver", 1}, SceneCase{"_UserInterface", 17},
+                                           SceneCase{"_GameOver", 1}, SceneCase{"_UserInterface", 18},
                                            SceneCase{"_Quiz", 5}, SceneCase{"_Settings", 25},
                                            SceneCase{"_ReadingAids", 6}, SceneCase{"_TitleConfirmation", 2},
                                            SceneCase{"_CharacterSheet", 5}, SceneCase{"_NPCIndex", 11},
