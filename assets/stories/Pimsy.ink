@@ -805,9 +805,20 @@ A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
 - You give the letter to the night owl, who looks at the address and sighs.
 >>> hide: letter
 -> open_page("Tavish") ->
-You draw a small, rude picture of Tavish in your journal. It helps.
-Tavish: I'm much more handsome than that. #happy
-You didn't hear him come in. You didn't, because he isn't here. Cheek.
+{ duelAccept:
+- "biscuits":
+    You draw Tavish handing Jory a mountain of biscuits, looking sorry. It's very satisfying.
+    Tavish: I'd never look that sorry. Make the mountain smaller. #happy
+    You didn't hear him come in. You didn't, because he isn't here. He's in the page. Cheek.
+- "proxy":
+    You draw Jory accepting a duel on your behalf, with a very large mouth. Then Tavish, smug.
+    Tavish: Binding, though. I did say it was binding. #happy
+    You didn't hear him. You didn't, because he isn't here. The page talks back. Cheek.
+- else:
+    You draw a small, rude picture of Tavish in your journal. It helps.
+    Tavish: I'm much more handsome than that. #happy
+    You didn't hear him come in. You didn't, because he isn't here. Cheek.
+}
 -> close_page ->
 ~ speaker = "Elowen"
 ~ speakerMood = "neutral"
@@ -837,6 +848,11 @@ Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happ
 === day3_morning ===
 >>> sound: gulls
 Lantern Night! The whole school smells of candle wax and nerves.
+{ curfewBreaks >= 1:
+    You slept badly. Every creak in the castle sounded like it was telling on you.
+- else:
+    You slept like a stone, and dreamed of lanterns, and of a crab who wanted one.
+}
 >>> sound: knock
 -> enter("Elowen", "neutral") ->
 Elowen: Morning. Lantern rules. Read them. There are only forty. #neutral
@@ -867,6 +883,11 @@ The lecture hall is dark, its curtains drawn. Stars are painted on the ceiling.
     ~ meet(Amsel)
 }
 Amsel: Astronomy. Whisper, please. The stars are shy in the mornings. #neutral
+{ lectureAnswer:
+- "boats": Amsel: Osric tells me one of you knows why the lanterns were lit. Good. Then you'll like this. #happy
+- "owls": Amsel: I hear the owls have had a word with someone here. They're still talking about it. #happy
+- else: Amsel: Osric tells me someone asked after Morwen's shoe. It is in his office. Ask nicely. #happy
+}
 Amsel: Tonight your lanterns will climb towards these. Know their names. #happy
 Quiz: Which star do sailors steer home by?
 * The Lantern Star
