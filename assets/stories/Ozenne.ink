@@ -602,10 +602,14 @@ Ferrin: Comets! Three spells! Match them! Mind your mana! #happy
 * Ozenne: Last year I hit the ceiling. Twice.
     Ferrin: And the ceiling deserved it! Again! #happy
     Ferrin: That ceiling's been asking for it since eighteen-forty! Give it what for! #happy
+    Ozenne: I was aiming at the comet. #sad #happy
+    Ferrin: Aim at the ceiling this time! You'll hit the comet by accident! Works for me! #happy
     ~ Moxie += 1
 * Ozenne: Is there a theory I can read first?
     Ferrin: The theory is DUCK! Then aim! #happy
     Ferrin: I wrote a book once! One page! It said DUCK! The library wouldn't take it! #happy
+    Ozenne: Amsel would have taken it. He'd have shelved it under poetry. #neutral #happy
+    Ferrin: POETRY! Ha! I'll tell him you said so! He'll have it bound! #happy
     ~ Smarts += 1
 - >>> sound: spell
 Ferrin: Wand up, sprout! Here they come! #surprised
@@ -1129,6 +1133,11 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
     A tall woman in a grey travelling cloak is coming down the hill, through the crowd.
     People step aside without knowing why. Your mother has that effect on crowds.
     She stops in front of you. She looks at you for a long time.
+    { festivalDress:
+    - "gown": She sees the blue gown, and the top button undone. Her mouth does something. Not a frown.
+    - "hat": She sees the flowered hat. She asks whose it is. You tell her. She says, Hm. Well.
+    - else: She sees the school coat, and the loose button. She reaches out and leaves it loose.
+    }
     { nomination == "won":
         She says, Well done. Then, more quietly, Did you want it? You say yes. It's true.
     - else:
@@ -1137,6 +1146,9 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
     Then she goes to stand by the tents, to watch, like anybody's mother.
 - else:
     On the hill, a carriage lamp burns, steady as a warning. Your mother is watching.
+    { firstReply == "none":
+        She will have the owl's report by now. An owl sent home empty. She will have views.
+    }
     { nomination == "won":
         She will have heard by now. Owls are fast. She will call it expected.
     - else:

@@ -626,10 +626,13 @@ Ferrin: Aim, release, boom. Mind your mana. Grab the spirals. #happy
     Ferrin: You get a lovely bruise and a story. Both build character! #happy
     Pimsy: I've got plenty of character. I'm from Saltmere. #happy #surprised
     Ferrin: I've got forty bruises and four hundred stories. I am ALL character! #happy
+    Ferrin: This one's from a comet in my first year. That one's from a goose. Don't ask. #happy
     ~ Moxie += 1
 * Pimsy: Can I have a practice go?
     Ferrin: This IS the practice go! Off you pop! #happy
     Ferrin: There's no such thing as a practice go in life, sprout! Only goes! #happy
+    Pimsy: My dad says that about boats. He says every net's the real net. #happy #happy
+    Ferrin: Your dad is a philosopher! Bring him to Lantern Night! I'll arm-wrestle him! #happy
     ~ Fitness += 1
 - >>> sound: spell
 Ferrin: Wand up. Here they come! #surprised
@@ -965,12 +968,18 @@ Tavish: Last chance to run, Saltmere. #happy #mood: angry
     ~ TavishReputation += 1
 }
 * Pimsy: Deal.
+    Tavish: Just deal? No speech? No sea shanty? #surprised
+    Pimsy: Saltmere folk don't talk before a catch. We talk after. Loudly. #neutral #surprised
     ~ Moxie += 1
 * Pimsy: Cut the deck first. I saw your sleeve.
     Tavish: Empty sleeves. Look. All honest tonight. #surprised
+    He rolls them up to the elbow. There's a tattoo of a tiny boat on his wrist. It's sinking.
+    Tavish: Family crest. Don't laugh. Fine, laugh. Everyone does. #happy
     ~ Smarts += 1
 * Pimsy: May the best fish win.
     Tavish: That's not how the saying goes. #surprised
+    Pimsy: It is in Saltmere. We've had a lot of fish win things. #happy #surprised
+    Jory, from the chair, starts a chant of BEST FISH, BEST FISH. Half the room joins in.
     ~ Charm += 1
 - -> duel_plan ->
 >>> sound: shuffle
@@ -1054,6 +1063,8 @@ The room erupts. Jory is standing on a chair. Nobody knows why.
     ~ Moxie += 1
 - "lost":
     Tavish: I won. Fair, for once. And I'll carry your lantern anyway. That's my prize. #happy
+    Pimsy: That's a terrible prize. You won. #surprised #happy
+    Tavish: It's the one I wanted. Don't argue with the winner. It's bad manners. #happy
     { duelPlan == "sleeves":
         Tavish: You watched my sleeves all game. They were empty. I wanted you to see that. #neutral
     }
@@ -1061,6 +1072,7 @@ The room erupts. Jory is standing on a chair. Nobody knows why.
     ~ Charm += 1
 - else:
     Tavish: A draw. Eight rounds and a draw. Let's never speak of it. #happy
+    Jory: I'll speak of it! I'll speak of nothing else! I'll write a song! #happy
     Tavish: Rematch next term. Same table. Same audience. More biscuits. #happy
     ~ TavishReputation += 1
     ~ Smarts += 1
