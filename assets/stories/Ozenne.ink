@@ -47,6 +47,11 @@ VAR afterDefence = ""
 // What she did about the fifth-years' bets.
 VAR whispers = ""
 
+// How she passed her mother's portrait on the first day.
+VAR portraitWay = ""
+// Where she stood on the hill at Lantern Night.
+VAR hillSpot = ""
+
 -> start
 
 === start ===
@@ -1769,6 +1774,17 @@ Not the big ones.
 - "reread": A dark drop of ink on the word Mother, as if the pen had stopped to think.
 - else: Four lines, the way you always wrote them. Perhaps next time there will be five.
 }
+{ portraitWay:
+- "nod": A painted girl of seventeen who was painted not to nod back.
+- "look": Ink on a painted finger, and a painted girl who liked the view from the window.
+- "past": Walking past your mother's portrait without looking, and the man with the owl on his head.
+}
+{ hillSpot:
+- "front": One step back from the front of the hill, into the crowd. How easy it was.
+- "firstyears": A lantern that said GRANDPA, held beside yours, among the elbows and candles.
+- "lake": Two sets of lights in the black lake, the hill's and your mother's, and you between.
+- "toffee": A toffee apple eaten entirely, with your teeth. The stick is still in your pocket.
+}
 You don't know yet that you'll remember them. You know the night smells of wax and lake.
 ->->
 
@@ -1840,18 +1856,21 @@ It hoots, once, low. It has never hooted at you before. You take it as a review.
 The way out of the lecture hall runs past the portraits of old head prefects.
 Four of them are Ashcombes. The last is your mother, at seventeen, not quite smiling.
 * Nod to her portrait, as you were taught to, on the way past
+    ~ portraitWay = "nod"
     You nod. The painted girl does not nod back. She was painted not to.
     Underneath, a small brass plate says HEAD PREFECT, and the year, and nothing else.
     You wonder what she wanted at seventeen. The plate has no room for that.
     You find you have stopped walking. A first-year walks into the back of you, apologising.
     ~ Smarts += 1
 * Stop and look at her properly, for once
+    ~ portraitWay = "look"
     She has your nose. Osric was right. She also has ink on one finger, which nobody mentions.
     The painter has caught her mid-thought, looking past the frame at something out of sight.
     You stand where she's looking. It's the window. Outside is the overlook, and the lake.
     So she liked the view. You never knew that. You file it away, carefully, like a letter.
     ~ Charm += 1
 * Walk past without looking, for the first time in a year
+    ~ portraitWay = "past"
     You keep your eyes on the flagstones. It is harder than it should be. Your neck aches.
     At the end of the gallery you breathe out. Nothing has happened. The portraits are still.
     You have walked past your mother without looking. You feel taller, and slightly sick.
@@ -1977,18 +1996,22 @@ There is a little Moonwater Tincture left in the flask, silver and very still.
 === on_the_hill ===
 The whole school is spread across the hill, holding its breath and its lanterns.
 * Stand at the front, where the staff are, as an Ashcombe should
+    ~ hillSpot = "front"
     You stand at the front. Osric nods to you. Vells nods to you. Ferrin waves both arms.
     It is where you have always stood, and tonight it feels like somebody else's place.
     You take one step back, into the crowd. It is surprisingly easy.
 * Find a spot among the first-years, who are all elbows and candles
+    ~ hillSpot = "firstyears"
     They make room for you at once, and then look at you, and then at each other.
     The girl from the stairs is there. She asks if you'll help with her wick. You help.
     Her lantern says GRANDPA. Yours is bigger and says less. You hold hers too.
 * Stand by the lake's edge, away from the lamps
+    ~ hillSpot = "lake"
     The lake is black and still and holds every light on the hill upside down.
     You can see the carriage lamps from here too, reflected, small and steady.
     You stand between the two sets of lights, the hill's and your mother's, and breathe.
 * Go to the food tent first. An Ashcombe has never once gone to the food tent first
+    ~ hillSpot = "toffee"
     The toffee apples are sticky and enormous and you eat one entirely, with your teeth.
     The cook gives you a second and says you have your grandmother's appetite. News to you.
     You put the stick in your pocket, beside the lantern. Evidence. You want to keep it.

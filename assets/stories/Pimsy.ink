@@ -49,6 +49,11 @@ VAR afterDefence = ""
 // How she took Tavish's challenge.
 VAR duelAccept = ""
 
+// What she did at the noticeboard on the first day.
+VAR noticeDone = ""
+// Where she stood on the hill at Lantern Night.
+VAR hillSpot = ""
+
 -> start
 
 === start ===
@@ -1632,6 +1637,18 @@ You'll start small.
 - "sleeves": Watching Tavish's empty cuffs all game, and him wanting you to see them empty.
 - "luck": Playing fast on Saltmere luck, which is mostly seagulls, and which mostly holds.
 }
+{ noticeDone:
+- "trials": Your name on Quenby's list, under NO, in big letters, FAST.
+- "lost": The lost property list. Lost, my patience, signed E. You still laugh at that one.
+- "crab": WANTED, ONE CRAB, FOR COMPANY, and the green writing underneath. WILL A MOTH DO?
+- "star": The tiny star somebody drew beside your name on the scholarship notice.
+}
+{ hillSpot:
+- "top": The wind at the top of the hill, and the lake with the sky in it, like the sea.
+- "firstyears": Eleven candles lit for first-years, and a lantern that said MUM.
+- "water": Cold lake water on your fingers, for luck, because the water likes to be asked.
+- "toffee": Four toffees, your teeth stuck together, a lantern in one hand. A proper festival.
+}
 Mum will say that's not what a letter's for. Then she'll read it four times.
 ->->
 
@@ -1769,10 +1786,12 @@ The knitted cover is still in your hands, lumpy and blue and smelling faintly of
 === on_the_hill ===
 The whole school is spread across the hill, holding its breath and its lanterns.
 * Climb to the very top, where the wind is
+    ~ hillSpot = "top"
     At the top the wind tugs at your lantern like a dog on a lead. You hold on.
     Below you the whole valley is dark except for the lake, which has the sky in it.
     If you squint, it looks like the sea. You squint. It does.
 * Help the first-years who can't get their candles lit
+    ~ hillSpot = "firstyears"
     The littlest ones have used all their matches on the grass. You light eleven candles.
     { metTilly:
         Tilly, from the stairs, says thank you in a very small voice. Her lantern says MUM.
@@ -1781,10 +1800,12 @@ The whole school is spread across the hill, holding its breath and its lanterns.
     }
     You show her how to hold it from the bottom, where it's cool. She holds it very well.
 * Go down to the water's edge, away from the crowd
+    ~ hillSpot = "water"
     The lake laps at your boots. It's colder than the sea and quieter, and it doesn't smell.
     You dip your fingers in it anyway, the way you do at home before the boats go out.
     For luck. Dad always says the water likes to be asked.
 * Stand by the food tent, where the smell of toffee is
+    ~ hillSpot = "toffee"
     The toffee is free, and warm, and sticks your teeth together. You have three.
     The cook from the kitchen gives you a fourth, with a wink, for luck.
     You hold your lantern in one hand and your toffee in the other, like a proper festival.
@@ -1794,21 +1815,25 @@ The whole school is spread across the hill, holding its breath and its lanterns.
 === noticeboard ===
 Outside the hall is a noticeboard so full that some notices are pinned to other notices.
 * Sign up for the skyball trials, in big letters
+    ~ noticeDone = "trials"
     You write PIMSY, SALTMERE, FAST under Quenby's heading. There are only four names.
     Two of them are Quenby. One is crossed out. One just says NO, in somebody else's writing.
     You feel, for the first time, a little bit like someone who belongs on a list.
     ~ Fitness += 1
 * Read the lost property list from top to bottom
+    ~ noticeDone = "lost"
     Lost, one shoe, brown, left. Lost, one raven, answers to Footnote, do not approach.
     Lost, my patience, signed E. Found, one tooth, not mine, please collect, signed Vells.
     Lost, a lucky coin, no questions asked, reward of biscuits. The writing looks like Jory's.
     ~ Smarts += 1
 * Pin up a notice of your own
+    ~ noticeDone = "crab"
     You tear a page from your notebook and write WANTED, ONE CRAB, FOR COMPANY. SALTMERE.
     It is a very silly notice. You pin it up anyway, between Lantern Rules and Choir.
     By teatime somebody has written underneath it, in green, WILL A MOTH DO?
     ~ Charm += 1
 * Look for the scholarship notice with your name on it
+    ~ noticeDone = "star"
     It's there, at the bottom, small. SCHOLARSHIP, FIRST YEAR. Pimsy, of Saltmere.
     Somebody has drawn a tiny star next to your name. You don't know who. It isn't printed.
     You stand and look at it until the bell goes, and then a little longer.
