@@ -299,6 +299,11 @@ The afternoon is yours. For once, nobody has planned it for you.
 === day1_dinner ===
 -> go("DiningHall", 1) ->
 The dining hall is all firelight and roast potatoes and two hundred voices.
+{ portraitWay:
+- "nod": Your mother's portrait hangs over the staff table too, a smaller copy. You nod to it.
+- "look": Over the staff table hangs a smaller copy of your mother's portrait. She's looking out.
+- "past": There is a copy of your mother's portrait over the staff table. You look at the pie.
+}
 >>> show: pie
 -> enter("Osric", "neutral") ->
 >>> sound: gong
@@ -1576,6 +1581,7 @@ Next year, perhaps, you'll let something wobble.
 The West Tower has two stairs. The grand one, which everybody watches, and the old one.
 * Take the grand stair, slowly, the way you were taught
     ~ stairsWay = "grand"
+    ~ morningHabit = "grand"
     You take the grand stair one step at a time, a hand on the rail, chin level.
     First-years flatten themselves against the portraits to let you by.
     One of them whispers Ashcombe, the way people say thunder.
@@ -1583,6 +1589,7 @@ The West Tower has two stairs. The grand one, which everybody watches, and the o
     ~ Charm += 1
 * Take the old servants' stair, which smells of soap and nobody uses
     ~ stairsWay = "servants"
+    ~ morningHabit = "servants"
     The old stair spirals down inside the wall, narrow and dim and wonderfully quiet.
     Halfway down, somebody has carved initials into the plaster. A.M. and M.M., and a star.
     You run a finger over the star. The plaster is cold, and very old.
@@ -1590,6 +1597,7 @@ The West Tower has two stairs. The grand one, which everybody watches, and the o
     ~ Smarts += 1
 * Slide down the banister, as you did once, when you were seven
     ~ stairsWay = "banister"
+    ~ morningHabit = "banister"
     You check nobody is looking. Then you sit side-saddle on the polished rail and let go.
     It is faster than you remember. Much faster. The portraits go by in a long brown blur.
     You land at the bottom in a heap of skirts, in front of a very small first-year.

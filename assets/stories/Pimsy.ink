@@ -315,6 +315,11 @@ Free time! The school is yours until dinner.
 The dining hall roars with spoons, gossip and a fireplace you could stand in.
 >>> show: pie
 A pie the size of a cartwheel is carried past, steaming.
+{ firstSeat:
+- "lumo": By the window, a moth is circling a candle, carefully not too close. You know the moth.
+- "tavish": At the card table, a boy holds up a card with a sad little boat on it, and grins.
+- "quenby": At the skyball end, somebody is drumming the table. You'd know that rhythm anywhere.
+}
 -> enter("Osric", "neutral") ->
 >>> sound: gong
 Osric: A word before pudding. On the third night, we fly the lanterns. #neutral
@@ -434,6 +439,11 @@ The attic is dark and smells of old wood and new beginnings.
 You light the little lamp and open your journal on the bed.
 >>> showjournal
 You write it all down. Your hand aches. Your head is full.
+{ breakfastWay:
+- "feast": You start with breakfast. It takes a whole page. The kipper gets a drawing.
+- "pocket": You start with the napkin of bread and cheese, which you ate on the stairs at noon.
+- "lake": You start with the lake from the steps, and the gull. You give the gull a name. Gerald.
+}
 -> open_index ->
 So many names already. Mum will want to hear about all of them.
 Jory: Put me first! Alphabetical order is a lie! #happy
@@ -535,6 +545,11 @@ Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
 === day2_class ===
 -> go("Classroom", 1) ->
 The lecture hall has been turned into a laboratory. Everything bubbles.
+{ firstSeat:
+- "lumo": Lumo is back at the window seat, and pats the stool beside it. Duchess is on the tap.
+- "tavish": At the back, Tavish has built a house of cards on his bench. Vells is watching it.
+- "quenby": Quenby is at the front again, doing calf raises while she waits. She nods. You nod.
+}
 >>> show: cauldron
 >>> sound: bubble
 -> enter("Vells", "neutral") ->
@@ -1570,6 +1585,7 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
 * Eat everything, the way you do on the boat before a long day
     ~ breakfastWay = "feast"
+    ~ morningHabit = "feast"
     Porridge, two eggs, four slices of toast and a kipper that tastes almost like home.
     A second-year watches you eat with a kind of horror. You offer her the kipper's tail.
     She declines. You eat it. Dad always says never waste the tail, it's the brave end.
@@ -1577,12 +1593,14 @@ Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
     ~ Fitness += 1
 * Wrap bread and cheese in a napkin, for later, as Mum taught you
     ~ breakfastWay = "pocket"
+    ~ morningHabit = "pocket"
     You fold a roll and a wedge of cheese into a napkin, the proper harbour way, corners in.
     Nobody here packs lunch. They look at the napkin as if it were a small dead bird.
     By noon they'll be hungry and you won't. Mum says that's the whole of wisdom.
     ~ Smarts += 1
 * Take your toast out to the steps, where you can see the lake
     ~ breakfastWay = "lake"
+    ~ morningHabit = "lake"
     The steps are cold and the lake is silver, flat as a plate, a boat on it like a crumb.
     You eat your toast watching the boat. It's not going anywhere. Neither are you.
     A gull comes and stands very close, pretending not to want toast. You give it the crust.
