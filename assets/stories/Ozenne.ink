@@ -52,6 +52,9 @@ VAR portraitWay = ""
 // Where she stood on the hill at Lantern Night.
 VAR hillSpot = ""
 
+// Where she made her speech ready: "library", "courtyard", "owl" or "none".
+VAR speechPrep = ""
+
 -> start
 
 === start ===
@@ -279,7 +282,12 @@ Osric: Your mother has written to me. About the nomination. At length. #neutral 
     Osric: Think slowly. Lantern Night is in three days. Most good thinking takes four. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
-- Osric: A second year has the run of the place. Courtyard, gardens, overlook. #neutral
+- { osricTalk:
+- "sorry": Osric: And do tell your mother the nose is still excellent. It will please her. #happy
+- "liveup": Osric: And come to dinner, Ozenne. Letters can't, but you can. #neutral
+- "run": Osric: And if you decide not to run, tell me first. Before the owl does. #happy
+}
+Osric: A second year has the run of the place. Courtyard, gardens, overlook. #neutral
 Osric: Everywhere except the workshop, in your case. Nessa was most firm. #happy
 Osric: Go and find out what you like, Ozenne. It may surprise you both. #happy
 -> leave("Osric") ->
@@ -398,6 +406,11 @@ So many names. Mother only ever asks about one, and it is yours.
 -> day_one_pages ->
 Elowen: Are you writing about me? You are. I can hear the pencil judging me. #angry
 You cover the page with your hand, which only makes it worse.
+{ elowenMorning:
+- "owl": Elowen: If it's about the toast, put that the owl started it. For the record. #neutral
+- "iron": Elowen: If it's about the badge, put that it's about respect. Underline respect. #angry
+- "morning": Elowen: If it's about this morning, put that I apologised. I did. Twice, nearly. #sad
+}
 -> close_index ->
 >>> hide: lantern
 ~ speaker = "Elowen"
@@ -791,6 +804,12 @@ Elowen: Because later I might not mean it. #sad
 -> candidates_interview ->
 -> go("DiningHall", 0) ->
 Breakfast is nearly over. Somebody has saved you a slice of toast, cold and perfect.
+{ dinnerSeat:
+- "jory": It has a face drawn on it in jam. The face is yours. Jory waves from the far end.
+- "lumo": There is a moth asleep on the crust, and a note under the plate in tiny green writing.
+- "team": It has been cut into the shape of a skyball hoop. The team look innocent.
+- else: It is exactly square to the edge of the plate. You know only one person who does that.
+}
 -> enter("Elowen", "neutral") ->
 Elowen sits down opposite with her own cold toast. She doesn't look at you.
 Elowen: What did he ask you? The second question. I said I'd change the bell. #neutral
@@ -834,6 +853,11 @@ The last free afternoon. The store has opened, and Osric's door is ajar.
 -> go("TeacherOffice", 1) ->
 The staff office smells of pipe smoke and very old paper. Elowen has gone in first.
 She comes out pale and upright, and gives you a small nod on her way past. Your turn.
+{ dutyDone:
+- "post": The letters you sorted are still on the desk, by owl. Your mother's is at the bottom.
+- "lanterns": Elowen smells faintly of paper lanterns. So, you realise, do you.
+- "skyball": There is still mud on your shoes from the field. You tuck them under the chair.
+}
 >>> show: report
 -> enter("Osric", "neutral") ->
 Osric: Sit, Ozenne. Two questions. I ask every candidate the same two. #neutral
@@ -1025,6 +1049,12 @@ Elowen: And about this school. That's all. Thank you. #sad
 -> leave("Elowen") ->
 Osric: Ozenne. #neutral
 Every face turns to you, the way they did two nights ago. It feels different now.
+{ speechPrep:
+- "library": Your pages are in your pocket. Three crossed out. You leave them there.
+- "courtyard": Tavish's coin is in your fist. Your own coin. It's warm. You hold on.
+- "owl": You think of the owl, hooting once at the one true thing. You look for it.
+- "none": You have no paper. You have cake, and gliders, and a bell. You stand up.
+}
 { curfewBreaks >= 1:
     Elowen could mention the tower garden after curfew. She looks at her shoes instead.
 }
@@ -1800,12 +1830,16 @@ You don't know yet that you'll remember them. You know the night smells of wax a
 === speech_prep ===
 An hour before dinner. Every other candidate in history has had a speech by now.
 * Write it in the library, where it's quiet
+    ~ speechPrep = "library"
     -> prep_library
 * Try it out on Tavish in the courtyard
+    ~ speechPrep = "courtyard"
     -> prep_courtyard
 * Say it to the owl, who has heard every Ashcombe speech there is
+    ~ speechPrep = "owl"
     -> prep_owl
 * Don't write anything. Let it come when it comes
+    ~ speechPrep = "none"
     ~ Moxie += 1
     -> go("Bedroom", 1) ->
     You sit on your bed with your hands in your lap and think about nothing at all.
