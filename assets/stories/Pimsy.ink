@@ -54,6 +54,9 @@ VAR noticeDone = ""
 // Where she stood on the hill at Lantern Night.
 VAR hillSpot = ""
 
+// How she spent the hour before the duel.
+VAR duelEve = ""
+
 -> start
 
 === start ===
@@ -640,6 +643,11 @@ The exercise room has been cleared. Something up near the ceiling glows.
     ~ meet(Ferrin)
 }
 Ferrin: SPROUTS! Today, spell defence. Today, COMETS! #happy #mood: surprised
+{ draughtAnswer:
+- "moonwater": Ferrin: Vells says one of you got a nod out of her! A NOD! I've never had a nod! #surprised
+- "stern": Ferrin: Green shoes! Splendid! Comets can't see green! Probably! #happy
+- "fire": Ferrin: And somebody's fringe has had an adventure! Good! Comets respect a survivor! #happy
+}
 Ferrin: Three spells. Match the spell to the comet. Wrong spell, no bang. #neutral
 Ferrin: Aim, release, boom. Mind your mana. Grab the spirals. #happy
 * Pimsy: What happens if a comet gets through?
@@ -708,6 +716,11 @@ Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
 === day2_dinner ===
 -> go("DiningHall", 1) ->
 Dinner is stew, and the stew is very good, and there is a lot of it.
+{ afterDefence:
+- "nets": Ferrin waves at you from the staff table with a folded net. He has brought it to dinner.
+- "frost": There's still frost on your sleeve from the chalk mark. It won't melt. It's rather nice.
+- "window": From the dining hall window you can see the lake again. The boat has gone home.
+}
 {
 - quenbyevent >= 2:
     -> enter("Quenby", "sad") ->
@@ -847,6 +860,11 @@ A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
 ~ speakerMood = "neutral"
 ~ showSpeaker = 1
 Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happy
+{ duelAccept:
+- "biscuits": Elowen: For Jory's biscuits. Forever. I'll hold Tavish to it. In writing. #neutral
+- "proxy": Elowen: And Jory is not allowed to accept things for people. I'm adding a rule. #angry
+- else: Elowen: And if he brings a spare sleeve, I'll confiscate it. #neutral
+}
 { curfewBreaks >= 1:
     Elowen: And I know about the roof. Once is a story. Twice is a rule. #angry #mood: surprised
 }
@@ -976,6 +994,12 @@ The last free afternoon before Lantern Night. The store has opened, at last.
 -> duel_eve ->
 -> go("RecRoom", 1) ->
 The rec room is packed. Someone has put up a banner. It says DUEL, badly.
+{ duelEve:
+- "shuffle": Your thumbs still ache from the attic. It's a good ache. It knows the deck now.
+- "lake": You still have the quiet of the lake steps in you. Nine boats. You hold on to it.
+- "rules": Rule six is in your head, in Elowen's writing. A drawn game is not a lost game.
+- "note": The note home is in your pocket, with Tavish's enormous nose on the back.
+}
 ~ BackgroundMusicTrack = "Showdown"
 >>> show: cards
 -> enter("Jory", "happy") ->
@@ -1674,6 +1698,7 @@ Mum will say that's not what a letter's for. Then she'll read it four times.
 === duel_eve ===
 An hour before the duel. Your hands want something to do.
 * Practise shuffling in the attic until your thumbs ache
+    ~ duelEve = "shuffle"
     -> go("Bedroom", 1) ->
     You shuffle on the bed. You drop the deck. You shuffle. You drop it on the floor.
     -> enter("Jory", "happy") ->
@@ -1684,12 +1709,14 @@ An hour before the duel. Your hands want something to do.
     -> leave("Jory") ->
     ~ Skills += 1
 * Go and sit on the steps by the lake, and think about nothing
+    ~ duelEve = "lake"
     The lake is gold with the late sun, and the boats are coming in, one by one.
     You count them. Six. Seven. Dad always says count the boats and your head goes quiet.
     It does. By the eighth, you don't care who wins. By the ninth, you want to win a bit.
     A gull lands on the step below. It might be the same gull. It has that look.
     ~ Luck += 1
 * Find Elowen and ask her what the rules of Fizzlepop actually are
+    ~ duelEve = "rules"
     -> go("Store", 1) ->
     The store is shut for the festival, but Elowen is inside, labelling the lantern stock.
     -> enter("Elowen", "surprised") ->
@@ -1701,6 +1728,7 @@ An hour before the duel. Your hands want something to do.
     -> leave("Elowen") ->
     ~ Smarts += 1
 * Write a quick note home, in case you win and forget to
+    ~ duelEve = "note"
     You write DUEL TONIGHT, WISH ME LUCK, and then, below, IF I LOSE, DON'T TELL DAD.
     Then you cross that out, because Dad would want to know either way. He'd be proud of both.
     You put a drawing of Tavish on the back, with a very large nose. It's for Mum.
