@@ -773,6 +773,16 @@ The tower room is cold. The owl is waiting, with another letter.
     ~ TavishComments3 = "Sent a drawing of your owl up to the tower window."
 }
 -> duty_remembered ->
+{ whispers:
+- "bet":
+    A note comes under the door in fifth-year handwriting. Your bet stands. Four to one.
+    Somebody has added, in a different hand, WE'VE ALL PUT A COIN ON ELOWEN NOW. THANKS.
+- "odds":
+    Under the door comes a folded note. It's from Tavish. It says YOUR HAIR WAS FINE.
+    Underneath, smaller, it says THE OTHER THING TOO. You don't know which other thing.
+- "ignore":
+    Nobody slips anything under the door. The pudding, you think, was the right call.
+}
 -> day_two_pages ->
 You fall asleep counting lanterns you haven't lit yet.
 -> next_day ->
@@ -893,15 +903,20 @@ Outside, Elowen is pretending to read the noticeboard. She is reading it upside 
 = interview_change
 + Ozenne: The curfew. Ten is early for anyone who likes the stars.
     Osric: Amsel will be delighted. Elowen will need a lie down. #happy
+    Osric: I should tell you the curfew was set in the year a first-year fell off the roof. #neutral
+    Osric: He lived. He became a bishop. I have never been sure it was the fall. #happy
     { curfewBreaks >= 1:
         Osric: I gather you have tested the question yourself. I won't ask how. #neutral
     }
     ~ Moxie += 1
 + Ozenne: Nothing, at first. I'd listen for a term.
     Osric: A rare answer. Most candidates arrive with a list. Your mother sent me hers. #happy
+    Osric: It had forty points. The fortieth was to listen. She had crossed it out. #neutral
+    You look at your hands. They are your mother's hands. You had never noticed before.
     ~ OsricReputation += 1
 + Ozenne: I'd give the workshop back to Nessa. Properly. No owls, no committees.
     Osric: She already has it. But she would like to hear that someone noticed. #happy
+    Osric: Tell her yourself, perhaps. Not with an owl. With your mouth. It's quicker. #happy
     ~ NessaReputation += 1
 - ->->
 

@@ -109,10 +109,14 @@ Elowen: You must be the scholarship girl. I'm Elowen, prefect. Head prefect next
 * Pimsy: Nice to meet you! I'm Pimsy. I'll be on time. Probably.
     Elowen: Probably is not a time. But welcome. #happy
     Elowen: The bell goes at eight. The second bell goes at five past. Nobody hears the second bell. #neutral
+    Pimsy: I'll listen for it. I've got good ears. Fishing ears. #happy #neutral
+    Elowen: Then you'll be the first. I'll be watching. In a friendly way. Mostly. #happy
     ~ ElowenReputation += 1
 * Pimsy: Do you always count minutes out loud?
     Elowen: Only the ones that matter. Which is all of them. #angry
     Jory: She counted the minutes of my birthday party. There were a hundred and twelve. #happy
+    Elowen: A hundred and thirteen. You left the last one out. You were being sick. #neutral
+    Jory: Cake-related. Everything was cake-related. #happy
     ~ Moxie += 1
     ~ ElowenReputation -= 1
 - -> leave("Elowen") ->
@@ -1245,6 +1249,11 @@ Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
 }
 Elowen: What did you do out there, anyway? Two whole nights. #neutral
 Pimsy: Looked at the moon, mostly. Practised cards. Got cold. #sad #neutral
+{ duelResult:
+- "won": Elowen: And won, apparently. The practice worked. That's the worst part. #angry
+- "lost": Elowen: And lost anyway. I'm sorry. That's a very cold way to lose. #sad
+- else: Elowen: And drew. Rule six. A drawn game is not a lost game. Remember that. #neutral
+}
 Elowen: That's the worst crime I've ever heard of. It's also a bit lovely. #happy
 Elowen hands you her own lantern. She's written your name on it.
 Pimsy: You wrote my name? Elowen, you're not allowed to be nice. It's in the rules. #surprised #happy
