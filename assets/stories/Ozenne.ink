@@ -461,6 +461,7 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
 === day2_morning ===
 >>> sound: owl
 The owl is back. It has not brought a letter. It has brought a mouse.
+-> owl_mouse ->
 -> enter("Elowen", "sad") ->
 Elowen is at the mirror, whispering to herself with her badge in her hand.
 Elowen: Fellow students. I believe in rules. No. I believe rules... no. #sad
@@ -1122,6 +1123,7 @@ Every face turns to you, the way they did two nights ago. It feels different now
     }
 - Osric: Thank you both. I will decide by the first lantern. #happy
 -> leave("Osric") ->
+-> after_speeches ->
 -> lantern_making ->
 ~ clock("Evening")
 There is one hour left before the lanterns, and the school is yours.
@@ -2072,4 +2074,44 @@ The whole school is spread across the hill, holding its breath and its lanterns.
     The toffee apples are sticky and enormous and you eat one entirely, with your teeth.
     The cook gives you a second and says you have your grandmother's appetite. News to you.
     You put the stick in your pocket, beside the lantern. Evidence. You want to keep it.
+- ->->
+
+// The second morning: the owl's present.
+=== owl_mouse ===
+The mouse is alive, and sitting on your pillow, and looking at you with great interest.
+* Put it out on the ledge for the owl, who clearly meant it kindly
+    The owl looks at the mouse. The mouse looks at the owl. The mouse leaves, very fast.
+    The owl turns to you with an expression of deep, personal betrayal. You apologise to it.
+* Carry it down the stairs and let it go in the kitchen garden
+    You carry it down in your cupped hands, past three portraits and a surprised first-year.
+    In the kitchen garden it sits on your palm a moment longer than it needs to. Then it goes.
+    You are late for the mirror. You don't mind. You have saved a life before breakfast.
+* Keep it, for now, in a hatbox, with some toast
+    It eats the toast. It eats the hatbox, a little. It seems perfectly content.
+    You name it Accord, after the treaty, because it has made peace between you and the owl.
+    You will have to explain it to Elowen. You decide to do that later. Much later.
+- ->->
+
+// Between the speeches and the lantern tables.
+=== after_speeches ===
+The hall breaks into talk the moment Osric sits down. Everyone has an opinion. Loudly.
+* Sit with Elowen, who is staring at her untouched pudding
+    -> enter("Elowen", "sad") ->
+    Elowen: That was a good speech. Yours, I mean. Mine was a list. #sad
+    Ozenne: Yours was true. Mine was only new. #neutral #sad
+    Elowen: ...Can you be both? Is that allowed? #surprised
+    You don't know. You push her pudding an inch closer. She eats it. That seems an answer.
+    -> leave("Elowen") ->
+    ~ ElowenReputation += 1
+* {Acquaintances ? Jory} Find Jory, who is waving a spoon at you like a flag
+    -> enter("Jory", "happy") ->
+    Jory: That was AMAZING. I didn't understand half of it. I cried at the other half. #happy
+    Jory: Whatever happens, you were the best speech. Elowen was the best list. #happy
+    Ozenne: Don't tell her that. #neutral #happy
+    Jory: I already did. She said thank you. She said lists are underrated. #happy
+    -> leave("Jory") ->
+* Step out into the cloister for some air
+    The cloister is dark and cool and smells of wax from the lanterns waiting in the hall.
+    You lean on a pillar. Your heart is still going like a drum. Nobody follows you. Good.
+    A moth lands on the pillar beside your hand. It sits there until your heart slows down.
 - ->->

@@ -967,6 +967,7 @@ Quiz: Which star do sailors steer home by?
     ~ LumoReputation += 1
     -> leave("Lumo") ->
 }
+-> ask_amsel ->
 Amsel: Go. Make your lanterns. Choose who they're for. #neutral
 -> leave("Amsel") ->
 -> enter("Jory", "happy") ->
@@ -1928,4 +1929,24 @@ Pudding comes round. It's jam roly-poly, which is apparently a tradition and a w
 * Save it in a napkin for later, the harbour way
     You wrap it corners-in. Jory says that's the most Saltmere thing he's ever seen.
     He wraps his too, badly. His napkin leaks jam onto his knee all the way upstairs.
+- ->->
+
+// After astronomy, one question for Amsel before the lanterns.
+=== ask_amsel ===
+The others are rolling up their star charts. Amsel is watering a small pot of darkness.
+* Pimsy: Do stars ever get homesick?
+    Amsel: The old books say the Lantern Star was homesick once. For the sea. #neutral
+    Amsel: So every fishing town built it a window. Now it's never far from home. #happy
+    Pimsy: That's the nicest thing I've heard all week. And I've heard a lot of nice things. #happy #happy
+    Amsel: Then it has been a good week. Write that down before you forget it. #happy
+* Pimsy: What's in the pot?
+    Amsel: Night. A small one. I grow it for the first-years who can't sleep. #neutral
+    Amsel: You put it by your pillow and it gets dark exactly as dark as you need. #happy
+    He gives you a seedling of it in an eggcup. It is very dark and very quiet. It's lovely.
+    ~ AmselReputation += 1
+* Pimsy: Can you see Saltmere from the library roof?
+    Amsel: On a clear night, with the big glass, one light. The harbour lamp. #neutral
+    Amsel: I look for it sometimes. I like to know the boats are in. #happy
+    Pimsy: That's my mum's light. Well, the town's. But Mum trims it on Thursdays. #happy #surprised
+    Amsel: Then I shall think of her on Thursdays. #happy
 - ->->
