@@ -899,7 +899,18 @@ Osric: Thank you. I will decide tonight, by the first lantern. Not before. #neut
 >>> hide: report
 -> leave("Osric") ->
 Outside, Elowen is pretending to read the noticeboard. She is reading it upside down.
-->->
+* Turn the notice the right way up for her, without a word
+    You reach past her and turn it round. It is the lantern rules. All forty. She wrote them.
+    She goes scarlet. Then she says, very quietly, that rule nine was Jory's fault.
+    You walk down to breakfast side by side, not talking, which is nearly the same as talking.
+* Stand beside her and read it upside down too
+    You tilt your head. She tilts hers further. Neither of you reads a single word.
+    A first-year comes past, looks at you both, tilts her head too, and walks into a pillar.
+    Elowen laughs, once, like a hiccup. You walk down to breakfast with it still in your ears.
+* Leave her be, and go on down ahead of her
+    You go down alone. It seems kinder. Behind you, you hear her turn the notice round.
+    Halfway down the stairs she catches you up, out of breath, pretending she wasn't hurrying.
+- ->->
 
 = interview_change
 + Ozenne: The curfew. Ten is early for anyone who likes the stars.

@@ -455,6 +455,7 @@ You write it all down. Your hand aches. Your head is full.
 So many names already. Mum will want to hear about all of them.
 Jory: Put me first! Alphabetical order is a lie! #happy
 -> close_index ->
+-> wall_knock ->
 -> day_one_pages ->
 -> first_entry ->
 >>> hide: lantern
@@ -1949,4 +1950,18 @@ The others are rolling up their star charts. Amsel is watering a small pot of da
     Amsel: I look for it sometimes. I like to know the boats are in. #happy
     Pimsy: That's my mum's light. Well, the town's. But Mum trims it on Thursdays. #happy #surprised
     Amsel: Then I shall think of her on Thursdays. #happy
+- ->->
+
+// The first night: Jory through the attic wall.
+=== wall_knock ===
+Through the thin wall comes a knock. Then two more. Then one. It sounds like a question.
+* Knock back, three and one, whatever it means
+    You knock three and one. Silence. Then a burst of knocking, very fast and very pleased.
+    You don't know the code. You're fairly sure you've agreed to something. Biscuits, probably.
+* Sing him a bit of the Saltmere lullaby, the one about the herring
+    You sing the first verse, softly. Through the wall, Jory joins in on the chorus. Wrongly.
+    He's made up his own words. They're about biscuits. They scan better than the real ones.
+* Tell him, through the wall, that crabs walk sideways because they're shy
+    A long pause. Then Jory's voice, muffled, says that's the best fact he's ever heard.
+    Then, after another pause, he asks whether that's true. You tell him it is now.
 - ->->
