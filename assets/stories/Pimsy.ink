@@ -1957,7 +1957,7 @@ The others are rolling up their star charts. Amsel is watering a small pot of da
 Through the thin wall comes a knock. Then two more. Then one. It sounds like a question.
 * Knock back, three and one, whatever it means
     You knock three and one. Silence. Then a burst of knocking, very fast and very pleased.
-    You don't know the code. You're fairly sure you've agreed to something. Biscuits, probably.
+    You don't know the code. You have probably agreed to something. Biscuits, likely.
 * Sing him a bit of the Saltmere lullaby, the one about the herring
     You sing the first verse, softly. Through the wall, Jory joins in on the chorus. Wrongly.
     He's made up his own words. They're about biscuits. They scan better than the real ones.
