@@ -55,6 +55,9 @@ VAR hillSpot = ""
 // Where she made her speech ready: "library", "courtyard", "owl" or "none".
 VAR speechPrep = ""
 
+// How she answered Elowen on the first night.
+VAR nightOne = ""
+
 -> start
 
 === start ===
@@ -419,6 +422,7 @@ You cover the page with your hand, which only makes it worse.
 Elowen: Ozenne? Are you awake? #neutral
 Elowen: Do you actually want it? Head prefect? #sad #mood: sad
 * Ozenne: Honestly? I don't know what I want. Nobody's ever asked.
+    ~ nightOne = "honest"
     Elowen: Oh. That's... I'm sorry. That sounds lonely. #sad
     Elowen: For the record, I'm asking. What do you want? You don't have to know yet. #sad
     ~ ElowenReputation += 2
@@ -428,6 +432,7 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
     Then the lake from the overlook, and a glider that flies, and nobody watching you eat.
     At some point she whispers, I don't know either. Not really. Then she's asleep.
 * Ozenne: I'm an Ashcombe. Wanting doesn't come into it.
+    ~ nightOne = "ashcombe"
     Elowen: Right. Well. Goodnight, Ashcombe. #angry
     Elowen: For the record, I asked. Nobody can say I didn't ask. #angry
     ~ Moxie += 1
@@ -437,6 +442,7 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
     You used to think it was a hook. Tonight it is very clearly a question mark.
     You turn on your side so you don't have to look at it. It is still there in the dark.
 * Slip out to the tower garden instead of answering
+    ~ nightOne = "slipped"
     Ozenne: I need some air. Don't count me. #neutral #surprised
     Elowen: I'm always counting. #angry
     ~ showSpeaker = 0
@@ -785,6 +791,17 @@ The tower room is cold. The owl is waiting, with another letter.
     Nobody slips anything under the door. The pudding, you think, was the right call.
 }
 -> day_two_pages ->
+{ nightOne:
+- "honest":
+    Last night Elowen asked what you want. Tonight you have a list. Cake. Gliders.
+    You say it to the dark, very quietly. From the other bed comes a sleepy, Good list.
+- "ashcombe":
+    Last night you told Elowen that wanting doesn't come into it. It came into it all day.
+    You lie awake composing an apology to her. In the morning you'll say it. Probably.
+- "slipped":
+    You think of the tower garden, the moth on your hand, the hundred and four steps.
+    Elowen's bed creaks. She doesn't ask again where you went. You're grateful, and sorry.
+}
 You fall asleep counting lanterns you haven't lit yet.
 -> next_day ->
 -> day3_morning

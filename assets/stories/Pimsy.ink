@@ -844,6 +844,7 @@ A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
     You put in a drawing of the castle with a very big flag, so they'll look at that instead.
     ~ Moxie += 1
 - You give the letter to the night owl, who looks at the address and sighs.
+-> owl_post ->
 >>> hide: letter
 -> open_page("Tavish") ->
 { duelAccept:
@@ -975,6 +976,12 @@ Amsel: Go. Make your lanterns. Choose who they're for. #neutral
 Jory: Post for you! A parcel. It smells of... fish? Lovely fish. #happy
 You tear it open. Inside is a knitted lantern cover, lumpy and blue.
 And a note. "Light it for someone good. I lit mine for you. Mum."
+"P.S. You haven't bet the sea glass. Have you. I'll know."
+{ betSeaGlass:
+    You look at your pocket. The sea glass looks back, guiltily. You both decide not to say.
+- else:
+    You pat your pocket. The sea glass is there, safe and unbet. Three out of three, Mum. Nearly.
+}
 Pimsy: Oh, Mum. You can't even knit. #sad #sad
 Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
 + Pimsy: It's the fish. Definitely the fish.
@@ -1964,4 +1971,17 @@ Through the thin wall comes a knock. Then two more. Then one. It sounds like a q
 * Tell him, through the wall, that crabs walk sideways because they're shy
     A long pause. Then Jory's voice, muffled, says that's the best fact he's ever heard.
     Then, after another pause, he asks whether that's true. You tell him it is now.
+- ->->
+
+// The night owl takes the letter home.
+=== owl_post ===
+* Give the owl a crust from your pocket, for the long way
+    It takes the crust as if it were owed, and eats it looking at you, as owls do.
+    Then it hops to the sill, considers the dark, and goes, the letter flapping in its claws.
+* Ask it to fly the lake way, past the boats
+    It looks at you for a long time. Owls don't take requests. Then it goes the lake way.
+    You watch its shadow cross the water until it's lost among the lights.
+* Kiss the envelope, for luck, the way Mum does
+    You kiss it on the stamp, where Mum always does. The owl waits, politely embarrassed.
+    When it's gone, there's a smudge of ink on your lip. You leave it there till morning.
 - ->->

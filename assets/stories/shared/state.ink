@@ -33,6 +33,9 @@ VAR curfewBreaks = 0
 // raven remembers at breakfast on the second day.
 VAR morningHabit = ""
 
+// Pimsy bet her sea glass in the rec room, as her mother told her not to.
+VAR betSeaGlass = 0
+
 // Whose name the player wrote on their lantern ("" until Lantern Night).
 VAR lanternFor = ""
 
