@@ -980,7 +980,7 @@ And a note. "Light it for someone good. I lit mine for you. Mum."
 { betSeaGlass:
     You look at your pocket. The sea glass looks back, guiltily. You both decide not to say.
 - else:
-    You pat your pocket. The sea glass is there, safe and unbet. Three out of three, Mum. Nearly.
+    You pat your pocket. The sea glass is safe and unbet. Three out of three, Mum. Nearly.
 }
 Pimsy: Oh, Mum. You can't even knit. #sad #sad
 Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
