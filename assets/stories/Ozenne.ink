@@ -1228,6 +1228,10 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
     - else:
         She says, So. You found out. You say you did. She says, Good. She means it. Nearly.
     }
+    { portraitWay == "look":
+        You tell her you saw her portrait, and that she liked the view. She looks at the lake.
+        She says she did. She says nobody had asked her about the view in thirty years.
+    }
     Then she goes to stand by the tents, to watch, like anybody's mother.
 - else:
     On the hill, a carriage lamp burns, steady as a warning. Your mother is watching.

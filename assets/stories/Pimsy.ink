@@ -57,6 +57,9 @@ VAR hillSpot = ""
 // How she spent the hour before the duel.
 VAR duelEve = ""
 
+// What she did with Mum's knitted cover.
+VAR coverWay = ""
+
 -> start
 
 === start ===
@@ -1052,6 +1055,7 @@ The last card lands face up on the table.
 = duel_rest
 -> enter("Jory", "happy") ->
 Jory: Best match ever! I wept! I ate four biscuits! #happy
+-> last_card ->
 ~ tavishevent += 1
 { duelResult:
 - "won": ~ TavishComments3 = "Lost to you at Fizzlepop on Lantern Night. Said he was glad."
@@ -1217,6 +1221,9 @@ Osric: And one word before we light. Miss Pimsy? #neutral #mood: surprised
 { curfewBreaks >= 1:
     Osric: They did not ask about the roof. I did not tell them. #neutral
 }
+{ noticeDone == "star":
+    Osric: And the star by your name on the noticeboard. I drew it. Don't tell Elowen. #happy
+}
 Pimsy: I'll stay. I'll stay as long as you'll have me. #happy #happy
 ->->
 
@@ -1232,6 +1239,11 @@ Pimsy: I'll stay. I'll stay as long as you'll have me. #happy #happy
     She won't believe a word of it. She'll frame it anyway, next to the one of the crab.
 }
 The knitted lantern cover is in your pocket, lumpy and blue, still smelling of the sea.
+{ coverWay:
+- "fold": Folded in four, the way it fits. Mum would say that was the plan all along.
+- "light": You can still see the light through its stitches when you close your eyes.
+- "jory": It still has a faint smell of Jory's hair oil, from when he wore it as a hat.
+}
 ->->
 
 === detention ===
@@ -1833,14 +1845,17 @@ It's Tuesday, and on Tuesdays the stairs move. Everybody else seems to know wher
 === lantern_cover ===
 The knitted cover is still in your hands, lumpy and blue and smelling faintly of fish.
 * Try it on a lantern frame, to see if it fits
+    ~ coverWay = "fold"
     It doesn't fit. It's far too big. It would fit a lantern the size of a small cow.
     You fold it in four and it fits perfectly. Mum would say that was the plan all along.
     You put it in your pocket, folded in four, ready.
 * Hold it up to the window and look through the stitches
+    ~ coverWay = "light"
     The light comes through in little blue dots, uneven, like stars nobody has named.
     Mum can't knit. Everyone knows Mum can't knit. She must have sat up for weeks.
     You put it in your pocket very carefully, as if it might break.
 * Show it to Jory, who has been hovering
+    ~ coverWay = "jory"
     Jory holds it up to his face. It covers his whole head. He looks like a very blue sheep.
     Jory: It's the best thing I've ever worn. Tell your mum I said so. Tell her I'm a fan. #happy
     You take it back and put it in your pocket. Jory keeps looking at the pocket fondly.
@@ -1984,4 +1999,18 @@ Through the thin wall comes a knock. Then two more. Then one. It sounds like a q
 * Kiss the envelope, for luck, the way Mum does
     You kiss it on the stamp, where Mum always does. The owl waits, politely embarrassed.
     When it's gone, there's a smudge of ink on your lip. You leave it there till morning.
+- ->->
+
+// The last card of the duel, still on the table.
+=== last_card ===
+The last card is still face up on the table. It's a Moon. It has a bent corner.
+* Keep it, for the journal
+    You slip it into your pocket. Tavish sees, and says nothing, and looks pleased.
+    Later it goes between the pages of your journal, where it will stay for years.
+* Give it back to Tavish, with a bow
+    Tavish takes it, and bows back, lower. He tucks it into his sleeve. The honest sleeve.
+    Tavish: I'll keep it for the rematch. It's lucky. For one of us. #happy
+* Give it to Jory, for the biscuit fund
+    Jory holds it up like a trophy. He says he'll frame it. He says he'll sell it.
+    In the end he eats a biscuit off it, like a plate. It seems the right use for it.
 - ->->
