@@ -641,6 +641,13 @@ Ferrin: Comets! Three spells! Match them! Mind your mana! #happy
     Ozenne: Amsel would have taken it. He'd have shelved it under poetry. #neutral #happy
     Ferrin: POETRY! Ha! I'll tell him you said so! He'll have it bound! #happy
     ~ Smarts += 1
+* Ozenne: Coach, will my mother hear about this?
+    Ferrin: Only if you write and tell her! I never write! I can't spell comet! #happy
+    Ferrin: Besides, what happens in my gym stays in my gym! Except the bruises! #happy
+    Ozenne: Then I'll keep the bruises quiet too. #neutral #happy
+    Ferrin: THAT'S the spirit! A secret bruise is the best kind! #happy
+    ~ Moxie += 1
+    ~ FerrinReputation += 1
 - >>> sound: spell
 Ferrin: Wand up, sprout! Here they come! #surprised
 >>> playminigame: hexblast
@@ -845,6 +852,11 @@ Elowen: What did he ask you? The second question. I said I'd change the bell. #n
 -> leave("Elowen") ->
 { joryTutored:
     -> jory_thanks ->
+- else:
+    { alchemyPartner:
+    - "lumo": On the next table a moth sits on a cold teapot, as if keeping it warm for someone.
+    - "nessa": Nessa, passing with a plate, leaves a twist of salt beside yours. She doesn't stop.
+    }
 }
 >>> sound: owl
 The owl swoops down among the toast racks. A third letter. The shortest yet.
