@@ -1,6 +1,7 @@
 #include "views/conversation.h"
 
 #include "engine/fields.h"
+#include "engine/prefs.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/ui/selectable.h"
@@ -151,13 +152,15 @@ Skip::Skip() {
 
 void Skip::OnCreate() {
     View::OnCreate();
-    Subscribe(engine::Handle<engine::Button>(GetComponent<engine::Button>()), &engine::Button::OnClick, this,
-              &Skip::OnClick);
+    SubscribeSibling(&engine::Button::OnClick, this, &Skip::OnClick);
 }
 
 void Skip::OnClick() {
     AudioEvents::Click();
-    StoryEvents::Skip();
+    if (engine::PreferenceStore::Current().GetInt(StoryEvents::SKIP_SEEN_ONLY_PREF, 0) > 0)
+        StoryEvents::SkipSeen();
+    else
+        StoryEvents::Skip();
 }
 
 // ContinueArea

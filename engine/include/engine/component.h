@@ -16,6 +16,7 @@
 // Event subscriptions are listed once with Subscribe (see subscriptions.h): they are
 // added just before OnEnable and removed just after OnDisable.
 // An exception escaping any of these is logged as an error; the frame goes on.
+#include "engine/component_kind.h"
 #include "engine/handle.h"
 #include "engine/subscriptions.h"
 #include "engine/task.h"
@@ -70,6 +71,11 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // Whether this component is a T (or derives from one; T may also be an interface it
+    // implements), from its kind's table.
+    template <class T>
+    bool IsA() const;
+
     // Starts a frame-stepped task on this component. It runs at once up to its first
     // wait. It ends when it returns, throws (the error is logged), is stopped, or when
     // this component is destroyed or its object is deactivated. Starting a task on a
@@ -112,6 +118,12 @@ protected:
     void Subscribe(Handle<C> owner, E C::*event, const void* target, std::uintptr_t key, typename E::Handler fn) {
         Listed().Add(owner, event, target, key, std::move(fn));
     }
+    // An event of the sibling component of type C on this object, as it is when listed
+    // (so list it from OnCreate on); nothing when the object has none.
+    template <class C, class E, class T>
+    void SubscribeSibling(E C::*event, T* target, typename E::template Method<T> method) {
+        Subscribe(Handle<C>(GetComponent<C>()), event, target, method);
+    }
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -136,6 +148,7 @@ private:
     GameObject* object_ = nullptr;
     std::unique_ptr<Subscriptions> subscriptions_;
     const ComponentType* type_ = nullptr;
+    const detail::ComponentKind* kind_ = nullptr;  // of its C++ type, set when attached
     bool enabled_ = true;
     bool created_ = false;  // OnCreate ran
     bool live_ = false;     // OnEnable ran and OnDisable has not
@@ -157,6 +170,25 @@ struct StepProbe : T {
     static constexpr bool LATE_UPDATE = !std::is_same_v<decltype(&StepProbe::OnLateUpdate), void (Component::*)()>;
 };
 }  // namespace detail
+
+template <class T>
+bool Component::IsA() const {
+    using U = std::remove_cv_t<T>;
+    static_assert(std::is_polymorphic_v<U>, "only classes with virtual functions can be asked about");
+    if constexpr (std::is_same_v<U, Component>) {
+        return true;
+    } else {
+        const std::uint32_t query = detail::QueryIdOf<U>();
+        if (!kind_ || query >= detail::ComponentKind::MAX_QUERIES) return dynamic_cast<const U*>(this) != nullptr;
+        std::uint8_t answer = kind_->Answer(query);
+        if (answer == detail::ComponentKind::Unknown) {
+            bool yes = dynamic_cast<const U*>(this) != nullptr;
+            kind_->Learn(query, yes);
+            return yes;
+        }
+        return answer == detail::ComponentKind::Yes;
+    }
+}
 
 }  // namespace engine
 
