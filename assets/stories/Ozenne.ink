@@ -58,6 +58,11 @@ VAR speechPrep = ""
 // How she answered Elowen on the first night.
 VAR nightOne = ""
 
+// What she did with the owl's mouse, the leftover tincture, and the moment after the speeches.
+VAR mouseWay = ""
+VAR tinctureWay = ""
+VAR afterSpeech = ""
+
 -> start
 
 === start ===
@@ -666,6 +671,11 @@ The air smells of struck matches. Your hair has come entirely undone.
 === day2_dinner ===
 -> go("DiningHall", 1) ->
 Dinner is stew. Half the hall is discussing the nomination, badly, behind napkins.
+{ tinctureWay:
+- "vial": The vial of tincture is still in your pocket, glowing faintly through the cloth.
+- "given": The boy from the next bench salutes you with his spoon. B, he mouths. B.
+- "sink": The sink in the lecture hall, they say, is still humming. Nobody knows why. You do.
+}
 -> last_nights_seat ->
 {
 - quenbyevent >= 2:
@@ -820,6 +830,9 @@ You fall asleep counting lanterns you haven't lit yet.
 Lantern Night. The whole tower smells of candle wax and nerves.
 -> enter("Elowen", "neutral") ->
 Elowen is dressed, badged and sitting on her made bed, staring at nothing.
+{ mouseWay == "hatbox":
+    The hatbox on your shelf rustles. Elowen looks at it, and at you. She decides not to ask.
+}
 Elowen: Whatever Osric decides tonight. No hard feelings. I'm saying it now. #neutral
 Elowen: Because later I might not mean it. #sad
 + Ozenne: No hard feelings. I mean it now, and I'll mean it later.
@@ -1194,6 +1207,11 @@ Osric: Students. Before we light. Next year's head prefect is... #neutral
     Osric: Elowen. #happy
 }
 -> nomination_told ->
+{ afterSpeech:
+- "elowen": Elowen's pudding bowl was empty in the end. You saw. So did she.
+- "jory": Jory's spoon flag is still up, somewhere at the back. It has a lantern tied to it now.
+- "cloister": The moth from the cloister pillar is circling the lanterns, close, but not too close.
+}
 Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 -> leave("Osric") ->
 -> mother ->
@@ -2082,15 +2100,18 @@ The stairs empty. The hall behind you is all clatter and the smell of treacle.
 === tincture_left ===
 There is a little Moonwater Tincture left in the flask, silver and very still.
 * Pour it into a vial and keep it
+    ~ tinctureWay = "vial"
     You cork it and put it in your pocket. It glows faintly through the cloth, like a secret.
     Somebody told you once that a moonwater tincture keeps a promise, if you make one over it.
     You don't make one. Not yet. You just keep it, in case.
 * Give it to whoever has failed theirs
+    ~ tinctureWay = "given"
     The boy at the next bench has made something brown that smells of feet. He gets yours.
     He looks at it, and at you, and at Vells. Vells looks at the ceiling, which means yes.
     He hands it in. He gets a B. He will tell this story for years, and you will be in it.
     ~ Charm += 1
 * Pour it down the sink, as the rules say
+    ~ tinctureWay = "sink"
     Rule twenty-two, leftover tinctures down the sink. Elowen would be proud. Vells nods.
     The sink glows silver for a moment, then gurgles, then sings a note. Nobody mentions it.
 - ->->
@@ -2124,13 +2145,16 @@ The whole school is spread across the hill, holding its breath and its lanterns.
 === owl_mouse ===
 The mouse is alive, and sitting on your pillow, and looking at you with great interest.
 * Put it out on the ledge for the owl, who clearly meant it kindly
+    ~ mouseWay = "ledge"
     The owl looks at the mouse. The mouse looks at the owl. The mouse leaves, very fast.
     The owl turns to you with an expression of deep, personal betrayal. You apologise to it.
 * Carry it down the stairs and let it go in the kitchen garden
+    ~ mouseWay = "garden"
     You carry it down in your cupped hands, past three portraits and a surprised first-year.
     In the kitchen garden it sits on your palm a moment longer than it needs to. Then it goes.
     You are late for the mirror. You don't mind. You have saved a life before breakfast.
 * Keep it, for now, in a hatbox, with some toast
+    ~ mouseWay = "hatbox"
     It eats the toast. It eats the hatbox, a little. It seems perfectly content.
     You name it Accord, after the treaty, because it has made peace between you and the owl.
     You will have to explain it to Elowen. You decide to do that later. Much later.
@@ -2140,6 +2164,7 @@ The mouse is alive, and sitting on your pillow, and looking at you with great in
 === after_speeches ===
 The hall breaks into talk the moment Osric sits down. Everyone has an opinion. Loudly.
 * Sit with Elowen, who is staring at her untouched pudding
+    ~ afterSpeech = "elowen"
     -> enter("Elowen", "sad") ->
     Elowen: That was a good speech. Yours, I mean. Mine was a list. #sad
     Ozenne: Yours was true. Mine was only new. #neutral #sad
@@ -2148,6 +2173,7 @@ The hall breaks into talk the moment Osric sits down. Everyone has an opinion. L
     -> leave("Elowen") ->
     ~ ElowenReputation += 1
 * {Acquaintances ? Jory} Find Jory, who is waving a spoon at you like a flag
+    ~ afterSpeech = "jory"
     -> enter("Jory", "happy") ->
     Jory: That was AMAZING. I didn't understand half of it. I cried at the other half. #happy
     Jory: Whatever happens, you were the best speech. Elowen was the best list. #happy
@@ -2155,6 +2181,7 @@ The hall breaks into talk the moment Osric sits down. Everyone has an opinion. L
     Jory: I already did. She said thank you. She said lists are underrated. #happy
     -> leave("Jory") ->
 * Step out into the cloister for some air
+    ~ afterSpeech = "cloister"
     The cloister is dark and cool and smells of wax from the lanterns waiting in the hall.
     You lean on a pillar. Your heart is still going like a drum. Nobody follows you. Good.
     A moth lands on the pillar beside your hand. It sits there until your heart slows down.

@@ -60,6 +60,11 @@ VAR duelEve = ""
 // What she did with Mum's knitted cover.
 VAR coverWay = ""
 
+// How she answered Jory's knock, went to class on Tuesday, and what became of the last card.
+VAR knockWay = ""
+VAR classWay = ""
+VAR lastCard = ""
+
 -> start
 
 === start ===
@@ -534,6 +539,11 @@ Morning again. The gulls have followed you here, out of spite.
 >>> sound: knock
 -> enter("Jory", "happy") ->
 Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
+{ knockWay:
+- "knock": Jory: And you said yes to the knock! Three and one! Nobody's ever said yes! #happy
+- "sing": Jory: And I've been singing the herring song all night. In my head. It won't stop. #happy
+- "crab": Jory: And I told the whole corridor about shy crabs. Two people cried. #happy
+}
 * Pimsy: Are the explosions really that bad?
     Jory: Bad? They're the only reason I come. #happy
     Jory: Last week a first-year grew a beard. It was purple. She kept it for a day. #happy
@@ -724,6 +734,12 @@ Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
 === day2_dinner ===
 -> go("DiningHall", 1) ->
 Dinner is stew, and the stew is very good, and there is a lot of it.
+{ classWay:
+- "stair": Somebody asks if you're the girl who rode the Tuesday stair to NOT THIS ONE. You are.
+- "kitchen": The cook, carrying the stew, gives you a look that says she remembers the dishcloth.
+- "race": A very small first-year at the next table points at you and whispers, Herring rules.
+- "tilly": Tilly waves from the first-years' table with a book about moths in her other hand.
+}
 { afterDefence:
 - "nets": Ferrin waves at you from the staff table with a folded net. He has brought it to dinner.
 - "frost": There's still frost on your sleeve from the chalk mark. It won't melt. It's rather nice.
@@ -1161,6 +1177,11 @@ Jory: Speech! SPEECH! Tell them how it went! #happy
 The festival grounds glow. Strings of lanterns sway between the tents.
 >>> show: skylanterns
 -> enter("Osric", "happy") ->
+{ lastCard:
+- "kept": The duel's last card is in your pocket, the Moon with the bent corner. It feels lucky.
+- "tavish": Somewhere in the crowd is an honest sleeve with a Moon card in it.
+- "jory": Jory is still using the Moon card as a plate. It now holds a toffee.
+}
 Osric: Students of Moonhollow. Light your lanterns. #happy
 Osric: Think of someone you'd like to see home safe. Then let go. #neutral
 -> scholarship ->
@@ -1819,21 +1840,25 @@ You open the journal on your knees and write the day down before it can get away
 === way_to_class ===
 It's Tuesday, and on Tuesdays the stairs move. Everybody else seems to know where to.
 * Ride the moving stair and see where it goes
+    ~ classWay = "stair"
     The stair swings out over the hall with you on it, slow as a barge, and stops at a wall.
     The wall has a door. The door has a sign. The sign says NOT THIS ONE. You ride back.
     You arrive at the lecture hall late, from an unusual direction, with excellent hair.
     ~ Moxie += 1
 * Follow Jory's shortcut through the kitchens
+    ~ classWay = "kitchen"
     Jory's shortcut goes through the kitchen, the scullery, a larder and a cupboard.
     The cook throws a dishcloth at him. He catches it, bows, and hands it to you.
     You arrive early, smelling of onions, holding a dishcloth you don't know what to do with.
     ~ JoryReputation += 1
 * Race the first-years to the top, Saltmere harbour rules
+    ~ classWay = "race"
     Harbour rules mean no pushing, no biting, and shouting LAST ONE'S A HERRING as you go.
     They have never heard of harbour rules. They learn fast. One of them bites a bit anyway.
     You win by a step. The littlest boy is the herring. He seems thrilled about it.
     ~ Fitness += 1
 * Stop and help a girl who has dropped her books on the stairs
+    ~ classWay = "tilly"
     ~ metTilly = 1
     Her books go everywhere. One is about moths. One is about boats eating moths.
     You gather them up and she tells you her name, which is Tilly, and that she's from Pellow.
@@ -1978,12 +2003,15 @@ The others are rolling up their star charts. Amsel is watering a small pot of da
 === wall_knock ===
 Through the thin wall comes a knock. Then two more. Then one. It sounds like a question.
 * Knock back, three and one, whatever it means
+    ~ knockWay = "knock"
     You knock three and one. Silence. Then a burst of knocking, very fast and very pleased.
     You don't know the code. You have probably agreed to something. Biscuits, likely.
 * Sing him a bit of the Saltmere lullaby, the one about the herring
+    ~ knockWay = "sing"
     You sing the first verse, softly. Through the wall, Jory joins in on the chorus. Wrongly.
     He's made up his own words. They're about biscuits. They scan better than the real ones.
 * Tell him, through the wall, that crabs walk sideways because they're shy
+    ~ knockWay = "crab"
     A long pause. Then Jory's voice, muffled, says that's the best fact he's ever heard.
     Then, after another pause, he asks whether that's true. You tell him it is now.
 - ->->
@@ -2005,12 +2033,15 @@ Through the thin wall comes a knock. Then two more. Then one. It sounds like a q
 === last_card ===
 The last card is still face up on the table. It's a Moon. It has a bent corner.
 * Keep it, for the journal
+    ~ lastCard = "kept"
     You slip it into your pocket. Tavish sees, and says nothing, and looks pleased.
     Later it goes between the pages of your journal, where it will stay for years.
 * Give it back to Tavish, with a bow
+    ~ lastCard = "tavish"
     Tavish takes it, and bows back, lower. He tucks it into his sleeve. The honest sleeve.
     Tavish: I'll keep it for the rematch. It's lucky. For one of us. #happy
 * Give it to Jory, for the biscuit fund
+    ~ lastCard = "jory"
     Jory holds it up like a trophy. He says he'll frame it. He says he'll sell it.
     In the end he eats a biscuit off it, like a plate. It seems the right use for it.
 - ->->
