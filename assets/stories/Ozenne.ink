@@ -1902,6 +1902,16 @@ Not the big ones.
 - "lake": Two sets of lights in the black lake, the hill's and your mother's, and you between.
 - "toffee": A toffee apple eaten entirely, with your teeth. The stick is still in your pocket.
 }
+{ mouseWay:
+- "ledge": An owl's present, refused, and the look of betrayal on the owl's face.
+- "garden": A mouse on your palm in the kitchen garden, staying a moment longer than it had to.
+- "hatbox": A mouse called Accord in a hatbox, and Elowen deciding not to ask.
+}
+{ tinctureWay:
+- "vial": A vial of tincture in your pocket, still glowing, still waiting for its promise.
+- "given": A boy who got a B with your tincture, and will tell the story for years.
+- "sink": A sink that sang one silver note, which nobody mentioned.
+}
 You don't know yet that you'll remember them. You know the night smells of wax and lake.
 ->->
 

@@ -1742,6 +1742,16 @@ You'll start small.
 - "water": Cold lake water on your fingers, for luck, because the water likes to be asked.
 - "toffee": Four toffees, your teeth stuck together, a lantern in one hand. A proper festival.
 }
+{ knockWay:
+- "knock": Three knocks and one through the attic wall, agreeing to something. Biscuits.
+- "sing": The herring lullaby through the wall, and Jory's words for it, which scan better.
+- "crab": Crabs walk sideways because they're shy. It's true now. Jory made it true.
+}
+{ lastCard:
+- "kept": The Moon card with the bent corner, pressed in your journal where it will stay.
+- "tavish": A Moon card in an honest sleeve, kept for the rematch.
+- "jory": A Moon card used as a plate, which seemed the right use for it.
+}
 Mum will say that's not what a letter's for. Then she'll read it four times.
 ->->
 
