@@ -1,7 +1,7 @@
 // moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json]
 //                 [--choices I,J,...] [--max-minutes M] [--shots DIR] [--journal-at N]
 //                 [--duel-policy first|best]
-//                 [--save-at N] [--load-latest]
+//                 [--save-at N] [--load-latest] [--back-at N,K]
 //
 // Plays the whole game from the start scene through the input layer, headless
 // or (--window) in a real window with SDL's input, drawing every frame:
@@ -31,7 +31,7 @@ int Usage() {
         "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
         "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N] "
         "[--duel-policy first|best] [--save-at N] [--load-latest]\n"
-        "       [--settings KEY=VALUE,...] [--menu-at N]\n");
+        "       [--settings KEY=VALUE,...] [--menu-at N] [--back-at N,K]\n");
     return 2;
 }
 
@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--menu-at") {
             if (!ParseInt(v, options.MenuAt) || options.MenuAt < 1) return Usage();
+        } else if (a == "--back-at") {
+            if (!Play::BackTour::Parse(v, options.BackAt, options.BackSteps)) return Usage();
         } else if (a == "--journal-at") {
             if (!ParseInt(v, options.JournalAt) || options.JournalAt < 1) return Usage();
         } else if (a == "--shots") {
