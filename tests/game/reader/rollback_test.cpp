@@ -12,6 +12,11 @@
 #include "saves/save_load.h"
 #include "stage/actor.h"
 #include "stage/closeup.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "reader/history_click.h"
+#include "support/headless_graphics.h"
 #include "support/menu_flow.h"
 
 #include <gtest/gtest.h>
@@ -173,21 +178,56 @@ TEST_F(RollbackTest, BackPastAChoiceOffersItAgainAndGoingOnDropsTheOldPath) {
 }
 
 TEST_F(RollbackTest, TheWheelOverTheConversationAndTheSidebarButtonStepToo) {
+    auto graphics = HeadlessGraphics(flow.Run().GetRuntime(), 1280, 720);
     Begin();
     flow.Press();
     ASSERT_EQ(Line(), "Morning!");
     Press("Sidebar/Back");
     flow.Seconds(0.6);
     EXPECT_EQ(Line(), "The alarm rings.");
-    auto* conversation = flow.Run().Find("UserInterface/Conversation");
-    ASSERT_NE(conversation, nullptr);
-    auto* wheel = conversation->GetComponent<Larkspur::Moonhollow::RollbackWheel>();
-    ASSERT_NE(wheel, nullptr);
-    engine::PointerEventData down;
-    down.ScrollDelta = {0, -1};
-    wheel->OnScroll(down);
+
+    flow.Run().Input().MovePointer({640, 420});  // over the conversation, clear of the sidebar
+    flow.Frames(1);
+    graphics->AddScroll({0, -1});
+    flow.Frames(1);
     flow.Settle();
     EXPECT_EQ(Line(), "Morning!");
+    graphics->AddScroll({0, 1});
+    flow.Frames(1);
+    flow.Settle();
+    EXPECT_EQ(Line(), "The alarm rings.");
+}
+
+TEST_F(RollbackTest, AClickOnALineOfTheLogGoesBackToIt) {
+    auto graphics = HeadlessGraphics(flow.Run().GetRuntime(), 1280, 720);
+    PlayIntoClassroom();
+    flow.Release(engine::Key::L);
+    AwaitScreen(HistoryLog::SCENE);
+    auto& content = Control<engine::RectTransform>("History/Scroll/Viewport/Content");
+    engine::RebuildLayout(*content.RootCanvas()->GetComponent<engine::RectTransform>());
+    auto& click = Control<Larkspur::Moonhollow::HistoryClick>("History/Scroll/Viewport/Content");
+    const float bottom = content.ScreenRect().H / content.RootCanvas()->ScaleFactor();
+    EXPECT_EQ(click.EntryAt(2.0f), 0u);
+    EXPECT_EQ(click.EntryAt(bottom - 2.0f), Log().size() - 1);
+    EXPECT_FALSE(click.EntryAt(bottom + 40.0f)) << "below the last line";
+
+    // The second line, "Morning!", a little below the first line's paragraph.
+    const engine::Rect r = content.ScreenRect();
+    std::optional<std::size_t> second;
+    float y = r.Y;
+    for (; y < r.Y + r.H && second != 1u; y += 2.0f)
+        second = click.EntryAt((y - r.Y) / content.RootCanvas()->ScaleFactor());
+    ASSERT_EQ(second, 1u);
+    flow.Run().Input().MovePointer({r.X + 40.0f, y});
+    flow.Frames(1);
+    flow.Run().Input().Click({r.X + 40.0f, y});
+    flow.Frames(1);
+    flow.Settle();
+    flow.Seconds(0.6);
+    EXPECT_FALSE(flow.IsLoaded(HistoryLog::SCENE));
+    EXPECT_EQ(flow.ActiveScene(), "Bedroom");
+    EXPECT_EQ(Line(), "Morning!");
+    EXPECT_TRUE(Steps().IsSteppedBack());
 }
 
 TEST_F(RollbackTest, SteppingNeverTouchesTheSavedGamesAndALoadStartsTheLogAfresh) {
