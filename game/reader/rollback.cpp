@@ -52,12 +52,14 @@ void Rollback::OnStart() {
 }
 
 std::optional<std::size_t> Rollback::Current() const {
+    if (shown_) return store_.Size();  // kept at the end of the frame
     if (store_.Empty()) return std::nullopt;
     return here_;
 }
 
 // A new game, a restart or a loaded save: the lines before it belong to another game.
 void Rollback::Begun() {
+    shown_.reset();
     store_.Clear();
     here_ = 0;
     beyond_ = endBeyond_ = steppedBack_ = false;
@@ -72,12 +74,12 @@ void Rollback::LineShown(const std::string& text) {
     auto* game = Game::Instance();
     auto* script = game ? game->script() : nullptr;
     if (!script || !script->IsLoaded()) return;
+    Keep();
     std::string state = script->Save();
     if (!store_.Empty() && state == lastState_) return;  // the same line again, as a room shows it once loaded
     store_.Truncate(store_.Empty() ? 0 : here_ + 1);     // going on from a line stepped back to: a new path
     RollbackPoint point;
     point.Story = state;
-    point.Stage = CaptureStage();
     // The log may have taken the line already, or take it next.
     std::size_t entry = 0;
     if (auto* log = HistoryLog::Instance()) {
@@ -85,19 +87,24 @@ void Rollback::LineShown(const std::string& text) {
         entry = !entries.empty() && entries.back().Text == text ? entries.size() - 1 : entries.size();
     }
     point.HistoryEntry = entry;
-    try {
-        store_.Push(point);
-    } catch (const std::exception& e) {
-        engine::log::Error("This line can't be kept for stepping back: {}", e.what());
-        return;
-    }
-    here_ = store_.Size() - 1;
+    shown_ = std::move(point);
     beyond_ = steppedBack_ = false;
     fullLog_.clear();
     lastState_ = std::move(state);
 }
 
+void Rollback::Keep() {
+    if (!shown_) return;
+    shown_->Stage = CaptureStage();
+    try {
+        store_.Push(*shown_);
+        here_ = store_.Size() - 1;
+    } catch (const std::exception& e) { engine::log::Error("This line can't be kept for stepping back: {}", e.what()); }
+    shown_.reset();
+}
+
 void Rollback::ChoicesShown(const std::vector<ink::Choice>&) {
+    Keep();
     if (restoring_ || store_.Empty()) return;
     beyond_ = true;
     if (here_ + 1 >= store_.Size()) {  // back at the newest line's choices
@@ -128,6 +135,7 @@ void Rollback::ApplyStage(const StagePicture& stage) {
 }
 
 bool Rollback::CanStep() const {
+    if (shown_) return false;  // a line has just come: it is kept at the end of the frame
     const auto& status = StoryStatus::Current();
     if (!status.Loaded || status.Paused || status.Skipping || status.Map != MapStatus::Closed) return false;
     if (restoring_ || store_.Empty() || !sidebarShown_) return false;
@@ -167,6 +175,7 @@ bool Rollback::GoToHistoryEntry(std::size_t entry) {
 }
 
 bool Rollback::ReturnToLastLine() {
+    Keep();
     if (restoring_ || store_.Empty()) return false;
     auto* game = Game::Instance();
     if (!game || game->paused()) return false;

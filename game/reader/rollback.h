@@ -56,6 +56,7 @@ public:
 protected:
     void OnStart() override;
     void OnUpdate() override;
+    void OnLateUpdate() override { Keep(); }
 
 private:
     using Tags = Data::LineTags;
@@ -71,6 +72,9 @@ private:
     void SidebarShown() { sidebarShown_ = true; }
     void SidebarHidden() { sidebarShown_ = false; }
 
+    // The newest line goes into the store once its own expressions are on the
+    // stage: at the end of its frame, or when anything else happens first.
+    void Keep();
     StagePicture CaptureStage() const;
     static void ApplyStage(const StagePicture& stage);
     bool Restore(std::size_t index);
@@ -87,8 +91,9 @@ private:
     // The log as it was where the steps back began: the lines and options taken
     // ahead of a line stepped back to come back from it on the way forward.
     std::vector<HistoryEntry> fullLog_;
-    std::string lastState_;  // the story's state at `here_`: a line shown again is kept once
-    RollbackPoint pending_;
+    std::string lastState_;               // the story's state at `here_`: a line shown again is kept once
+    RollbackPoint pending_;               // the line being put back
+    std::optional<RollbackPoint> shown_;  // the newest line, not kept yet
 };
 
 // The sidebar's Back button: one line back. It steps aside while the in-game

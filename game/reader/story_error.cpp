@@ -2,6 +2,7 @@
 
 #include "engine/fields.h"
 #include "engine/input.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "events/audio_events.h"
 #include "events/menu_events.h"
@@ -44,6 +45,19 @@ void StoryErrorNotice::Close() {
 }
 
 void StoryErrorNotice::Back() {
+    if (open_) backPending_ = true;
+}
+
+void StoryErrorNotice::OnUpdate() {
+    if (!backPending_) return;
+    const auto& input = GetInput();
+    for (auto key : {engine::Key::Return, engine::Key::KeypadEnter, engine::Key::Space})
+        if (input.GetKey(key) || input.GetKeyUp(key)) return;
+    backPending_ = false;
+    GoBack();
+}
+
+void StoryErrorNotice::GoBack() {
     if (!open_) return;
     Close();
     auto* rollback = Rollback::Instance();
@@ -51,6 +65,7 @@ void StoryErrorNotice::Back() {
 }
 
 void StoryErrorNotice::Title() {
+    backPending_ = false;
     if (open_) Close();
     AudioEvents::PlayMusic("None");
     if (auto* controller = SceneControl::SceneController::Instance()) controller->ToTitle();
@@ -66,6 +81,13 @@ void StoryErrorScreen::OnEnable() {
     // Before the first line there is nothing to go back to.
     if (auto* button = back.Get()) button->Object().SetActive(StoryErrorNotice::CanGoBack());
     FadeIn();
+}
+
+// Its own input system came last and is the current one: the keys start on Back, or on Title without it.
+void StoryErrorScreen::OnStart() {
+    auto* events = engine::EventSystem::Current(GetRuntime());
+    auto* first = back && back->Object().ActiveSelf() ? back.Get() : title.Get();
+    if (events && first) events->SetSelected(&first->Object());
 }
 
 void StoryErrorScreen::Back() {

@@ -27,11 +27,16 @@ public:
 
 protected:
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
     void Failed(const std::string& message);
     void Close();
+    void GoBack();
     bool open_ = false;
+    // Back waits for the key that pressed it to be let go: its release would
+    // otherwise reach the story, now listening again, as a continue.
+    bool backPending_ = false;
 };
 
 // The screen itself.
@@ -44,6 +49,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnStart() override;
     void OnUpdate() override;
 
 private:

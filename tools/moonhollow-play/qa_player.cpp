@@ -297,7 +297,7 @@ void QaPlayer::Act() {
     }
     case Phase::Playing: {
         if (SteppingBack()) {
-            backTour_->Act(*input_, Now());
+            backTour_->Act(Runtime(), *input_, Now());
             lastProgress_ = Now();
             return;
         }
