@@ -272,7 +272,8 @@ switch (kase) {
     // --back-at N,K: K lines back from the Nth, the same K forward, and otherwise
     // the very record of a play without the steps (the game times shift by the
     // frames the steps take).
-    commonPrologue();
+    if (args.includes("--story")) commonPrologue();
+    else check(run.status === 0, `exit status ${run.status}, stderr: ${run.stderr}`);
     const at = args.indexOf("--back-at");
     const [n, k] = args[at + 1].split(",").map(Number);
     const plain = play(args.filter((a, i) => i !== at && i !== at + 1));
