@@ -24,6 +24,12 @@ bool Switching() {
     auto* controller = SceneControl::SceneController::Instance();
     return controller && controller->IsSwitching();
 }
+
+// The story of a game left for the title stays loaded, but nothing is being played.
+bool OnTitle() {
+    auto* controller = SceneControl::SceneController::Instance();
+    return controller && controller->IsActiveScene(controller->config.titleScreen);
+}
 }  // namespace
 
 std::string QuickSave::SlotFileName(int slot) { return "quick-" + std::to_string(slot) + ".sav"; }
@@ -52,7 +58,7 @@ std::optional<SaveGameIndexEntry> QuickSave::Newest(const SaveGameCollection& sa
 bool QuickSave::Save() {
     const auto& status = StoryStatus::Current();
     auto* game = Game::Instance();
-    if (!status.Loaded || status.Skipping || !game || game->isFinished() || Switching()) {
+    if (!status.Loaded || status.Skipping || !game || game->isFinished() || Switching() || OnTitle()) {
         Events::UIEvents::Confirm("There is no game to quick save right now.");
         return false;
     }

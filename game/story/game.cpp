@@ -619,6 +619,13 @@ void Game::ChooseChoiceIndex(int choiceIndex) {
 void Game::Choose(int choiceIndex) {
     auto* s = LoadedScript();
     if (!s || failed_) return;
+    // Options can outlast their offer on screen (a second click as they go):
+    // a pick of one the story no longer offers is no pick at all.
+    if (choiceIndex < 0 || choiceIndex >= int(s->currentChoices().size())) {
+        engine::log::Info("Option {} is not on offer ({} options); nothing is picked.", choiceIndex,
+                          s->currentChoices().size());
+        return;
+    }
     quizOpen_ = false;  // an answer closes the quiz
     s->ChooseChoiceIndex(choiceIndex);
     if (s->canContinue() && !repeatChoice) Step(*s);  // the chosen option's own text

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes one harness with libFuzzer for a while:  tools/fuzz/run.sh NAME SECONDS [JOBS]
+# Fuzzes one harness with libFuzzer for a while:  tools/fuzz/run.sh NAME SECONDS [JOBS [FLAGS...]]
 # NAME is one of: story_load story_play saved_state scene_file preferences rich_text
 # line_grammar save_index. Builds the project with clang into build/fuzz (ASan and
 # UBSan, libFuzzer), seeds a working corpus from the shipped files and
@@ -9,6 +9,7 @@ cd "$(dirname "$0")/../.."
 name=${1:?usage: tools/fuzz/run.sh NAME SECONDS [JOBS]}
 seconds=${2:?usage: tools/fuzz/run.sh NAME SECONDS [JOBS]}
 jobs=${3:-1}
+shift $(($# < 3 ? $# : 3))  # what is left goes to libFuzzer, such as -runs=10000000
 build=build/fuzz
 if [ ! -f "$build/CMakeCache.txt" ]; then
   launcher=()
@@ -31,4 +32,4 @@ parallel=()
 [ "$jobs" -gt 1 ] && parallel=(-jobs="$jobs" -workers="$jobs")
 cd "$build"
 exec "bin/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=1048576 \
-  -artifact_prefix="crashes/$name/" -print_final_stats=1 "${parallel[@]}" "corpus/$name"
+  -artifact_prefix="crashes/$name/" -print_final_stats=1 "${parallel[@]}" "$@" "corpus/$name"

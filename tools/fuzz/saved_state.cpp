@@ -1,5 +1,6 @@
 // Loading a saved state: any bytes load into the story or are one clean StateError
-// that leaves the story as it was.
+// that leaves the story as it was. The story is read once per process and reset
+// for each input: reading the shipped story is far slower than anything after.
 #include "harness.h"
 #include "ink/story.h"
 
@@ -23,9 +24,10 @@ const std::string& StoryText() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static ink::Story fresh(StoryText());
-    static const std::string start = fresh.StateToJson();
-    ink::Story story(StoryText());
+    static ink::Story story(StoryText());
+    static const std::string start = story.StateToJson();
+    story.ResetState();
+    if (story.StateToJson() != start) std::abort();  // a reset story is as good as a freshly read one
     try {
         story.LoadStateJson(fuzz::Text(data, size));
     } catch (const ink::StateError&) {

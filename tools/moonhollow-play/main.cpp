@@ -2,6 +2,7 @@
 //                 [--choices I,J,...] [--max-minutes M] [--shots DIR] [--journal-at N]
 //                 [--duel-policy first|best]
 //                 [--save-at N] [--load-latest] [--back-at N,K]
+//        moonhollow-play --monkey SEED [--steps N] [--protagonist P] [--window] [--trace]
 //
 // Plays the whole game from the start scene through the input layer, headless
 // or (--window) in a real window with SDL's input, drawing every frame:
@@ -9,9 +10,11 @@
 // line is complete, takes choices and quiz answers with the digit keys, and
 // stops at the title after the end screen. Writes one JSON object per line on
 // stdout; exits 0 when the title was reached after the end screen, 1 otherwise
-// with the reason on stderr.
+// with the reason on stderr. --monkey plays with random input instead (monkey.h);
+// it exits 0 when it saw no error and no stuck screen, 1 otherwise.
 #include "app/launch.h"
 #include "engine/log.h"
+#include "monkey.h"
 #include "qa_player.h"
 
 #include <charconv>
@@ -19,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 namespace Play = Larkspur::Moonhollow::Play;
@@ -31,13 +35,32 @@ int Usage() {
         "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
         "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N] "
         "[--duel-policy first|best] [--save-at N] [--load-latest]\n"
-        "       [--settings KEY=VALUE,...] [--menu-at N] [--back-at N,K]\n");
+        "       [--settings KEY=VALUE,...] [--menu-at N] [--back-at N,K]\n"
+        "       moonhollow-play --monkey SEED [--steps N] [--protagonist Pimsy|Ozenne] [--window] [--trace]\n");
     return 2;
 }
 
 bool ParseInt(std::string_view s, int& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+template <class Number>
+bool ParseNumber(std::string_view s, Number& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+int RunMonkey(const Play::PlayOptions& play, Play::MonkeyOptions monkey) {
+    monkey.AssetsRoot = play.AssetsRoot;
+    monkey.Protagonist = play.Protagonist;
+    monkey.Window = play.Window;
+    try {
+        return Play::RunMonkey(monkey, stdout).Clean() ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "moonhollow-play: cannot start: %s\n", e.what());
+        return 1;
+    }
 }
 
 bool ParseChoices(std::string_view s, std::vector<int>& out) {
@@ -56,6 +79,9 @@ bool ParseChoices(std::string_view s, std::vector<int>& out) {
 
 int main(int argc, char** argv) {
     Play::PlayOptions options;
+    std::optional<Play::MonkeyOptions> monkey;
+    long long steps = 0;
+    bool traceMonkey = false;
     options.AssetsRoot = Larkspur::Moonhollow::App::FindAssetsRootOrExit(argv[0], "moonhollow-play");
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -65,6 +91,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--load-latest") {
             options.LoadLatest = true;
+            continue;
+        }
+        if (a == "--trace") {
+            traceMonkey = true;
             continue;
         }
         if (a == "--until-minigame") {
@@ -99,6 +129,11 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "moonhollow-play: --settings: %s\n", error.c_str());
                 return 2;
             }
+        } else if (a == "--monkey") {
+            monkey.emplace();
+            if (!ParseNumber(v, monkey->Seed)) return Usage();
+        } else if (a == "--steps") {
+            if (!ParseNumber(v, steps) || steps < 1) return Usage();
         } else if (a == "--menu-at") {
             if (!ParseInt(v, options.MenuAt) || options.MenuAt < 1) return Usage();
         } else if (a == "--back-at") {
@@ -119,6 +154,11 @@ int main(int argc, char** argv) {
     }
     // Only warnings and errors on the console: stdout is the record of the play.
     engine::log::SetConsoleLevel(engine::LogLevel::Warning);
+    if (monkey) {
+        if (steps > 0) monkey->Steps = steps;
+        monkey->Trace = traceMonkey;
+        return RunMonkey(options, *monkey);
+    }
     Play::PlayResult result;
     try {
         Play::QaPlayer player(options, stdout);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -54,6 +55,17 @@ public:
 
     // Delivers what was queued for this frame, then runs the frame.
     void Step();
+
+    // Input the scripted queue has no words for. In a window each goes on SDL's
+    // queue as the device would put it; headless, it arrives as the input layer
+    // reads that device: a finger as the pointer, the wheel as scroll.
+    enum class TouchPhase { Down, Move, Up };
+    void Touch(TouchPhase phase, engine::Vec2 windowPosition);
+    void Wheel(engine::Vec2 steps);
+    // A window only (headless the surface keeps its size): false when none was made.
+    bool Resize(int width, int height);
+    // A digest of the pixels of the frame drawn at the end of the next Step; needs drawing.
+    void RequestScreenDigest(std::function<void(std::uint64_t)> done);
 
 private:
     bool window_;

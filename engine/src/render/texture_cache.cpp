@@ -10,11 +10,12 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -46,7 +47,9 @@ std::optional<float> PixelLength(std::string_view text) {
     return value;
 }
 
+// The last value given, as the decoder reads a repeated attribute.
 std::string_view Attribute(std::string_view element, std::string_view name) {
+    std::string_view last;
     for (std::size_t at = element.find(name); at != std::string_view::npos; at = element.find(name, at + 1)) {
         if (at == 0 || !std::isspace(static_cast<unsigned char>(element[at - 1]))) continue;
         std::size_t i = at + name.size();
@@ -56,26 +59,17 @@ std::string_view Attribute(std::string_view element, std::string_view name) {
         while (i < element.size() && std::isspace(static_cast<unsigned char>(element[i]))) ++i;
         if (i >= element.size() || (element[i] != '"' && element[i] != '\'')) continue;
         std::size_t close = element.find(element[i], i + 1);
-        if (close == std::string_view::npos) return {};
-        return element.substr(i + 1, close - i - 1);
+        if (close == std::string_view::npos) break;
+        last = element.substr(i + 1, close - i - 1);
     }
-    return {};
+    return last;
 }
 
 // The authored size read from the root element's width and height, so that a
 // picture wanted at another scale is rasterised once rather than twice.
 // With viewBoxToo, a root without a readable width and height gives its view box's
 // size, which is what the decoder then rasterises at.
-std::optional<std::pair<int, int>> AuthoredSvgSize(SDL_RWops* rw, bool viewBoxToo = false) {
-    std::array<char, 4096> head{};
-    std::size_t n = SDL_RWread(rw, head.data(), 1, head.size());
-    SDL_RWseek(rw, 0, RW_SEEK_SET);
-    std::string_view text(head.data(), n);
-    std::size_t open = text.find("<svg");
-    if (open == std::string_view::npos) return std::nullopt;
-    std::size_t close = text.find('>', open);
-    if (close == std::string_view::npos) return std::nullopt;
-    std::string_view root = text.substr(open, close - open);
+std::optional<std::pair<int, int>> AuthoredSvgSize(std::string_view root, bool viewBoxToo = false) {
     auto w = PixelLength(Attribute(root, "width"));
     auto h = PixelLength(Attribute(root, "height"));
     if (viewBoxToo) {
@@ -109,6 +103,47 @@ std::optional<std::pair<int, int>> AuthoredSvgSize(SDL_RWops* rw, bool viewBoxTo
     }
     if (!w || !h || !(*w < 1e9f) || !(*h < 1e9f)) return std::nullopt;
     return std::pair{static_cast<int>(std::ceil(*w)), static_cast<int>(std::ceil(*h))};
+}
+
+// The one svg element of a picture, up to its closing '>'. The decoder takes its size
+// from the last svg element it meets (nested, or even in a comment) and leaks what
+// it parsed of a picture it then finds no size for, so a file with none or more
+// than one is refused rather than sized otherwise than it would be drawn.
+std::optional<std::string_view> SvgRoot(std::string_view text, std::string& why) {
+    std::optional<std::string_view> root;
+    int roots = 0;
+    for (std::size_t at = text.find("<svg"); at != std::string_view::npos; at = text.find("<svg", at + 1)) {
+        const std::size_t after = at + 4;
+        if (after < text.size() && !std::isspace(static_cast<unsigned char>(text[after])) && text[after] != '>' &&
+            text[after] != '/')
+            continue;  // another element's name, such as <svgx
+        const std::size_t close = text.find('>', at);
+        if (close == std::string_view::npos) {
+            why = "has an svg element that never closes";
+            return std::nullopt;
+        }
+        root = text.substr(at, close - at);
+        ++roots;
+    }
+    if (roots == 1) return root;
+    why = roots == 0 ? "has no svg element" : "has " + std::to_string(roots) + " svg elements, where a picture is one";
+    return std::nullopt;
+}
+
+// The whole text of a picture file; false with the reason when it is not to be read.
+bool ReadSvgText(SDL_RWops* rw, std::string& text, std::string& why) {
+    // Far more than any drawing the game ships; the decoder reads it all into memory too.
+    constexpr Sint64 MAX_SVG_BYTES = Sint64(64) << 20;
+    const Sint64 size = SDL_RWsize(rw);
+    if (size < 0 || size > MAX_SVG_BYTES) {
+        why = size < 0 ? "cannot be measured" : "is " + std::to_string(size) + " bytes, more than a picture may be";
+        return false;
+    }
+    text.assign(static_cast<std::size_t>(size), '\0');
+    const std::size_t n = text.empty() ? 0 : SDL_RWread(rw, text.data(), 1, text.size());
+    SDL_RWseek(rw, 0, RW_SEEK_SET);
+    text.resize(n);
+    return true;
 }
 
 // The largest picture decoded: more than any screen the game draws on needs, and
@@ -152,7 +187,15 @@ SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgScale, int*
         SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
         if (!rw) return fail(std::string("Cannot open ") + file.string() + ": " + SDL_GetError());
         const bool scaled = OtherScale(svgScale, 1.0f);
-        const auto size = AuthoredSvgSize(rw);
+        std::string text, why;
+        std::optional<std::string_view> root;
+        if (ReadSvgText(rw, text, why)) root = SvgRoot(text, why);
+        if (!root) {
+            SDL_RWclose(rw);
+            return fail(file.string() + " " + why);
+        }
+        const std::string_view rootElement = *root;
+        const auto size = AuthoredSvgSize(rootElement);
         // The declared size is checked before the decoder sees it: a few bytes of SVG can
         // ask for gigabytes of pixels.
         if (size) {
@@ -161,7 +204,7 @@ SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgScale, int*
                 return fail(*why);
             }
         } else {
-            auto declared = AuthoredSvgSize(rw, /*viewBoxToo=*/true);
+            auto declared = AuthoredSvgSize(rootElement, /*viewBoxToo=*/true);
             auto why = declared ? TooLarge(file, declared->first, declared->second)
                                 : std::optional<std::string>(
                                       file.string() + " declares no size in pixels (width and height, or a view box)");

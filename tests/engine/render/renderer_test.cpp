@@ -353,6 +353,36 @@ TEST_F(HeadlessRenderer, PicturesDeclaringAbsurdSizesAreRefusedBeforeDecoding) {
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Warning, "huge"));
 }
 
+// The SVG decoder sizes a picture by the last svg element and attribute it meets,
+// and keeps what it parsed of one it then finds no size for. Pictures it would
+// size otherwise than the first root reads are refused before it sees them.
+TEST_F(HeadlessRenderer, SvgsTheDecoderWouldSizeOtherwiseAreRefusedBeforeDecoding) {
+    const char* svgs[] = {
+        R"(<!-- <svg width="10" height="10"> --><svg width="0" height="0"></svg>)",
+        R"(<svgx width="10" height="10"></svgx>)",
+        R"(<svg width="10" height="10"><svg width="0" height="5"></svg></svg>)",
+        R"(<svg width="10" height="10"><svg width="24000" height="24000"></svg></svg>)",
+        R"(<svg width="10" height="10" width="0"></svg>)",
+    };
+    for (const char* text : svgs) {
+        SCOPED_TRACE(text);
+        std::ofstream(dir_ / "odd.svg") << text;
+        for (float scale : {1.0f, 0.5f}) {
+            std::string error;
+            EXPECT_FALSE(LoadImageFile(dir_ / "odd.svg", scale, nullptr, nullptr, &error));
+            EXPECT_EQ(error.find("Cannot decode"), std::string::npos) << "it reached the decoder: " << error;
+            EXPECT_NE(error.find("odd.svg"), std::string::npos) << error;
+        }
+    }
+    // One root, its size said once: decoded as ever.
+    std::ofstream(dir_ / "odd.svg")
+        << R"(<?xml version="1.0"?><svg width="4" height="3"><rect width="4" height="3"/></svg>)";
+    int w = 0, h = 0;
+    auto plain = LoadImageFile(dir_ / "odd.svg", 1.0f, &w, &h, nullptr);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(w * 10 + h, 43);
+}
+
 TEST_F(HeadlessRenderer, UndecodablePictureIsMissing) {
     std::ofstream(dir_ / "broken.png") << "not a picture";
     TextureCache cache(renderer_, dir_.Path());

@@ -82,6 +82,18 @@ TEST_F(QuickSaveTest, F5OnTheTitleSavesNothing) {
     EXPECT_THAT(Notice(), ::testing::HasSubstr("no game to quick save"));
 }
 
+// Back at the title the story of the game left is still loaded, but there is no game to save.
+TEST_F(QuickSaveTest, F5OnTheTitleAfterAGameSavesNothing) {
+    StartGame();
+    flow.Controller().ToTitle();
+    flow.Settle();
+    ASSERT_EQ(flow.ActiveScene(), "Title");
+    Tap(engine::Key::F5);
+    flow.Seconds(1.0);
+    EXPECT_TRUE(FileNames().empty());
+    EXPECT_THAT(Notice(), ::testing::HasSubstr("no game to quick save"));
+}
+
 TEST(QuickSaveSlots, NextSlotAndNewestReadTheIndexOrder) {
     auto entry = [](std::string file) { return SaveGameIndexEntry{"Pimsy", "", std::move(file), "Bedroom", "Pimsy"}; };
     SaveGameCollection saves;

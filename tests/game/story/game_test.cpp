@@ -156,6 +156,22 @@ TEST_F(GameTest, ChoicesAreOfferedAndTheChosenOptionsLineIsSteppedOver) {
     EXPECT_THAT(flow.Only(SPEECH), ElementsAre("NPC|Second, then.|Osric|happy"));
 }
 
+// Options still on screen after the story moved on (a second click while they
+// fade, a slot picked twice) pick nothing: the story goes on as it was.
+TEST_F(GameTest, APickOfAnOptionNoLongerOfferedChangesNothing) {
+    Jump("choices");
+    Continue();
+    Continue();
+    StoryEvents::Choose(1);
+    flow.ClearRecords();
+    const std::string before = flow.Script().Save();
+    StoryEvents::Choose(0);
+    StoryEvents::Choose(1);
+    EXPECT_EQ(flow.Log().Count(engine::LogLevel::Error), 0);
+    EXPECT_THAT(flow.Only(SPEECH), ::testing::IsEmpty());
+    EXPECT_EQ(flow.Script().Save(), before);
+}
+
 TEST_F(GameTest, RepeatChoiceShowsTheChosenOptionsLine) {
     game().repeatChoice = true;
     Jump("choices");
