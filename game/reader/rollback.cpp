@@ -29,7 +29,6 @@ namespace {
 const auto REGISTERED = Rollback::RegisterFields(engine::RegisterComponent<Rollback>("Rollback")
                                                      .Field("backKey", &Rollback::backKey)
                                                      .Field("forwardKey", &Rollback::forwardKey));
-const auto BUTTON = engine::RegisterComponent<RollbackButton>("RollbackButton");
 const auto WHEEL = engine::RegisterComponent<RollbackWheel>("RollbackWheel");
 }  // namespace
 
@@ -240,35 +239,7 @@ void Rollback::OnUpdate() {
         StepForward();
 }
 
-// --- the sidebar's button and the wheel ------------------------------------------
-
-RollbackButton::RollbackButton() {
-    Subscribe(UIEvents::OnShowSidebar, this, &RollbackButton::SidebarShown);
-    Subscribe(UIEvents::OnHideSidebar, this, &RollbackButton::SidebarHidden);
-    Subscribe(MenuEvents::OnExpand, this, &RollbackButton::MenuUnfolded);
-    Subscribe(MenuEvents::OnCollapse, this, &RollbackButton::MenuFolded);
-}
-
-void RollbackButton::OnCreate() {
-    View::OnCreate();
-    Subscribe(engine::Handle<engine::Button>(GetComponent<engine::Button>()), &engine::Button::OnClick, this,
-              &RollbackButton::OnClick);
-}
-
-void RollbackButton::SidebarShown() {
-    sidebarShown_ = true;
-    Show();
-}
-
-void RollbackButton::SidebarHidden() {
-    sidebarShown_ = false;
-    Hide();
-}
-
-void RollbackButton::OnClick() {
-    AudioEvents::Click();
-    if (auto* rollback = Rollback::Instance()) rollback->StepBack();
-}
+// --- the wheel ------------------------------------------------------------------
 
 void RollbackWheel::OnScroll(engine::PointerEventData& e) {
     auto* rollback = Rollback::Instance();

@@ -5,7 +5,8 @@
 // the music and the journal as they were; Page Down or the wheel turned down
 // step forward again along the same path. Continuing from a line stepped back
 // to plays on from there, so a choice passed is offered again, and what lay
-// ahead is dropped. Saved games are never touched. The lines are kept from the
+// ahead is dropped. Saved games are never touched. (The sidebar's button is
+// with the other reader buttons.) The lines are kept from the
 // story's start (or the save loaded) for as long as the game runs.
 #include "data/story_line.h"
 #include "engine/event.h"
@@ -14,7 +15,6 @@
 #include "events/singleton.h"
 #include "reader/history_log.h"
 #include "reader/rollback_store.h"
-#include "views/view.h"
 
 #include <cstddef>
 #include <optional>
@@ -94,26 +94,6 @@ private:
     std::string lastState_;               // the story's state at `here_`: a line shown again is kept once
     RollbackPoint pending_;               // the line being put back
     std::optional<RollbackPoint> shown_;  // the newest line, not kept yet
-};
-
-// The sidebar's Back button: one line back. It steps aside while the in-game
-// menu is unfolded, as the Auto button does.
-class RollbackButton : public View {
-public:
-    RollbackButton();
-    void OnClick();
-
-protected:
-    void OnCreate() override;
-
-private:
-    void SidebarShown();
-    void SidebarHidden();
-    void MenuUnfolded() { Hide(); }
-    void MenuFolded() {
-        if (sidebarShown_) Show();
-    }
-    bool sidebarShown_ = true;
 };
 
 // The wheel over the conversation: up steps back, down forward. Only there:

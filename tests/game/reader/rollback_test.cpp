@@ -50,13 +50,7 @@ protected:
     }
     const std::vector<HistoryEntry>& Log() { return HistoryLog::Instance()->Entries(); }
     std::string Line() { return flow.Driver().currentLine().Speech; }
-    void Begin() {
-        flow.Boot();
-        flow.LoadStory("rollback");
-        flow.Driver().BeginOrRestart();
-        flow.Settle();
-        flow.Seconds(Larkspur::Moonhollow::Game::FIRST_LINE_DELAY + 0.5);
-    }
+    void Begin() { StartGame("rollback"); }
     // A key as the player presses it, then the frames a room load takes.
     void Key(engine::Key key) {
         flow.Run().Input().Tap(key);
