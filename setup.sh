@@ -10,7 +10,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 packages=(cmake ninja-build g++ pkg-config
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libbox2d-dev nlohmann-json3-dev libfmt-dev
+          libbox2d-dev nlohmann-json3-dev libfmt-dev zlib1g-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core
           fonts-opendyslexic speech-dispatcher  # the reading aids' font and voice (optional at run time)

@@ -35,6 +35,8 @@ public:
     // and shows its current line once more) is kept once.
     void Record(HistoryEntry entry);
     void Clear() { entries_.clear(); }
+    // The log as it stood at a line stepped back or forward to.
+    void Replace(std::vector<HistoryEntry> entries) { entries_ = std::move(entries); }
 
     // The log as the screen shows it: one paragraph per entry, names in bold.
     static std::string Format(const std::vector<HistoryEntry>& entries);

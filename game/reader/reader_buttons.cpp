@@ -8,12 +8,14 @@
 #include "events/ui_events.h"
 #include "reader/auto_forward.h"
 #include "reader/history_log.h"
+#include "reader/rollback.h"
 
 namespace Larkspur::Moonhollow {
 
 namespace {
 const auto HISTORY = engine::RegisterComponent<HistoryButton>("HistoryButton");
 const auto AUTO = engine::RegisterComponent<AutoForwardButton>("AutoForwardButton");
+const auto BACK = engine::RegisterComponent<RollbackButton>("RollbackButton");
 }  // namespace
 
 HistoryButton::HistoryButton() {
@@ -30,11 +32,21 @@ void HistoryButton::OnClick() {
     if (auto* log = HistoryLog::Instance()) log->Open();
 }
 
-AutoForwardButton::AutoForwardButton() {
-    Subscribe(Events::UIEvents::OnShowSidebar, this, &AutoForwardButton::SidebarShown);
-    Subscribe(Events::UIEvents::OnHideSidebar, this, &AutoForwardButton::SidebarHidden);
-    Subscribe(Events::MenuEvents::OnExpand, this, &AutoForwardButton::MenuUnfolded);
-    Subscribe(Events::MenuEvents::OnCollapse, this, &AutoForwardButton::MenuFolded);
+SidebarFoldButton::SidebarFoldButton() {
+    Subscribe(Events::UIEvents::OnShowSidebar, this, &SidebarFoldButton::SidebarShown);
+    Subscribe(Events::UIEvents::OnHideSidebar, this, &SidebarFoldButton::SidebarHidden);
+    Subscribe(Events::MenuEvents::OnExpand, this, &SidebarFoldButton::MenuUnfolded);
+    Subscribe(Events::MenuEvents::OnCollapse, this, &SidebarFoldButton::MenuFolded);
+}
+
+void SidebarFoldButton::SidebarShown() {
+    sidebarShown_ = true;
+    Show();
+}
+
+void SidebarFoldButton::SidebarHidden() {
+    sidebarShown_ = false;
+    Hide();
 }
 
 void AutoForwardButton::OnCreate() {
@@ -49,16 +61,6 @@ void AutoForwardButton::OnEnable() {
     Changed(autoForward && autoForward->IsOn());
 }
 
-void AutoForwardButton::SidebarShown() {
-    sidebarShown_ = true;
-    Show();
-}
-
-void AutoForwardButton::SidebarHidden() {
-    sidebarShown_ = false;
-    Hide();
-}
-
 void AutoForwardButton::OnClick() {
     Events::AudioEvents::Click();
     if (auto* autoForward = AutoForward::Instance()) autoForward->Toggle();
@@ -66,6 +68,16 @@ void AutoForwardButton::OnClick() {
 
 void AutoForwardButton::Changed(bool on) {
     if (auto* text = Object().GetComponentInChildren<engine::Text>(true)) text->SetText(on ? "Auto: on" : "Auto");
+}
+
+void RollbackButton::OnCreate() {
+    View::OnCreate();
+    SubscribeSibling(&engine::Button::OnClick, this, &RollbackButton::OnClick);
+}
+
+void RollbackButton::OnClick() {
+    Events::AudioEvents::Click();
+    if (auto* rollback = Rollback::Instance()) rollback->StepBack();
 }
 
 }  // namespace Larkspur::Moonhollow

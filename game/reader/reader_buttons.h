@@ -14,16 +14,11 @@ protected:
     void OnCreate() override;
 };
 
-// Turns auto-forward on and off; its label says which. It steps aside while
-// the in-game menu is unfolded, whose buttons take its place.
-class AutoForwardButton : public View {
+// A sidebar button under the menu's fold: it shows and hides with the sidebar,
+// and steps aside while the in-game menu is unfolded, whose buttons take its place.
+class SidebarFoldButton : public View {
 public:
-    AutoForwardButton();
-    void OnClick();
-
-protected:
-    void OnCreate() override;
-    void OnEnable() override;
+    SidebarFoldButton();
 
 private:
     void SidebarShown();
@@ -32,8 +27,29 @@ private:
     void MenuFolded() {
         if (sidebarShown_) Show();
     }
-    void Changed(bool on);
     bool sidebarShown_ = true;
+};
+
+// Turns auto-forward on and off; its label says which.
+class AutoForwardButton : public SidebarFoldButton {
+public:
+    void OnClick();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+
+private:
+    void Changed(bool on);
+};
+
+// One line back (the reader's steps back and forward).
+class RollbackButton : public SidebarFoldButton {
+public:
+    void OnClick();
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace Larkspur::Moonhollow

@@ -64,6 +64,7 @@ bool Actor::IsShown() const { return sr_ && sr_->Enabled(); }
 
 void Actor::Show(const std::string& mood) {
     TakeDrawers();
+    mood_ = mood;
     Switch(sr_, true);
     for (const auto& drawer : childSprites_) Switch(drawer, true);
     const std::string trigger = Utils::Text::ToLower(mood);

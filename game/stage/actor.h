@@ -37,6 +37,8 @@ public:
     // Its own picture is switched on: the actor is on stage.
     bool IsShown() const;
     const std::string& CharName() const;
+    // The expression it was last shown with.
+    const std::string& Mood() const { return mood_; }
 
 protected:
     void OnCreate() override;
@@ -49,6 +51,7 @@ private:
     engine::Handle<engine::Component> sr_;  // SpriteRenderer, or an interface Image
     std::vector<engine::Handle<engine::Component>> childSprites_;
     bool drawersTaken_ = false;
+    std::string mood_;
 };
 
 // The actors of a scene: its object's active children with an Actor.

@@ -46,6 +46,12 @@ void Closeup::Hide() {
     }
 }
 
+bool Closeup::IsShown() const {
+    if (canvasGroup) return canvasGroup->Alpha > 0.0f;
+    if (sr) return sr->Enabled();
+    return Object().ActiveSelf();
+}
+
 void Closeup::Show(const std::vector<std::string>& args) {
     if (args.empty())
         Hide();

@@ -31,6 +31,7 @@ public:
     void Show(const std::vector<std::string>& args) override;
     virtual void Show();
     void Hide() override;
+    bool IsShown() const;
 
 protected:
     void OnCreate() override;

@@ -15,6 +15,7 @@
 #include "scenes/screen_openers.h"
 #include "journal/journal_events.h"
 #include "story/parser.h"
+#include "util/errors.h"
 #include "util/text.h"
 
 #include <functional>
@@ -183,9 +184,11 @@ void Game::Load(const std::string& saveJson) {
     isFinished_ = false;
     isQuiz_ = quizOpen_ = false;  // a quiz that was up belongs to the story being left
     if (auto* controller = SceneController::Instance()) controller->HideUIScreen(controller->config.quiz, nullptr);
+    failed_ = false;
     state_->Import(*s);
     player_ = s->currentPlayer();
     Publish();
+    OnStoryBegun.Raise();
     StartTask(LoadGame(state_->CurrentScene->Name));
 }
 
@@ -214,6 +217,8 @@ void Game::BeginOrRestart() {
 
 void Game::BeginStory(GameScript* script) {
     state_ = std::make_unique<State::GameState>();
+    failed_ = false;
+    OnStoryBegun.Raise();
     _script = script;
     if (!script) {
         engine::log::Error("The story driver has no game script to begin.");
@@ -240,6 +245,8 @@ engine::Task Game::BeginFirstScene() {
 void Game::RestartStory() {
     isFinished_ = false;
     isQuiz_ = quizOpen_ = false;
+    failed_ = false;
+    OnStoryBegun.Raise();
     if (auto* s = LoadedScript()) {
         s->Restart();
         ReadCurrentLine(*s);
@@ -326,8 +333,61 @@ const Data::StoryLine& Game::ReadCurrentLine(GameScript& s) {
     return line_;
 }
 
+void Game::Guard(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const ink::StoryError& e) {
+        Fail(e.what());
+    } catch (const Utils::ArgumentError& e) {  // a malformed directive
+        Fail(e.what());
+    } catch (const Utils::FormatError& e) {  // a variable the game reads holds the wrong text
+        Fail(e.what());
+    } catch (const Utils::InvalidCastError& e) { Fail(e.what()); }
+}
+
+void Game::Fail(const std::string& message) {
+    engine::log::Error("The story stopped with an error at '{}': {}", line_.Text, message);
+    failed_ = true;
+    UIEvents::Hide();
+    Publish();
+    OnStoryError.Raise(message);
+}
+
+bool Game::Rewind(const std::string& storyState) {
+    auto* s = LoadedScript();
+    if (!s) return false;
+    try {
+        s->Load(storyState);
+    } catch (const ink::StateError& e) {
+        engine::log::Error("Can't step back to that line: {}", e.what());
+        return false;
+    }
+    failed_ = isFinished_ = false;
+    isQuiz_ = quizOpen_ = false;
+    if (auto* controller = SceneController::Instance()) controller->HideUIScreen(controller->config.quiz, nullptr);
+    if (state_) state_->Import(*s);
+    ReadCurrentLine(*s);
+    UIEvents::Hide();
+    lineOnScreen_ = false;
+    lineHeld_ = true;
+    return true;
+}
+
+void Game::ShowRewoundLine() {
+    lineHeld_ = false;
+    auto* s = LoadedScript();
+    if (!s) return;
+    s->ToggleJournal();
+    ShowSpeech();
+    PlayBackgroundMusic();
+}
+
 void Game::AdvanceStory() {
-    if (paused_ || isSkipping_) return;
+    Guard([this] { Advance(); });
+}
+
+void Game::Advance() {
+    if (paused_ || isSkipping_ || failed_) return;
     if (!isQuiz_) UIEvents::Hide();
     auto* s = LoadedScript();
     if (!s) {
@@ -519,8 +579,12 @@ void Game::WriteMinigameResult(const std::string& variable, const Events::Miniga
 // here, where its lines are read, and the room shows the new line once it has
 // loaded (the same path as a scene change).
 void Game::ReturnFromMinigame() {
+    Guard([this] { ReturnToStory(); });
+}
+
+void Game::ReturnToStory() {
     auto* s = LoadedScript();
-    if (!s || paused_) return;
+    if (!s || paused_ || failed_) return;
     if (!s->canContinue()) {
         line_ = Data::StoryLine{};  // the directive is behind us: the room has nothing more to show
         AdvanceStory();             // choices, or the end
@@ -538,7 +602,7 @@ void Game::ShowStory() {
     if (!s) return;
     if (s->IsMap())
         JournalEvents::Hide();
-    else if (!lineOnScreen_)  // a line still up through a switch without the loading screen stays as it is
+    else if (!lineOnScreen_ && !lineHeld_)  // a line still up through a switch without the loading screen stays
         ShowSpeech();
 }
 
@@ -549,8 +613,12 @@ void Game::HideStory() {
 }
 
 void Game::ChooseChoiceIndex(int choiceIndex) {
+    Guard([this, choiceIndex] { Choose(choiceIndex); });
+}
+
+void Game::Choose(int choiceIndex) {
     auto* s = LoadedScript();
-    if (!s) return;
+    if (!s || failed_) return;
     // Options can outlast their offer on screen (a second click as they go):
     // a pick of one the story no longer offers is no pick at all.
     if (choiceIndex < 0 || choiceIndex >= int(s->currentChoices().size())) {
@@ -566,8 +634,12 @@ void Game::ChooseChoiceIndex(int choiceIndex) {
 }
 
 void Game::SkipToNextChoice() {
+    Guard([this] { Skip(); });
+}
+
+void Game::Skip() {
     auto* s = LoadedScript();
-    if (!s) return;
+    if (!s || failed_) return;
     SkipMark skipping(isSkipping_, [this] { Publish(); });
     while (s->canContinue()) {
         UIEvents::Hide();

@@ -6,11 +6,13 @@
 #include "data/story_line.h"
 #include "events/story_status.h"
 #include "engine/component.h"
+#include "engine/event.h"
 #include "events/minigame_events.h"
 #include "events/singleton.h"
 #include "story/game_script.h"
 #include "story/game_state.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,6 +79,22 @@ public:
     int GetStat(Data::Attribute stat) const;
     int GetEvent(const std::string& characterName) const;
 
+    // Raised when a story begins afresh (a new game, a restart, a loaded save):
+    // what the run kept of earlier lines belongs to another game.
+    engine::Event<> OnStoryBegun;
+    // Raised with the whole message when the story fails while it runs. The
+    // driver stands still from then on, until the story is put back at a good
+    // line (Rewind) or begun again.
+    engine::Event<const std::string&> OnStoryError;
+    bool hasFailed() const { return failed_; }
+
+    // Puts the story back at a line it stood on earlier in this run. The line
+    // waits for ShowRewoundLine, also through a room load, so that the stage can
+    // be set first. False (logged) when the state does not load; the story is
+    // then as it was.
+    bool Rewind(const std::string& storyState);
+    void ShowRewoundLine();
+
     void AdvanceStory();
     void ShowStory();
     void HideStory();
@@ -103,6 +121,16 @@ protected:
     void OnDisable() override;
 
 private:
+    // The steps behind AdvanceStory, ChooseChoiceIndex, SkipToNextChoice and
+    // ReturnFromMinigame, which run them through Guard.
+    void Advance();
+    void Choose(int choiceIndex);
+    void Skip();
+    void ReturnToStory();
+    // Runs a step of the story; an error of the story ends it in Fail.
+    void Guard(const std::function<void()>& step);
+    void Fail(const std::string& message);
+
     engine::Task BeginFirstScene();
     engine::Task RestartTask();
     engine::Task LoadGame(std::string room);
@@ -132,7 +160,9 @@ private:
     bool isSkipping_ = false;
     bool paused_ = false;
     bool storyStarted_ = false;
-    std::string player_;  // the loaded story's "PLAYER", read once per story
+    bool failed_ = false;    // the story raised an error and waits to be put back
+    bool lineHeld_ = false;  // a rewound line waits for ShowRewoundLine
+    std::string player_;     // the loaded story's "PLAYER", read once per story
 };
 
 }  // namespace Larkspur::Moonhollow

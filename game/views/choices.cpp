@@ -251,8 +251,9 @@ void Choices::OnUpdate() {
     const int count = int(StoryLink::ChoiceCount());
     if (count <= 0) return;
     const engine::Input& input = GetInput();
-    const bool up = input.GetKeyUp(engine::Key::Up) || input.GetKeyUp(engine::Key::PageUp);
-    const bool down = input.GetKeyUp(engine::Key::Down) || input.GetKeyUp(engine::Key::PageDown);
+    // Page Up and Page Down are the reader's steps back and forward, not moves in the list.
+    const bool up = input.GetKeyUp(engine::Key::Up);
+    const bool down = input.GetKeyUp(engine::Key::Down);
     const bool confirm = input.GetKeyUp(engine::Key::Return) || input.GetKeyUp(engine::Key::KeypadEnter);
     int digit = -1;
     for (int k = 0; k < 4 && digit < 0; ++k)

@@ -58,7 +58,8 @@ for (const line of run.stdout.split("\n").filter((l) => l.length > 0)) {
   }
 }
 const kinds = ["scene", "narrator", "player", "npc", "choices", "quiz", "chose", "music", "sound", "gameover", "title",
-               "journal", "map", "place", "interrupt", "minigame", "settings", "menu", "prompt", "ending"];
+               "journal", "map", "place", "interrupt", "minigame", "settings", "menu", "prompt", "ending", "back",
+               "forward"];
 let lastT = 0;
 for (const r of records) {
   check(typeof r.t === "number" && r.t >= lastT, `game time missing or going back: ${JSON.stringify(r)}`);
@@ -265,6 +266,28 @@ switch (kase) {
     const prefs = fs.existsSync(prefsFile) ? JSON.parse(fs.readFileSync(prefsFile, "utf8")) : {};
     check(prefs.FontSize === 24 && prefs.Width === 1600 && prefs.Height === 900 && Math.abs(prefs.MusicVolume - 0.4) < 1e-6,
           `preferences on disk: ${JSON.stringify(prefs)}`);
+    break;
+  }
+  case "back": {
+    // --back-at N,K: K lines back from the Nth, the same K forward, and otherwise
+    // the very record of a play without the steps (the game times shift by the
+    // frames the steps take).
+    if (args.includes("--story")) commonPrologue();
+    else check(run.status === 0, `exit status ${run.status}, stderr: ${run.stderr}`);
+    const at = args.indexOf("--back-at");
+    const [n, k] = args[at + 1].split(",").map(Number);
+    const plain = play(args.filter((a, i) => i !== at && i !== at + 1));
+    const text = (r) => r.narrator || r.interrupt || (r.player || r.npc || {}).text;
+    const untimed = (rs) => rs.filter((r) => !("back" in r) && !("forward" in r)).map(({ t, ...rest }) => rest);
+    const plainRecords = plain.stdout.split("\n").filter((l) => l.length > 0).map((l) => JSON.parse(l));
+    check(same(untimed(records), untimed(plainRecords)), "the record differs from a play without the steps");
+    const shown = lines.slice(0, n).map(text);
+    const back = records.filter((r) => "back" in r).map((r) => r.back);
+    const forward = records.filter((r) => "forward" in r).map((r) => r.forward);
+    check(same(back, shown.slice(n - 1 - k, n - 1).reverse()), `back through ${JSON.stringify(back)}`);
+    check(same(forward, shown.slice(n - k, n)), `forward through ${JSON.stringify(forward)}`);
+    before((r) => r === lines[n - 1], (r) => "back" in r, "the steps after the Nth line");
+    before((r) => "forward" in r, (r) => r === lines[n], "the next line after the steps");
     break;
   }
   case "switches": {

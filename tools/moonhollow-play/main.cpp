@@ -1,7 +1,7 @@
 // moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json]
 //                 [--choices I,J,...] [--max-minutes M] [--shots DIR] [--journal-at N]
 //                 [--duel-policy first|best]
-//                 [--save-at N] [--load-latest]
+//                 [--save-at N] [--load-latest] [--back-at N,K]
 //        moonhollow-play --monkey SEED [--steps N] [--protagonist P] [--window] [--trace]
 //
 // Plays the whole game from the start scene through the input layer, headless
@@ -35,7 +35,7 @@ int Usage() {
         "usage: moonhollow-play [--window] [--protagonist Pimsy|Ozenne] [--story FILE.json] "
         "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N] "
         "[--duel-policy first|best] [--save-at N] [--load-latest]\n"
-        "       [--settings KEY=VALUE,...] [--menu-at N]\n"
+        "       [--settings KEY=VALUE,...] [--menu-at N] [--back-at N,K]\n"
         "       moonhollow-play --monkey SEED [--steps N] [--protagonist Pimsy|Ozenne] [--window] [--trace]\n");
     return 2;
 }
@@ -136,6 +136,8 @@ int main(int argc, char** argv) {
             if (!ParseNumber(v, steps) || steps < 1) return Usage();
         } else if (a == "--menu-at") {
             if (!ParseInt(v, options.MenuAt) || options.MenuAt < 1) return Usage();
+        } else if (a == "--back-at") {
+            if (!Play::BackTour::Parse(v, options.BackAt, options.BackSteps)) return Usage();
         } else if (a == "--journal-at") {
             if (!ParseInt(v, options.JournalAt) || options.JournalAt < 1) return Usage();
         } else if (a == "--shots") {

@@ -71,6 +71,10 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
                           [this](const std::string& what) { Shot(what); }};
     if (!options_.Settings.empty()) settingsTour_ = std::make_unique<SettingsTour>(options_.Settings, hooks);
     if (options_.MenuAt > 0) menuTour_ = std::make_unique<MenuTour>(options_.MenuAt, hooks);
+    if (options_.BackAt > 0)
+        backTour_ = std::make_unique<BackTour>(options_.BackAt, options_.BackSteps,
+                                               BackTour::Hooks{[this](const std::string& body) { Emit(body); },
+                                                               [this](const std::string& what) { Shot(what); }});
 
     subscriptions_.Add(ConversationEvents::OnNarratorSpeech, this, 1,
                        [this](const std::string& line, const ConversationEvents::Tags&) {
@@ -142,6 +146,7 @@ void QaPlayer::Emit(const std::string& body) {
 }
 
 void QaPlayer::LineShown(const std::string& body) {
+    if (SteppingBack()) return;  // the tour writes its own record of each line it returns to
     Emit(body);
     ++linesShown_;
     lineWaiting_ = true;
@@ -172,6 +177,7 @@ void QaPlayer::WatchScenes() {
     std::string name = active ? active->Name() : std::string();
     if (name == scene_) return;
     scene_ = name;
+    if (SteppingBack()) return;  // the rooms stepped through, and back
     Emit(Record(json{{"scene", name}}));
     if (options_.UntilMinigame && (name == "Fizzlepop" || name == "Hexblast")) {
         Emit(Record(json{{"minigame", name}}));
@@ -196,6 +202,10 @@ void QaPlayer::WatchAudio() {
     if (!events) return;
     for (; audioSeen_ < events->size(); ++audioSeen_) {
         const auto& e = (*events)[audioSeen_];
+        if (SteppingBack()) {  // the music of the lines stepped through, back where it was at the end
+            if (e.Kind == engine::AudioEventKind::Play && e.Loop) music_ = e.Clip;
+            continue;
+        }
         if (e.Kind == engine::AudioEventKind::OneShot) {
             Emit(Record(json{{"sound", e.Clip}}));
         } else if (e.Kind == engine::AudioEventKind::Play && e.Loop && e.Clip != music_) {
@@ -287,6 +297,11 @@ void QaPlayer::Act() {
         return;
     }
     case Phase::Playing: {
+        if (SteppingBack()) {
+            backTour_->Act(Runtime(), *input_, Now());
+            lastProgress_ = Now();
+            return;
+        }
         if (controller && controller->IsSwitching()) return;
         if (hexblast_->Act(Runtime(), *input_, Now())) {
             lastProgress_ = Now();
@@ -319,6 +334,7 @@ void QaPlayer::Act() {
             if (conversation && !conversation->IsTyping() &&
                 Moonhollow::Conversation::timer >= Moonhollow::Conversation::INPUT_DEBOUNCE) {
                 if (ShotFirst("line")) return;
+                if (backTour_ && backTour_->Begin(linesShown_, *input_, Now())) return;
                 if (tour_ && tour_->Act(Runtime(), linesShown_, true, Now())) return;
                 if (SaveIfDue()) return;
                 if (menuTour_ && menuTour_->Act(Runtime(), linesShown_)) return;
@@ -374,7 +390,8 @@ PlayResult QaPlayer::Run() {
         }
         Act();
         for (const std::string* failure :
-             {settingsTour_ ? &settingsTour_->Failure() : nullptr, menuTour_ ? &menuTour_->Failure() : nullptr})
+             {settingsTour_ ? &settingsTour_->Failure() : nullptr, menuTour_ ? &menuTour_->Failure() : nullptr,
+              backTour_ ? &backTour_->Failure() : nullptr})
             if (failure && !failure->empty()) {
                 result.Reason = *failure;
                 return result;

@@ -2,6 +2,7 @@
 // A player that plays the whole game through the input layer, as a person at
 // the keyboard and mouse would, and writes what it sees as one JSON object per
 // line: scenes, lines, choices, quizzes, music and sounds.
+#include "back_tour.h"
 #include "engine/subscriptions.h"
 #include "journal_tour.h"
 #include "menu_tours.h"
@@ -37,6 +38,7 @@ struct PlayOptions {
     bool LoadLatest = false;              // start by loading the newest save from the title's Load screen
     SettingList Settings;                 // set through the settings screen before New
     int MenuAt = 0;                       // unfold the in-game menu after this many lines; 0: never
+    int BackAt = 0, BackSteps = 0;        // step back BackSteps lines after line BackAt, then forward; 0: never
 };
 
 struct PlayResult {
@@ -96,6 +98,9 @@ private:
     std::unique_ptr<JournalTour> tour_;
     std::unique_ptr<SettingsTour> settingsTour_;
     std::unique_ptr<MenuTour> menuTour_;
+    std::unique_ptr<BackTour> backTour_;
+    // The steps back and forward are on: what they show again is not recorded.
+    bool SteppingBack() const { return backTour_ && backTour_->Active(); }
     std::unique_ptr<MapTraveller> traveller_;
     std::unique_ptr<DuelPlayer> duel_;
     std::unique_ptr<HexblastPlayer> hexblast_;

@@ -50,9 +50,9 @@ protected:
         flow.Settle();
     }
     // Boots to the title and plays the fixture story to its first line.
-    void StartGame() {
+    void StartGame(const std::string& fixture = "pimsy") {
         flow.Boot();
-        flow.LoadStory("pimsy");
+        flow.LoadStory(fixture);
         flow.Driver().BeginOrRestart();
         flow.Settle();
         flow.Seconds(Larkspur::Moonhollow::Game::FIRST_LINE_DELAY + 0.5);

@@ -115,11 +115,11 @@ TEST_F(ChoicesTest, ArrowsMoveTheHighlightAndReturnConfirmsIt) {
     Key(engine::Key::Down);
     EXPECT_TRUE(Highlighted(1)) << "from no selection a step selects the first";
     Key(engine::Key::Down);
-    Key(engine::Key::PageDown);
+    Key(engine::Key::Down);
     EXPECT_TRUE(Highlighted(2)) << "the last one stays highlighted";
     EXPECT_FALSE(Highlighted(1));
     Key(engine::Key::Up);
-    Key(engine::Key::PageUp);
+    Key(engine::Key::Up);
     EXPECT_TRUE(Highlighted(1)) << "the first one stays highlighted";
     EXPECT_THAT(chosen, IsEmpty()) << "moving the highlight confirms nothing";
     Key(engine::Key::Down);

@@ -1,0 +1,34 @@
+// A short day for stepping back and forward: a prop, a character and their
+// expressions, a choice (one option breaks the story), a scene change with new
+// music, and a journal page that the characters talk over.
+INCLUDE include/world.ink
+VAR PLAYER = "Pimsy"
+VAR zero = 0
+
+-> bedroom
+
+=== bedroom ===
+The alarm rings.
+>>> show: lantern
+~ speaker = "Jory"
+~ speakerMood = "cheerful"
+>>> showactor: whoever
+Jory: Morning! #cheerful
+* Pimsy: Coming.
+    Jory: Good. #happy
+* Pimsy: Break something.
+    ~ temp broken = 1 / zero
+    Jory: Never shown. #happy
+- >>> hideactor: Nessa
+~ currentRoom = "Classroom"
+~ BackgroundMusicTrack = "AfternoonTheme"
+>>> changescene: 0
+-> classroom
+
+=== classroom ===
+Osric: Sit down, please. #stern
+~ JournalOpen = 1
+Osric: Look me up in your journal. #neutral
+~ JournalOpen = 0
+The lesson drags on.
+-> END
