@@ -179,7 +179,10 @@ bool Map::Available(const std::string& place) const {
     return p && p->Open.Evaluate(StoryMapFacts::Current());
 }
 
+void Map::OnDisable() { MapEvents::MapShown(false); }
+
 void Map::OnEnable() {
+    MapEvents::MapShown(true);
     const StoryMapFacts facts = StoryMapFacts::Current();
     const MapPlans* plans = LoadMapPlans();
     const MapPlan* plan = plans ? plans->Find(SceneName()) : nullptr;

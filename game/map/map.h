@@ -108,6 +108,7 @@ public:
 protected:
     virtual const char* SceneName() const = 0;
     void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
 
 private:

@@ -17,6 +17,10 @@ public:
 
     static inline engine::OwnedEvent<MapEvents, const std::string&, const engine::TextureRef&> OnShowConfirmation;
     static inline engine::OwnedEvent<MapEvents> OnHideConfirmation;
+    // A map came on screen (true) or went (false): the sidebar's reader buttons
+    // step aside from the places under them.
+    static inline engine::OwnedEvent<MapEvents, bool> OnMapShown;
+    static void MapShown(bool shown) { OnMapShown.Raise(shown); }
 
     // The confirmation screen (its opener and closer live with the screen openers).
     static constexpr const char* CONFIRMATION = "_MapConfirmation";

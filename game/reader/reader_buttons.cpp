@@ -6,9 +6,12 @@
 #include "events/audio_events.h"
 #include "events/menu_events.h"
 #include "events/ui_events.h"
+#include "map/map_events.h"
 #include "reader/auto_forward.h"
 #include "reader/history_log.h"
 #include "reader/rollback.h"
+
+#include <algorithm>
 
 namespace Larkspur::Moonhollow {
 
@@ -17,11 +20,6 @@ const auto HISTORY = engine::RegisterComponent<HistoryButton>("HistoryButton");
 const auto AUTO = engine::RegisterComponent<AutoForwardButton>("AutoForwardButton");
 const auto BACK = engine::RegisterComponent<RollbackButton>("RollbackButton");
 }  // namespace
-
-HistoryButton::HistoryButton() {
-    Subscribe(Events::UIEvents::OnShowSidebar, this, &HistoryButton::Show);
-    Subscribe(Events::UIEvents::OnHideSidebar, this, &HistoryButton::Hide);
-}
 
 void HistoryButton::OnCreate() {
     View::OnCreate();
@@ -37,16 +35,39 @@ SidebarFoldButton::SidebarFoldButton() {
     Subscribe(Events::UIEvents::OnHideSidebar, this, &SidebarFoldButton::SidebarHidden);
     Subscribe(Events::MenuEvents::OnExpand, this, &SidebarFoldButton::MenuUnfolded);
     Subscribe(Events::MenuEvents::OnCollapse, this, &SidebarFoldButton::MenuFolded);
+    Subscribe(MapEvents::OnMapShown, this, &SidebarFoldButton::MapShown);
 }
 
 void SidebarFoldButton::SidebarShown() {
     sidebarShown_ = true;
-    Show();
+    Refresh();
 }
 
 void SidebarFoldButton::SidebarHidden() {
     sidebarShown_ = false;
-    Hide();
+    Refresh();
+}
+
+void SidebarFoldButton::MenuUnfolded() {
+    menuUnfolded_ = true;
+    Refresh();
+}
+
+void SidebarFoldButton::MenuFolded() {
+    menuUnfolded_ = false;
+    Refresh();
+}
+
+void SidebarFoldButton::MapShown(bool shown) {
+    mapsUp_ = std::max(0, mapsUp_ + (shown ? 1 : -1));
+    Refresh();
+}
+
+void SidebarFoldButton::Refresh() {
+    if (sidebarShown_ && !menuUnfolded_ && mapsUp_ == 0)
+        Show();
+    else
+        Hide();
 }
 
 void AutoForwardButton::OnCreate() {

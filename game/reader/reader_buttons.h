@@ -4,18 +4,9 @@
 
 namespace Larkspur::Moonhollow {
 
-// Opens the log of the lines shown so far.
-class HistoryButton : public View {
-public:
-    HistoryButton();
-    void OnClick();
-
-protected:
-    void OnCreate() override;
-};
-
-// A sidebar button under the menu's fold: it shows and hides with the sidebar,
-// and steps aside while the in-game menu is unfolded, whose buttons take its place.
+// A reader button of the sidebar's column: it shows and hides with the sidebar,
+// and steps aside while the in-game menu is unfolded, whose buttons take its place,
+// and while a map is up, whose places lie under the column.
 class SidebarFoldButton : public View {
 public:
     SidebarFoldButton();
@@ -23,11 +14,23 @@ public:
 private:
     void SidebarShown();
     void SidebarHidden();
-    void MenuUnfolded() { Hide(); }
-    void MenuFolded() {
-        if (sidebarShown_) Show();
-    }
+    void MenuUnfolded();
+    void MenuFolded();
+    void MapShown(bool shown);
+    void Refresh();
+
     bool sidebarShown_ = true;
+    bool menuUnfolded_ = false;
+    int mapsUp_ = 0;  // the old map may go after the new one came, on a switch
+};
+
+// Opens the log of the lines shown so far.
+class HistoryButton : public SidebarFoldButton {
+public:
+    void OnClick();
+
+protected:
+    void OnCreate() override;
 };
 
 // Turns auto-forward on and off; its label says which.
