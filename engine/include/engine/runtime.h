@@ -83,6 +83,10 @@ public:
     void Run();
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const;
+    // Asked in the frame a quit comes in from the input (the window's close
+    // button): false keeps the game running, so it can ask the player first and
+    // call RequestQuit itself. RequestQuit is never asked; an empty guard clears it.
+    void SetQuitGuard(std::function<bool()> guard) { quitGuard_ = std::move(guard); }
     // Tells every component the application is quitting (OnQuit), then unloads every
     // scene. Runs once; the destructor calls it if nobody did.
     void Shutdown();
@@ -147,6 +151,7 @@ private:
     FrameHookId nextHookId_ = 1;
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    std::function<bool()> quitGuard_;
 };
 
 }  // namespace engine
