@@ -47,6 +47,9 @@ std::optional<SaveGameIndexEntry> AutoSave::Save(Moment moment) {
     Game* game = game_.Get();
     if (linesSinceSave_ == 0 || !StoryStatus::Current().Loaded || !game || !game->script() || game->isFinished())
         return std::nullopt;
+    // In a minigame the story stands on its directive: a save there would start the
+    // minigame's return anew. The choice before it is saved already.
+    if (game->currentLine().Verb == Data::DirectiveVerb::PlayMinigame) return std::nullopt;
     const std::string state = game->Save();
     if (state.empty()) return std::nullopt;
     SaveGameIndexEntry entry;
@@ -64,7 +67,7 @@ std::optional<SaveGameIndexEntry> AutoSave::Save(Moment moment) {
     engine::log::Info("Auto-saved to {}.", entry.FileName);
     if (moment == Moment::Quit) return entry;
     if (moment == Moment::Choice)
-        if (auto* shots = Utils::ScreenShotManager::Instance()) shots->TakeScreenshot(entry);
+        if (auto* shots = Utils::ScreenShotManager::Instance()) shots->TakeQuietScreenshot(entry);
     UIEvents::Confirm("Auto-saved");
     return entry;
 }

@@ -4,9 +4,7 @@
 
 namespace Larkspur::State {
 
-std::string RotatingSlots::FileName(int slot) const {
-    return std::string(prefix_) + std::to_string(slot) + ".sav";
-}
+std::string RotatingSlots::FileName(int slot) const { return std::string(prefix_) + std::to_string(slot) + ".sav"; }
 
 bool RotatingSlots::Holds(const SaveGameIndexEntry& entry) const {
     for (int slot = 1; slot <= count_; ++slot)
@@ -37,9 +35,12 @@ SaveGroup GroupOf(const SaveGameIndexEntry& entry) {
 
 std::string_view HeadingOf(SaveGroup group) {
     switch (group) {
-    case SaveGroup::Quick: return "Quick saves";
-    case SaveGroup::Auto: return "Auto-saves";
-    case SaveGroup::Saved: break;
+    case SaveGroup::Quick:
+        return "Quick saves";
+    case SaveGroup::Auto:
+        return "Auto-saves";
+    case SaveGroup::Saved:
+        break;
     }
     return "Saves";
 }

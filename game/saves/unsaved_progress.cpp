@@ -12,8 +12,7 @@ namespace Larkspur::Moonhollow {
 using namespace Events;
 
 namespace {
-const auto REGISTERED =
-    UnsavedProgress::RegisterFields(engine::RegisterComponent<UnsavedProgress>("UnsavedProgress"));
+const auto REGISTERED = UnsavedProgress::RegisterFields(engine::RegisterComponent<UnsavedProgress>("UnsavedProgress"));
 }
 
 UnsavedProgress::UnsavedProgress() {
