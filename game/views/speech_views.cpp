@@ -10,6 +10,7 @@
 #include "events/talker_events.h"
 #include "events/ui_events.h"
 #include "scenes/scene_controller.h"
+#include "settings/display_preferences.h"
 #include "views/text_typer.h"
 
 namespace Larkspur::Moonhollow {
@@ -97,7 +98,12 @@ void SpeechView::Hide() {
 }
 
 void SpeechView::OnUpdate() {
-    UpdateFontSize();
+    const int fontSize = Settings::DisplayPreferences::FontSize();
+    if (fontSize != appliedFontSize_ || engine::GameObject::HierarchyVersion() != fontSizeAppliedAt_) {
+        UpdateFontSize();
+        appliedFontSize_ = fontSize;
+        fontSizeAppliedAt_ = engine::GameObject::HierarchyVersion();
+    }
     // Not before the first step either: the line has not begun to appear yet.
     if (!startedBlinking && !(typer && typer->IsBusy())) {
         startedBlinking = true;

@@ -8,6 +8,7 @@
 #include "engine/handle.h"
 #include "views/view.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ protected:
     void OnUpdate() override;
     // Interrupt bubbles show their text at once and need no typer.
     virtual bool ExpectsTyper() const { return true; }
+
+private:
+    // The stored font size last put on the texts, and the hierarchy then: applied
+    // again only when either changed.
+    int appliedFontSize_ = -1;
+    std::uint64_t fontSizeAppliedAt_ = 0;
 };
 
 // The player's own lines, with the protagonist's portrait beside them.

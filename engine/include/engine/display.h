@@ -46,6 +46,9 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
     // The drawing the display now shows (null: none); a window's display controls its window.
     virtual void AttachRenderer(Renderer*) {}
+    // The last frame put no new pixels on screen (software drawing compares each frame
+    // with the one before): the frame loop may rest until input or a timer is due.
+    virtual bool LastFrameUnchanged() const { return false; }
     // Where the window is now, full screen or not; none without a window.
     virtual std::optional<DesktopRect> WindowPlacement() const { return std::nullopt; }
     // The usable area of each screen (without panels and docks); empty when not known.

@@ -157,6 +157,9 @@ class InputSource {
 public:
     virtual ~InputSource() = default;
     virtual void Poll(std::vector<InputEvent>& out) = 0;
+    // Returns when input arrives or after `seconds`, whichever is first (the frame
+    // loop's rest on a still screen). Input waiting is left for the next Poll.
+    virtual void WaitForInput(double seconds);
 };
 
 class Input {

@@ -160,6 +160,8 @@ public:
     using PicturesHook = std::function<void(const std::vector<std::string>& assetPaths)>;
     void SetPicturesHook(PicturesHook hook) { picturesHook_ = std::move(hook); }
 
+    // Loads or unloads asked for and not finished.
+    bool HasPendingOperations() const { return !pending_.empty(); }
     // Moves pending operations forward; called by the runtime at the start of each frame.
     void ProcessOperations();
     // Unloads every scene and the persistent holder now (shutdown, tests).

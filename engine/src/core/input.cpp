@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace engine {
+
+void InputSource::WaitForInput(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
 
 std::string_view KeyName(Key key) {
     static constexpr std::array<std::string_view, std::size_t(Key::Count)> NAMES = {

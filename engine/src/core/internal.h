@@ -98,6 +98,10 @@ struct Lifecycle {
     static void LeaveLiveLists(FrameLists& f, Component& c);
     static void OrderLiveList(Runtime& rt, LiveList& list);
     static void RemoveFromLists(FrameLists& f, Component& c);
+    // How long the frame loop may rest before something is due: 0 while anything
+    // waits on frames (tasks, starts, loads, destruction, physics), else the time to
+    // the next scheduled call or timed task wait (infinity: none).
+    static double SecondsOfRest(Runtime& rt);
 };
 
 struct TaskRecord {

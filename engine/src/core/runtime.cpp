@@ -4,6 +4,7 @@
 #include "engine/physics.h"
 #include "engine/scene_format.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -84,7 +85,9 @@ Physics2D& Runtime::Physics() {
 
 void Runtime::Run() {
     using Clock = std::chrono::steady_clock;
+    constexpr double STILL_BEFORE_REST = 0.25;  // seconds
     auto last = Clock::now();
+    auto lastChange = last;
     while (!QuitRequested()) {
         auto frameStart = Clock::now();
         float dt = options_.FixedFrameDuration.value_or(std::chrono::duration<float>(frameStart - last).count());
@@ -93,9 +96,20 @@ void Runtime::Run() {
         if (dt <= 0) dt = 1e-4f;
         Step(dt);
         int fps = display_->TargetFrameRate();
-        if (fps > 0 && !display_->VSync()) {
+        const double frame = fps > 0 && !display_->VSync() ? 1.0 / fps : 0.0;
+        // A screen still for a while and no input: rest until input comes or something is
+        // due, at most a longest frame so the clock keeps up with the wall. Motion slower
+        // than a pixel a frame still goes at the frame rate: a short pause is no stillness.
+        if (!display_->LastFrameUnchanged() || !events_.empty()) lastChange = frameStart;
+        double rest = 0;
+        if (std::chrono::duration<double>(frameStart - lastChange).count() >= STILL_BEFORE_REST)
+            rest = std::min(detail::Lifecycle::SecondsOfRest(*this), double(options_.MaxFrameDuration));
+        if (rest > frame) {
+            auto spent = std::chrono::duration<double>(Clock::now() - frameStart).count();
+            inputSource_->WaitForInput(rest - spent);
+        } else if (frame > 0) {
             auto target =
-                frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+                frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frame));
             std::this_thread::sleep_until(target);
         }
     }

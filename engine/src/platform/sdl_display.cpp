@@ -86,6 +86,10 @@ std::vector<DesktopRect> SdlDisplay::DesktopAreas() const {
     return out;
 }
 
+bool SdlDisplay::LastFrameUnchanged() const {
+    return renderer_ && renderer_->RedrawsOnlyChanges() && renderer_->RedrawnRegions().empty();
+}
+
 void SdlDisplay::AttachRenderer(Renderer* renderer) {
     renderer_ = renderer;
     window_ = renderer ? renderer->Window() : nullptr;

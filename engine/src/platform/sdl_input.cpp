@@ -277,6 +277,11 @@ void SdlInput::Poll(std::vector<InputEvent>& out) {
     while (SDL_PollEvent(&e)) Read(e, out);
 }
 
+void SdlInput::WaitForInput(double seconds) {
+    const int ms = static_cast<int>(seconds * 1000.0);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);  // leaves the event queued
+}
+
 void SdlInput::Read(const SDL_Event& e, std::vector<InputEvent>& out) {
     switch (e.type) {
     case SDL_WINDOWEVENT:

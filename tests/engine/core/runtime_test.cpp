@@ -75,3 +75,83 @@ TEST(RuntimeTest, RunStopsWhenQuitIsAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// A display whose frames never change, and input that records the loop's rests.
+class StillDisplay : public engine::HeadlessDisplay {
+public:
+    bool still = true;
+    bool LastFrameUnchanged() const override { return still; }
+};
+
+class RestingInput : public engine::InputSource {
+public:
+    std::vector<double>* rests = nullptr;
+    void Poll(std::vector<engine::InputEvent>&) override {}
+    void WaitForInput(double seconds) override {
+        rests->push_back(seconds);
+        InputSource::WaitForInput(seconds);
+    }
+};
+
+struct Rested {
+    std::int64_t frames = 0;
+    std::vector<double> rests;
+    double bellRungAt = -1;
+};
+
+class Bell : public engine::Component {
+public:
+    Rested* out = nullptr;
+    bool busyEveryFrame = false;
+
+protected:
+    void OnStart() override {
+        ScheduleOnce([this] { out->bellRungAt = GetTime().GameTime(); }, 0.6f);
+        if (busyEveryFrame) StartTask(Tick());
+    }
+    void OnUpdate() override {
+        if (GetTime().GameTime() >= 0.8) GetRuntime().GetDisplay().RequestQuit();
+    }
+
+private:
+    engine::Task Tick() {
+        for (;;) co_await engine::NextFrame();
+    }
+};
+
+// 0.8 s of game time at a 100 fps cap, timed by the wall clock.
+Rested RunLoop(bool still, bool busyEveryFrame) {
+    Rested r;
+    auto display = std::make_unique<StillDisplay>();
+    display->still = still;
+    display->SetTargetFrameRate(100);
+    display->SetVSync(false);
+    auto input = std::make_unique<RestingInput>();
+    input->rests = &r.rests;
+    engine::Runtime rt({}, std::move(display), std::move(input));
+    auto& bell = rt.Scenes().CreateScene("S").CreateObject("Bell").AddComponent<Bell>();
+    bell.out = &r;
+    bell.busyEveryFrame = busyEveryFrame;
+    rt.Run();
+    r.frames = rt.GetTime().FrameCount();
+    return r;
+}
+
+TEST(RuntimeTest, AStillScreenRestsUntilTheNextTimerAndBusyFramesDoNot) {
+    Rested still = RunLoop(true, false);
+    ASSERT_FALSE(still.rests.empty());
+    for (double s : still.rests) {
+        EXPECT_GT(s, 0.0);
+        EXPECT_LE(s, 0.1);  // never more than a longest frame
+    }
+    EXPECT_LT(still.frames, 50) << "80 frames without resting";
+    EXPECT_GE(still.bellRungAt, 0.6);
+    EXPECT_LT(still.bellRungAt, 0.63) << "a rest ends when a timer is due";
+
+    EXPECT_TRUE(RunLoop(false, false).rests.empty()) << "a changing screen paces by the frame cap";
+    EXPECT_TRUE(RunLoop(true, true).rests.empty()) << "a task waiting on frames keeps them coming";
+}
+
+}  // namespace

@@ -23,6 +23,7 @@ public:
     SdlDisplay& operator=(const SdlDisplay&) = delete;
     // The window and renderer it controls; until then it answers from the desktop.
     void AttachRenderer(Renderer* renderer) override;
+    bool LastFrameUnchanged() const override;
 
     std::vector<Resolution> SupportedResolutions() const override;
     Resolution CurrentResolution() const override;

@@ -21,6 +21,7 @@ public:
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
     void Poll(std::vector<InputEvent>& out) override;
+    void WaitForInput(double seconds) override;
 
 private:
     void Read(const SDL_Event& e, std::vector<InputEvent>& out);
