@@ -13,6 +13,7 @@ packages=(cmake ninja-build g++ pkg-config
           libbox2d-dev nlohmann-json3-dev libfmt-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core
+          fonts-opendyslexic speech-dispatcher  # the reading aids' font and voice (optional at run time)
           xvfb xauth xdotool   # the window tests, under a virtual display
           desktop-file-utils appstream  # the desktop entry and AppStream checks
           python3              # the include-order check

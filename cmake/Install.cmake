@@ -72,4 +72,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries' packages come from dpkg-shlibdeps; the fallback font is a recommendation.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")
+# The reading aids' dyslexia-friendly font and voice are read from the system when present.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-opendyslexic, speech-dispatcher")
 include(CPack)

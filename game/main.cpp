@@ -1,6 +1,7 @@
-// Moonhollow: opens the window at the stored resolution (full screen when
+// Moonhollow: opens the window at the stored size and place (full screen when
 // stored so), starts the sound, and runs the game from its start scene until
 // the player quits.
+#include "app/game_window.h"
 #include "app/launch.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics.h"
@@ -73,33 +74,22 @@ int main(int, char** argv) {
     options.AssetsRoot = assets;
     engine::Runtime runtime(options, std::make_unique<engine::SdlDisplay>(), std::make_unique<engine::SdlInput>());
 
-    // The stored size, never larger than the desktop.
-    const auto window = Larkspur::Moonhollow::Settings::StoredWindow(runtime.GetDisplay().CurrentResolution());
-
-    engine::GraphicsOptions g;
-    g.Window.Title = "Moonhollow";
-    g.Window.Width = window.Width;
-    g.Window.Height = window.Height;
-    g.Window.FullScreen = window.FullScreen;
-    g.Background = {0.05f, 0.04f, 0.12f, 1};
-    g.DefaultFont = "fonts/Andika-Regular";
+    // The stored size and place, never larger than the desktop nor off every screen.
+    const auto& display = runtime.GetDisplay();
+    const auto stored =
+        Larkspur::Moonhollow::Settings::StoredWindow(display.CurrentResolution(), display.DesktopAreas());
+    App::WindowRequest window;
+    window.Width = stored.Width;
+    window.Height = stored.Height;
+    window.FullScreen = stored.FullScreen;
+    window.X = stored.X;
+    window.Y = stored.Y;
     std::unique_ptr<engine::Graphics> graphics;
     try {
-        graphics = std::make_unique<engine::Graphics>(runtime, g);
+        graphics = App::OpenGameWindow(runtime, window);
     } catch (const std::exception& e) {
-        // No stored preference may keep the game from starting: try once more with
-        // the plain defaults before giving up.
-        engine::log::Warning("Cannot open the game's window as stored ({}x{}{}): {}. Trying 1280x720 in a window.",
-                             window.Width, window.Height, window.FullScreen ? ", full screen" : "", e.what());
-        g.Window.Width = 1280;
-        g.Window.Height = 720;
-        g.Window.FullScreen = false;
-        try {
-            graphics = std::make_unique<engine::Graphics>(runtime, g);
-        } catch (const std::exception& again) {
-            engine::log::Error("Cannot open the game's window: {}", again.what());
-            return 1;
-        }
+        engine::log::Error("Cannot open the game's window: {}", e.what());
+        return 1;
     }
     engine::AudioSystem audio(runtime, engine::CreateMixerDevice(assets));
     OpenSoundBehindTheLoadingScreen(runtime, *graphics, audio);

@@ -19,6 +19,33 @@ VAR Moxie = 1
 VAR nomination = ""
 // What Ozenne wrote back to her mother on the second night: "truth", "polite" or "".
 VAR letterBack = ""
+// How Ozenne answered her mother's first letter: "dutiful", "none" or "reread".
+VAR firstReply = ""
+// Which way she went down the tower on the first morning.
+VAR stairsWay = ""
+// Where she sat at the first dinner: "elowen", "jory", "lumo" or "team".
+VAR dinnerSeat = ""
+// The candidates' duty she took on the second afternoon.
+VAR dutyDone = ""
+// Where she sat in the first lesson: "nessa", "tavish" or "jory".
+VAR firstSeat = ""
+// What she wore to Lantern Night: "gown", "hat" or "uniform".
+VAR festivalDress = ""
+
+// How Ozenne answered Elowen on the first morning.
+VAR elowenMorning = ""
+// Her answer in the first lesson.
+VAR lectureAnswer = ""
+// What she said when Osric spoke of her mother's letter.
+VAR osricTalk = ""
+// Her partner in alchemy.
+VAR alchemyPartner = ""
+// Her answer about moonwater.
+VAR metalAnswer = ""
+// What she did after the spell defence.
+VAR afterDefence = ""
+// What she did about the fifth-years' bets.
+VAR whispers = ""
 
 -> start
 
@@ -42,16 +69,19 @@ Across the room, your roommate is ironing her prefect badge. Again.
 Her flowered straw hat hangs on its own peg, the brim perfectly level.
 Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
 * Ozenne: My apologies. He has my mother's appetite for other people's things.
+    ~ elowenMorning = "owl"
     Elowen: ...That was nearly a joke. Careful. #surprised
     Elowen: If you start making jokes, people will like you. Then where will I be? #neutral
     ~ Charm += 1
     ~ ElowenReputation += 1
 * Ozenne: You iron your badge, Elowen. It's metal.
+    ~ elowenMorning = "iron"
     Elowen: It's about respect. For the badge. Which you want. #angry
     Elowen: Or which your mother wants. I've never been clear which. #neutral
     ~ Moxie += 1
     ~ ElowenReputation -= 1
 * Ozenne: Good morning to you too.
+    ~ elowenMorning = "morning"
     Elowen: Yes. Good morning. Sorry. I'm not a morning person. #sad
     Ozenne: Nobody who irons at dawn is. #neutral #surprised
     Elowen: I iron at dawn because at dawn nobody watches. It's very peaceful. #sad
@@ -60,6 +90,7 @@ Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
 -> leave("Elowen") ->
 -> first_letter ->
 You pin up your hair, straighten a collar that was already straight, and go.
+-> tower_stairs ->
 -> day1_class
 
 === day1_class ===
@@ -78,6 +109,7 @@ There are three free seats, and one of them is next to Nessa.
     -> seat_jory
 
 = seat_nessa
+~ firstSeat = "nessa"
 -> enter("Nessa", "angry") ->
 ~ meet(Nessa)
 Nessa moves her notes, her pencils and her entire self one seat away.
@@ -89,10 +121,27 @@ Nessa: I had to rebuild it from the spar out. Over the summer. While you were ab
 The whole row goes quiet. Somebody's quill squeaks, and stops.
 ~ nessaevent += 1
 ~ Moxie += 1
--> leave("Nessa") ->
+* Ozenne: I'm sorry, Nessa. Properly sorry. Not Ashcombe sorry.
+    Nessa: What's the difference? #angry
+    Ozenne: Ashcombe sorry comes with a letter from my mother's lawyer. #sad #surprised
+    Nessa: ...Did it? Last year? Was that what that was? I used it to level a table leg. #surprised
+    For a moment her mouth nearly does something. Then she remembers to be furious.
+    ~ NessaReputation += 1
+* Ozenne: Let me help you rebuild it. I'm good with formulas.
+    Nessa: You're good with fire. That's the problem. #angry
+    Nessa: The left wing had a flux spring. It took me a month. It took you a second. #angry
+    Ozenne: Then I owe you twenty-nine days and twenty-three hours. #neutral #angry
+    Nessa: ...That's not how owing works. Write it down anyway. #neutral
+* Move your ink bottle to the far side of the desk and say nothing
+    You slide the ink bottle away, then the candle, then, after some thought, your own elbows.
+    Nessa watches every object go. When there is nothing left to burn near her, she sniffs.
+    Nessa: Better. #neutral
+    It is the first word she has said to you this year that isn't an accusation.
+- -> leave("Nessa") ->
 -> lecture
 
 = seat_tavish
+~ firstSeat = "tavish"
 -> enter("Tavish", "happy") ->
 ~ meet(Tavish)
 Tavish: Ashcombe! Pick a card. Any card. #happy
@@ -105,10 +154,24 @@ Ozenne: I'm sitting next to you, aren't I? That's the least Ashcombe thing I've 
 He spends the lecture teaching you to hide a card in a sleeve. You're appalling at it.
 ~ TavishReputation += 1
 ~ Smarts += 1
--> leave("Tavish") ->
+* Ozenne: Teach me properly. Slowly. I take notes.
+    Tavish: Notes. On cheating. You'd be the first person to revise for it. #surprised
+    You write CARD, SLEEVE, DON'T LOOK AT SLEEVE in your best hand. He reads it upside down.
+    Tavish: That's the whole art, Ashcombe. You've got it in three words. I needed three years. #happy
+* Ozenne: Ashcombes have a card trick too. Watch.
+    There is no Ashcombe card trick. You square his deck and hand it back, perfectly.
+    Tavish: ...What was the trick? #surprised
+    Ozenne: That you expected one. #neutral #surprised
+    He laughs so loudly that Osric stops mid-treaty and looks over his spectacles at you both.
+* Confiscate the deck, the way a prefect would
+    You hold out your hand. He puts the deck in it, meekly. It is not a deck. It is a biscuit.
+    Tavish: The cards are in your pocket. Have been since you sat down. #happy
+    They are. You have no idea how. You give them back under the desk, a little impressed.
+- -> leave("Tavish") ->
 -> nessa_passes
 
 = seat_jory
+~ firstSeat = "jory"
 -> enter("Jory", "happy") ->
 ~ meet(Jory)
 Jory: Ozenne! Sandwich? It's cheese. And a bit of jam. Don't ask. #happy
@@ -120,7 +183,19 @@ Jory: There's an eel fork? There's an EEL fork? I have so many questions. #surpr
 He asks all of them, in a whisper, through the entire lecture. You answer most of them.
 ~ JoryReputation += 1
 ~ Charm += 1
--> leave("Jory") ->
+* Ozenne: Yes, Jory. There is also a fork for snails.
+    Jory: Snails. SNAILS. Is there a spoon for soup made of snails? Don't tell me. Tell me. #surprised
+    There is. You draw it for him in the margin. He copies it out and puts a face on it.
+* Ozenne: Ask me at lunch. Osric is looking.
+    Jory: Osric is always looking. He's got eyes in his beard. #happy
+    Osric is, in fact, looking. He looks for a long time, and then, very slightly, winks.
+    Jory goes scarlet and does not ask another question for nearly four minutes. A record.
+* Ozenne: Tell me about the inch instead.
+    Jory: It went mostly to my feet. My shoes are a tragedy. My ankles are on show. Look. #sad
+    You look. His ankles are indeed on show, in odd socks, one with a fish on it.
+    Ozenne: I think they're very handsome ankles. #neutral #happy
+    Jory: Nobody's ever said that. I'll put it on my gravestone. #happy
+- -> leave("Jory") ->
 -> nessa_passes
 
 = nessa_passes
@@ -139,40 +214,71 @@ Osric: The Owl War. Forty years of feathers. Ended by a treaty. #neutral
 Osric: Ozenne, I believe your family had something to do with it. #happy
 Quiz: Which treaty ended the Owl War?
 * The Ashcombe Accord
+    ~ lectureAnswer = "accord"
     Osric: Correct. Your ancestor, Lord Ashcombe. Your mother will be pleased. #happy
     Osric: He signed it with a quill made from a feather the owls gave him. As a joke. #happy
     Ozenne: My mother is always pleased in theory. #neutral #happy
+    Osric: In practice, I find, pleasure is a thing one has to be present for. #neutral
+    You write that down in the margin, and then, because it feels like treason, rub it out.
     ~ Smarts += 1
     ~ OsricReputation += 1
 * The Treaty of Feathers
+    ~ lectureAnswer = "feathers"
     Osric: A lovely name. Also a hat shop in town. No. #sad
     Somebody at the back snorts. It is Jory. It is always Jory.
+    Osric: Though the hat shop does sell a very fine owl-proof bonnet. I own two. #happy
+    You have never got a date wrong before. It feels oddly like taking off a tight shoe.
 * Nobody remembers
+    ~ lectureAnswer = "nobody"
     Osric: The owls remember. They remember everything. Sit up. #angry
+    In the rafters, the oldest owl opens one eye and fixes it on you, unblinking.
+    Osric: He was there, you know. He signed it too. With a foot. Apologise to him later. #neutral
+    You apologise to the owl after the lecture. It accepts, with an air of great forgiveness.
     ~ Moxie += 1
 - >>> hide: scroll
+{ firstSeat:
+- "nessa":
+    Nessa has spent the whole lecture drawing springs in the margin, each one tighter.
+    The last one she draws is broken, its two ends curling away. She rubs it out, hard.
+- "tavish":
+    Tavish has a card in his sleeve at last. It is yours. He took it while you were answering.
+    He gives it back with a bow. It is the queen. It has a tiny owl drawn on it now.
+- "jory":
+    Jory's notes are one word long. The word is EEL. It is underlined three times.
+    He shows you. He is very proud. You find, to your surprise, that so are you.
+}
 Osric: Free afternoon. Use it wisely. Or at least use it. #happy
 Osric: Ozenne. A moment, please. #neutral
 The others clatter out. Osric waits until the door has stopped swinging.
 Osric: Your mother has written to me. About the nomination. At length. #neutral #mood: sad
 + Ozenne: I'm sorry. She writes to everyone at length.
+    ~ osricTalk = "sorry"
     Osric: She wrote to me when you were born. Nine pages. All about the nose. #happy
     Osric: It was, I am bound to say, a very good nose. It still is. #happy
+    Ozenne: Nine pages. She only ever sends me one. #neutral #happy
+    Osric: Then you have been promoted beyond explanation. That is a kind of trust. #happy
     ~ Charm += 1
     ~ OsricReputation += 1
 + Ozenne: Whatever she said, I'm sure I'll live up to it.
+    ~ osricTalk = "liveup"
     Osric: That is what worries me. #sad
     Osric: Living up to a letter is a lonely business. Letters never come to dinner. #neutral
+    Ozenne: Mine do. She sends them to arrive at dinner. The owl knows the time. #neutral #sad
+    Osric: Then we must find you better company than owls. This school has plenty. #sad
     ~ Moxie += 1
 + Ozenne: Do I have to run?
+    ~ osricTalk = "run"
     Osric: Nobody has to do anything here, except arrive on time. #neutral
     Osric: And even that, Elowen would tell you, is more of an aspiration for some. #happy
+    Ozenne: Then I'll think about it. I have never been allowed to think about it. #surprised #neutral
+    Osric: Think slowly. Lantern Night is in three days. Most good thinking takes four. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 - Osric: A second year has the run of the place. Courtyard, gardens, overlook. #neutral
 Osric: Everywhere except the workshop, in your case. Nessa was most firm. #happy
 Osric: Go and find out what you like, Ozenne. It may surprise you both. #happy
 -> leave("Osric") ->
+-> portrait_gallery ->
 >>> sound: bell
 ~ clock("Afternoon")
 The afternoon is yours. For once, nobody has planned it for you.
@@ -205,8 +311,12 @@ Where will you sit, now that everyone is watching?
     Elowen: ...Your family does everything by owl, doesn't it. #neutral
     Elowen: My family does everything by shouting up the stairs. It's quicker. #neutral
     Ozenne: It sounds lovely. #sad #surprised
+    Elowen: It's a bakery. Above the shop. Everything smells of bread and nobody whispers. #happy
+    Elowen: My dad thinks a prefect is a kind of pastry. I've stopped correcting him. #happy
+    You both look at the roast potatoes, and for a moment neither of you is a candidate.
     ~ ElowenReputation += 1
     ~ Charm += 1
+    ~ dinnerSeat = "elowen"
     -> leave("Elowen") ->
 * With Jory, who has built a tower of potatoes
     -> enter("Jory", "happy") ->
@@ -216,8 +326,12 @@ Where will you sit, now that everyone is watching?
     Jory: Future head prefect! Can I have a badge? I'll iron it. #happy
     Ozenne: You can have a potato. That's my first official act. #neutral #happy
     Jory: I'll treasure it. I'll treasure it for about a minute and then I'll eat it. #happy
+    He eats it in forty seconds. Then he lays his napkin over the plate, like a little grave.
+    Jory: Here lies the first official act. It was delicious. It will be missed. #sad
+    Ozenne: I'll see that it's remembered in the minutes. #neutral #happy
     ~ JoryReputation += 1
     ~ Charm += 1
+    ~ dinnerSeat = "jory"
     -> leave("Jory") ->
 * With the quiet student sharing bread with a moth
     -> enter("Lumo", "surprised") ->
@@ -226,6 +340,10 @@ Where will you sit, now that everyone is watching?
     Lumo: This is Duchess. She doesn't care who's head prefect. #happy
     Ozenne: I'd like her to run my campaign. #happy #happy
     Lumo: She'd be good at it. She only ever says one thing, and everyone listens. #happy
+    Ozenne: What does she say? #surprised #happy
+    Lumo: Nothing. She just sits very still on the thing that matters. It works every time. #happy
+    Duchess walks along the rim of your plate and stops on the only potato without gravy.
+    ~ dinnerSeat = "lumo"
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
@@ -236,12 +354,17 @@ Where will you sit, now that everyone is watching?
     Ozenne: That's the most restful thing anyone's said to me all year. #happy #happy
     Quenby: Have a potato. Potatoes don't care about your surname either. #happy
     The skyball team argue whether a potato is a vegetable or a weapon. Both, they decide.
+    Quenby: Do you run, Ashcombe? You've got the legs. You've just never used them for fun. #neutral
+    Ozenne: Ashcombes don't run. We arrive. Slightly early, and out of breath. #neutral #happy
+    Quenby: Come to the field sometime and arrive fast. I'll time you. #happy
+    ~ dinnerSeat = "team"
     ~ QuenbyReputation += 1
     ~ Fitness += 1
     -> leave("Quenby") ->
 - >>> hide: pie
 Pudding is treacle. You take one spoonful, like a lady, and then four more.
 -> first_years_ask ->
+-> evening_stairs ->
 ~ clock("Evening")
 The evening is free. Curfew is at ten, and your roommate counts.
 -> open_map
@@ -262,6 +385,7 @@ You open your journal, as you have every night since you were seven.
 You write down the day. It is more interesting than usual.
 -> open_index ->
 So many names. Mother only ever asks about one, and it is yours.
+-> day_one_pages ->
 Elowen: Are you writing about me? You are. I can hear the pencil judging me. #angry
 You cover the page with your hand, which only makes it worse.
 -> close_index ->
@@ -277,6 +401,8 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
     ~ ElowenReputation += 2
     ~ showSpeaker = 0
     You lie awake a long time, listening to her breathe.
+    You try to answer her question in your head. Cake comes to mind first. That's a start.
+    Then the lake from the overlook, and a glider that flies, and nobody watching you eat.
     At some point she whispers, I don't know either. Not really. Then she's asleep.
 * Ozenne: I'm an Ashcombe. Wanting doesn't come into it.
     Elowen: Right. Well. Goodnight, Ashcombe. #angry
@@ -285,6 +411,8 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
     ~ showSpeaker = 0
     She turns to the wall. You stare at the ceiling.
     The ceiling has a crack in it shaped like a question mark. It has always been there.
+    You used to think it was a hook. Tonight it is very clearly a question mark.
+    You turn on your side so you don't have to look at it. It is still there in the dark.
 * Slip out to the tower garden instead of answering
     Ozenne: I need some air. Don't count me. #neutral #surprised
     Elowen: I'm always counting. #angry
@@ -294,6 +422,9 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
     You climb to the garden. Lumo is there, humming to the moonflowers.
     Neither of you says a word. You go back down before midnight.
     A moth lands on your hand and stays there the whole time. Lumo smiles at it, and at you.
+    The whole valley is asleep below, the lake a dark coin, the town a scatter of sparks.
+    Nobody up here wants anything from you. You hadn't known there was such a place.
+    On the stairs down you count the steps. One hundred and four. You'll remember that.
 - -> next_day ->
 -> day2_morning
 
@@ -315,15 +446,21 @@ She sees you in the mirror and freezes.
     Elowen: ...That's good. That's really good. Why are you helping me? #surprised
     Elowen: We're rivals. I looked it up. Rivals don't help. #surprised
     Ozenne: I have no idea. Don't tell my mother. #neutral #surprised
+    Elowen: Fellow students. I believe in this school. ...Oh. Oh, that's much better. #happy
+    She says it three more times, each a little louder, until the mirror fogs.
     ~ ElowenReputation += 2
     ~ Smarts += 1
 + Ozenne: You believe in rules? Nobody would have guessed.
     Elowen: Oh, shut up. ...Was that a joke? Was I just part of a joke? #angry
     Elowen: I was. I was part of a joke. That's never happened before. I hate it. #surprised
+    She throws a sock at you. It is folded, even in flight. It hits you squarely on the nose.
+    Elowen: Rule twelve. No socks thrown in the dormitory. I'll report myself later. #angry
     ~ Moxie += 1
 + Pretend to be asleep
     You close your eyes. She goes on practising, softer, almost fondly.
     Fellow students, she tells the mirror. I believe in this school. It taught me to be early.
+    Then, very quietly, she says your name to the mirror, and a word you don't quite catch.
+    It might be rival. It might be friend. She says it the way one tries on a hat.
     ~ ElowenReputation += 1
 - { curfewBreaks >= 1:
     Elowen: And you were out past ten. I counted. I haven't told anyone. I won't. #neutral
@@ -333,8 +470,13 @@ She sees you in the mirror and freezes.
 }
 -> leave("Elowen") ->
 -> breakfast_raven ->
+-> day2_defence ->
+-> day2_alchemy
+
+// Second years have alchemy after the spell defence, in the late morning.
+=== day2_alchemy ===
 -> go("Classroom", 1) ->
-The lecture hall has become a laboratory. Somewhere, something hisses.
+You arrive with singed cuffs. The lecture hall has become a laboratory. Something hisses.
 >>> show: cauldron
 >>> sound: bubble
 -> enter("Vells", "neutral") ->
@@ -343,10 +485,13 @@ Vells: Ashcombe. Top marks last year. Don't get comfortable. #neutral
 Vells: Pairs. The Moonwater Tincture. Fail and I'll know. #neutral
 Choose a partner before Vells chooses one for you.
 * Partner with Jory, who is already sweating
+    ~ alchemyPartner = "jory"
     -> partner_jory
 * Partner with Lumo, who is holding the moonwater very carefully
+    ~ alchemyPartner = "lumo"
     -> partner_lumo
 * Partner with Nessa, who is alone at the back
+    ~ alchemyPartner = "nessa"
     -> partner_nessa
 
 = partner_jory
@@ -358,6 +503,9 @@ Jory: I'm going to fail. I'm going to fail so hard it becomes famous. #sad #mood
 Ozenne: Not on my bench. Hold the flask. I'll talk you through it. #neutral #surprised
 Jory holds the flask. You talk. Somewhere in the middle his hands stop shaking.
 Jory: Oh. Oh! It's just cooking. It's just angry cooking. I can do angry cooking. #happy
+Jory: My gran makes jam like this. Stir, shout, stir. She's never failed an exam in her life. #happy
+Ozenne: Has she ever taken one? #neutral #happy
+Jory: No. That's the secret. I'm telling Vells. #happy
 ~ JoryReputation += 2
 ~ joryevent += 1
 ~ joryTutored = 1
@@ -372,6 +520,9 @@ Jory: Oh. Oh! It's just cooking. It's just angry cooking. I can do angry cooking
 Lumo: I'll pour. You measure. You look like someone who measures. #happy
 Lumo pours the moonwater so slowly that it seems to think about each drop.
 Ozenne: I measure everything. It's a curse. #neutral #happy
+Lumo: It's not a curse. It's a kind of listening. You listen with a ruler. #happy
+Lumo: I listen with my hands. The moonwater likes being listened to. Watch. #neutral
+The liquid goes still as a pond under their fingers, and then, very slowly, silver.
 ~ lumoevent += 1
 ~ LumoReputation += 1
 -> leave("Lumo") ->
@@ -393,6 +544,8 @@ Ozenne: I measure everything. It's a curse. #neutral #happy
     Vells: No. #neutral
     Nessa: ...Don't touch the burner. #angry
     She chalks a line down the middle of the bench. Your side. Her side. The burner is hers.
+    Halfway through, her side runs short of salt. Yours has plenty. You push it over the line.
+    Nessa looks at the salt, then at you, then takes it without a word. It is a word, though.
 }
 ~ Skills += 1
 -> leave("Nessa") ->
@@ -402,18 +555,27 @@ Ozenne: I measure everything. It's a curse. #neutral #happy
 Vells: Before anyone lights anything. A question. #neutral
 Quiz: Which metal must never touch moonwater?
 * Iron
+    ~ metalAnswer = "iron"
     Vells: Correct. It sulks. Then it explodes. #happy
     Vells: Top marks last year, top marks this. I shall have to find harder questions. Tiresome. #neutral
+    Vells: For the record, Ashcombe, your mother said gold. Thirty years ago. In this room. #neutral
+    You have never heard of your mother being wrong. You keep the fact like a pressed flower.
     ~ Smarts += 1
     ~ VellsReputation += 2
 * Silver
+    ~ metalAnswer = "silver"
     Vells: Silver loves moonwater. They're practically married. #angry
     >>> sound: crash
     Someone at the next bench proves the point with an iron spoon.
     Vells: And that, Ashcombe, is what silver does NOT do. Sit down and watch it burn. #angry
+    You sit down. It is the first wrong answer you have given in this room in a year.
+    The whole bench waits for you to mind. You find, mostly, that you don't.
 * Gold
+    ~ metalAnswer = "gold"
     Vells: Gold doesn't care about anything. Unlike me. Wrong. #angry
     Vells: Your mother said gold, too. Thirty years ago. Some things are inherited. #neutral
+    Ozenne: My mother was wrong? In alchemy? #surprised #neutral
+    Vells: Your mother was wrong about many things. Gold was the least of them. Stir. #neutral
     ~ Moxie += 1
 - >>> sound: chime
 Your tincture turns the exact silver of a winter morning. Vells stops. Stares.
@@ -421,16 +583,21 @@ Vells: Adequate. #happy
 ~ VellsComments3 = "Called your Moonwater Tincture adequate. From Vells, a medal."
 >>> hide: cauldron
 -> leave("Vells") ->
+-> tincture_left ->
 ~ clock("Afternoon")
--> day2_defence
+-> candidates_duty ->
+The rest of the afternoon is free. Your arms are still not.
+-> open_map
 
+// Ferrin takes the second years at dawn, before the first years are awake to watch.
 === day2_defence ===
 -> go("ExerciseRoom", 0) ->
 The exercise room has been cleared. Something near the ceiling crackles.
 >>> sound: whistle
 -> enter("Ferrin", "happy") ->
 ~ meet(Ferrin)
-Ferrin: ASHCOMBE! Top of the class in everything except THIS! #happy #mood: angry
+Ferrin: ASHCOMBE! Straight from breakfast! Best time for comets! Nobody's awake! #happy
+Ferrin: Top of the class in everything except THIS! #happy #mood: angry
 Ferrin: Comets! Three spells! Match them! Mind your mana! #happy
 * Ozenne: Last year I hit the ceiling. Twice.
     Ferrin: And the ceiling deserved it! Again! #happy
@@ -453,12 +620,12 @@ The air smells of struck matches. Your hair has come entirely undone.
 ~ ferrinevent += 1
 -> after_defence ->
 -> leave("Ferrin") ->
-The rest of the afternoon is free. Your arms are not.
--> open_map
+->->
 
 === day2_dinner ===
 -> go("DiningHall", 1) ->
 Dinner is stew. Half the hall is discussing the nomination, badly, behind napkins.
+-> last_nights_seat ->
 {
 - quenbyevent >= 2:
     -> enter("Quenby", "sad") ->
@@ -497,6 +664,8 @@ Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happ
     You laugh. Out loud. In public. Your mother, somewhere, feels a chill.
     Tavish: That's one biscuit. I'll frame it. #happy
     Half the hall has turned to stare. An Ashcombe, laughing. You don't stop.
+    Ozenne: What happened to the bishop? #happy #happy
+    Tavish: He took holy orders. From the goose. It's a long story. Second biscuit. #happy
     ~ TavishReputation += 2
     ~ Charm += 1
 * Ozenne: I'll take that bet. I have a very serious face.
@@ -505,6 +674,8 @@ Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happ
     That one nearly gets you. You bite the inside of your cheek until the pudding comes.
     Tavish: Unbeatable. Terrifying. Marry me. Joking. Mostly. #surprised
     Tavish: One day I'll crack you, Ashcombe. I'm a patient man. I'm not, actually. #happy
+    Ozenne: You owe me a biscuit. #neutral #happy
+    He slides it across the table with a bow. It has been drawn on. It is a very small goose.
     ~ TavishReputation += 1
     ~ Moxie += 1
 - -> leave("Tavish") ->
@@ -522,9 +693,13 @@ The tower room is cold. The owl is waiting, with another letter.
 * Burn it in the candle
     The cream paper curls and blackens. It smells like money.
     You open the window and let the ash go. The owl watches, deeply offended.
+    The ash drifts down the tower, over the courtyard, and out towards the lake.
+    You wait to feel terrible. You feel, mostly, warm. The candle was quite close.
     ~ Moxie += 2
 * Write back, politely, and say nothing at all
     Ozenne: Dear Mother. The weather is fine. I remember who I am. Mostly. #neutral
+    You look at the word mostly for a long time. Then you leave it in. Let her find it.
+    The owl takes the letter in its beak with a look that says it will not be reading it.
     ~ letterBack = "polite"
     ~ Charm += 1
 * Write back and tell her the truth (Moxie 3)
@@ -532,6 +707,8 @@ The tower room is cold. The owl is waiting, with another letter.
 * Fold it into your journal
     -> open_page("Elowen") ->
     You tuck it behind the page where you wrote about Elowen. You don't know why.
+    Perhaps because Elowen is the only person in the school who wants the same thing.
+    Or wants it for herself, which is different, and which you envy more than you can say.
     -> close_page ->
     ~ Smarts += 1
 - -> after_letter
@@ -568,6 +745,8 @@ The tower room is cold. The owl is waiting, with another letter.
     ~ TavishReputation += 1
     ~ TavishComments3 = "Sent a drawing of your owl up to the tower window."
 }
+-> duty_remembered ->
+-> day_two_pages ->
 You fall asleep counting lanterns you haven't lit yet.
 -> next_day ->
 -> day3_morning
@@ -584,10 +763,15 @@ Elowen: Because later I might not mean it. #sad
 + Ozenne: No hard feelings. I mean it now, and I'll mean it later.
     Elowen: ...Right. Good. Thank you. #happy
     Elowen: I practised saying it in the mirror. You weren't meant to say it back. #surprised
+    Elowen: Now I don't know what to do with my face. It's doing something. Is it smiling? #surprised
+    Ozenne: A little. It suits you. Don't tell the rules. #happy #happy
     ~ ElowenReputation += 1
 + Ozenne: Noted. I'll save my hard feelings for my mother.
     Elowen: That's fair. She does sound like a lot. #surprised
     Elowen: My mum sent me a cake. It says GOOD LUCK in icing. And ELEANOR. Not my name. #happy
+    Elowen: Eleanor is my cousin. She's running for nothing. She just gets cakes. #neutral
+    Ozenne: Can I have a slice of Eleanor? #neutral #happy
+    Elowen: ...Yes. Take the bit with the first E. It's the thickest. #happy
     ~ Moxie += 1
 - -> leave("Elowen") ->
 -> candidates_interview ->
@@ -612,13 +796,22 @@ The owl swoops down among the toast racks. A third letter. The shortest yet.
     You fold the letter very small, until it is almost nothing.
     You think of her carriage on the hill, the lamps lit, the driver told to wait.
     She has never once come to see a lantern. She has come to see a result.
+    { firstReply == "none":
+        She will mention the owl you sent back empty. She will mention it in front of people.
+    - else:
+        You wonder whether she will stay in the carriage, or walk down, or simply send word.
+    }
     ~ Moxie += 1
 + Ozenne: Then she'll see something worth watching.
     You put the letter in your pocket, next to your heart, which is unhelpfully loud.
     Whatever you do tonight, you decide, you will do it so that she has to look.
     Not the Ashcombe way. Your way. You don't know yet what that is. You have until dinner.
+    { firstReply == "reread":
+        You take out her first letter too, the one with the dark ink on Mother. Two, now.
+    }
     ~ Charm += 1
-- ~ clock("Afternoon")
+- -> festival_dress ->
+~ clock("Afternoon")
 The last free afternoon. The store has opened, and Osric's door is ajar.
 -> open_map
 
@@ -634,13 +827,22 @@ Osric: Footnote is asleep on the bookcase. Try not to wake him. He has opinions.
 Quiz: What is a head prefect for?
 * To keep the rules
     Osric: Elowen said the same. Word for word, very nearly. The rules are glad of you both. #neutral
+    Osric: Though she then spent four minutes on which rules. You spent none. Interesting. #neutral
+    Ozenne: Is that good? #surprised #neutral
+    Osric: It is interesting. I am too old to know the difference before tea. #happy
     ~ Smarts += 1
 * To look after the people the rules forget
     Osric: Hm. Yes. That is the answer I hoped somebody would give. #happy
+    Osric: Which people, Ozenne? Quickly, without thinking. #neutral
+    Ozenne: The ones who sit at the back. And the ones who sit alone at the front. #neutral #happy
+    Footnote opens an eye on the bookcase and makes a low, approving click.
     ~ OsricReputation += 1
     ~ Charm += 1
 * To make one's family proud
     Osric: That is what a family is for, I think, not a prefect. But thank you for honesty. #sad
+    Osric: Your mother gave that answer too. In this chair. I gave her the badge. #neutral
+    Osric: I have wondered since whether I did her a kindness. I still do not know. #sad
+    You look at the chair. It is very hard and very old. It has held a great many Ashcombes.
     ~ Moxie += 1
 - Osric: The second question. If the badge were yours, what would you change first? #neutral
 -> interview_change ->
@@ -692,31 +894,43 @@ The owl is still on the sill, waiting for a reply. It has been trained to wait.
 * Write back at once, as you always do
     Dear Mother. I shall. I shall. I am. Your daughter. Four lines. Always four lines.
     The owl takes it and leaves without looking back. It knows the way better than you do.
+    You watch it go until it is a speck over the lake, carrying four lines and no news.
+    Last year you wrote the same four lines every week. She never once wrote back about them.
     ~ Smarts += 1
+    ~ firstReply = "dutiful"
 * Send the owl away with nothing
     You open the window and wave. The owl stares at you for a long moment, scandalised.
     Then it goes. It will tell her. Owls always tell. You mind less than usual.
+    You sit on the bed with the window open and your heart going like a drum.
+    It is the first letter of hers you have ever left unanswered. The sky does not fall in.
     ~ Moxie += 1
+    ~ firstReply = "none"
 * Read the letter again, slowly, looking for anything else
     There is nothing else. There never is. Just the three instructions and the star seal.
     But the ink on the last word, Mother, is darker, as if the pen had stopped there to think.
     You put it in your journal. You don't know why. It isn't a sentimental letter.
+    Perhaps she paused to write something else. Perhaps she paused because the pen was dry.
+    You will never know, and she would never say. Ashcombes are not a family for footnotes.
     ~ Charm += 1
+    ~ firstReply = "reread"
 - ->->
 
 // The hall talks about the nomination behind its napkins.
 === hall_whispers ===
 Two tables away, the fifth-years are openly taking bets. Elowen, two to one. You, evens.
 * Go over and place a bet on Elowen
+    ~ whispers = "bet"
     The fifth-years fall silent as you put down a coin. On Elowen. To win.
     Nobody knows what to say. Somebody writes it down. By breakfast, the whole school knows.
     ~ ElowenReputation += 1
     ~ Moxie += 1
 * Ignore them with great dignity
+    ~ whispers = "ignore"
     You eat your pudding as if bets, fifth-years and the very concept of odds did not exist.
     It is a skill you learned at eight, at your grandmother's table. It has never failed you.
     It is also, you notice, very lonely. The pudding doesn't help. It's good pudding, though.
 * Ask Tavish what the real odds are
+    ~ whispers = "odds"
     Tavish, from across the hall, holds up two fingers, then one, then shrugs enormously.
     Then he mouths something. It might be YOU'LL WIN. It might be YOUR HAIR'S ON FIRE.
     You check your hair. It isn't. You decide to take the first one.
@@ -727,6 +941,7 @@ Two tables away, the fifth-years are openly taking bets. Elowen, two to one. You
 === after_defence ===
 Ferrin: Right! Nets away, wands away, faces away from the ceiling! #happy
 * Ask Ferrin what you do wrong
+    ~ afterDefence = "ask"
     Ferrin: Wrong? Nothing! You think first. Comets don't wait for thinking! #happy
     Ferrin: Your mother was the same. Top of everything. Couldn't hit a comet with a barn. #happy
     Ozenne: You taught my mother? #surprised #happy
@@ -735,6 +950,7 @@ Ferrin: Right! Nets away, wands away, faces away from the ceiling! #happy
     ~ FerrinReputation += 1
     ~ Moxie += 1
 * Practise alone until you hit the chalk mark (Skills 4)
+    ~ afterDefence = "practise"
     { Skills >= 4:
         On the third try the spell hits the mark dead centre. Frost blooms across the wall.
         Ferrin: ASHCOMBE! You stopped aiming and just DID it! I saw! Everyone saw! #surprised
@@ -745,6 +961,7 @@ Ferrin: Right! Nets away, wands away, faces away from the ceiling! #happy
         Ferrin: Tomorrow! The mark will still be there! That's the thing about marks! #happy
     }
 * Leave before anyone can talk to you about the nomination
+    ~ afterDefence = "leave"
     You slip out of the side door and along the cloister, where nobody goes.
     Two first-years are whispering about you by the well. Ashcombe this, Elowen that.
     One of them says she'd vote for whoever lets them keep the rec room open late.
@@ -782,6 +999,7 @@ Jory: I'm voting for you. I know it's not a vote. I'm voting anyway. #happy
 ->->
 
 === day3_nomination ===
+-> speech_prep ->
 -> go("DiningHall", 1) ->
 The dining hall is hung with paper lanterns. Nobody is eating much.
 -> enter("Osric", "neutral") ->
@@ -801,6 +1019,9 @@ Every face turns to you, the way they did two nights ago. It feels different now
     You tell them about the Ashcombe Accord, the owls, and three hundred years of prefects.
     You tell them you will be punctual, and fair, and that you have never once failed an exam.
     It is all true. It sounds, even to you, like a list your mother wrote.
+    Halfway through, you catch Jory's eye. He is nodding very hard, like a man at a sermon.
+    You tell them about the Accord's quill, the one the owls gave as a joke. Someone laughs.
+    The laugh is the only part of the speech that feels like yours. You hold on to it.
     { Smarts + Charm >= 8:
         It is a very good speech. Even Elowen claps. Slowly, then properly.
         ~ OsricReputation += 1
@@ -814,12 +1035,18 @@ Every face turns to you, the way they did two nights ago. It feels different now
     You sit down. Your knees are shaking under the table, which nobody can see.
     >>> sound: gasp
     The hall gasps. Elowen stares at you like you've grown a second head.
+    Then she stands, as if to say something, and sits down again. Her ears have gone pink.
+    At the staff table, Osric writes one word on his napkin and folds it very small.
+    You will never know the word. You find, astonishingly, that you don't need to.
     ~ ElowenReputation += 3
     ~ Charm += 1
 * {toldOsric == "want"} Ozenne: I want this. Not for my family. For the school, and for me.
     ~ nomination = "claim"
     ~ toldOsric = "said"
     The hall is quiet. You say it anyway, in your own words. Osric nods, very slightly.
+    Ozenne: I want to keep the rec room open late. I want the first-years to know my name. #neutral #happy
+    Ozenne: And I want to stop being surprised that I want things. Thank you. #happy #happy
+    Nobody claps at first. Then Elowen does, once, very precisely, like a full stop.
     ~ OsricReputation += 1
 * Ozenne: Honestly? My mother wants this. I haven't decided what I want.
     ~ nomination = "truth"
@@ -827,6 +1054,8 @@ Every face turns to you, the way they did two nights ago. It feels different now
     Ozenne: So far it's cake, and a glider that flies, and for people to stop looking at me like this. #neutral
     Somebody laughs. Then somebody else. It isn't cruel. It's the sound of a hall relaxing.
     Silence. Then, from the back, Jory starts clapping. Then everyone does.
+    Ozenne: I don't know if I'd be a good head prefect. I know I'd be an honest one. #sad #happy
+    You sit down. Your face is hot, and your hands are cold, and nothing bad has happened.
     >>> sound: applause
     ~ Moxie += 2
     { Acquaintances ? Jory:
@@ -846,6 +1075,11 @@ There is one hour left before the lanterns, and the school is yours.
 The festival grounds glow. Lanterns sway on strings between the tents.
 >>> show: skylanterns
 -> enter("Osric", "happy") ->
+{ festivalDress:
+- "gown": Heads turn as you come down the hill in Ashcombe blue. You let them. It is only a dress.
+- "hat": Elowen's flowered hat sits a little crooked on you. Three people ask where you got it.
+- "uniform": In your school coat you could be anybody. For a moment, crossing the grass, you are.
+}
 Osric: Students. Before we light. Next year's head prefect is... #neutral
 { nomination:
 - "claim":
@@ -865,6 +1099,7 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 { boughtLantern:
     -> write_wish ->
 }
+-> on_the_hill ->
 -> choose_partner
 
 // How the hall takes the headmaster's word.
@@ -873,13 +1108,18 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 - "won":
     The applause starts at the back, with Jory, and rolls forward like weather.
     Elowen is clapping too. Properly. Her badge catches the light.
+    She leans over under the noise and says you'll be good. She says it like a rule.
 - "withdraw":
     Elowen goes pink to the ears. She looks at you. You nod. It was never a trick.
+    She mouths thank you. Then, because she is Elowen, she mouths it again, more neatly.
 - "truth":
     Elowen looks at you as if to ask whether that's all right. You find that it is.
+    You have told two hundred people you don't know what you want. You are still standing.
 - else:
     You keep your face very still. An Ashcombe loses gracefully, or not at all.
     The strange thing is how little it hurts, now that it's happened.
+    Elowen, badge shining, looks at you across the grass. Neither of you quite smiles.
+    Then you both do, at the same moment, which is worse, and better.
 }
 ->->
 
@@ -995,6 +1235,7 @@ Lumo: Same time next year? The flowers will expect you. #happy
 Lumo: Duchess wants to know if you'll come back tomorrow. She's very demanding. #happy
 Ozenne: Tell her I'll be there at ten. Exactly. #neutral #happy
 Lumo: She says she knows. She says you always are. #happy
+-> ozenne_remembers ->
 ~ ending = "lumo"
 For the first time in your life, you are exactly where you want to be.
 -> END
@@ -1036,6 +1277,7 @@ The Skylark comes down at last on the far side of the lake, gently, in the reeds
 Nessa: We'll row out for her in the morning. You row. I'll shout numbers. #happy
 Ozenne: I've never rowed. An Ashcombe is rowed. #neutral #happy
 Nessa: Then tomorrow you learn. In the rain, probably. I'll bring a fire bucket. For you. #happy
+-> ozenne_remembers ->
 ~ ending = "nessa"
 High above, a clockwork bird carries both your lights further than the stars.
 -> END
@@ -1084,6 +1326,7 @@ The team carries her round the grounds on their shoulders. She makes them carry 
 Quenby: Ashcombe! Tomorrow! Five o'clock! The field! Bring that serious face! #happy
 You'll be there at five exactly. An Ashcombe is never late. She will be. You'll wait.
 Quenby: And Ashcombe? Thanks. For the lantern. For all of it. Don't make it weird. #happy
+-> ozenne_remembers ->
 ~ ending = "quenby"
 Next term you will learn to run. Badly. Happily. Next to her.
 -> END
@@ -1118,6 +1361,7 @@ Tavish: She already saw it. She asked for a copy. #happy
 On the last page is a drawing you haven't seen. The two of you, on the overlook bench.
 Ozenne: You drew this before tonight. #surprised #surprised
 Tavish: I bet on it. It was the only bet I've ever wanted to win honestly. #neutral
+-> ozenne_remembers ->
 ~ ending = "tavish"
 You do. You will. You don't even need to shuffle.
 -> END
@@ -1156,6 +1400,7 @@ Later, the fifth-years come and pay out their bets in front of you, very grandly
 Jory takes his winnings in biscuits. Tavish takes his in a single bow.
 Somebody has pinned a paper badge to your coat when you weren't looking. It says HEAD ONE.
 You leave it there. It is, you think, the best badge you will ever have.
+-> ozenne_remembers ->
 ~ ending = "prefect"
 Mother will be pleased. So, to your surprise, are you.
 -> END
@@ -1199,6 +1444,7 @@ At the door of your room she stops, and holds out her hand, as if you'd never me
 Elowen: Elowen. Prefect. Fifth of my name in the bakery, first at Moonhollow. #neutral
 Ozenne: Ozenne. Just Ozenne. Pleased to meet you. #happy #happy
 Elowen: Yes. I think you might be. #happy
+-> ozenne_remembers ->
 ~ ending = "elowen"
 You came here to beat her. You're leaving with a friend. Better trade.
 -> END
@@ -1241,6 +1487,7 @@ The owl lands on the sill, expecting a letter. You give it the last of Jory's ca
 It looks at you as if you have gone quite mad. Perhaps you have. It's wonderful.
 Far off on the hill, the carriage lamps move at last, turning for home, slowly.
 You watch them all the way to the bend in the road. Then you close the window.
+-> ozenne_remembers ->
 ~ ending = "free"
 Tomorrow you'll write to Mother. Tonight, you're nobody's but your own.
 -> END
@@ -1275,6 +1522,7 @@ Lumo's moths. Jory's biscuit. A glider somewhere over the lake. Everything wobbl
 Next year you could wobble too. Nobody would write to you about it. Nobody would dare.
 Jory finds you and presses a biscuit into your hand without a word, and goes.
 You eat it standing up, which you were taught never to do. It is a very good biscuit.
+-> ozenne_remembers ->
 ~ ending = "ashcombe"
 Next year, perhaps, you'll let something wobble.
 -> END
@@ -1303,3 +1551,433 @@ Next year, perhaps, you'll let something wobble.
     ~ FerrinComments3 = "Said you should stop thinking and start doing. Meant it kindly."
 }
 ->->
+
+// =================================================================== Ozenne's own scenes
+
+// The first morning: the way down from the West Tower.
+=== tower_stairs ===
+The West Tower has two stairs. The grand one, which everybody watches, and the old one.
+* Take the grand stair, slowly, the way you were taught
+    ~ stairsWay = "grand"
+    You take the grand stair one step at a time, a hand on the rail, chin level.
+    First-years flatten themselves against the portraits to let you by.
+    One of them whispers Ashcombe, the way people say thunder.
+    You nod to her. She nearly faints. You did not mean it to be that kind of nod.
+    ~ Charm += 1
+* Take the old servants' stair, which smells of soap and nobody uses
+    ~ stairsWay = "servants"
+    The old stair spirals down inside the wall, narrow and dim and wonderfully quiet.
+    Halfway down, somebody has carved initials into the plaster. A.M. and M.M., and a star.
+    You run a finger over the star. The plaster is cold, and very old.
+    At the bottom a kitchen cat looks at you as if you owe it money. You probably do.
+    ~ Smarts += 1
+* Slide down the banister, as you did once, when you were seven
+    ~ stairsWay = "banister"
+    You check nobody is looking. Then you sit side-saddle on the polished rail and let go.
+    It is faster than you remember. Much faster. The portraits go by in a long brown blur.
+    You land at the bottom in a heap of skirts, in front of a very small first-year.
+    She stares at you. You stare at her. You both agree, silently, that this never happened.
+    ~ Moxie += 1
+    ~ Fitness += 1
+- ->->
+
+// The second afternoon: Osric gives each candidate a duty before the free hours.
+=== candidates_duty ===
+-> go("TeacherOffice", 1) ->
+Osric's office, after lunch. Elowen is already there, her hands folded like a letter.
+-> enter("Osric", "neutral") ->
+Osric: A candidate should be seen to be useful. I have three small duties. #neutral
+Osric: Elowen has chosen hers. She chose it before I finished the sentence. #happy
+Osric: The first-years' skyball with Coach Ferrin, or the store's lanterns, or my letters. #neutral
+* Referee the first-years' skyball for Ferrin
+    ~ dutyDone = "skyball"
+    -> leave("Osric") ->
+    -> duty_skyball
+* Count the festival lanterns in the store room, with Elowen
+    ~ dutyDone = "lanterns"
+    -> leave("Osric") ->
+    -> duty_lanterns
+* Sort Osric's post, which is mostly owls
+    ~ dutyDone = "post"
+    -> duty_post
+
+= duty_skyball
+-> go("PracticeField", 1) ->
+The practice field is all wind and mud. Twenty first-years are chasing one ball.
+-> enter("Ferrin", "happy") ->
+Ferrin: ASHCOMBE! A referee! With a WHISTLE! Try not to think before you blow it! #happy
+He hands you a whistle. It is still warm, which you decide not to think about either.
+* Blow the whistle at every foul, exactly by the rules
+    You blow it forty-one times in twenty minutes. The first-years begin to flinch at birds.
+    Ferrin: That's a lot of whistle, Ashcombe. Rules are a skeleton. Let them wear skin. #neutral
+    Ozenne: I don't know what that means. #surprised #happy
+    Ferrin: Nor do I! But it sounded wise! Let them play a bit! #happy
+    You let them play a bit. It turns out to be much better than the rules.
+    ~ Smarts += 1
+* Let them play, and only whistle when somebody cries
+    Nobody cries. One boy falls in the mud and comes up laughing, brown from head to foot.
+    The smallest girl scores a goal with her face and carries on as if she meant it.
+    Ferrin: Good refereeing is mostly not refereeing! You're a natural! #happy
+    You didn't do anything. You stood in the wind and watched people be happy. It was lovely.
+    ~ Charm += 1
+* Join in when one side is a player short
+    You tuck your skirt into your belt and run. You are appalling at skyball.
+    You are also, it turns out, extremely fast when a ball is coming at your head.
+    Ferrin: ASHCOMBE! That's the first time I've seen you run towards something! #surprised
+    The first-years cheer you off the pitch, covered in mud. Your mother would faint.
+    ~ Fitness += 1
+    ~ Moxie += 1
+- Ferrin: Same time next year, ref! Bring a spare whistle! #happy
+~ FerrinReputation += 1
+-> leave("Ferrin") ->
+You walk back up to the castle with mud on your shoes and the whistle still in your hand.
+->->
+
+= duty_lanterns
+-> go("Store", 1) ->
+The store room is stacked to the ceiling with folded paper lanterns, white as moths.
+-> enter("Elowen", "surprised") ->
+Elowen: Oh. You took the other half. Good. I mean, fine. There are nine hundred. #surprised
+Elowen: I've done three hundred and twelve. Don't talk to me until four hundred. #neutral
+You count in silence beside her. At four hundred she puts her pencil down.
+* Ozenne: Why did you choose the lanterns?
+    Elowen: Because nobody sees you do it. And on the night, they all go up anyway. #neutral
+    Elowen: Someone has to count the things that go up. Otherwise how do you know? #sad
+    Ozenne: Know what? #surprised #sad
+    Elowen: That they all went. That none got left behind in a box. #sad
+    You count the next hundred much more carefully.
+    ~ ElowenReputation += 1
+* Ozenne: Let's race. First to nine hundred picks tonight's pudding.
+    Elowen: That is the most frivolous suggestion I've ever... ready, go. #surprised
+    She wins by eleven lanterns. She is unbearable about it for two whole minutes.
+    Elowen: Treacle. I pick treacle. I always pick treacle. Don't tell anyone. #happy
+    ~ ElowenReputation += 1
+    ~ Moxie += 1
+* Count quietly, and let the silence be friendly
+    It is friendly. It is the friendliest silence you have had with anyone for a year.
+    At eight hundred she hums something. At nine hundred she stops, embarrassed.
+    Elowen: That never happened. #angry
+    Ozenne: What never happened? #neutral #happy
+    ~ ElowenReputation += 2
+- Elowen: Nine hundred. All present. Thank you, Ashcombe. #happy
+-> leave("Elowen") ->
+You leave the lanterns stacked like a snowdrift, waiting for their night.
+->->
+
+= duty_post
+Osric: My post. An admirable choice. Footnote will help. He helps by eating it. #happy
+A basket of letters sits on the desk, some sealed with wax, some with what looks like jam.
+* Sort them by the size of the seal, largest first
+    The largest seal is the Ashcombe star. Of course it is. It is addressed to Osric.
+    Osric: Put that one on the bottom, please. I shall read it after supper. Possibly. #neutral
+    You put it on the bottom. It is the most rebellious thing you have ever done to a letter.
+    ~ OsricReputation += 1
+* Sort them by the owls that brought them
+    There are eleven owls on the sill. You sort the letters by owl. The owls are delighted.
+    Osric: Nobody has ever thought of the owls. They'll talk about you for years. #happy
+    Footnote, from the bookcase, makes a noise like somebody being jealous.
+    ~ Smarts += 1
+* Ask Osric which letter he'd like to read least
+    Osric: The one from the Board, asking why the roof leaks. It leaks because it's a roof. #neutral
+    Osric: And your mother's, which will ask why I haven't decided. I haven't decided. #happy
+    Ozenne: You could tell her that. #neutral #surprised
+    Osric: I could. Could you? #happy
+    You don't answer. He doesn't seem to mind. He hands you the jam one to open.
+    ~ OsricReputation += 1
+    ~ Moxie += 1
+- Osric: Thank you, Ozenne. That was useful, and you were not seen doing it. Both count. #happy
+-> leave("Osric") ->
+The clock on the mantel strikes. Footnote, satisfied, falls asleep on the Board's letter.
+->->
+
+// The second dinner: whoever she sat with on the first night comes back.
+=== last_nights_seat ===
+{ dinnerSeat:
+- "elowen":
+    -> enter("Elowen", "neutral") ->
+    Elowen puts a bread roll by your plate without a word, exactly square to the edge.
+    Elowen: From the bakery. My dad sent a box. Don't make it a thing. #neutral
+    Ozenne: It's warm. How is it still warm? #surprised #happy
+    Elowen: He wraps them in his old jumpers. Everything we own smells of bread. #happy
+    -> leave("Elowen") ->
+- "jory":
+    -> enter("Jory", "happy") ->
+    Jory: I've saved you a potato! I've carved it into a badge! It says HEAD PREFECT! #happy
+    It says HAED PREFCT. It has a face. The face is yours, more or less, with potato hair.
+    Ozenne: I'll keep it on my desk until it goes soft. #neutral #happy
+    Jory: It's already soft. It was always soft. That's its charm. #happy
+    -> leave("Jory") ->
+- "lumo":
+    You look for Lumo at the far end, by the bread, but their seat is empty tonight.
+    There is a moth on the salt, though. It walks to the edge of the table and waits.
+    You put a crumb of bread beside it. You feel, obscurely, that you have passed a test.
+- "team":
+    -> enter("Quenby", "happy") ->
+    Quenby: Ashcombe! The potato question was settled. Weapon. We voted. #happy
+    Quenby: You're an honorary member now. It means nothing. You get a nickname. #happy
+    Ozenne: What's my nickname? #surprised #happy
+    Quenby: Posh. The team has no imagination. It's a strength. #happy
+    -> leave("Quenby") ->
+- else:
+    You eat alone for the first few mouthfuls. It is, you find, not as bad as it was.
+}
+->->
+
+// The second night: the afternoon's duty, remembered in the dark.
+=== duty_remembered ===
+{ dutyDone:
+- "skyball":
+    There is mud in the seams of your good shoes. You decide not to clean it off just yet.
+    Somewhere below, a first-year is telling her friends about the Ashcombe who ran.
+- "lanterns":
+    You can still count them when you close your eyes. Nine hundred white lanterns.
+    Tomorrow they go up, every one. Somebody counted. You and Elowen. It feels like a secret.
+- "post":
+    You think of your mother's letter, at the bottom of Osric's pile, waiting until supper.
+    It is the first time anything of hers has waited for anything of yours.
+}
+->->
+
+// Before the night ends: the small things of her three days, as she did them.
+=== ozenne_remembers ===
+Later, much later, you will remember small things about these three days.
+Not the big ones.
+{ stairsWay:
+- "grand": The first-year on the grand stair who whispered Ashcombe like thunder, and nodded back.
+- "servants": The star carved on the old stair, A.M. and M.M., cold under your finger.
+- "banister": The banister, and the first-year at the bottom, and the secret you still share.
+}
+{ dutyDone:
+- "skyball": Mud on good shoes, a warm whistle, twenty first-years who didn't care who you were.
+- "lanterns": Nine hundred white lanterns, counted in a friendly silence, every one gone up.
+- "post": Your mother's letter, waiting at the bottom of a pile for once, under the jam one.
+}
+{ firstReply:
+- "none": An owl sent home with nothing, and the sky, which did not fall in.
+- "reread": A dark drop of ink on the word Mother, as if the pen had stopped to think.
+- else: Four lines, the way you always wrote them. Perhaps next time there will be five.
+}
+You don't know yet that you'll remember them. You know the night smells of wax and lake.
+->->
+
+// The hour before the nomination: where she makes up what she will say.
+=== speech_prep ===
+An hour before dinner. Every other candidate in history has had a speech by now.
+* Write it in the library, where it's quiet
+    -> prep_library
+* Try it out on Tavish in the courtyard
+    -> prep_courtyard
+* Say it to the owl, who has heard every Ashcombe speech there is
+    -> prep_owl
+* Don't write anything. Let it come when it comes
+    ~ Moxie += 1
+    -> go("Bedroom", 1) ->
+    You sit on your bed with your hands in your lap and think about nothing at all.
+    It is very difficult. Ashcombes are not built for nothing.
+    At some point you notice you're thinking about cake, and gliders, and Elowen's bell.
+    You decide those are notes. Then you go down to dinner with no paper at all.
+    ->->
+
+= prep_library
+-> go("Library", 1) ->
+The library is empty. The lamps have all gone to the far end, as if giving you room.
+You write four pages. You cross out three. The fourth says, in the middle, I don't know.
+{ NessaReputation >= 2:
+    -> enter("Nessa", "neutral") ->
+    Nessa: You're writing a speech. You hold your pen like a spanner when you write speeches. #neutral
+    Ozenne: Is it any good? #surprised #neutral
+    Nessa: Don't read me the speech. Read me the bit you crossed out. #neutral
+    You read it. She nods once, the way she nods at a spring that holds. Then she goes.
+    -> leave("Nessa") ->
+- else:
+    You read it to the empty tables. The tables, being tables, have no notes.
+    A lamp drifts back and hangs over the I don't know, as if to say that's the good bit.
+}
+~ Smarts += 1
+->->
+
+= prep_courtyard
+-> go("Courtyard", 1) ->
+The courtyard is strung with lanterns, not yet lit. Tavish is on the fountain's edge.
+-> enter("Tavish", "happy") ->
+Tavish: Ashcombe. You've got a speech face. Go on. I'm a very cheap audience. #happy
+You say the first line. He yawns, enormously, on purpose.
+* Ozenne: Fine. Then tell me what you'd want to hear.
+    Tavish: That you're scared. Everyone's scared. Nobody ever says it up there. #neutral
+    Tavish: Say it and they'll follow you anywhere. Or at least to pudding. #happy
+    ~ TavishReputation += 1
+* Ozenne: Yawn again and I'll have you banned from the rec room.
+    Tavish: See? That. That's a prefect. Say it like that, and you've got my vote. #surprised
+    Tavish: I don't have a vote. But you'd have it. #happy
+    ~ Moxie += 1
+- -> leave("Tavish") ->
+He flips you a coin for luck as you go. It is a real coin. You check. It's your own.
+->->
+
+= prep_owl
+-> go("Bedroom", 1) ->
+The owl sits on the sill, head on one side, like a judge at a show.
+You tell it about the Accord. It blinks. You tell it about punctuality. It shuts its eyes.
+You tell it that you don't know if you want this. The owl opens both eyes at once.
+It hoots, once, low. It has never hooted at you before. You take it as a review.
+~ Charm += 1
+->->
+
+// Leaving the lecture hall on the first day, past the old portraits.
+=== portrait_gallery ===
+The way out of the lecture hall runs past the portraits of old head prefects.
+Four of them are Ashcombes. The last is your mother, at seventeen, not quite smiling.
+* Nod to her portrait, as you were taught to, on the way past
+    You nod. The painted girl does not nod back. She was painted not to.
+    Underneath, a small brass plate says HEAD PREFECT, and the year, and nothing else.
+    You wonder what she wanted at seventeen. The plate has no room for that.
+    You find you have stopped walking. A first-year walks into the back of you, apologising.
+    ~ Smarts += 1
+* Stop and look at her properly, for once
+    She has your nose. Osric was right. She also has ink on one finger, which nobody mentions.
+    The painter has caught her mid-thought, looking past the frame at something out of sight.
+    You stand where she's looking. It's the window. Outside is the overlook, and the lake.
+    So she liked the view. You never knew that. You file it away, carefully, like a letter.
+    ~ Charm += 1
+* Walk past without looking, for the first time in a year
+    You keep your eyes on the flagstones. It is harder than it should be. Your neck aches.
+    At the end of the gallery you breathe out. Nothing has happened. The portraits are still.
+    You have walked past your mother without looking. You feel taller, and slightly sick.
+    Behind you, somebody giggles at a portrait of a man with an owl on his head. So do you.
+    ~ Moxie += 1
+- ->->
+
+// The last morning: what she wears to Lantern Night.
+=== festival_dress ===
+-> go("Bedroom", 1) ->
+Back in the West Tower, a parcel waits on your bed. Blue silk, and a star-sealed card.
+"For Lantern Night. Ashcombe blue. Mother."
+Elowen's flowered hat hangs on its peg beside the window, its brim perfectly level.
+* Wear the blue gown. It is beautiful, and it is yours, whoever sent it
+    ~ festivalDress = "gown"
+    It fits perfectly. Of course it does. She has had your measurements since you were born.
+    In the mirror there is an Ashcombe, tall and blue and exactly as planned.
+    You undo the top button, which nobody planned. Then you do it up again. Then you undo it.
+    It stays undone. It is a very small war, and you have won it.
+* Ask Elowen if you can borrow the hat
+    ~ festivalDress = "hat"
+    -> enter("Elowen", "surprised") ->
+    Elowen: My hat? My good hat? With the flowers? #surprised
+    Ozenne: It makes you look strict and kind at once. I'd like to try that, for one night. #neutral #surprised
+    Elowen: ...Fine. Bring it back. The daisies are real. Water them. I'm not joking. #happy
+    She puts it on your head herself and adjusts it three times, and then once more.
+    -> leave("Elowen") ->
+    ~ ElowenReputation += 1
+* Wear your school coat, like everybody else
+    ~ festivalDress = "uniform"
+    You fold the gown back into its tissue paper, carefully, so that it doesn't crease.
+    Your school coat has a loose button and a chalk mark on the cuff. It is entirely yours.
+    You brush the chalk off. Then you leave the button. It seems to want to be loose.
+    You put the gown's card in your pocket anyway. It is still a card from your mother.
+    ~ Moxie += 1
+- ->->
+
+// The first night's pages, written from what she did that day.
+=== day_one_pages ===
+{ elowenMorning:
+- "owl": You write that the owl ate Elowen's toast, and that you nearly made a joke about it.
+- "iron": You write that Elowen irons a metal badge. You leave out that you envy her a little.
+- "morning": You write that Elowen irons at dawn because nobody watches. You underline it.
+}
+{ firstSeat:
+- "nessa": You write Nessa's name, and then the word wing, and then nothing for a while.
+- "tavish": You write that you are appalling at hiding cards, and that you liked being bad at it.
+- "jory": You write down the eel fork, the snail fork and everything Jory asked about them.
+}
+{ osricTalk:
+- "sorry": Nine pages about your nose. You write that down exactly, in case you need it.
+- "liveup": Letters never come to dinner, Osric said. You write it down, then cover it.
+- "run": Nobody has to do anything here. You write it on a page of its own, in pencil.
+}
+{ dinnerSeat:
+- "elowen": You write about a bakery you've never seen, above a shop, where nobody whispers.
+- "jory": Here lies the first official act. You copy his words. It was delicious.
+- "lumo": Duchess sits on the thing that matters. You wonder what yours would be.
+- "team": You write that potatoes are, by vote of the skyball team, a weapon.
+}
+->->
+
+// The second night's pages.
+=== day_two_pages ===
+You take out the journal and write, as you always do. Tonight the pen goes faster.
+{ afterDefence:
+- "ask": Your mother could not duck. You write that down and look at it for a long time.
+- "practise": You write about the chalk mark, and the wall, and the spell that did or didn't.
+- "leave": You write what the first-years said by the well. The rec room, open late.
+}
+{ alchemyPartner:
+- "jory": Jory says it's just angry cooking. You write that, too. It's the best alchemy you know.
+- "lumo": Lumo listens with their hands. You wonder what you listen with. A ruler, apparently.
+- "nessa": Nessa took your salt. You write the word salt and draw a line under it. It's a start.
+}
+{ metalAnswer:
+- "iron": Mother said gold, thirty years ago. You knew iron. You write both and say nothing.
+- "silver": Your first wrong answer in a year. You write it down. The page doesn't mind.
+- "gold": You and your mother, wrong the same way. You're not sure what to do with that.
+}
+{ whispers:
+- "bet": You bet on Elowen. By now the whole school knows. You write that you don't mind.
+- "ignore": Great dignity, and a good pudding. You write about the pudding.
+- "odds": Tavish mouthed something. You write YOU'LL WIN, and then, in brackets, HAIR.
+}
+->->
+
+// After the first-years on the stairs, the first evening begins.
+=== evening_stairs ===
+The stairs empty. The hall behind you is all clatter and the smell of treacle.
+* Go up to the West Tower and unpack the rest of your trunk
+    The trunk has been packed by your mother's maid, in tissue, by colour, with a list.
+    At the bottom, under the list, is a book you didn't pack. Poems. Your grandmother's.
+    There's a pressed flower in it, at a poem about a lake. You leave the flower where it is.
+* Sit on the window seat on the landing and watch the first-years go by
+    They go by in twos and threes, talking about you, then seeing you, then not talking.
+    One of them waves. You wave back before you can stop yourself. She runs off, delighted.
+    You sit a while longer, in case anyone else needs waving at. Nobody does. You stay anyway.
+* Walk once round the cloister, as you did every night last year
+    The cloister is the same. The stones are the same. You count the arches. Twenty-two.
+    Last year you walked it alone every night, thinking of marks. Tonight you think of names.
+    You get to twenty-two and, for no reason you can name, go round again.
+- ->->
+
+// The tincture left in the flask after the lesson.
+=== tincture_left ===
+There is a little Moonwater Tincture left in the flask, silver and very still.
+* Pour it into a vial and keep it
+    You cork it and put it in your pocket. It glows faintly through the cloth, like a secret.
+    Somebody told you once that a moonwater tincture keeps a promise, if you make one over it.
+    You don't make one. Not yet. You just keep it, in case.
+* Give it to whoever has failed theirs
+    The boy at the next bench has made something brown that smells of feet. He gets yours.
+    He looks at it, and at you, and at Vells. Vells looks at the ceiling, which means yes.
+    He hands it in. He gets a B. He will tell this story for years, and you will be in it.
+    ~ Charm += 1
+* Pour it down the sink, as the rules say
+    Rule twenty-two, leftover tinctures down the sink. Elowen would be proud. Vells nods.
+    The sink glows silver for a moment, then gurgles, then sings a note. Nobody mentions it.
+- ->->
+
+// Lantern Night: where she stands on the hill before the lanterns go.
+=== on_the_hill ===
+The whole school is spread across the hill, holding its breath and its lanterns.
+* Stand at the front, where the staff are, as an Ashcombe should
+    You stand at the front. Osric nods to you. Vells nods to you. Ferrin waves both arms.
+    It is where you have always stood, and tonight it feels like somebody else's place.
+    You take one step back, into the crowd. It is surprisingly easy.
+* Find a spot among the first-years, who are all elbows and candles
+    They make room for you at once, and then look at you, and then at each other.
+    The girl from the stairs is there. She asks if you'll help with her wick. You help.
+    Her lantern says GRANDPA. Yours is bigger and says less. You hold hers too.
+* Stand by the lake's edge, away from the lamps
+    The lake is black and still and holds every light on the hill upside down.
+    You can see the carriage lamps from here too, reflected, small and steady.
+    You stand between the two sets of lights, the hill's and your mother's, and breathe.
+* Go to the food tent first. An Ashcombe has never once gone to the food tent first
+    The toffee apples are sticky and enormous and you eat one entirely, with your teeth.
+    The cook gives you a second and says you have your grandmother's appetite. News to you.
+    You put the stick in your pocket, beside the lantern. Evidence. You want to keep it.
+- ->->

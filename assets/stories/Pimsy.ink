@@ -23,6 +23,31 @@ VAR letterHome = ""
 VAR starAnswer = ""
 // The line Pimsy wrote for the scholarship board: "people", "work" or "truth".
 VAR scholarLine = ""
+// Whom Pimsy thought of at the first dinner: "dad", "self" or "table".
+VAR thoughtOf = ""
+// What the first page of her journal ended up being about: "lake", "list" or "jory".
+VAR firstPage = ""
+// What she did with her first breakfast: "feast", "pocket" or "lake".
+VAR breakfastWay = ""
+// Where she sat in the first lesson: "lumo", "tavish" or "quenby".
+VAR firstSeat = ""
+
+// Helped Tilly with her books on the second morning.
+VAR metTilly = 0
+// How Pimsy answered Jory on the first morning.
+VAR joryWake = ""
+// Her answer in the first lesson.
+VAR lectureAnswer = ""
+// Where she sat at the first dinner.
+VAR dinnerSeat = ""
+// Her partner in alchemy.
+VAR alchemyPartner = ""
+// Her answer about the boiling draught.
+VAR draughtAnswer = ""
+// What she did after the spell defence.
+VAR afterDefence = ""
+// How she took Tavish's challenge.
+VAR duelAccept = ""
 
 -> start
 
@@ -48,16 +73,19 @@ Jory: Morning, neighbour! Jory. Across the hall. Walls are thin. #happy
 Jory: You snore like a foghorn. A lovely one. Very maritime. #happy #mood: surprised
 A whistle hangs round his neck. He says it is for biscuit emergencies.
 * Pimsy: I do not! Foghorns are much more tuneful.
+    ~ joryWake = "foghorn"
     Jory: Ha! I like you. You're loud back. #happy
     Jory: Most people go red and apologise. You went red and argued. Much better. #happy
     ~ Moxie += 1
     ~ JoryReputation += 1
 * Pimsy: It's a Saltmere lullaby. You'll grow to love it.
+    ~ joryWake = "lullaby"
     Jory: I already do. I slept like a seal. #happy
     Jory: A happy seal. On a warm rock. With a fish. It was a very specific dream. #happy
     ~ Charm += 1
     ~ JoryReputation += 1
 * Pimsy: Is that a biscuit in your ear?
+    ~ joryWake = "biscuit"
     Jory: Emergency biscuit. Always carry one. Want half? #surprised
     You take half. It tastes faintly of ear, and of ginger, and of friendship.
     Jory: That's the spirit. Never refuse an emergency biscuit. It's bad luck. #happy
@@ -82,6 +110,7 @@ Elowen: You must be the scholarship girl. I'm Elowen, prefect. Head prefect next
 - -> leave("Elowen") ->
 Jory: She's nice, really. Under the rules. Way under. Come on! #happy
 -> leave("Jory") ->
+-> first_breakfast ->
 -> day1_class
 
 === day1_class ===
@@ -100,6 +129,7 @@ Osric: Anywhere you like. Choose wisely. Seats have long memories. #happy #mood:
     -> seat_quenby
 
 = seat_lumo
+~ firstSeat = "lumo"
 -> enter("Lumo", "surprised") ->
 ~ meet(Lumo)
 Lumo: Oh. Hello. Mind the moth, she's resting. #surprised
@@ -112,10 +142,24 @@ Lumo: Most people move seats when they see her. You didn't. That's... noted. #ha
 You spend the first half of the lecture watching Duchess clean her antennae.
 ~ lumoevent += 1
 ~ LumoReputation += 1
--> leave("Lumo") ->
+* Pimsy: Can I hold her? Just for a bit?
+    Lumo: Hold out one finger. Don't breathe on her. She's shy about breath. #neutral
+    Duchess walks onto your finger as if it were a branch she'd known all her life.
+    Lumo: Oh. She's never done that. Not even for me. Not the first time. #surprised
+    You hold still through the whole of the Lantern Sisters. Your arm goes numb. Worth it.
+* Pimsy: Draw her for me? I'll send it home.
+    Lumo draws Duchess in the corner of your notes with four quick strokes. It's perfect.
+    Lumo: Tell them she's a lady. Moths get very offended if you get that wrong. #happy
+    You write DUCHESS, A LADY underneath, in capitals. Lumo nods, satisfied.
+* Pimsy: Does she come to all your lessons?
+    Lumo: Only the ones with windows. She doesn't like Vells. Nobody tells Vells. #neutral
+    Lumo: She likes Osric. She sits on his hat when he isn't looking. He's never noticed. #happy
+    You look at Osric's hat for the rest of the lecture. You never see her go. She's there.
+- -> leave("Lumo") ->
 -> lecture
 
 = seat_tavish
+~ firstSeat = "tavish"
 -> enter("Tavish", "happy") ->
 ~ meet(Tavish)
 Tavish: Pick a card, new girl. Any card. #happy #mood: happy
@@ -129,10 +173,22 @@ Tavish: Ha! Then I'll feel right at home next to you. Sink with me through Histo
 He draws a tiny boat in the margin of your notes. It has a very sad face.
 ~ TavishReputation += 1
 ~ Luck += 1
--> leave("Tavish") ->
+* Pimsy: Give it a sail. It'll cheer up.
+    He gives it a sail. The boat's face brightens. He adds a seagull. The seagull looks smug.
+    Tavish: There. Now it's a Saltmere boat. Sinking, but with a view. #happy
+* Pimsy: What was your family's boat called?
+    Tavish: The Lucky Hand. It wasn't. That's where the cards come from. Dad's deck. #neutral
+    He turns the top card over. It's worn soft at the corners, with a salt stain like a map.
+    Tavish: Don't tell anyone. I've got a reputation for being shallow. I work hard at it. #happy
+* Draw him a crab back
+    You draw him a crab. It is a very good crab. It is holding a tiny card in one claw.
+    Tavish: That crab's cheating. I like that crab. Can I keep it? #surprised
+    He tears it out of your notes, carefully, and tucks it inside his deck, behind the queen.
+- -> leave("Tavish") ->
 -> lecture
 
 = seat_quenby
+~ firstSeat = "quenby"
 -> enter("Quenby", "neutral") ->
 ~ meet(Quenby)
 Quenby: Front row. Good. Fewer heads to look past. I'm Quenby. #neutral
@@ -146,7 +202,18 @@ She taps her foot through the whole lecture, as if the floor were a drum.
 When Osric isn't looking she flicks you a note. It says RUN FASTER. You haven't run yet.
 ~ QuenbyReputation += 1
 ~ Fitness += 1
--> leave("Quenby") ->
+* Write back, WHEN?
+    The note comes back at once. NOW. Then, a moment later, a second. AFTER HISTORY. FINE.
+    A third follows, smaller. BRING SHOES THAT AREN'T BOOTS. You look at your boots.
+* Fold the note into a boat and sail it back
+    The boat lands on her desk. She looks at it, looks at you, and grins like a shark.
+    She unfolds it, writes FAST BOAT on the sail, and refolds it, better than you did.
+    It comes back to you at the end of the lecture. It's the best boat you've ever owned.
+* Tap your foot in time with hers
+    You tap. She taps faster. You tap faster. By the Lantern Sisters, the whole row taps.
+    Osric stops. Osric looks. Osric says, with feeling, that this is a lecture, not a dance.
+    Quenby: Best lecture all year. #happy
+- -> leave("Quenby") ->
 -> lecture
 
 = lecture
@@ -158,20 +225,41 @@ Osric: The sisters lit a thousand lanterns on this very hill. #neutral
 Osric: In three nights' time we remember them. We call it Lantern Night. #happy
 Quiz: Why did the Lantern Sisters light their lanterns?
 * To guide the boats home
+    ~ lectureAnswer = "boats"
     Osric: Precisely. You know boats, I think. #happy
     Pimsy: My dad says a light in a window is worth ten nets. #happy #happy
     Osric: Your father sounds like a wise man. Most fathers are, in the end. #happy
+    Pimsy: He'd say that's the first time anyone's called him wise. Mum calls him damp. #happy #happy
+    Osric: Both, I expect. The wisest men I know are generally a little damp. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 * To scare away the owls
+    ~ lectureAnswer = "owls"
     Osric: The owls would like a word. Sit down, please. #angry
     A very old owl in the rafters turns its head all the way round to look at you.
+    Pimsy: Sorry, sir. Sorry, owl. #sad #angry
+    The owl blinks once, slowly, which you choose to believe means apology accepted.
+    Two rows back somebody giggles. By lunch, half the school calls you the Owl Girl.
     ~ Moxie += 1
 * They'd lost a shoe
+    ~ lectureAnswer = "shoe"
     Osric: A thousand lanterns for one shoe. A tidy mind, at least. #surprised
     Osric: Though Morwen did lose a shoe that night. In the lake. It was found in spring. #happy
+    Pimsy: Where is it now? #surprised #happy
+    Osric: In a glass case in my office. Nobody ever asks to see it. You may, one day. #happy
     ~ Charm += 1
 - >>> hide: scroll
+{ firstSeat:
+- "lumo":
+    Beside you, Lumo has drawn a thousand tiny lanterns down the margin, one for each.
+    The last one has a moth on it. You count them, to be sure. There are nine hundred and six.
+- "tavish":
+    Beside you, Tavish has turned your notes into a flip-book of the sad boat sinking.
+    Flick it fast and the boat goes down, bubbles and all. Flick it backwards and it's saved.
+- "quenby":
+    Quenby has been drumming the Lantern Sisters' story on the desk in time with Osric.
+    When he says a thousand lanterns, she drums a thousand very fast. It sounds like rain.
+}
 Osric: Afternoons are yours on the first day. Explore. Get lost. Get found. #happy
 -> leave("Osric") ->
 >>> sound: bell
@@ -182,15 +270,20 @@ Jory: Right, new girl. Jory's Tour. Free of charge. Tips welcome. #happy
     Jory: Exercise room, any time. Coach Ferrin lives there. Possibly literally. #happy
     Jory: Library in the day. At night only if someone lets you in. #neutral
     Jory: Courtyard and the gardens are upper years. Elowen patrols. #angry
+    Jory: She patrols in a hat. You can see the hat coming. It's the only warning you get. #happy
     -> jory_tour
 + Pimsy: What's outside?
     Jory: The practice field, if Quenby hasn't run it flat. #happy
     Jory: And the workshop. That's Nessa's, when she's not in the library. #neutral
     Jory: You can only nip out in the afternoons. Gate rules. #neutral
+    Jory: The gate is older than the castle. It has opinions. Say please to it. #neutral
+    Pimsy: Does that work? #surprised #happy
+    Jory: No. But it's polite. #happy
     -> jory_tour
 + Pimsy: Where's the food?
     Jory: A woman of taste! The kitchen. Locked, unless you bring ingredients. #happy
     Jory: The store opens on day three. Moon sugar. Dreams. #happy
+    Jory: Moon sugar glows in the dark. So does your tongue, after. For a week. Worth it. #happy
     -> jory_tour
 
 = jory_tour
@@ -199,6 +292,7 @@ Jory: Lumo likes almost nobody. Lumo likes moths. #happy
 Pimsy: I like moths! #happy #surprised
 Jory: Then there's hope for you yet. Go on, explore! #happy
 -> leave("Jory") ->
+-> noticeboard ->
 ~ clock("Afternoon")
 Free time! The school is yours until dinner.
 -> open_map
@@ -224,16 +318,20 @@ Osric: Choose them well. Now, pudding. #happy
 -> leave("Osric") ->
 Where will you sit?
 * With Jory, who has saved you a seat and two rolls
+    ~ dinnerSeat = "jory"
     -> enter("Jory", "happy") ->
     Jory: Roll? Roll. Take the roll. It's a gift and a test. #happy
     Pimsy: I passed, then. It's delicious. #happy #happy
     Jory: Knew you would. Lantern Night's the best. Everyone gets soppy. #happy
     Jory: Last year Quenby cried. She said it was smoke. It wasn't smoke. #happy
     Jory: Who are you going to light yours for? You don't have to say. You can say. #happy
+    Pimsy: I don't know yet. Who's yours for? #neutral #happy
+    Jory: My gran. Every year. She's not lost, she's in Pellow. But it's a long way to Pellow. #happy
     ~ JoryReputation += 1
     ~ Charm += 1
     -> leave("Jory") ->
 * With the quiet student feeding crumbs to a moth
+    ~ dinnerSeat = "lumo"
     -> enter("Lumo", "surprised") ->
     { not (Acquaintances ? Lumo):
         ~ meet(Lumo)
@@ -245,10 +343,13 @@ Where will you sit?
     Lumo: That's... actually very sad. And also funny. I'm sorry. #happy
     Duchess crawls onto your finger and sits there, opening and closing her wings slowly.
     Lumo: She doesn't do that for everyone. She doesn't do that for me. #surprised
+    Pimsy: Maybe she smells the sea on me. Moths must like the sea. #happy #surprised
+    Lumo: Nobody knows what moths like. That's why I like them. #happy
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
 * With the skyball team, arm-wrestling over the gravy (Fitness 3)
+    ~ dinnerSeat = "team"
     -> enter("Quenby", "happy") ->
     { not (Acquaintances ? Quenby):
         ~ meet(Quenby)
@@ -257,14 +358,17 @@ Where will you sit?
     The whole end of the table falls quiet and leans in. Someone starts a drumroll on a plate.
     { Fitness >= 3:
         You win. The team bangs the table. Quenby looks delighted to lose.
+        Quenby: Mud girl's got arms! Hauling nets? Knew it. Trials, Lantern Night. Be there. #happy
         ~ QuenbyReputation += 2
     - else:
         You lose in a second. Quenby gives you the crusty bit anyway.
+        Quenby: You held on, though. Most let go to save their elbow. Come to the field. #happy
         ~ QuenbyReputation += 1
     }
     ~ Fitness += 1
     -> leave("Quenby") ->
 * With the card players at the end of the table
+    ~ dinnerSeat = "cards"
     -> enter("Tavish", "happy") ->
     { not (Acquaintances ? Tavish):
         ~ meet(Tavish)
@@ -275,6 +379,8 @@ Where will you sit?
     Tavish: Is it? Then you've got a sailor's luck AND a fish pie. A dangerous combination. #happy
     He deals you into a hand of something called Fizzlepop without asking. You lose at once.
     Tavish: Don't worry. Everyone loses their first hand. And their second. And their... #happy
+    Pimsy: And their third? #surprised #happy
+    Tavish: By the third they stop playing me. That's when I get lonely. Deal again? #happy
     ~ TavishReputation += 1
     ~ Luck += 1
     -> leave("Tavish") ->
@@ -292,16 +398,19 @@ Someone you'd like to see home safe. You turn the words over like a pebble.
     Dad goes out before dawn most days, when the lake back home is black and still.
     Mum puts a lamp in the window. She says it's for the cat. There is no cat.
     You decide that if you light a lantern, it'll be the lamp in the window. From here.
+    ~ thoughtOf = "dad"
     ~ Charm += 1
 * Think of yourself, a very long way from Saltmere
     Three days by cart. It didn't feel far on the cart. It feels far in the dining hall.
     You could light one for yourself. Is that allowed? Nobody said it wasn't allowed.
     You decide to ask Elowen. Then you decide not to, in case there's a rule.
+    ~ thoughtOf = "self"
     ~ Moxie += 1
 * Think of the people at this table, who were strangers at breakfast
     Strangers at breakfast. Now one of them has given you a roll and a nickname.
     You look along the table and count the faces you know. It takes longer than you thought.
     Mum always says a town is just a lot of people who decided to know each other.
+    ~ thoughtOf = "table"
     ~ JoryReputation += 1
 - ->->
 
@@ -324,6 +433,7 @@ You write it all down. Your hand aches. Your head is full.
 So many names already. Mum will want to hear about all of them.
 Jory: Put me first! Alphabetical order is a lie! #happy
 -> close_index ->
+-> day_one_pages ->
 -> first_entry ->
 >>> hide: lantern
 ~ speaker = "Elowen"
@@ -337,6 +447,8 @@ Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
     ~ showSpeaker = 0
     You blow out the lamp. Through the window, a light burns in the tower.
     You lie awake a while, listening to the castle creak like a boat at anchor.
+    Every creak has a place it comes from. By the fortieth you've named most of them.
+    The last one is Jory turning over. You name that one Jory. You're asleep before the next.
 * Pimsy: Just five more minutes? The moon's doing something.
     Elowen: The moon does that every night. Bed. #angry
     Elowen: If I find you on the roof, I'll have to write it down. I hate writing things down. #angry
@@ -348,6 +460,9 @@ Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
     High in the tower garden, a small figure waves a lantern at the stars.
     The slates are cold and the wind smells of the lake. You can see the whole valley.
     Somewhere down there is the road home. You wave at it, just in case.
+    A gull lands on the chimney beside you and looks you over, exactly like Mum does.
+    Pimsy: Don't you start. #angry
+    It doesn't start. It just sits with you, both of you far from the sea, until you're cold.
     ~ lumoevent += 1
 - You fall asleep to the sound of the lake, which sounds a bit like home.
 -> next_day ->
@@ -361,18 +476,21 @@ The page is nearly full. There's room for one more thing, if you write small.
     You write that you miss the smell. Then you write that you don't mind, much.
     You draw the hill, and the castle on it, and a tiny you at the attic window.
     The tiny you is waving. You hadn't meant to draw that. You leave it in.
+    ~ firstPage = "lake"
     ~ Charm += 1
 * Write a list of everything you don't understand yet
     Fizzlepop. Why the stairs move on Tuesdays. Where Jory keeps the biscuits.
     What a prefect actually does, apart from count. Whether the headmaster sleeps.
     Why everyone here says Saltmere as if it's very far away. It's only three days by cart.
     The list goes down the margin and round the corner. You feel better for it.
+    ~ firstPage = "list"
     ~ Smarts += 1
 * Write down everything Jory said, word for word
     It takes two pages. Most of it is about biscuits. Some of it is about a goat.
     You're not sure the goat was real. You write it down anyway, in case.
     Through the wall Jory says, very clearly, in his sleep, NOT THE GOAT.
     You laugh so hard into the pillow that you nearly wake yourself up again.
+    ~ firstPage = "jory"
     ~ JoryReputation += 1
 - ->->
 
@@ -393,14 +511,20 @@ Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
 * Pimsy: Are the explosions really that bad?
     Jory: Bad? They're the only reason I come. #happy
     Jory: Last week a first-year grew a beard. It was purple. She kept it for a day. #happy
+    Jory: She said it kept her chin warm. She's thinking of growing it back for winter. #happy
+    Pimsy: I'd look good with a beard. Very Saltmere. All the best aunts have one. #happy #surprised
     ~ JoryReputation += 1
 * Pimsy: Did you do the reading?
     Jory: There was reading? ...There was reading. #surprised
     Jory: Quick. Tell me everything. Summarise. Use small words and a drawing. #surprised
     You explain moonwater on the stairs. He nods a lot. None of it goes in.
+    Jory: So it's water. From the moon. In a jar. Got it. Why is it angry? #surprised
+    Pimsy: It isn't angry. It's just very, very easily upset. #happy #surprised
+    Jory: Oh, like me! I'll be great at this. #happy
     ~ Smarts += 1
 - -> leave("Jory") ->
 -> breakfast_raven ->
+-> way_to_class ->
 -> day2_class
 
 === day2_class ===
@@ -413,22 +537,30 @@ The lecture hall has been turned into a laboratory. Everything bubbles.
 Vells: Alchemy. Pairs. Now. Anyone who touches the purple jar, leaves. #neutral #mood: surprised
 Pick a partner, quickly, before Vells picks one for you.
 * Partner with Lumo
+    ~ alchemyPartner = "lumo"
     -> enter("Lumo", "happy") ->
     { not (Acquaintances ? Lumo):
         ~ meet(Lumo)
     }
     Lumo: I'll chop. You stir. I'm bad at stirring. Things notice me. #happy
     Lumo chops the moonroot into perfect little stars, slowly, humming to each one.
+    Pimsy: Why stars? #surprised #happy
+    Lumo: It doesn't mind being chopped if it's chopped into something nice. I asked. #happy
+    You stir in the stars. The draught smells, very faintly, of the tower at night.
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
 * Partner with Jory
+    ~ alchemyPartner = "jory"
     -> enter("Jory", "happy") ->
     Jory: Partner! I'll provide morale. And possibly fire. #happy
     Jory provides morale. He also provides fire, briefly, from his sleeve.
+    You put it out with the nearest thing, which is his hat. He thanks you for the hat.
+    Jory: That's twice now. You're my emergency biscuit, Pimsy. In person form. #happy
     ~ JoryReputation += 1
     -> leave("Jory") ->
 * Partner with the girl taking notes at the speed of light
+    ~ alchemyPartner = "nessa"
     -> enter("Nessa", "surprised") ->
     { not (Acquaintances ? Nessa):
         ~ meet(Nessa)
@@ -441,24 +573,32 @@ Pick a partner, quickly, before Vells picks one for you.
     ~ Skills += 1
     -> leave("Nessa") ->
     You stir. Nessa measures. Between you, nothing explodes, which Nessa says is a first.
+    She writes your name in the margin of her notes, with a small tick beside it.
+    You don't ask what the tick means. You suspect it's the highest mark Nessa gives.
 - Vells: Today, the Calming Draught. It boils. It must not boil over. #neutral
 Your cauldron begins to rumble like a very small volcano.
 Across the room, somebody's draught has turned into a jelly and is trying to escape.
 Quiz: What calms a boiling draught?
 * A spoon of moonwater
+    ~ draughtAnswer = "moonwater"
     >>> sound: chime
     The bubbling sinks to a purr. Vells looks in and nods once.
     Somebody behind you whispers that Vells has never nodded at a first-year before. Ever.
     Vells: Correct. Adequate. Good. #happy
+    Vells: Three words. Write them down. You will not get them from me again this term. #neutral
     ~ Smarts += 1
     ~ VellsReputation += 2
 * A stern look
+    ~ draughtAnswer = "stern"
     Vells: Sterner than mine? Unlikely. #angry
     >>> sound: crash
     The draught boils over and dyes your shoes green.
     They stay green for the rest of the term. Jory says they're the best shoes in the school.
+    Pimsy: In Saltmere green shoes mean you've been kissed by a mermaid. #happy #angry
+    Vells: In this room they mean you have been kissed by a Calming Draught. Sit. #angry
     ~ Moxie += 1
 * More fire
+    ~ draughtAnswer = "fire"
     >>> sound: crash
     The cauldron burps a cloud of soot. Your fringe is now a suggestion.
     Vells: More fire is never the answer. Write that down. Twice. #angry
@@ -467,6 +607,7 @@ Quiz: What calms a boiling draught?
 - >>> hide: cauldron
 Vells: Clean up. Then Coach Ferrin wants you in the exercise room. #neutral
 -> leave("Vells") ->
+-> clean_up ->
 ~ clock("Afternoon")
 -> day2_defence
 
@@ -510,6 +651,7 @@ Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
 // What Pimsy does with the end of the lesson.
 === after_defence ===
 * Help Ferrin fold the comet nets
+    ~ afterDefence = "nets"
     You fold nets with Ferrin. They are enormous and smell of burnt sugar.
     Ferrin: My first year here, a comet got through and took my eyebrows. Both. #happy
     Ferrin: Grew back thicker! Best thing that ever happened to my face! #happy
@@ -518,6 +660,7 @@ Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
     You fold the last net into a square. Ferrin unfolds it to check, then folds it worse.
     ~ FerrinReputation += 1
 * Practise the frost spell alone in the corner (Skills 3)
+    ~ afterDefence = "frost"
     { Skills >= 3:
         You aim at a chalk mark on the wall. The spell hits it dead centre and frosts it white.
         Ferrin: SPROUT! Look at that! Dead centre! Who taught you that? #surprised
@@ -530,6 +673,7 @@ Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
         You try four more times. The chalk mark survives all of them.
     }
 * Sit by the window and get your breath back
+    ~ afterDefence = "window"
     From the window you can see all the way down to the lake, grey and wrinkled like old silk.
     A fishing boat is out in the middle, its sail patched and tan, like Dad's.
     It isn't Dad's. It can't be. You watch it anyway, until it's gone round the point.
@@ -576,19 +720,25 @@ Tavish slides into the seat opposite and fans a deck of cards under your nose.
 Tavish: Saltmere. Tomorrow, dinner, rec room. You and me. Fizzlepop. #happy
 Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: surprised
 * Pimsy: You're on. Bring a spare sleeve.
+    ~ duelAccept = "on"
     Tavish: Ha! I'll bring three. #happy
     Tavish: And an extra one, for emergencies. Jory's taught me about emergencies. #happy
     Pimsy: Bring all the sleeves you like. I'm bringing Saltmere luck. It's mostly seagulls. #happy #happy
+    Tavish: Seagulls. I can't bluff a seagull. Nobody can. They've no shame. #surprised
     ~ Moxie += 1
     ~ TavishReputation += 1
 * Pimsy: Fine. But if I win, you give Jory his biscuits back. Forever.
+    ~ duelAccept = "biscuits"
     Tavish: Forever is a long time for biscuits. ...Deal. #surprised
     Jory, two seats down, lets out a sound like a kettle coming to the boil.
     Down the table, Jory mouths FOREVER at you, both hands pressed to his heart.
+    Tavish: You'd gamble for someone else's biscuits. That's either noble or very Saltmere. #happy
+    Pimsy: In Saltmere it's the same thing. #happy #happy
     ~ Smarts += 1
     ~ JoryReputation += 1
     ~ TavishReputation += 1
 * Pimsy: No thanks. I don't gamble.
+    ~ duelAccept = "proxy"
     -> enter("Jory", "happy") ->
     Jory: She accepts! On her behalf, I accept! #happy
     Pimsy: Jory! #angry #happy
@@ -599,6 +749,7 @@ Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: s
 - Tavish: Tomorrow, then. Sleep well. Dream of losing gracefully. #happy
 ~ TavishComments2 = "Challenged you to a game of Fizzlepop on the eve of Lantern Night."
 -> leave("Tavish") ->
+-> stew_pudding ->
 ~ clock("Evening")
 The evening is yours again. The stew is, happily, still with you.
 -> open_map
@@ -633,6 +784,8 @@ The attic creaks. The stars are out, crowding the little window.
     You think of Saltmere, and the harbour lights, and Dad's terrible jokes.
     What's a fish's favourite instrument? The bass. Every time. You'd give anything for it.
 }
+-> day_two_pages ->
+-> second_thoughts ->
 >>> show: letter
 A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
 "Don't worry about us. Are you happy, love? Tell us true. Mum."
@@ -640,10 +793,14 @@ A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
     ~ letterHome = "truth"
     You write three pages. Some of it is about crabs. Most of it is about missing them.
     You tell them about the lanterns, and the hill, and the lake, and the night.
+    You tell them about Lantern Night, and that families may come, if they can get a boat.
+    You don't ask them to come. You just put it in, small, near the end, after the crabs.
     ~ Charm += 1
 * Write back that everything is wonderful and you're very brave
     ~ letterHome = "brave"
     You write BRAVE in big letters. It looks convincing. It only wobbles a bit.
+    You add that the food is good, which is true, and that you never feel far, which isn't.
+    You put in a drawing of the castle with a very big flag, so they'll look at that instead.
     ~ Moxie += 1
 - You give the letter to the night owl, who looks at the address and sighs.
 >>> hide: letter
@@ -664,12 +821,14 @@ Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happ
     ~ showSpeaker = 0
     ~ Smarts += 1
     You sleep like a stone at the bottom of a very comfortable pond.
+    You dream you're playing Fizzlepop against a crab. The crab cheats. You win anyway.
 * Sneak down to the rec room to practise shuffling
     ~ showSpeaker = 0
     ~ Skills += 1
     ~ curfewBreaks += 1
     You practise by the dying fire until two. Nobody sees. Probably.
     You drop the deck nine times. The tenth, it almost looks clever.
+    Creeping back up, you step on the stair that squeaks. Every stair squeaks. You freeze.
 - -> next_day ->
 -> day3_morning
 
@@ -689,10 +848,13 @@ Elowen: Both were you. #neutral
 + Pimsy: I promise not to set fire to Jory.
     Elowen: Thank you. You're the first to promise that in writing. #happy
     She produces a paper and a pencil from her hat. You sign. She blows on the ink.
+    Jory: Can I get that in writing too? For my records? I keep records now. #happy
+    Elowen: You keep crumbs, Jory. Crumbs are not records. #neutral
     ~ ElowenReputation += 1
 + Pimsy: No promises. He's very flammable.
     Jory: I'm a delight, is what I am. #happy
     Elowen: A delight that smokes. Rule nine stands. #neutral
+    Jory: She says that, but she wrote rule nine for me. Personally. I've never been so honoured. #happy
     ~ JoryReputation += 1
     ~ Moxie += 1
 - -> leave("Jory") ->
@@ -710,16 +872,20 @@ Quiz: Which star do sailors steer home by?
 * The Lantern Star
     Amsel: Yes. It never moves, so everyone else can. #happy
     Amsel: The fishing towns all know it. Every harbour has a window that faces it. #happy
+    Pimsy: Ours does. Mum's kitchen. She puts the lamp right under it. #happy #happy
     ~ starAnswer = "lantern"
     ~ Smarts += 1
     ~ AmselReputation += 1
 * The Heron
     Amsel: The Heron wanders. You'd end up in a swamp. #sad
     Amsel: A lovely swamp, mind. Herons like it. Sailors, as a rule, do not. #neutral
+    You feel your ears go hot. A fisherman's daughter, steering by the Heron. Dad would laugh.
+    Dad would laugh, and then he'd say, well, you'd see some lovely swamps. He would, too.
     ~ starAnswer = "heron"
 * The Kettle
     Amsel: Ah. Your father's name for it? He's right, in his way. #happy
     Pimsy: It's always on when you get home. #happy #happy
+    Amsel: I shall write that in the margin of the atlas. Kettle, see Saltmere. #happy
     ~ starAnswer = "kettle"
     ~ Charm += 1
     ~ AmselReputation += 1
@@ -746,6 +912,7 @@ Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
 + Pimsy: It's the fish. Definitely the fish.
     Jory: Definitely. Here, have my emergency biscuit. #happy
     Jory: It's a fish-proof biscuit. I've been saving it for exactly this. #happy
+    It is not fish-proof. It smells faintly of the parcel. You eat it anyway. It's perfect.
     ~ JoryReputation += 1
 + Pimsy: I miss home, Jory. A lot.
     Jory: I know. You talk in your sleep. Mostly about crabs. #happy
@@ -755,12 +922,14 @@ Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
     ~ Charm += 1
 - Jory: Oh, and this came too. It's got a seal. Seals are never biscuits. #neutral
 -> scholarship_letter ->
+-> lantern_cover ->
 -> leave("Jory") ->
 ~ clock("Afternoon")
 The last free afternoon before Lantern Night. The store has opened, at last.
 -> open_map
 
 === day3_duel ===
+-> duel_eve ->
 -> go("RecRoom", 1) ->
 The rec room is packed. Someone has put up a banner. It says DUEL, badly.
 ~ BackgroundMusicTrack = "Showdown"
@@ -882,9 +1051,11 @@ The room erupts. Jory is standing on a chair. Nobody knows why.
 Jory: Speech! SPEECH! Tell them how it went! #happy
 * Pimsy: Exactly how it happened. Every card.
     You tell it straight. The room cheers every card, even the ones you lost.
+    Elowen, at the back, is nodding, as if a story told exactly were a kind of rule kept.
     ~ ElowenReputation += 1
 * Pimsy: With a lot more sea monsters than it had.
     By the end of your version, Tavish has fought a kraken and lost. He bows anyway.
+    Tavish: I'd like it known the kraken cheated. I'd also like it known I'd have done the same. #happy
     ~ Charm += 1
     ~ TavishReputation += 1
 - -> day3_duel.duel_rest
@@ -907,6 +1078,7 @@ Osric: Think of someone you'd like to see home safe. Then let go. #neutral
 { boughtLantern:
     -> write_wish ->
 }
+-> on_the_hill ->
 -> choose_partner
 
 // The scholarship board asks Pimsy for a line about her first days.
@@ -918,14 +1090,17 @@ Jory: One line? I couldn't do one line. I'd do forty and a drawing. #surprised
     ~ scholarLine = "people"
     You write about a boy across the hall, and a moth, and a girl who counts minutes.
     Jory: Am I the boy? I'm the boy. Put that I'm tall. #happy
+    You don't put that he's tall. You put that he knocks. It's the truest thing you know.
 * Pimsy: I'll tell them I'm working hard. That's what they want to hear.
     ~ scholarLine = "work"
     You write WORKING VERY HARD in your best hand. It's true. It's also a bit boring.
     Jory: It's very you. Tidy and enormous. #happy
+    You underline HARD. Then, in case that's showing off, you underline WORKING too.
 * Pimsy: I'll tell them the truth. I miss home, and I want to stay.
     ~ scholarLine = "truth"
     You write it, and look at it, and don't cross it out. Both things are true at once.
     Jory: That's the best line anyone's ever written. I'm not crying. It's the fish again. #sad
+    You fold it before you can change your mind. Your hands are shaking a bit. Only a bit.
 - You fold the sheet into the envelope. Osric's desk, before the lanterns.
 ->->
 
@@ -1011,6 +1186,7 @@ Elowen: Next year, no curfew breaks, and you fly your own. I'll hold you to it. 
 Pimsy: Deal. And next year you break one rule. Just one. A small one. #happy #surprised
 Elowen: ...Deal. A very small one. I'll write it down so I don't forget. #happy
 -> leave("Elowen") ->
+-> pimsy_remembers ->
 ~ ending = "detention"
 Not the night you planned. But, somehow, not a bad one.
 -> END
@@ -1098,6 +1274,7 @@ Lumo: Duchess wants to know if you'll come up tomorrow. She's very demanding. #h
 Pimsy: Tell her yes. Tell her I'll bring crumbs. #happy #happy
 Lumo: She heard. She's flapping. #happy
 The moonflowers close, slowly, one by one, as if someone had said goodnight to each.
+-> pimsy_remembers ->
 ~ ending = "lumo"
 Down below, the whole school cheers. Up here, it is very, very quiet. It is perfect.
 -> END
@@ -1137,6 +1314,7 @@ The whole school is watching the sky. Nessa is watching you watch it.
 The Skylark comes down at last on the far side of the lake, gently, in the reeds.
 Nessa: We'll row out for her in the morning. Bring fish. You promised her fish. #happy
 You hadn't, as it happens. You decide you did. It seems the sort of thing you'd promise.
+-> pimsy_remembers ->
 ~ ending = "nessa"
 Above you, a tiny clockwork bird carries your light higher than anyone's.
 -> END
@@ -1186,6 +1364,7 @@ Afterwards the team carries her round the grounds on their shoulders, and makes 
 She shouts directions the whole way, left, right, faster, and nobody listens.
 Quenby: Tomorrow, five o'clock, the field. Don't be late, mud girl. #happy
 You will be late. You both know it. She'll wait anyway, running laps until you come.
+-> pimsy_remembers ->
 ~ ending = "quenby"
 { quenbyHurt:
     Your lantern climbs over the field where she fell, and keeps on climbing.
@@ -1240,6 +1419,7 @@ On the way, he stops and looks up at the sky for a long time, saying nothing at 
 Tavish: It's the first night in years I haven't counted anything. #neutral
 Pimsy: Not even the lanterns? #surprised #happy
 Tavish: Especially not the lanterns. #happy
+-> pimsy_remembers ->
 ~ ending = "tavish"
 It does. Or it looks like it does, from where you're standing. Which is close to him.
 -> END
@@ -1276,6 +1456,7 @@ Across the hall, tonight, the walls will be just as thin. You find you're glad.
 Jory: Same again next year? Same spot. Bigger lantern. More icing. #happy
 Pimsy: More icing. Less fire. #happy #happy
 Jory: You sound like Elowen. I love it. Don't tell her. #happy
+-> pimsy_remembers ->
 ~ ending = "jory"
 You came here knowing nobody. Look at you now.
 -> END
@@ -1316,6 +1497,7 @@ You stay a while longer. The grass is damp. Your feet are cold. You don't mind.
 When you go back up the hill, someone has saved you a cup of cocoa. It's still warm.
 Tomorrow there'll be lessons again, and bells, and Vells, and Jory at the door.
 Tonight there's the hill, and the lake, and one small lantern nearly out of sight.
+-> pimsy_remembers ->
 ~ ending = "home"
 Next year you'll know more names. Tonight, you know exactly where home is. Both of them.
 -> END
@@ -1341,3 +1523,296 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
     ~ FerrinComments3 = "Taught you to knock comets out of the sky."
 }
 ->->
+
+// =================================================================== Pimsy's own scenes
+
+// Her first breakfast at the school, before the first lesson.
+=== first_breakfast ===
+-> go("DiningHall", 0) ->
+Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
+* Eat everything, the way you do on the boat before a long day
+    ~ breakfastWay = "feast"
+    Porridge, two eggs, four slices of toast and a kipper that tastes almost like home.
+    A second-year watches you eat with a kind of horror. You offer her the kipper's tail.
+    She declines. You eat it. Dad always says never waste the tail, it's the brave end.
+    You leave the table full to the eyebrows and ready for anything, except running.
+    ~ Fitness += 1
+* Wrap bread and cheese in a napkin, for later, as Mum taught you
+    ~ breakfastWay = "pocket"
+    You fold a roll and a wedge of cheese into a napkin, the proper harbour way, corners in.
+    Nobody here packs lunch. They look at the napkin as if it were a small dead bird.
+    By noon they'll be hungry and you won't. Mum says that's the whole of wisdom.
+    ~ Smarts += 1
+* Take your toast out to the steps, where you can see the lake
+    ~ breakfastWay = "lake"
+    The steps are cold and the lake is silver, flat as a plate, a boat on it like a crumb.
+    You eat your toast watching the boat. It's not going anywhere. Neither are you.
+    A gull comes and stands very close, pretending not to want toast. You give it the crust.
+    It is the only gull in the valley. You suspect it followed the cart all the way here.
+    ~ Charm += 1
+    ~ Luck += 1
+- >>> sound: bell
+The bell goes for the first lesson, and everybody moves at once, like a shoal.
+->->
+
+// The second night: what she thought at the first dinner comes back to her.
+=== second_thoughts ===
+{ thoughtOf:
+- "dad":
+    You think of the lamp in Mum's window, and Dad out on the black water before dawn.
+    From the attic you can see one light on the lake, very small. It might be anybody's.
+    You decide it's somebody's dad, and that someone is keeping a lamp lit for him too.
+- "self":
+    You think about lighting a lantern for yourself. It still seems allowed. Nobody said.
+    The girl who got off the cart three days ago would need one. You're less sure of today's.
+- "table":
+    You count the faces from the first dinner again, in the dark. It takes longer now.
+    There are more of them than there were. That's the thing about a town. It grows.
+}
+{ firstPage:
+- "lake":
+    Your journal is open at the first page, and the tiny you at the window is still waving.
+- "list":
+    You cross two things off yesterday's list. You add five. The list is winning.
+- "jory":
+    Through the wall Jory says NOT THE GOAT again. You write it down. It's a series now.
+}
+->->
+
+// Before the night ends: the small things of her first three days, as she did them.
+=== pimsy_remembers ===
+When you write to Saltmere about it, you won't start with the big things.
+You'll start small.
+{ breakfastWay:
+- "feast": The kipper at the first breakfast, and the second-year who watched you eat the tail.
+- "pocket": Bread and cheese in a napkin, corners in, and everybody hungry by noon but you.
+- "lake": Toast on the cold steps, a boat like a crumb, and the only gull in the valley.
+}
+{ thoughtOf:
+- "dad": The lamp in Mum's window that's for a cat you've never had.
+- "self": The question of whether you're allowed a lantern of your own. Nobody said you weren't.
+- "table": The faces along the table, strangers at breakfast, counted again in the dark.
+}
+{ duelPlan:
+- "water": Saving your water for his bombs, because he told you, and he knew he had.
+- "bluff": The bored face you learned in the rec room, and how well it worked on its teacher.
+- "sleeves": Watching Tavish's empty cuffs all game, and him wanting you to see them empty.
+- "luck": Playing fast on Saltmere luck, which is mostly seagulls, and which mostly holds.
+}
+Mum will say that's not what a letter's for. Then she'll read it four times.
+->->
+
+// The hour before the duel, spent as she likes.
+=== duel_eve ===
+An hour before the duel. Your hands want something to do.
+* Practise shuffling in the attic until your thumbs ache
+    -> go("Bedroom", 1) ->
+    You shuffle on the bed. You drop the deck. You shuffle. You drop it on the floor.
+    -> enter("Jory", "happy") ->
+    Jory: I heard the thud from across the hall. Thud means practice. Can I watch? #happy
+    Pimsy: You can help. Try to distract me. #happy #happy
+    Jory sings the whole of a sea shanty, loudly and wrong. You get through the deck twice.
+    Jory: You didn't drop it! Not once! Even on the bit about the mermaid's knees! #surprised
+    -> leave("Jory") ->
+    ~ Skills += 1
+* Go and sit on the steps by the lake, and think about nothing
+    The lake is gold with the late sun, and the boats are coming in, one by one.
+    You count them. Six. Seven. Dad always says count the boats and your head goes quiet.
+    It does. By the eighth, you don't care who wins. By the ninth, you want to win a bit.
+    A gull lands on the step below. It might be the same gull. It has that look.
+    ~ Luck += 1
+* Find Elowen and ask her what the rules of Fizzlepop actually are
+    -> go("Store", 1) ->
+    The store is shut for the festival, but Elowen is inside, labelling the lantern stock.
+    -> enter("Elowen", "surprised") ->
+    Elowen: Nobody has ever asked me that. I've had them ready for two years. #surprised
+    She produces a card from her hat, written on both sides, very small, with a diagram.
+    Elowen: Rule six. A drawn game is not a lost game. Tavish always forgets rule six. #neutral
+    Pimsy: Why do you know all this? You don't play. #surprised #neutral
+    Elowen: Someone has to know the rules of everything. In case. #happy
+    -> leave("Elowen") ->
+    ~ Smarts += 1
+* Write a quick note home, in case you win and forget to
+    You write DUEL TONIGHT, WISH ME LUCK, and then, below, IF I LOSE, DON'T TELL DAD.
+    Then you cross that out, because Dad would want to know either way. He'd be proud of both.
+    You put a drawing of Tavish on the back, with a very large nose. It's for Mum.
+    ~ Charm += 1
+- ->->
+
+// The first night's pages, written from what she did that day.
+=== day_one_pages ===
+{ joryWake:
+- "foghorn": You write that Jory says you snore, and that you argued, and that he liked it.
+- "lullaby": You write that Jory slept like a seal on a warm rock. He told you. In detail.
+- "biscuit": You write that the first thing you ate here came out of a boy's ear. It was ginger.
+}
+{ firstSeat:
+- "lumo": You draw Duchess in the margin, from memory, with her antennae just so.
+- "tavish": You draw the sad little boat from your lecture notes. Yours has a happier face.
+- "quenby": You copy out Quenby's note, RUN FASTER, and underline it, and then add WHY.
+}
+{ lectureAnswer:
+- "boats": You write that you knew the answer about the boats, because of course you did.
+- "owls": You write that the owls would like a word. You suspect they'll have it.
+- "shoe": You write that Morwen lost a shoe in the lake. It seems important. It's in a case.
+}
+{ dinnerSeat:
+- "jory": You write that a roll can be a gift and a test, and that you passed.
+- "lumo": You write that a moth sat on your finger, and that Lumo looked at you oddly after.
+- "team": You write that you arm-wrestled the skyball captain. Your elbow agrees.
+- "cards": You write that you lost your first hand of Fizzlepop in one go. You'll learn.
+}
+->->
+
+// The second night's pages.
+=== day_two_pages ===
+You open the journal on your knees and write the day down before it can get away.
+{ alchemyPartner:
+- "lumo": Lumo chopped the moonroot into stars. You write that they asked it first.
+- "jory": Jory set his sleeve on fire and thanked you for his hat. That's most of a page.
+- "nessa": Nessa gave you a tick in the margin. You draw the tick. It's a good tick.
+}
+{ draughtAnswer:
+- "moonwater": Vells said good. You write it in capitals, then smaller, in case she sees.
+- "stern": Your shoes are still green. You draw them, in green, which is the only pencil you have.
+- "fire": More fire is never the answer. You write it down a fourth time, for luck.
+}
+{ afterDefence:
+- "nets": Ferrin lost his eyebrows to a comet once. You write that they grew back thicker.
+- "frost": You write about the frost spell and the chalk mark, and what happened to it.
+- "window": You write about the boat on the lake that wasn't Dad's. You keep that bit short.
+}
+{ duelAccept:
+- "on": Tomorrow, the duel. You write SPARE SLEEVE and circle it twice.
+- "biscuits": Tomorrow, the duel, for Jory's biscuits, forever. You write FOREVER. It looks big.
+- "proxy": Tomorrow, the duel, which you never agreed to. You write JORY, and a frowning face.
+}
+->->
+
+// The second morning, from breakfast to the alchemy lesson.
+=== way_to_class ===
+It's Tuesday, and on Tuesdays the stairs move. Everybody else seems to know where to.
+* Ride the moving stair and see where it goes
+    The stair swings out over the hall with you on it, slow as a barge, and stops at a wall.
+    The wall has a door. The door has a sign. The sign says NOT THIS ONE. You ride back.
+    You arrive at the lecture hall late, from an unusual direction, with excellent hair.
+    ~ Moxie += 1
+* Follow Jory's shortcut through the kitchens
+    Jory's shortcut goes through the kitchen, the scullery, a larder and a cupboard.
+    The cook throws a dishcloth at him. He catches it, bows, and hands it to you.
+    You arrive early, smelling of onions, holding a dishcloth you don't know what to do with.
+    ~ JoryReputation += 1
+* Race the first-years to the top, Saltmere harbour rules
+    Harbour rules mean no pushing, no biting, and shouting LAST ONE'S A HERRING as you go.
+    They have never heard of harbour rules. They learn fast. One of them bites a bit anyway.
+    You win by a step. The littlest boy is the herring. He seems thrilled about it.
+    ~ Fitness += 1
+* Stop and help a girl who has dropped her books on the stairs
+    ~ metTilly = 1
+    Her books go everywhere. One is about moths. One is about boats eating moths.
+    You gather them up and she tells you her name, which is Tilly, and that she's from Pellow.
+    Pellow is three towns along the coast from Saltmere. You talk about gulls all the way up.
+    ~ Charm += 1
+- ->->
+
+// Mum's knitted lantern cover, before the last afternoon.
+=== lantern_cover ===
+The knitted cover is still in your hands, lumpy and blue and smelling faintly of fish.
+* Try it on a lantern frame, to see if it fits
+    It doesn't fit. It's far too big. It would fit a lantern the size of a small cow.
+    You fold it in four and it fits perfectly. Mum would say that was the plan all along.
+    You put it in your pocket, folded in four, ready.
+* Hold it up to the window and look through the stitches
+    The light comes through in little blue dots, uneven, like stars nobody has named.
+    Mum can't knit. Everyone knows Mum can't knit. She must have sat up for weeks.
+    You put it in your pocket very carefully, as if it might break.
+* Show it to Jory, who has been hovering
+    Jory holds it up to his face. It covers his whole head. He looks like a very blue sheep.
+    Jory: It's the best thing I've ever worn. Tell your mum I said so. Tell her I'm a fan. #happy
+    You take it back and put it in your pocket. Jory keeps looking at the pocket fondly.
+- ->->
+
+// Lantern Night: where she stands on the hill before the lanterns go.
+=== on_the_hill ===
+The whole school is spread across the hill, holding its breath and its lanterns.
+* Climb to the very top, where the wind is
+    At the top the wind tugs at your lantern like a dog on a lead. You hold on.
+    Below you the whole valley is dark except for the lake, which has the sky in it.
+    If you squint, it looks like the sea. You squint. It does.
+* Help the first-years who can't get their candles lit
+    The littlest ones have used all their matches on the grass. You light eleven candles.
+    { metTilly:
+        Tilly, from the stairs, says thank you in a very small voice. Her lantern says MUM.
+    - else:
+        A small girl says thank you in a very small voice. Her lantern says MUM.
+    }
+    You show her how to hold it from the bottom, where it's cool. She holds it very well.
+* Go down to the water's edge, away from the crowd
+    The lake laps at your boots. It's colder than the sea and quieter, and it doesn't smell.
+    You dip your fingers in it anyway, the way you do at home before the boats go out.
+    For luck. Dad always says the water likes to be asked.
+* Stand by the food tent, where the smell of toffee is
+    The toffee is free, and warm, and sticks your teeth together. You have three.
+    The cook from the kitchen gives you a fourth, with a wink, for luck.
+    You hold your lantern in one hand and your toffee in the other, like a proper festival.
+- ->->
+
+// The noticeboard outside the lecture hall, after Jory's tour.
+=== noticeboard ===
+Outside the hall is a noticeboard so full that some notices are pinned to other notices.
+* Sign up for the skyball trials, in big letters
+    You write PIMSY, SALTMERE, FAST under Quenby's heading. There are only four names.
+    Two of them are Quenby. One is crossed out. One just says NO, in somebody else's writing.
+    You feel, for the first time, a little bit like someone who belongs on a list.
+    ~ Fitness += 1
+* Read the lost property list from top to bottom
+    Lost, one shoe, brown, left. Lost, one raven, answers to Footnote, do not approach.
+    Lost, my patience, signed E. Found, one tooth, not mine, please collect, signed Vells.
+    Lost, a lucky coin, no questions asked, reward of biscuits. The writing looks like Jory's.
+    ~ Smarts += 1
+* Pin up a notice of your own
+    You tear a page from your notebook and write WANTED, ONE CRAB, FOR COMPANY. SALTMERE.
+    It is a very silly notice. You pin it up anyway, between Lantern Rules and Choir.
+    By teatime somebody has written underneath it, in green, WILL A MOTH DO?
+    ~ Charm += 1
+* Look for the scholarship notice with your name on it
+    It's there, at the bottom, small. SCHOLARSHIP, FIRST YEAR. Pimsy, of Saltmere.
+    Somebody has drawn a tiny star next to your name. You don't know who. It isn't printed.
+    You stand and look at it until the bell goes, and then a little longer.
+    ~ Moxie += 1
+- ->->
+
+// Washing up after alchemy, before the spell defence.
+=== clean_up ===
+The sink at the back has one tap. It only does cold, and it only does it angrily.
+* Scrub your cauldron until you can see your face in it
+    You scrub until your arms ache. Your face looks back at you, stretched and round.
+    It looks, if you're honest, like Dad's face when he's been out all night. You like that.
+    Vells, passing, looks in and says nothing, which from Vells is a sort of praise.
+* Scrub somebody else's cauldron, which has a jelly in it
+    The jelly is alive. Or at least it's very opinionated. It climbs your sleeve.
+    You coax it into a jar, the way you'd coax a crab into a pot. It goes quite quietly.
+    You label the jar JELLY, FRIENDLY, and leave it on Vells's desk. She keeps it.
+* Flick soap bubbles at Jory when Vells isn't looking
+    Jory gets one on the nose. He gets you back on the ear. Soon the whole sink is snowing.
+    Vells turns round. Everyone is scrubbing innocently, up to the elbows in foam.
+    -> enter("Vells", "angry") ->
+    Vells: Foam is not a punishment. Foam is a warning. #angry
+    -> leave("Vells") ->
+- ->->
+
+// Pudding on the second night, after the challenge.
+=== stew_pudding ===
+Pudding comes round. It's jam roly-poly, which is apparently a tradition and a weapon.
+* Eat it slowly and listen to the table talk about the duel
+    The table talks of nothing but tomorrow. Some say Tavish always wins. Some say cheats do.
+    Somebody says the Saltmere girl might surprise him. You keep your head down and eat jam.
+    The jam is very good. It tastes faintly of being talked about. You find you don't mind.
+* Give yours to the boy next to you, who looks like he needs it
+    He's a first-year, smaller than you, and he's been crying into his stew. Homesick.
+    You push your bowl across. He looks at it, and then at you, and eats the lot.
+    Pimsy: It gets better. It's already better. Look, pudding. #happy
+* Save it in a napkin for later, the harbour way
+    You wrap it corners-in. Jory says that's the most Saltmere thing he's ever seen.
+    He wraps his too, badly. His napkin leaks jam onto his knee all the way upstairs.
+- ->->

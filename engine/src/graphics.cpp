@@ -2,16 +2,11 @@
 
 #include "engine/display.h"
 #include "engine/log.h"
-#include "engine/platform/sdl_display.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_ui.h"
-#include "platform/direct_rendering.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <utility>
@@ -27,40 +22,13 @@ std::vector<std::pair<const Runtime*, Graphics*>>& Installed() {
     return installed;
 }
 
-int OnSdlEvent(void* self, SDL_Event* e) {
-    if (e->type == SDL_MOUSEWHEEL) {
-        float dy = e->wheel.preciseY, dx = e->wheel.preciseX;
-        if (e->wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
-            dx = -dx;
-            dy = -dy;
-        }
-        static_cast<Graphics*>(self)->AddScroll({dx, dy});
-    }
-    return 1;
-}
-
 // Vector art is rasterised for the window's height against the 1080 rows it is authored for.
 float RasterScaleFor(const Renderer& renderer) { return std::max(renderer.Height() / 1080.0f, 0.25f); }
 
 }  // namespace
 
 Graphics::Graphics(Runtime& runtime, GraphicsOptions options) : runtime_(runtime), options_(std::move(options)) {
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    if (options_.Window.Headless) {
-        renderer_ = std::make_unique<Renderer>(options_.Window);
-    } else {
-        // Started here as well as by the renderer (SDL counts), so the display can
-        // be asked about before the window opens without starting video twice.
-        const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        if (video) PreferSoftwareRendererWithoutDirectRendering();
-        try {
-            renderer_ = std::make_unique<Renderer>(options_.Window);
-        } catch (...) {
-            if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw;
-        }
-        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    renderer_ = std::make_unique<Renderer>(options_.Window);
     textures_ = std::make_unique<TextureCache>(*renderer_, runtime.GetAssets().Root());
     // Set before the first picture loads, so none is rasterised at a size it is never drawn at.
     textures_->SetRasterScale(RasterScaleFor(*renderer_));
@@ -76,13 +44,11 @@ Graphics::Graphics(Runtime& runtime, GraphicsOptions options) : runtime_(runtime
     });
     beforeHook_ = runtime_.AddFrameHook(FramePhase::BeforeUpdate, [this] { BeginFrame(); });
     renderHook_ = runtime_.AddFrameHook(FramePhase::Render, [this] { DrawFrame(); });
-    if (!renderer_->Headless()) SDL_AddEventWatch(OnSdlEvent, this);
-    if (auto* sdl = dynamic_cast<SdlDisplay*>(&runtime_.GetDisplay())) sdl->Attach(renderer_.get());
+    runtime_.GetDisplay().AttachRenderer(renderer_.get());
 }
 
 Graphics::~Graphics() {
-    if (auto* sdl = dynamic_cast<SdlDisplay*>(&runtime_.GetDisplay())) sdl->Attach(nullptr);
-    if (!renderer_->Headless()) SDL_DelEventWatch(OnSdlEvent, this);
+    runtime_.GetDisplay().AttachRenderer(nullptr);
     runtime_.Scenes().SetPicturesHook(nullptr);
     runtime_.RemoveFrameHook(beforeHook_);
     runtime_.RemoveFrameHook(renderHook_);
@@ -100,10 +66,12 @@ Vec2 Graphics::ScreenSize() const {
     return {static_cast<float>(renderer_->Width()), static_cast<float>(renderer_->Height())};
 }
 
-Vec2 Graphics::InputToPixels(Vec2 p) const { return p * renderer_->PixelScale(); }
+Vec2 Graphics::InputToPixels(Vec2 p) const { return renderer_->WindowToPixels(p); }
+
+Vec2 Graphics::PixelsToInput(Vec2 p) const { return renderer_->PixelsToWindow(p); }
 
 void Graphics::BeginFrame() {
-    scroll_ = pendingScroll_;
+    scroll_ = pendingScroll_ + runtime_.GetInput().ScrollDelta();
     pendingScroll_ = {};
     loader_->Update();
     textures_->Update();

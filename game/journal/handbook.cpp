@@ -314,13 +314,7 @@ void CharacterSheetView::Hide() { CloseJournal(); }
 
 // Bookmarks and Back
 
-void JournalBookmark::OnEnable() {
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Add(this, &JournalBookmark::OnClick);
-}
-
-void JournalBookmark::OnDisable() {
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Remove(this, &JournalBookmark::OnClick);
-}
+void JournalBookmark::OnCreate() { SubscribeSibling(&engine::Button::OnClick, this, &JournalBookmark::OnClick); }
 
 void JournalBookmark::OnClick() {
     AudioEvents::Click();
@@ -328,13 +322,7 @@ void JournalBookmark::OnClick() {
     JournalEvents::Show(JournalSection);
 }
 
-void Back::OnStart() {
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Add(this, &Back::OnClick);
-}
-
-void Back::OnDestroy() {
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Remove(this, &Back::OnClick);
-}
+void Back::OnCreate() { SubscribeSibling(&engine::Button::OnClick, this, &Back::OnClick); }
 
 void Back::OnUpdate() {
     auto* button = GetComponent<engine::Button>();

@@ -137,8 +137,7 @@ public:
     void OnClick();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 };
 
 // Closes the journal and lets the story go on; Escape does the same while
@@ -148,9 +147,8 @@ public:
     void OnClick();
 
 protected:
-    void OnStart() override;
+    void OnCreate() override;
     void OnUpdate() override;
-    void OnDestroy() override;
 };
 
 // The notes section: where and when the player is, and whom they have met.

@@ -128,13 +128,9 @@ void IndexEntryView::Display(const Data::Character& character) {
 
 // CharacterEntry
 
-void CharacterEntry::OnEnable() {
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Add(this, &CharacterEntry::ShowCharacterDetail);
-}
-
-void CharacterEntry::OnDisable() {
-    if (auto* button = GetComponent<engine::Button>())
-        button->OnClick.Remove(this, &CharacterEntry::ShowCharacterDetail);
+void CharacterEntry::OnCreate() {
+    IndexEntryView::OnCreate();
+    SubscribeSibling(&engine::Button::OnClick, this, &CharacterEntry::ShowCharacterDetail);
 }
 
 void CharacterEntry::Display(const std::string& characterName) {

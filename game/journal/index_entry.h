@@ -88,8 +88,7 @@ public:
     void ShowCharacterDetail();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 };
 
 }  // namespace Larkspur::Moonhollow

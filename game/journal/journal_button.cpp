@@ -13,16 +13,14 @@ namespace {
 const auto REGISTERED = engine::RegisterComponent<JournalButton>("JournalButton");
 }
 
-void JournalButton::OnEnable() {
-    Events::UIEvents::OnShowSidebar.Add(this, &JournalButton::Show);
-    Events::UIEvents::OnHideSidebar.Add(this, &JournalButton::Hide);
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Add(this, &JournalButton::OnClick);
+JournalButton::JournalButton() {
+    Subscribe(Events::UIEvents::OnShowSidebar, this, &JournalButton::Show);
+    Subscribe(Events::UIEvents::OnHideSidebar, this, &JournalButton::Hide);
 }
 
-void JournalButton::OnDisable() {
-    Events::UIEvents::OnShowSidebar.Remove(this, &JournalButton::Show);
-    Events::UIEvents::OnHideSidebar.Remove(this, &JournalButton::Hide);
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Remove(this, &JournalButton::OnClick);
+void JournalButton::OnCreate() {
+    View::OnCreate();
+    SubscribeSibling(&engine::Button::OnClick, this, &JournalButton::OnClick);
 }
 
 void JournalButton::ShowJournal() {

@@ -7,13 +7,13 @@ namespace Larkspur::Moonhollow {
 
 class JournalButton : public View {
 public:
+    JournalButton();
     // Pauses the story and opens the character sheet.
     void ShowJournal();
     void OnClick() { ShowJournal(); }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 };
 
 }  // namespace Larkspur::Moonhollow

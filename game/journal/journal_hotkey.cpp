@@ -14,16 +14,10 @@ namespace {
 const auto HOTKEY = engine::RegisterComponent<JournalHotkey>("JournalHotkey").Field("key", &JournalHotkey::key);
 }
 
-void JournalHotkey::OnEnable() {
-    Events::UIEvents::OnShowSidebar.Add(this, &JournalHotkey::SidebarShown);
-    Events::UIEvents::OnHideSidebar.Add(this, &JournalHotkey::SidebarHidden);
-    Events::MenuEvents::OnGotoTitle.Add(this, &JournalHotkey::SidebarHidden);
-}
-
-void JournalHotkey::OnDisable() {
-    Events::UIEvents::OnShowSidebar.Remove(this, &JournalHotkey::SidebarShown);
-    Events::UIEvents::OnHideSidebar.Remove(this, &JournalHotkey::SidebarHidden);
-    Events::MenuEvents::OnGotoTitle.Remove(this, &JournalHotkey::SidebarHidden);
+JournalHotkey::JournalHotkey() {
+    Subscribe(Events::UIEvents::OnShowSidebar, this, &JournalHotkey::SidebarShown);
+    Subscribe(Events::UIEvents::OnHideSidebar, this, &JournalHotkey::SidebarHidden);
+    Subscribe(Events::MenuEvents::OnGotoTitle, this, &JournalHotkey::SidebarHidden);
 }
 
 void JournalHotkey::OnUpdate() {

@@ -11,9 +11,9 @@ class JournalHotkey : public engine::Component {
 public:
     engine::Key key = engine::Key::J;
 
+    JournalHotkey();
+
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
 private:

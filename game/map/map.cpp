@@ -101,9 +101,7 @@ bool StoryMapFacts::HasMet(const std::string& charName) const { return script_ &
 
 // ---- Place buttons ----
 
-void MapLocation::OnStart() {
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Add(this, &MapLocation::OpenConfirmation);
-}
+void MapLocation::OnCreate() { SubscribeSibling(&engine::Button::OnClick, this, &MapLocation::OpenConfirmation); }
 
 MapLocation::MapLocation() { Subscribe(MapEvents::OnHideConfirmation, this, &MapLocation::AllowOpening); }
 
@@ -133,13 +131,7 @@ void MapLocation::OnLateUpdate() { ShowClosedNote(GetComponent<engine::Button>()
 
 // ---- The way to the other map ----
 
-void GoOutsideButton::OnEnable() {
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Add(this, &GoOutsideButton::OnClick);
-}
-
-void GoOutsideButton::OnDisable() {
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Remove(this, &GoOutsideButton::OnClick);
-}
+void GoOutsideButton::OnCreate() { SubscribeSibling(&engine::Button::OnClick, this, &GoOutsideButton::OnClick); }
 
 void GoOutsideButton::OnClick() {
     if (MapEvents::isConfirmationOpen || MapEvents::isLoading) {

@@ -58,7 +58,7 @@ public:
     bool Available() const;
 
 protected:
-    void OnStart() override;
+    void OnCreate() override;
     void OnLateUpdate() override;
 
 private:
@@ -79,8 +79,7 @@ public:
     void SetAvailable(bool available, std::string closedNote);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnLateUpdate() override;
 
 private:

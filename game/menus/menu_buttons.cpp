@@ -19,15 +19,9 @@ const auto TITLE = engine::RegisterComponent<TitleButton>("TitleButton");
 const auto LINK = engine::RegisterComponent<LinkButton>("LinkButton").Field("url", &LinkButton::url);
 }  // namespace
 
-void ClickAction::OnEnable() {
-    if (auto* button = GetComponent<engine::Button>())
-        button->OnClick.Add(this, &ClickAction::OnClick);
-    else
-        engine::log::Warning("{}: no button to answer.", Object().Path());
-}
-
-void ClickAction::OnDisable() {
-    if (auto* button = GetComponent<engine::Button>()) button->OnClick.Remove(this, &ClickAction::OnClick);
+void ClickAction::OnCreate() {
+    if (!GetComponent<engine::Button>()) engine::log::Warning("{}: no button to answer.", Object().Path());
+    SubscribeSibling(&engine::Button::OnClick, this, &ClickAction::OnClick);
 }
 
 void TitleButton::OnClick() {

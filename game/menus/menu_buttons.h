@@ -14,8 +14,7 @@ public:
     virtual void OnClick() = 0;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 };
 
 class TitleButton : public ClickAction {

@@ -40,6 +40,9 @@ bool HideInterface::AnyInputEnded() const {
     if (input.PointerUp()) return true;
     for (std::size_t k = 1; k < std::size_t(engine::Key::Count); ++k)
         if (input.GetKeyUp(static_cast<engine::Key>(k))) return true;
+    // Any gamepad button too, those that stand for no key included.
+    for (std::size_t b = 1; b < std::size_t(engine::PadButton::Count); ++b)
+        if (input.GetPadButtonUp(static_cast<engine::PadButton>(b))) return true;
     return false;
 }
 

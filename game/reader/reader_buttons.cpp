@@ -23,8 +23,7 @@ HistoryButton::HistoryButton() {
 
 void HistoryButton::OnCreate() {
     View::OnCreate();
-    Subscribe(engine::Handle<engine::Button>(GetComponent<engine::Button>()), &engine::Button::OnClick, this,
-              &HistoryButton::OnClick);
+    SubscribeSibling(&engine::Button::OnClick, this, &HistoryButton::OnClick);
 }
 
 void HistoryButton::OnClick() {
@@ -40,8 +39,7 @@ AutoForwardButton::AutoForwardButton() {
 
 void AutoForwardButton::OnCreate() {
     View::OnCreate();
-    Subscribe(engine::Handle<engine::Button>(GetComponent<engine::Button>()), &engine::Button::OnClick, this,
-              &AutoForwardButton::OnClick);
+    SubscribeSibling(&engine::Button::OnClick, this, &AutoForwardButton::OnClick);
     if (auto* autoForward = AutoForward::Instance())
         Subscribe(engine::Handle<AutoForward>(autoForward), &AutoForward::OnChanged, this, &AutoForwardButton::Changed);
 }

@@ -414,13 +414,7 @@ void LoadGameView::Back() {
 
 // Back
 
-void Back::OnEnable() {
-    if (auto* button = Object().GetComponent<engine::Button>()) button->OnClick.Add(this, &Back::OnClick);
-}
-
-void Back::OnDisable() {
-    if (auto* button = Object().GetComponent<engine::Button>()) button->OnClick.Remove(this, &Back::OnClick);
-}
+void Back::OnCreate() { SubscribeSibling(&engine::Button::OnClick, this, &Back::OnClick); }
 
 void Back::OnClick() {
     AudioEvents::Click();

@@ -168,8 +168,7 @@ public:
     void OnClick();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 };
 
 }  // namespace Larkspur::Moonhollow::LoadGame

@@ -58,14 +58,9 @@ engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
 
 // UpDownButtons
 
-void UpDownButtons::OnEnable() {
-    if (UpButton) UpButton->OnClick.Add(this, 1, [this] { PressUp(); });
-    if (DownButton) DownButton->OnClick.Add(this, 2, [this] { PressDown(); });
-}
-
-void UpDownButtons::OnDisable() {
-    if (UpButton) UpButton->OnClick.Remove(this, 1);
-    if (DownButton) DownButton->OnClick.Remove(this, 2);
+UpDownButtons::UpDownButtons() {
+    Subscribe(&UpButton, &engine::Button::OnClick, this, &UpDownButtons::PressUp);
+    Subscribe(&DownButton, &engine::Button::OnClick, this, &UpDownButtons::PressDown);
 }
 
 // FontSizeControl
@@ -181,16 +176,8 @@ void ResolutionControl::Down() {
 void FullScreenToggle::OnStart() {
     if (GetRuntime().GetDisplay().IsMobile()) Object().SetActive(false);
     if (toggle) toggle->SetIsOnWithoutNotify(DisplayPreferences::FullScreen() > 0);
-    started_ = true;
-    if (toggle && IsActiveAndEnabled()) toggle->OnValueChanged.Add(this, &FullScreenToggle::Changed);
-}
-
-void FullScreenToggle::OnEnable() {
-    if (started_ && toggle) toggle->OnValueChanged.Add(this, &FullScreenToggle::Changed);
-}
-
-void FullScreenToggle::OnDisable() {
-    if (toggle) toggle->OnValueChanged.Remove(this, &FullScreenToggle::Changed);
+    // Listening starts after the stored state is shown, so showing it saves nothing.
+    Subscribe(&toggle, &engine::Toggle::OnValueChanged, this, &FullScreenToggle::Changed);
 }
 
 void FullScreenToggle::Changed(bool on) {
@@ -201,27 +188,10 @@ void FullScreenToggle::Changed(bool on) {
 
 // Slider
 
-void Slider::OnEnable() {
-    UpDownButtons::OnEnable();
-    if (listening_) Listen(true);
-}
-
-void Slider::OnDisable() {
-    UpDownButtons::OnDisable();
-    Listen(false);
-}
-
 void Slider::StartListening() {
+    if (listening_) return;
     listening_ = true;
-    if (IsActiveAndEnabled()) Listen(true);
-}
-
-void Slider::Listen(bool on) {
-    if (!slider) return;
-    if (on)
-        slider->OnValueChanged.Add(this, 3, [this](float) { ValueChanged(); });
-    else
-        slider->OnValueChanged.Remove(this, 3);
+    Subscribe(&slider, &engine::Slider::OnValueChanged, this, &Slider::Moved);
 }
 
 void Slider::Step(float by) {

@@ -32,9 +32,9 @@ public:
     engine::Handle<engine::Button> UpButton;
     engine::Handle<engine::Button> DownButton;
 
+    UpDownButtons();
+
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     virtual void PressUp() = 0;
     virtual void PressDown() = 0;
 };
@@ -84,12 +84,9 @@ public:
 
 protected:
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Changed(bool on);
-    bool started_ = false;
 };
 
 // A slider stepped by whole units with two buttons. Dragging it, or moving it
@@ -104,8 +101,6 @@ public:
     virtual void Down();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void PressUp() override { Up(); }
     void PressDown() override { Down(); }
     void Step(float by);
@@ -114,7 +109,7 @@ protected:
     virtual void ValueChanged() = 0;
 
 private:
-    void Listen(bool on);
+    void Moved(float) { ValueChanged(); }
     bool listening_ = false;
 };
 

@@ -151,8 +151,7 @@ Skip::Skip() {
 
 void Skip::OnCreate() {
     View::OnCreate();
-    Subscribe(engine::Handle<engine::Button>(GetComponent<engine::Button>()), &engine::Button::OnClick, this,
-              &Skip::OnClick);
+    SubscribeSibling(&engine::Button::OnClick, this, &Skip::OnClick);
 }
 
 void Skip::OnClick() {

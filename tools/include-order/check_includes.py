@@ -46,12 +46,8 @@ SDL_BACKEND = {"platform", "render", "audio"}
 
 # Known breaches still to be moved (engine/README.md lists them). The check fails
 # if one of them goes away without being taken off this list, so it only shrinks.
-KNOWN_INCLUDE_BREACHES = {
-    ("engine/src/graphics.cpp", "engine/platform/sdl_display.h"),
-    ("engine/src/graphics.cpp", "platform/direct_rendering.h"),
-}
+KNOWN_INCLUDE_BREACHES = set()
 KNOWN_SDL_FILES = {
-    "engine/src/graphics.cpp",
     "engine/src/scene_shot.cpp",
     "engine/src/ui/graphic.cpp",
     "tools/moonhollow-shot/main.cpp",

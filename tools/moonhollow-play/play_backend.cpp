@@ -1,5 +1,6 @@
 #include "play_backend.h"
 
+#include "app/game_window.h"
 #include "engine/audio/audio_source.h"
 #include "engine/display.h"
 #include "engine/graphics.h"
@@ -21,15 +22,12 @@ PlayBackend::PlayBackend(const BackendOptions& options) : window_(options.Window
     engine::RuntimeOptions ro;
     ro.AssetsRoot = options.AssetsRoot;
     ro.FixedFrameDuration = FRAME;
-    engine::GraphicsOptions g;
-    g.Window.Title = "Moonhollow";
-    g.Window.Width = options.Width;
-    g.Window.Height = options.Height;
-    g.Window.Headless = !window_;
+    App::WindowRequest request;
+    request.Width = options.Width;
+    request.Height = options.Height;
+    request.Headless = !window_;
     // Frames go out as fast as they are drawn: the run is paced by the fixed clock, not the display.
-    g.Window.VSync = false;
-    g.Background = {0.05f, 0.04f, 0.12f, 1};
-    g.DefaultFont = "fonts/Andika-Regular";
+    request.VSync = false;
 
     if (window_) {
         ownQueue_ = std::make_unique<engine::ScriptedInput>();
@@ -46,7 +44,8 @@ PlayBackend::PlayBackend(const BackendOptions& options) : window_(options.Window
     // One seed for every run, headless or in a window: drifting clouds and other
     // chance in the scenes come out the same, so runs and their pictures compare.
     runtime_->GetRandom().SetSeed(RANDOM_SEED);
-    if (window_ || options.Draw) graphics_ = std::make_unique<engine::Graphics>(*runtime_, g);
+    if (window_ || options.Draw)
+        graphics_ = std::make_unique<engine::Graphics>(*runtime_, App::GameGraphicsOptions(request));
     audio_ = engine::AudioSystem::Recording(*runtime_);
 }
 
@@ -60,9 +59,7 @@ PlayBackend::~PlayBackend() {
 }
 
 engine::Vec2 PlayBackend::ToInput(engine::Vec2 pixels) const {
-    if (!graphics_) return pixels;
-    const float scale = graphics_->InputToPixels({1, 1}).X;
-    return scale > 0 ? pixels * (1.0f / scale) : pixels;
+    return graphics_ ? graphics_->PixelsToInput(pixels) : pixels;
 }
 
 void PlayBackend::Step() {

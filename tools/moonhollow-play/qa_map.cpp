@@ -32,7 +32,7 @@ Offer ReadMap(engine::Scene& scene) {
         if (!object.ActiveInHierarchy()) return;
         if (auto* location = object.GetComponent<MapLocation>(); location && location->Available())
             offer.available.push_back(location->roomName);
-        if (auto* way = object.GetComponent<GoOutsideButton>()) {
+        if (object.GetComponent<GoOutsideButton>()) {
             auto* button = object.GetComponent<engine::Button>();
             if (button && button->Interactable) offer.way = object.Name();
         }

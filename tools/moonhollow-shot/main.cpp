@@ -4,6 +4,7 @@
 // by default (software drawing, no display needed); --window opens a real window
 // instead and keeps running until it is closed or N frames have passed, so the
 // scene can be tried with the mouse, keyboard and touch.
+#include "app/game_window.h"
 #include "app/launch.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/sdl_input.h"
 #include "engine/runtime.h"
 #include "engine/scene_shot.h"
+#include "settings/reading_aids.h"
 
 #include <SDL.h>
 
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
         shot.Width = width;
         shot.Height = height;
         shot.Frames = frames;
+        // The stored reading aids, as the game itself would draw the scene.
+        shot.Prepare = [](engine::Runtime& runtime) { Larkspur::Moonhollow::Settings::ReadingAids::Apply(runtime); };
         engine::SurfacePtr pixels = engine::TakeSceneShot(shot);
         return pixels && engine::SavePng(pixels.get(), out) ? 0 : 1;
     }
@@ -85,18 +89,18 @@ int main(int argc, char** argv) {
     engine::RuntimeOptions options;
     options.AssetsRoot = assets;
     engine::Runtime runtime(options, std::make_unique<engine::SdlDisplay>(), std::make_unique<engine::SdlInput>());
-    engine::GraphicsOptions g;
-    g.Window.Width = width;
-    g.Window.Height = height;
-    g.Window.Title = "Moonhollow: " + scene;
-    g.DefaultFont = "fonts/Andika-Regular";
+    Larkspur::Moonhollow::App::WindowRequest request;
+    request.Width = width;
+    request.Height = height;
+    request.Title = "Moonhollow: " + scene;
     std::unique_ptr<engine::Graphics> graphics;
     try {
-        graphics = std::make_unique<engine::Graphics>(runtime, g);
+        graphics = Larkspur::Moonhollow::App::OpenGameWindow(runtime, request);
     } catch (const std::exception& e) {
         engine::log::Error("{}", e.what());
         return 1;
     }
+    Larkspur::Moonhollow::Settings::ReadingAids::Apply(runtime);
     engine::AudioSystem audio(runtime, engine::CreateMixerDevice(assets));
     try {
         runtime.Scenes().LoadNow(scene);

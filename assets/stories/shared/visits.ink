@@ -472,10 +472,14 @@ Quenby: The hoops go up after the lap. Nobody's jumped the top one clean this ye
     { Fitness >= 3:
         You keep up. Barely. Your lungs file a complaint.
         Quenby: Huh. Not bad. Not bad at all. #happy
+        Quenby: You run like you're being chased. Good. Keep whatever's chasing you. #happy
+        At the end of the lap she claps you on the back so hard you nearly do a second one.
         ~ QuenbyReputation += 2
     - else:
         You keep up for half a lap, then lie down in the grass forever.
         Quenby: Ha! Same time tomorrow. You'll be faster. #happy
+        She jogs back, stands over you, and blocks out the sun like a small cloud with opinions.
+        Quenby: Breathe in through the nose. Out through the mouth. Never out through the ears. #neutral
         ~ QuenbyReputation += 1
     }
     ~ Fitness += 1
@@ -487,6 +491,8 @@ Quenby: The hoops go up after the lap. Nobody's jumped the top one clean this ye
     }
     Quenby laughs so hard she misses a step.
     Quenby: Cheat. Fine. You're funny. You can stay. #happy
+    Quenby: Nobody's made me lose a step since first year. I'll be thinking about that all night. #angry
+    She runs the rest of the lap backwards, to keep an eye on you. She's still faster.
     ~ Charm += 1
     ~ QuenbyReputation += 1
 - Quenby: Skyball trials are on Lantern Night. I'm captain. I intend to stay captain. #neutral
@@ -809,11 +815,17 @@ Ferrin: Twenty star-jumps. Then we'll see what you're made of. #happy
     ~ Fitness += 1
     You do twenty. Ferrin counts twenty-five, proudly.
     Ferrin: And five for enthusiasm! Enthusiasm counts double in my gym! #happy
+    Ferrin: Forty years I've counted star-jumps. Never once got the same number as the jumper! #happy
+    Your legs wobble all the way to the door. Ferrin calls that a good sign.
+    He calls most things that.
 + Ask to see the climbing bars
     ~ Skills += 1
     ~ Moxie += 1
     You climb to the top. Getting down is a longer conversation.
     Ferrin talks you down one bar at a time, like a man coaxing a cat out of a tree.
+    Ferrin: Left foot! The OTHER left! That's a right! Lovely right! Now a left! #happy
+    At the bottom he shakes your hand as if you had come back from a mountain.
+    In a way, you have.
 - Ferrin: Good! Spell defence tomorrow. Comets. Big ones. Bring your arms! #happy
 { quenbyevent < 2:
     -> enter("Quenby", "neutral") ->
@@ -961,12 +973,16 @@ Jory: He's been winning since lunch. I think the cards are in love with him. #sa
         There. A card slides out of his cuff like a shy eel.
         Pimsy: You've got a Pizza up your sleeve! #angry #surprised
         Tavish: ...I've never been caught by a first-year. #surprised
+        Tavish: Not even by Elowen, and she watches me like a hawk with a clipboard. #surprised
+        He slides the biscuits back across the table, one by one, with a little bow for each.
         ~ caughtTavish = 1
         ~ biscuitsWon = 1
         ~ TavishReputation += 1
         ~ JoryReputation += 2
     - else:
         You watch very hard. You see nothing. You lose a biscuit of your own.
+        Tavish: Hands are quicker than eyes, Saltmere. Come back when yours are quicker than mine. #happy
+        He eats your biscuit slowly, with his eyes closed, making small happy noises. It's cruel.
         ~ Skills += 1
     }
     -> first_bet_end
@@ -974,6 +990,8 @@ Jory: He's been winning since lunch. I think the cards are in love with him. #sa
     Jory: Pimsy, no! #surprised
     { Luck >= 3:
         You win. Tavish looks at the glass like it has betrayed him.
+        Tavish: Sea glass. Beaten by sea glass. My dad would laugh himself off his boat. #surprised
+        You put the glass back in your pocket. It's warm, as if it enjoyed itself.
         ~ biscuitsWon = 1
         ~ Luck += 1
         ~ JoryReputation += 1
@@ -981,6 +999,7 @@ Jory: He's been winning since lunch. I think the cards are in love with him. #sa
     - else:
         You lose, then win it back, then lose it, then Tavish hands it back.
         Tavish: Keep it. I don't rob people on their first night. #neutral
+        Tavish: Second night, though. Second night's fair game. Sleep with it under your pillow. #happy
         ~ TavishReputation += 2
     }
     -> first_bet_end
@@ -990,6 +1009,8 @@ Jory: He's been winning since lunch. I think the cards are in love with him. #sa
     Tavish: Nobody shuffles my deck. #surprised
     Ozenne: Then it isn't a game, is it? It's a recital. #neutral #surprised
     Tavish laughs and hands the deck over. You deal. Jory wins everything.
+    Jory: I've never won anything! I won a raffle once but it was a goat and they took it back! #happy
+    Tavish watches your hands the whole time, with the look of a man learning a new language.
     ~ biscuitsWon = 1
     ~ JoryReputation += 2
     ~ TavishReputation += 1
@@ -997,6 +1018,8 @@ Jory: He's been winning since lunch. I think the cards are in love with him. #sa
     -> first_bet_end
 + Ozenne: No. I don't play with people who cheat.
     Tavish: Cheat is such a loud word. I prefer "improvise". #happy
+    Ozenne: Improvise with someone else's biscuits, then. #neutral #happy
+    Jory looks from one of you to the other like a man at a tennis match, clutching a crumb.
     ~ Moxie += 1
     ~ TavishReputation -= 1
     -> first_bet_end
@@ -1228,6 +1251,8 @@ A sign by the till says CREDIT IS NOT A THING. Someone has added, in pencil, YET
 + Buy moon sugar for Jory's cake
     >>> show: sugar
     Elowen: Moon sugar. Two coins. Don't let Jory eat it raw. #neutral
+    Elowen: Last year he ate a whole bag raw. He glowed in the dark for a week. #angry
+    Elowen: We used him as a night light in the first-years' dormitory. It was very effective. #neutral
     >>> hide: sugar
     ~ storeevent += 1
     ~ boughtSugar = 1
@@ -1237,6 +1262,8 @@ A sign by the till says CREDIT IS NOT A THING. Someone has added, in pencil, YET
 + Buy a sky lantern for Lantern Night
     >>> show: lantern
     Elowen: Good choice. Write a wish on it. A sensible one. #happy
+    Elowen: Not like the boy last year who wished for a dragon. He got a very stern letter. #neutral
+    The lantern folds flat into your hands, thin as a moth's wing, smelling of paper and wax.
     >>> hide: lantern
     ~ storeevent += 1
     ~ boughtLantern = 1
@@ -1290,16 +1317,21 @@ Osric: So far, I'd say we guessed rather well. #happy
 + Thank him
     Osric: Punctuality and gratitude. You'll go far. #happy
     Osric: Not too far, I hope. We'd miss you. Footnote especially. He's a terrible judge of people. #happy
+    Footnote, on the bookcase, makes a noise like a door that has been insulted.
     ~ OsricReputation += 1
 + Ask whether the scholarship can be lost
     Osric: Only by giving it back. People rarely do. One tried to give it to her brother. #happy
     Osric: I let her. He was also very good. Saltmere breeds them, apparently. #happy
+    Pimsy: Was she from Saltmere too? #surprised #happy
+    Osric: She was. She is the harbour-master there now. I believe you know her. She shouts. #happy
+    You do know her. Everybody in Saltmere knows her. You never knew she had been here.
     ~ Charm += 1
     ~ OsricReputation += 1
 + Ask about Lantern Night
     Osric: The Lantern Sisters lit a thousand lights to bring the boats home. #neutral
     Osric: We light them for whoever we'd like to see home safe. #happy
     Osric: I light mine for every student who ever left here. It is a very crowded lantern. #happy
+    Osric: I write very small. Footnote holds the brush. His handwriting is better than mine. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
 - -> office_end
@@ -1311,15 +1343,19 @@ Osric: She did. Eleven pages. I read them all. Twice. #neutral
 Osric: What I have not yet read is what you want, Ozenne. #neutral
 ~ osricevent += 1
 + Ozenne: I want it. For myself. Not because she wrote.
-    Osric: Then say so tonight, in your own words. Not hers. I will be listening. #happy
+    Osric: Then say so at the nomination, in your own words. Not hers. I will be listening. #happy
+    Osric: It is the first thing any Ashcombe has told me she wanted. I shall write it down. #happy
     ~ toldOsric = "want"
     ~ OsricReputation += 1
 + Ozenne: I don't know yet. I'd like the time to find out.
     Osric: Time is the one thing this school has plenty of. Take it. #happy
+    Osric: Not knowing is underrated. I did not know what I wanted until I was fifty. #neutral
+    Osric: Then I wanted a raven. Look how that turned out. #happy
     ~ toldOsric = "unsure"
     ~ Smarts += 1
 + Ozenne: I want her to stop writing to you about me.
     Osric: Ha! So do I. Perhaps you should tell her. You write a fine letter. #happy
+    Osric: Short, I'm told. Your last one to her was four lines. She quoted it. All four. #happy
     ~ toldOsric = "mother"
     ~ Moxie += 1
 - -> office_end

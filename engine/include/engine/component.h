@@ -112,6 +112,12 @@ protected:
     void Subscribe(Handle<C> owner, E C::*event, const void* target, std::uintptr_t key, typename E::Handler fn) {
         Listed().Add(owner, event, target, key, std::move(fn));
     }
+    // An event of the sibling component of type C on this object, as it is when listed
+    // (so list it from OnCreate on); nothing when the object has none.
+    template <class C, class E, class T>
+    void SubscribeSibling(E C::*event, T* target, typename E::template Method<T> method) {
+        Subscribe(Handle<C>(GetComponent<C>()), event, target, method);
+    }
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}

@@ -2,16 +2,28 @@
 // The display the game runs on: resolutions, full screen, frame rate, platform kind,
 // quitting and opening web addresses. The SDL backend implements it for real; the
 // headless one answers with fixed values for tests.
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class Renderer;
 
 struct Resolution {
     int Width = 0;
     int Height = 0;
     int RefreshRate = 60;
     friend bool operator==(const Resolution&, const Resolution&) = default;
+};
+
+// A rectangle on the desktop, in points: where a window is, a screen's usable area.
+struct DesktopRect {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(const DesktopRect&, const DesktopRect&) = default;
 };
 
 class Display {
@@ -32,6 +44,12 @@ public:
     virtual void SetVSync(bool on) { vsync_ = on; }
     // Opens a web address in the user's browser. Returns false when it could not.
     virtual bool OpenUrl(const std::string& url) = 0;
+    // The drawing the display now shows (null: none); a window's display controls its window.
+    virtual void AttachRenderer(Renderer*) {}
+    // Where the window is now, full screen or not; none without a window.
+    virtual std::optional<DesktopRect> WindowPlacement() const { return std::nullopt; }
+    // The usable area of each screen (without panels and docks); empty when not known.
+    virtual std::vector<DesktopRect> DesktopAreas() const { return {}; }
 
     // Asks the application to quit at the end of the current frame.
     void RequestQuit() { quitRequested_ = true; }
@@ -56,8 +74,12 @@ public:
     void SetMobile(bool mobile) { mobile_ = mobile; }
     bool OpenUrl(const std::string& url) override;
     const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+    // A window to report, as if one had been opened and moved there (none by default).
+    std::optional<DesktopRect> WindowPlacement() const override { return placement_; }
+    void PlaceWindow(std::optional<DesktopRect> placement) { placement_ = placement; }
 
 private:
+    std::optional<DesktopRect> placement_;
     Resolution current_{1920, 1080, 60};
     bool fullScreen_ = false;
     bool mobile_ = false;

@@ -8,6 +8,7 @@
 #include "engine/render/font.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_layout.h"
+#include "engine/render/text_look.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/texture_request.h"
 
@@ -46,12 +47,18 @@ public:
 
     // Drawing surface size in pixels.
     Vec2 ScreenSize() const;
-    // Converts an input position (window coordinates) to drawing pixels.
+    // Converts an input position (window coordinates) to drawing pixels, through
+    // the scaling and the bars of a letterboxed picture; and back.
     Vec2 InputToPixels(Vec2 windowPosition) const;
+    Vec2 PixelsToInput(Vec2 pixels) const;
 
-    // Mouse wheel movement this frame (y up), fed by the window backend or by tests.
+    // Mouse wheel movement this frame (y up), from the input layer and from tests.
     Vec2 ScrollDelta() const { return scroll_; }
     void AddScroll(Vec2 delta) { pendingScroll_ = pendingScroll_ + delta; }
+
+    // The player's look for every interface text (size scale, family, contrast).
+    const TextLook& GetTextLook() const { return textLook_; }
+    void SetTextLook(TextLook look) { textLook_ = std::move(look); }
 
     // Draws one frame now (the render hook calls this).
     void DrawFrame();
@@ -68,9 +75,9 @@ private:
     std::unique_ptr<TextLayoutCache> layouts_;
     std::unique_ptr<TextureLoader> loader_;
     Vec2 scroll_{}, pendingScroll_{};
+    TextLook textLook_;
     int beforeHook_ = 0;
     int renderHook_ = 0;
-    int wheelWatch_ = 0;
     std::vector<Canvas*> shownCanvases_;  // the interface walk's list, kept between frames
 };
 

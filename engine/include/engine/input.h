@@ -1,9 +1,12 @@
 #pragma once
-// Input as the game reads it: per-frame key and pointer state, fed by an InputSource.
-// Touches are the pointer: the first finger down is the primary button.
-// Pointer positions are in window pixels, origin top left, y down.
+// Input as the game reads it: per-frame key, pointer, wheel and gamepad state,
+// fed by an InputSource. Touches are the pointer: the first finger down is the
+// primary button. Pointer positions are in window pixels, origin top left, y down.
+// A gamepad button may stand for a key (BindPadButton): its press and release
+// are then that key's too, so every screen that answers keys answers the pad.
 #include "engine/math.h"
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <deque>
@@ -90,11 +93,58 @@ enum class Key : std::uint8_t {
 std::string_view KeyName(Key key);
 Key KeyFromName(std::string_view name);
 
+// Gamepad buttons by where they sit (A is the lower face button, B the right one).
+// The left stick's four directions read as buttons too, pressed past half its travel.
+enum class PadButton : std::uint8_t {
+    Unknown,
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
+    StickUp,
+    StickDown,
+    StickLeft,
+    StickRight,
+    Count
+};
+// Stick axes run from -1 to 1 (y down), the triggers from 0 to 1.
+enum class PadAxis : std::uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+
+// "A", "LeftShoulder", "DPadUp", ...
+std::string_view PadButtonName(PadButton button);
+
 struct InputEvent {
-    enum class Kind : std::uint8_t { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Quit };
+    enum class Kind : std::uint8_t {
+        KeyDown,
+        KeyUp,
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        Quit,
+        Scroll,  // Position holds the wheel's movement, y up
+        PadButtonDown,
+        PadButtonUp,
+        PadAxisMotion,
+        PadConnected,
+        PadDisconnected
+    };
     Kind Type;
     Key KeyCode = Key::Unknown;
-    Vec2 Position{};  // pointer events
+    Vec2 Position{};  // pointer events; the wheel's movement
+    PadButton Button = PadButton::Unknown;
+    PadAxis Axis = PadAxis::LeftX;
+    float Value = 0;  // an axis's position
 };
 
 // Where input comes from: the SDL backend, or scripted input in tests. Poll is called
@@ -125,15 +175,47 @@ public:
     // Unknown names read 0.
     float GetAxis(std::string_view name) const;
 
+    // Mouse wheel movement this frame (y up).
+    Vec2 ScrollDelta() const { return scroll_; }
+
+    // Gamepad buttons, from any connected pad.
+    bool GetPadButton(PadButton b) const { return padHeld_[PadIndex(b)]; }
+    bool GetPadButtonDown(PadButton b) const { return padDown_[PadIndex(b)]; }
+    bool GetPadButtonUp(PadButton b) const { return padUp_[PadIndex(b)]; }
+    float GetPadAxis(PadAxis axis) const { return axes_[std::size_t(axis)]; }
+    int PadsConnected() const { return pads_; }
+
+    // From now on `button` also presses and releases `key` (Unknown: nothing).
+    // By default A is Return, B and Start are Escape, and the d-pad and the left
+    // stick are the arrows: the keys that confirm, cancel and move through menus.
+    void BindPadButton(PadButton button, Key key) { bindings_[PadIndex(button)] = key; }
+    Key PadBinding(PadButton button) const { return bindings_[PadIndex(button)]; }
+
+    Input();
     // Applies one frame's events: clears the per-frame flags first.
     void BeginFrame(const std::vector<InputEvent>& events);
     bool QuitRequested() const { return quit_; }
 
+    // How far the stick goes before a direction is pressed, and back before it is released.
+    static constexpr float STICK_PRESS = 0.5f, STICK_RELEASE = 0.35f;
+
 private:
     static std::size_t Index(Key key) { return std::size_t(key); }
+    static std::size_t PadIndex(PadButton b) { return std::size_t(b); }
     static constexpr std::size_t KEY_COUNT = std::size_t(Key::Count);
+    static constexpr std::size_t PAD_COUNT = std::size_t(PadButton::Count);
+    void PressKey(Key key);
+    void ReleaseKey(Key key);
+    void PressPad(PadButton b);
+    void ReleasePad(PadButton b);
+    void MoveStick(PadButton negative, PadButton positive, float value);
 
     std::bitset<KEY_COUNT> held_, down_, up_;
+    std::bitset<PAD_COUNT> padHeld_, padDown_, padUp_;
+    std::array<Key, PAD_COUNT> bindings_{};
+    std::array<float, std::size_t(PadAxis::Count)> axes_{};
+    int pads_ = 0;
+    Vec2 scroll_{};
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
     Vec2 pointerPosition_{}, pointerDelta_{};
     bool quit_ = false;
@@ -161,11 +243,22 @@ public:
         PointerRelease(position);
     }
     void Quit() { Queue({InputEvent::Kind::Quit}); }
+    void Scroll(Vec2 delta) { Queue({InputEvent::Kind::Scroll, Key::Unknown, delta}); }
+    void PressPad(PadButton b) { Queue({InputEvent::Kind::PadButtonDown, Key::Unknown, {}, b}); }
+    void ReleasePad(PadButton b) { Queue({InputEvent::Kind::PadButtonUp, Key::Unknown, {}, b}); }
+    void TapPad(PadButton b) {
+        PressPad(b);
+        ReleasePad(b);
+    }
+    void MovePadAxis(PadAxis axis, float value) {
+        Queue({InputEvent::Kind::PadAxisMotion, Key::Unknown, {}, PadButton::Unknown, axis, value});
+    }
     // Starts a new frame's worth of events: what is queued after this waits one more frame.
     void NextFrame() { frames_.emplace_back(); }
+    // Any event as it is (one read from another source, for one).
+    void Queue(InputEvent e);
 
 private:
-    void Queue(InputEvent e);
     std::deque<std::vector<InputEvent>> frames_;
 };
 

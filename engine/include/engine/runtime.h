@@ -64,6 +64,8 @@ public:
     SceneManager& Scenes() { return *scenes_; }
     const Time& GetTime() const { return time_; }
     const Input& GetInput() const { return input_; }
+    // For what sets the input up (which key a gamepad button stands for).
+    Input& GetInput() { return input_; }
     Display& GetDisplay() { return *display_; }
     InputSource& GetInputSource() { return *inputSource_; }
     Assets& GetAssets() { return assets_; }

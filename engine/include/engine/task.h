@@ -30,7 +30,7 @@ struct TaskRecord;
 struct TaskScheduler;
 }  // namespace detail
 
-class Task {
+class [[nodiscard]] Task {
 public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;

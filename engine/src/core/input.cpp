@@ -1,6 +1,8 @@
 #include "engine/input.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace engine {
 
@@ -34,21 +36,124 @@ Key KeyFromName(std::string_view name) {
     return Key::Unknown;
 }
 
+std::string_view PadButtonName(PadButton button) {
+    static constexpr std::array<std::string_view, std::size_t(PadButton::Count)> NAMES = {"Unknown",
+                                                                                          "A",
+                                                                                          "B",
+                                                                                          "X",
+                                                                                          "Y",
+                                                                                          "Back",
+                                                                                          "Guide",
+                                                                                          "Start",
+                                                                                          "LeftStick",
+                                                                                          "RightStick",
+                                                                                          "LeftShoulder",
+                                                                                          "RightShoulder",
+                                                                                          "DPadUp",
+                                                                                          "DPadDown",
+                                                                                          "DPadLeft",
+                                                                                          "DPadRight",
+                                                                                          "StickUp",
+                                                                                          "StickDown",
+                                                                                          "StickLeft",
+                                                                                          "StickRight"};
+    auto i = std::size_t(button);
+    return i < NAMES.size() ? NAMES[i] : "Unknown";
+}
+
+Input::Input() {
+    BindPadButton(PadButton::A, Key::Return);
+    BindPadButton(PadButton::B, Key::Escape);
+    BindPadButton(PadButton::Start, Key::Escape);
+    BindPadButton(PadButton::DPadUp, Key::Up);
+    BindPadButton(PadButton::DPadDown, Key::Down);
+    BindPadButton(PadButton::DPadLeft, Key::Left);
+    BindPadButton(PadButton::DPadRight, Key::Right);
+    BindPadButton(PadButton::StickUp, Key::Up);
+    BindPadButton(PadButton::StickDown, Key::Down);
+    BindPadButton(PadButton::StickLeft, Key::Left);
+    BindPadButton(PadButton::StickRight, Key::Right);
+}
+
+void Input::PressKey(Key key) {
+    // Key repeat from the platform is not a new press.
+    if (!held_[Index(key)]) down_[Index(key)] = true;
+    held_[Index(key)] = true;
+}
+
+void Input::ReleaseKey(Key key) {
+    up_[Index(key)] = true;
+    held_[Index(key)] = false;
+}
+
+void Input::PressPad(PadButton b) {
+    if (b == PadButton::Unknown || padHeld_[PadIndex(b)]) return;
+    padDown_[PadIndex(b)] = padHeld_[PadIndex(b)] = true;
+    PressKey(bindings_[PadIndex(b)]);
+}
+
+void Input::ReleasePad(PadButton b) {
+    if (b == PadButton::Unknown || !padHeld_[PadIndex(b)]) return;
+    padHeld_[PadIndex(b)] = false;
+    padUp_[PadIndex(b)] = true;
+    ReleaseKey(bindings_[PadIndex(b)]);
+}
+
+void Input::MoveStick(PadButton negative, PadButton positive, float value) {
+    // Pressed past half the travel, released only well back from there, so a
+    // stick held near the edge of the threshold does not flicker.
+    for (auto [button, sign] : {std::pair{negative, -1.0f}, std::pair{positive, 1.0f}}) {
+        const float along = value * sign;
+        if (along >= STICK_PRESS)
+            PressPad(button);
+        else if (along < STICK_RELEASE)
+            ReleasePad(button);
+    }
+}
+
 void Input::BeginFrame(const std::vector<InputEvent>& events) {
     down_.reset();
     up_.reset();
+    padDown_.reset();
+    padUp_.reset();
     pointerDown_ = pointerUp_ = false;
+    scroll_ = {};
     Vec2 before = pointerPosition_;
     for (const InputEvent& e : events) {
         switch (e.Type) {
         case InputEvent::Kind::KeyDown:
-            // Key repeat from the platform is not a new press.
-            if (!held_[Index(e.KeyCode)]) down_[Index(e.KeyCode)] = true;
-            held_[Index(e.KeyCode)] = true;
+            PressKey(e.KeyCode);
             break;
         case InputEvent::Kind::KeyUp:
-            up_[Index(e.KeyCode)] = true;
-            held_[Index(e.KeyCode)] = false;
+            ReleaseKey(e.KeyCode);
+            break;
+        case InputEvent::Kind::Scroll:
+            scroll_ = scroll_ + e.Position;
+            break;
+        case InputEvent::Kind::PadButtonDown:
+            PressPad(e.Button);
+            break;
+        case InputEvent::Kind::PadButtonUp:
+            ReleasePad(e.Button);
+            break;
+        case InputEvent::Kind::PadAxisMotion: {
+            const auto axis = std::size_t(e.Axis);
+            if (axis >= axes_.size()) break;
+            axes_[axis] = std::clamp(e.Value, -1.0f, 1.0f);
+            if (e.Axis == PadAxis::LeftX) MoveStick(PadButton::StickLeft, PadButton::StickRight, axes_[axis]);
+            if (e.Axis == PadAxis::LeftY) MoveStick(PadButton::StickUp, PadButton::StickDown, axes_[axis]);
+            break;
+        }
+        case InputEvent::Kind::PadConnected:
+            ++pads_;
+            break;
+        case InputEvent::Kind::PadDisconnected:
+            pads_ = std::max(0, pads_ - 1);
+            // A pad pulled out while a button was held must not leave it, or its key, held.
+            if (pads_ == 0) {
+                for (std::size_t b = 1; b < PAD_COUNT; ++b) ReleasePad(PadButton(b));
+                axes_ = {};
+            }
             break;
         case InputEvent::Kind::PointerDown:
             // A touch lands anywhere: movement is measured from where the press began.
@@ -70,6 +175,7 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
         }
     }
     held_[Index(Key::Unknown)] = down_[Index(Key::Unknown)] = up_[Index(Key::Unknown)] = false;
+    padHeld_[0] = padDown_[0] = padUp_[0] = false;
     pointerDelta_ = pointerPosition_ - before;
 }
 

@@ -61,7 +61,32 @@ bool SpawnDetached(const std::string& program, const std::vector<std::string>& a
     return true;
 }
 
-void SdlDisplay::Attach(Renderer* renderer) {
+SdlDisplay::SdlDisplay() : video_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+
+SdlDisplay::~SdlDisplay() {
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::optional<DesktopRect> SdlDisplay::WindowPlacement() const {
+    if (!window_) return std::nullopt;
+    DesktopRect r;
+    SDL_GetWindowPosition(window_, &r.X, &r.Y);
+    SDL_GetWindowSize(window_, &r.Width, &r.Height);
+    return r;
+}
+
+std::vector<DesktopRect> SdlDisplay::DesktopAreas() const {
+    std::vector<DesktopRect> out;
+    const int n = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetNumVideoDisplays() : 0;
+    for (int i = 0; i < n; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
+            out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+
+void SdlDisplay::AttachRenderer(Renderer* renderer) {
     renderer_ = renderer;
     window_ = renderer ? renderer->Window() : nullptr;
     if (renderer_) Display::SetVSync(renderer_->VSync());

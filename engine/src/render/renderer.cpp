@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "direct_rendering.h"
 #include "engine/atomic_file.h"
 #include "engine/log.h"
 
@@ -124,6 +125,8 @@ void Texture::Replace(SDL_Texture* handle) {
 }
 
 Renderer::Renderer(const RendererOptions& options) : headless_(options.Headless) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    aspect_ = std::isfinite(options.AspectRatio) && options.AspectRatio > 0 ? options.AspectRatio : 0;
     if (headless_) {
         // The software renderer needs no video driver at all.
         target_.reset(SDL_CreateRGBSurfaceWithFormat(0, options.Width, options.Height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -141,10 +144,11 @@ Renderer::Renderer(const RendererOptions& options) : headless_(options.Headless)
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             throw std::runtime_error("no display to open a window on (SDL took its " + driver + " video driver)");
         }
+        PreferSoftwareRendererWithoutDirectRendering();
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
-                                   options.Height, flags);
+        window_ = SDL_CreateWindow(options.Title.c_str(), options.X.value_or(SDL_WINDOWPOS_CENTERED),
+                                   options.Y.value_or(SDL_WINDOWPOS_CENTERED), options.Width, options.Height, flags);
         if (!window_) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
@@ -221,23 +225,60 @@ Renderer::~Renderer() {
     }
 }
 
-int Renderer::Width() const {
+PixelRect Renderer::Viewport() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return w;
+    if (aspect_ <= 0 || w <= 0 || h <= 0) return {0, 0, w, h};
+    // The largest picture of that shape the area holds, centred: bars at the
+    // sides of a wide window, above and below a tall one.
+    int pw = w, ph = static_cast<int>(std::lround(w / aspect_));
+    if (ph > h) {
+        ph = h;
+        pw = std::min(w, static_cast<int>(std::lround(h * aspect_)));
+    }
+    pw = std::max(pw, 1);
+    ph = std::max(ph, 1);
+    return {(w - pw) / 2, (h - ph) / 2, pw, ph};
 }
 
-int Renderer::Height() const {
+bool Renderer::Letterboxed(const PixelRect& viewport) const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return h;
+    return viewport.W != w || viewport.H != h;
 }
+
+int Renderer::Width() const { return Viewport().W; }
+
+int Renderer::Height() const { return Viewport().H; }
 
 float Renderer::PixelScale() const {
     if (!window_) return 1.0f;
-    int ww = 0, wh = 0;
+    int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    return ww > 0 ? static_cast<float>(Width()) / static_cast<float>(ww) : 1.0f;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return ww > 0 && ow > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f;
+}
+
+Vec2 Renderer::WindowToPixels(Vec2 window) const {
+    const PixelRect v = Viewport();
+    return window * PixelScale() - Vec2{static_cast<float>(v.X), static_cast<float>(v.Y)};
+}
+
+Vec2 Renderer::PixelsToWindow(Vec2 pixels) const {
+    const PixelRect v = Viewport();
+    const float scale = PixelScale();
+    return (pixels + Vec2{static_cast<float>(v.X), static_cast<float>(v.Y)}) * (scale > 0 ? 1.0f / scale : 1.0f);
+}
+
+void Renderer::ApplyViewport() {
+    // Set every frame: SDL puts the viewport back to the whole window when it is resized.
+    const PixelRect v = Viewport();
+    if (!Letterboxed(v)) {
+        SDL_RenderSetViewport(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{v.X, v.Y, v.W, v.H};
+    SDL_RenderSetViewport(renderer_, &r);
 }
 
 void Renderer::SetVSync(bool on) {
@@ -250,6 +291,7 @@ void Renderer::SetVSync(bool on) {
 
 void Renderer::BeginFrame(Color clear) {
     clips_.clear();
+    ApplyViewport();
     SetSdlClip(nullptr);
     if (partial_) {
         // Nothing is drawn until the frame ends and is compared with the last.
@@ -257,7 +299,20 @@ void Renderer::BeginFrame(Color clear) {
         drawnInPlace_ = false;
         clear_ = clear;
         frame_.clear();
-        SDL_GetRendererOutputSize(renderer_, &frameWidth_, &frameHeight_);
+        frameViewport_ = Viewport();
+        frameWidth_ = frameViewport_.W;
+        frameHeight_ = frameViewport_.H;
+        return;
+    }
+    const PixelRect v = Viewport();
+    if (Letterboxed(v)) {
+        // A clear covers the whole window, bars and all; the picture's own background goes on top.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, ColorByte(clear.R), ColorByte(clear.G), ColorByte(clear.B),
+                               ColorByte(clear.A));
+        SDL_Rect whole{0, 0, v.W, v.H};
+        SDL_RenderFillRect(renderer_, &whole);
         return;
     }
     SDL_SetRenderDrawColor(renderer_, ColorByte(clear.R), ColorByte(clear.G), ColorByte(clear.B), ColorByte(clear.A));
@@ -270,8 +325,8 @@ void Renderer::EndFrame() {
         if (drawnInPlace_) {
             redrawn_ = {whole};
         } else {
-            bool all =
-                redrawAll_ || frameWidth_ != shownWidth_ || frameHeight_ != shownHeight_ || !(clear_ == shownClear_);
+            bool all = redrawAll_ || frameWidth_ != shownWidth_ || frameHeight_ != shownHeight_ ||
+                       !(frameViewport_ == shownViewport_) || !(clear_ == shownClear_);
             redrawn_ = all ? std::vector<PixelRect>{whole} : ChangedRegions(shown_, frame_);
             for (auto& r : redrawn_) r = r.Intersect(whole);
             std::erase_if(redrawn_, [](const PixelRect& r) { return r.Empty(); });
@@ -287,6 +342,7 @@ void Renderer::EndFrame() {
         frame_.clear();
         shownWidth_ = frameWidth_;
         shownHeight_ = frameHeight_;
+        shownViewport_ = frameViewport_;
         shownClear_ = clear_;
         redrawAll_ = false;
         inFrame_ = false;
@@ -306,7 +362,9 @@ void Renderer::Present() {
     if (!window_ || redrawn_.empty()) return;
     std::vector<SDL_Rect> rects;
     rects.reserve(redrawn_.size());
-    for (auto& r : redrawn_) rects.push_back({r.X, r.Y, r.W, r.H});
+    // The regions are the picture's; the window counts from its own corner.
+    const PixelRect v = Viewport();
+    for (auto& r : redrawn_) rects.push_back({r.X + v.X, r.Y + v.Y, r.W, r.H});
     // Only the changed parts travel to the window.
     if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
         RedrawAll();
@@ -357,6 +415,12 @@ void Renderer::Execute(const DrawCommand& c, const PixelRect& region) {
 
 void Renderer::Redraw(const std::vector<PixelRect>& regions) {
     for (const PixelRect& region : regions) {
+        if (region == Surface() && Letterboxed(Viewport())) {
+            // Drawn whole: the bars too, which nothing else draws.
+            SetSdlClip(nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
         // The background first, replacing what was there, then every command that reaches the region.
         SetSdlClip(&region);
         SDL_Rect r{region.X, region.Y, region.W, region.H};

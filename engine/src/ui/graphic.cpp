@@ -129,9 +129,11 @@ TextStyle Text::StyleAt(float scale) const {
 }
 
 void Text::FillStyle(float scale, TextStyle& s) const {
-    s.Family = Font;
-    s.Size = std::max(1.0f, std::round(FontSize * scale));
-    s.Colour = Colour;
+    const Graphics* g = Gfx();
+    const TextLook* look = g && !g->GetTextLook().Neutral() ? &g->GetTextLook() : nullptr;
+    s.Family = look && !look->Family.empty() ? look->Family : Font;
+    s.Size = std::max(1.0f, std::round(FontSize * scale * (look ? look->Scale : 1.0f)));
+    s.Colour = look && look->HighContrast ? HighContrastInk(Colour) : Colour;
     s.Bold = Bold;
     s.Italic = Italic;
     int a = std::clamp(static_cast<int>(Alignment), 0, 8);
@@ -152,7 +154,12 @@ std::shared_ptr<const TextLayout> Text::LayoutAt(float scale, float boxW, float 
         return layout_;
     Graphics* g = Gfx();
     if (!g) return nullptr;
-    auto layout = g->Layouts().Get(Content, wantedStyle_, boxW, boxH);
+    // Under the player's look a text grows only as far as its box allows; another
+    // family may be wider, so it may also give back a little of the authored size.
+    const TextLook& look = g->GetTextLook();
+    const float least = std::round(FontSize * scale) * (look.Family.empty() ? 1.0f : 0.8f);
+    auto layout = look.Neutral() ? g->Layouts().Get(Content, wantedStyle_, boxW, boxH)
+                                 : LayOutWithinBox(g->Layouts(), Content, wantedStyle_, least, boxW, boxH);
     laidOutText_ = Content;
     laidOutStyle_ = wantedStyle_;
     laidOutBox_ = {boxW, boxH};
@@ -160,6 +167,7 @@ std::shared_ptr<const TextLayout> Text::LayoutAt(float scale, float boxW, float 
         layout_ = layout;
         texture_ = nullptr;
         typed_.reset();
+        plate_ = {};
     }
     return layout_;
 }
@@ -216,6 +224,15 @@ void Text::Draw(UiDrawContext& ctx) {
     if (!texture_) return;
     Color tint = TransitionTint;
     tint.A *= ctx.Alpha;
+    if (ctx.Gfx.GetTextLook().HighContrast && tint.A > 0.0f) {
+        if (plate_.W <= 0) plate_ = layout->Bounds();
+        // A solid plate a little larger than the ink, so no picture behind shows through the letters.
+        const float pad = std::round(0.25f * FontSize * ctx.Scale);
+        Color plate = HighContrastPlate(HighContrastInk(Colour));
+        plate.A *= tint.A;
+        ctx.Gfx.GetRenderer().FillRect(
+            {r.X + plate_.X - pad, r.Y + plate_.Y - pad * 0.5f, plate_.W + 2 * pad, plate_.H + pad}, plate);
+    }
     ctx.Gfx.GetRenderer().DrawTexture(
         *texture_, {r.X, r.Y, static_cast<float>(texture_->Width()), static_cast<float>(texture_->Height())}, tint);
 }

@@ -22,8 +22,7 @@ const auto SOUND = engine::RegisterComponent<HexblastSound>("HexblastSound").Fie
 const auto EXPLOSION = engine::RegisterComponent<Explosion>("Explosion").Field("duration", &Explosion::duration);
 }  // namespace
 
-void ManaSlider::OnEnable() { HexblastEvents::OnUpdateMana.Add(this, &ManaSlider::UpdateMana); }
-void ManaSlider::OnDisable() { HexblastEvents::OnUpdateMana.Remove(this, &ManaSlider::UpdateMana); }
+ManaSlider::ManaSlider() { Subscribe(HexblastEvents::OnUpdateMana, this, &ManaSlider::UpdateMana); }
 
 void ManaSlider::OnStart() {
     if (!slider) return;
@@ -46,14 +45,9 @@ void ManaSpiral::OnPointerRelease() {
     Object().Destroy();
 }
 
-void Score::OnEnable() {
-    HexblastEvents::OnUpdateScore.Add(this, &Score::UpdateScore);
-    HexblastEvents::OnRestart.Add(this, &Score::ResetScore);
-}
-
-void Score::OnDisable() {
-    HexblastEvents::OnUpdateScore.Remove(this, &Score::UpdateScore);
-    HexblastEvents::OnRestart.Remove(this, &Score::ResetScore);
+Score::Score() {
+    Subscribe(HexblastEvents::OnUpdateScore, this, &Score::UpdateScore);
+    Subscribe(HexblastEvents::OnRestart, this, &Score::ResetScore);
 }
 
 void Score::UpdateScore(int valueToAdd) {

@@ -20,11 +20,10 @@ class ManaSlider : public engine::Component {
 public:
     engine::Handle<engine::Slider> slider;
 
+    ManaSlider();
     void UpdateMana(int newValue);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
 };
 
@@ -45,12 +44,9 @@ public:
     engine::Handle<engine::Text> text;
     int score = 0;
 
+    Score();
     void UpdateScore(int valueToAdd);
     void ResetScore();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 // A trigger zone that removes the spells and comets that leave the play field.

@@ -21,16 +21,9 @@ const auto REGISTERED = engine::RegisterComponent<GameOver>("HexblastGameOver")
                             .Field("finalScore", &GameOver::finalScore);
 }
 
-void GameOver::OnEnable() {
-    GameOverView::OnEnable();
-    HexblastEvents::OnGameOver.Add(this, &GameOver::ShowEndScreen);
-    if (restartButton) restartButton->OnClick.Add(this, &GameOver::Restart);
-}
-
-void GameOver::OnDisable() {
-    HexblastEvents::OnGameOver.Remove(this, &GameOver::ShowEndScreen);
-    if (restartButton) restartButton->OnClick.Remove(this, &GameOver::Restart);
-    GameOverView::OnDisable();
+GameOver::GameOver() {
+    Subscribe(HexblastEvents::OnGameOver, this, &GameOver::ShowEndScreen);
+    Subscribe(&restartButton, &engine::Button::OnClick, this, &GameOver::Restart);
 }
 
 void GameOver::OnStart() {

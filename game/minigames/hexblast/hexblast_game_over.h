@@ -22,6 +22,7 @@ public:
     engine::Handle<Score> score;
     engine::Handle<engine::Text> finalScore;  // the score, written large on the screen
 
+    GameOver();
     void ShowEndScreen();
     void Restart();
     // Hands the score as it stands now to the story, then goes back to it.
@@ -29,8 +30,6 @@ public:
     bool IsShown() const { return shown_; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
     void OnUpdate() override;
 

@@ -51,16 +51,10 @@ void HexblastManager::OnCreate() {
     ActiveSpell = SpellsEnum::None;
 }
 
-void HexblastManager::OnEnable() {
-    HexblastEvents::OnDeselectSpell.Add(this, 0, [] { ResetActiveSpell(); });
-    HexblastEvents::OnCastSpell.Add(this, &HexblastManager::CastSpell);
-    HexblastEvents::OnRestart.Add(this, &HexblastManager::Restart);
-}
-
-void HexblastManager::OnDisable() {
-    HexblastEvents::OnDeselectSpell.Remove(this, 0);
-    HexblastEvents::OnCastSpell.Remove(this, &HexblastManager::CastSpell);
-    HexblastEvents::OnRestart.Remove(this, &HexblastManager::Restart);
+HexblastManager::HexblastManager() {
+    Subscribe(HexblastEvents::OnDeselectSpell, this, 0, [] { ResetActiveSpell(); });
+    Subscribe(HexblastEvents::OnCastSpell, this, &HexblastManager::CastSpell);
+    Subscribe(HexblastEvents::OnRestart, this, &HexblastManager::Restart);
 }
 
 const engine::Template* HexblastManager::GetActiveSpell() const {

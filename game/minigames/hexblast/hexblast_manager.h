@@ -23,6 +23,8 @@ public:
     static constexpr int SPELL_COST = 2;
     static constexpr int MAX_MANA = 20;
 
+    HexblastManager();
+
     engine::Handle<SpellPositionArrow> spellPositionArrow;
     engine::Template incendia, frigidia, fumen;
     engine::Template negateHit;
@@ -50,8 +52,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     // The minigame may be played again in the same run: its scene comes back.
     bool ReachableAfterUnload() const override { return true; }
 

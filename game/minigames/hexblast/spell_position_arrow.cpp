@@ -28,16 +28,10 @@ const auto BUTTON = engine::RegisterComponent<ChooseSpellButton>("ChooseSpellBut
                         .Field("key", &ChooseSpellButton::key);
 }  // namespace
 
-void SpellPositionArrow::OnEnable() {
-    HexblastEvents::OnChooseSpell.Add(this, 0, [this] { Show(); });
-    HexblastEvents::OnCastSpell.Add(this, &SpellPositionArrow::HideArrow);
-    HexblastEvents::OnDeselectSpell.Add(this, &SpellPositionArrow::HideArrow);
-}
-
-void SpellPositionArrow::OnDisable() {
-    HexblastEvents::OnChooseSpell.Remove(this, 0);
-    HexblastEvents::OnCastSpell.Remove(this, &SpellPositionArrow::HideArrow);
-    HexblastEvents::OnDeselectSpell.Remove(this, &SpellPositionArrow::HideArrow);
+SpellPositionArrow::SpellPositionArrow() {
+    Subscribe(HexblastEvents::OnChooseSpell, this, 0, [this] { Show(); });
+    Subscribe(HexblastEvents::OnCastSpell, this, &SpellPositionArrow::HideArrow);
+    Subscribe(HexblastEvents::OnDeselectSpell, this, &SpellPositionArrow::HideArrow);
 }
 
 void SpellPositionArrow::OnStart() { HideArrow(); }

@@ -34,6 +34,7 @@ public:
     float reach = 260.0f;  // from the foot to the launch point, in canvas units
     bool canCastSpell = false;
 
+    SpellPositionArrow();
     void Show() override;
     engine::Task ShowWithDelay(float delay);
     // The launch point as a world point, seen through the main camera.
@@ -41,8 +42,6 @@ public:
     bool IsShown() const { return shown_; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void OnStart() override;
     void OnUpdate() override;
 

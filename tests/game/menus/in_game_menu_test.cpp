@@ -225,7 +225,7 @@ TEST_F(InGameMenuTest, ALinkButtonOpensOnlyHttpAndHttpsAddresses) {
         const auto before = display.OpenedUrls().size();
         button.Press();
         ASSERT_EQ(display.OpenedUrls().size(), before + (c.opened ? 1 : 0));
-        if (c.opened) EXPECT_EQ(display.OpenedUrls().back(), c.url);
+        if (c.opened) { EXPECT_EQ(display.OpenedUrls().back(), c.url); }
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The display of a desktop window through SDL: resolutions, full screen, vertical
-// sync, and opening web addresses in the system browser.
+// sync, the window's place on the desktop, and opening web addresses in the system
+// browser. Video is started as long as it lives, so the desktop can be asked about
+// before the window opens.
 #include "engine/display.h"
 
 #include <optional>
@@ -15,9 +17,12 @@ class Renderer;
 
 class SdlDisplay : public Display {
 public:
-    SdlDisplay() = default;
+    SdlDisplay();
+    ~SdlDisplay() override;
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
     // The window and renderer it controls; until then it answers from the desktop.
-    void Attach(Renderer* renderer);
+    void AttachRenderer(Renderer* renderer) override;
 
     std::vector<Resolution> SupportedResolutions() const override;
     Resolution CurrentResolution() const override;
@@ -29,11 +34,14 @@ public:
     void ForceMobile(std::optional<bool> mobile) { forcedMobile_ = mobile; }
     void SetVSync(bool on) override;
     bool OpenUrl(const std::string& url) override;
+    std::optional<DesktopRect> WindowPlacement() const override;
+    std::vector<DesktopRect> DesktopAreas() const override;
 
     // The program that opens addresses; it gets the address as its only argument.
     void SetOpener(std::string program) { opener_ = std::move(program); }
 
 private:
+    bool video_ = false;
     Renderer* renderer_ = nullptr;
     SDL_Window* window_ = nullptr;
     std::optional<bool> forcedMobile_;

@@ -1,6 +1,8 @@
 #pragma once
 // Draws the frame through SDL_Renderer. Two backends share this one class:
 //  - a window (resizable, high-DPI aware, accelerated where the platform allows);
+//    with an aspect ratio asked for, the picture keeps it at any window size and
+//    the rest of the window shows black bars (a letterbox);
 //  - headless: a software renderer drawing into an offscreen surface of fixed
 //    size, so tests and tools take real screenshots without a display.
 // Coordinates are device pixels, origin top left.
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,10 @@ struct RendererOptions {
     bool Headless = false;
     bool VSync = true;
     bool FullScreen = false;
+    // Where the window opens on the desktop, in points; none: centred.
+    std::optional<int> X, Y;
+    // Width over height the picture keeps inside the window or surface (0: fill it).
+    float AspectRatio = 0;
     NineSliceDrawing NineSlices = NineSliceDrawing::Auto;
     // Software drawing: each frame draws again only where it differs from the last.
     bool RedrawOnlyChanges = true;
@@ -56,11 +63,17 @@ public:
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Sdl() const { return renderer_; }
 
-    // Drawable size in pixels (the window's may change on resize or a DPI change).
+    // Drawable size in pixels (the window's may change on resize or a DPI change):
+    // the picture's part of it when letterboxed.
     int Width() const;
     int Height() const;
     // Device pixels per window point: 2 on a typical high-DPI screen, 1 headless.
     float PixelScale() const;
+    // Where the picture sits in the whole drawable area, in pixels.
+    PixelRect Viewport() const;
+    // A position in window points to the picture's pixels, and back.
+    Vec2 WindowToPixels(Vec2 window) const;
+    Vec2 PixelsToWindow(Vec2 pixels) const;
 
     bool VSync() const { return vsync_; }
     void SetVSync(bool on);
@@ -113,6 +126,8 @@ private:
     void Redraw(const std::vector<PixelRect>& regions);
     void Present();
     PixelRect Surface() const { return {0, 0, frameWidth_, frameHeight_}; }
+    bool Letterboxed(const PixelRect& viewport) const;
+    void ApplyViewport();
 
     void DrawTextureNow(const Texture& texture, const Rect& dst, Color tint, const Rect* src, bool flipX, bool flipY);
     void DrawNineSliceNow(const Texture& texture, const Rect& dst, const Borders& borders, float borderScale,
@@ -133,6 +148,7 @@ private:
     bool headless_ = false;
     bool vsync_ = false;
     bool composeSlices_ = false;
+    float aspect_ = 0;
     int frameCount_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -147,6 +163,7 @@ private:
     bool clipped_ = false;  // whether sdlClip_ is in force
     PixelRect sdlClip_;
     int frameWidth_ = 0, frameHeight_ = 0, shownWidth_ = 0, shownHeight_ = 0;
+    PixelRect frameViewport_, shownViewport_;
     Color clear_ = BLACK, shownClear_ = BLACK;
     std::vector<DrawCommand> frame_;  // the frame being collected
     std::vector<DrawCommand> shown_;  // the last finished one (pictures not held)

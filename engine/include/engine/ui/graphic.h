@@ -132,6 +132,7 @@ private:
     std::shared_ptr<const TextLayout> LayoutAt(float scale, float boxW, float boxH);
 
     std::shared_ptr<const TextLayout> layout_;
+    Rect plate_{};  // the high-contrast plate behind the laid-out text, relative to its box
     std::string laidOutText_;
     TextStyle laidOutStyle_;
     TextStyle wantedStyle_;  // scratch for the per-frame comparison
