@@ -47,6 +47,22 @@ VAR afterDefence = ""
 // What she did about the fifth-years' bets.
 VAR whispers = ""
 
+// How she passed her mother's portrait on the first day.
+VAR portraitWay = ""
+// Where she stood on the hill at Lantern Night.
+VAR hillSpot = ""
+
+// Where she made her speech ready: "library", "courtyard", "owl" or "none".
+VAR speechPrep = ""
+
+// How she answered Elowen on the first night.
+VAR nightOne = ""
+
+// What she did with the owl's mouse, the leftover tincture, and the moment after the speeches.
+VAR mouseWay = ""
+VAR tinctureWay = ""
+VAR afterSpeech = ""
+
 -> start
 
 === start ===
@@ -274,7 +290,12 @@ Osric: Your mother has written to me. About the nomination. At length. #neutral 
     Osric: Think slowly. Lantern Night is in three days. Most good thinking takes four. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
-- Osric: A second year has the run of the place. Courtyard, gardens, overlook. #neutral
+- { osricTalk:
+- "sorry": Osric: And do tell your mother the nose is still excellent. It will please her. #happy
+- "liveup": Osric: And come to dinner, Ozenne. Letters can't, but you can. #neutral
+- "run": Osric: And if you decide not to run, tell me first. Before the owl does. #happy
+}
+Osric: A second year has the run of the place. Courtyard, gardens, overlook. #neutral
 Osric: Everywhere except the workshop, in your case. Nessa was most firm. #happy
 Osric: Go and find out what you like, Ozenne. It may surprise you both. #happy
 -> leave("Osric") ->
@@ -294,6 +315,11 @@ The afternoon is yours. For once, nobody has planned it for you.
 === day1_dinner ===
 -> go("DiningHall", 1) ->
 The dining hall is all firelight and roast potatoes and two hundred voices.
+{ portraitWay:
+- "nod": Your mother's portrait hangs over the staff table too, a smaller copy. You nod to it.
+- "look": Over the staff table hangs a smaller copy of your mother's portrait. She's looking out.
+- "past": There is a copy of your mother's portrait over the staff table. You look at the pie.
+}
 >>> show: pie
 -> enter("Osric", "neutral") ->
 >>> sound: gong
@@ -388,6 +414,11 @@ So many names. Mother only ever asks about one, and it is yours.
 -> day_one_pages ->
 Elowen: Are you writing about me? You are. I can hear the pencil judging me. #angry
 You cover the page with your hand, which only makes it worse.
+{ elowenMorning:
+- "owl": Elowen: If it's about the toast, put that the owl started it. For the record. #neutral
+- "iron": Elowen: If it's about the badge, put that it's about respect. Underline respect. #angry
+- "morning": Elowen: If it's about this morning, put that I apologised. I did. Twice, nearly. #sad
+}
 -> close_index ->
 >>> hide: lantern
 ~ speaker = "Elowen"
@@ -396,6 +427,7 @@ You cover the page with your hand, which only makes it worse.
 Elowen: Ozenne? Are you awake? #neutral
 Elowen: Do you actually want it? Head prefect? #sad #mood: sad
 * Ozenne: Honestly? I don't know what I want. Nobody's ever asked.
+    ~ nightOne = "honest"
     Elowen: Oh. That's... I'm sorry. That sounds lonely. #sad
     Elowen: For the record, I'm asking. What do you want? You don't have to know yet. #sad
     ~ ElowenReputation += 2
@@ -405,6 +437,7 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
     Then the lake from the overlook, and a glider that flies, and nobody watching you eat.
     At some point she whispers, I don't know either. Not really. Then she's asleep.
 * Ozenne: I'm an Ashcombe. Wanting doesn't come into it.
+    ~ nightOne = "ashcombe"
     Elowen: Right. Well. Goodnight, Ashcombe. #angry
     Elowen: For the record, I asked. Nobody can say I didn't ask. #angry
     ~ Moxie += 1
@@ -414,6 +447,7 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
     You used to think it was a hook. Tonight it is very clearly a question mark.
     You turn on your side so you don't have to look at it. It is still there in the dark.
 * Slip out to the tower garden instead of answering
+    ~ nightOne = "slipped"
     Ozenne: I need some air. Don't count me. #neutral #surprised
     Elowen: I'm always counting. #angry
     ~ showSpeaker = 0
@@ -438,6 +472,7 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
 === day2_morning ===
 >>> sound: owl
 The owl is back. It has not brought a letter. It has brought a mouse.
+-> owl_mouse ->
 -> enter("Elowen", "sad") ->
 Elowen is at the mirror, whispering to herself with her badge in her hand.
 Elowen: Fellow students. I believe in rules. No. I believe rules... no. #sad
@@ -602,11 +637,22 @@ Ferrin: Comets! Three spells! Match them! Mind your mana! #happy
 * Ozenne: Last year I hit the ceiling. Twice.
     Ferrin: And the ceiling deserved it! Again! #happy
     Ferrin: That ceiling's been asking for it since eighteen-forty! Give it what for! #happy
+    Ozenne: I was aiming at the comet. #sad #happy
+    Ferrin: Aim at the ceiling this time! You'll hit the comet by accident! Works for me! #happy
     ~ Moxie += 1
 * Ozenne: Is there a theory I can read first?
     Ferrin: The theory is DUCK! Then aim! #happy
     Ferrin: I wrote a book once! One page! It said DUCK! The library wouldn't take it! #happy
+    Ozenne: Amsel would have taken it. He'd have shelved it under poetry. #neutral #happy
+    Ferrin: POETRY! Ha! I'll tell him you said so! He'll have it bound! #happy
     ~ Smarts += 1
+* Ozenne: Coach, will my mother hear about this?
+    Ferrin: Only if you write and tell her! I never write! I can't spell comet! #happy
+    Ferrin: Besides, what happens in my gym stays in my gym! Except the bruises! #happy
+    Ozenne: Then I'll keep the bruises quiet too. #neutral #happy
+    Ferrin: THAT'S the spirit! A secret bruise is the best kind! #happy
+    ~ Moxie += 1
+    ~ FerrinReputation += 1
 - >>> sound: spell
 Ferrin: Wand up, sprout! Here they come! #surprised
 >>> playminigame: hexblast
@@ -625,6 +671,11 @@ The air smells of struck matches. Your hair has come entirely undone.
 === day2_dinner ===
 -> go("DiningHall", 1) ->
 Dinner is stew. Half the hall is discussing the nomination, badly, behind napkins.
+{ tinctureWay:
+- "vial": The vial of tincture is still in your pocket, glowing faintly through the cloth.
+- "given": The boy from the next bench salutes you with his spoon. B, he mouths. B.
+- "sink": The sink in the lecture hall, they say, is still humming. Nobody knows why. You do.
+}
 -> last_nights_seat ->
 {
 - quenbyevent >= 2:
@@ -746,7 +797,28 @@ The tower room is cold. The owl is waiting, with another letter.
     ~ TavishComments3 = "Sent a drawing of your owl up to the tower window."
 }
 -> duty_remembered ->
+{ whispers:
+- "bet":
+    A note comes under the door in fifth-year handwriting. Your bet stands. Four to one.
+    Somebody has added, in a different hand, WE'VE ALL PUT A COIN ON ELOWEN NOW. THANKS.
+- "odds":
+    Under the door comes a folded note. It's from Tavish. It says YOUR HAIR WAS FINE.
+    Underneath, smaller, it says THE OTHER THING TOO. You don't know which other thing.
+- "ignore":
+    Nobody slips anything under the door. The pudding, you think, was the right call.
+}
 -> day_two_pages ->
+{ nightOne:
+- "honest":
+    Last night Elowen asked what you want. Tonight you have a list. Cake. Gliders.
+    You say it to the dark, very quietly. From the other bed comes a sleepy, Good list.
+- "ashcombe":
+    Last night you told Elowen that wanting doesn't come into it. It came into it all day.
+    You lie awake composing an apology to her. In the morning you'll say it. Probably.
+- "slipped":
+    You think of the tower garden, the moth on your hand, the hundred and four steps.
+    Elowen's bed creaks. She doesn't ask again where you went. You're grateful, and sorry.
+}
 You fall asleep counting lanterns you haven't lit yet.
 -> next_day ->
 -> day3_morning
@@ -758,6 +830,9 @@ You fall asleep counting lanterns you haven't lit yet.
 Lantern Night. The whole tower smells of candle wax and nerves.
 -> enter("Elowen", "neutral") ->
 Elowen is dressed, badged and sitting on her made bed, staring at nothing.
+{ mouseWay == "hatbox":
+    The hatbox on your shelf rustles. Elowen looks at it, and at you. She decides not to ask.
+}
 Elowen: Whatever Osric decides tonight. No hard feelings. I'm saying it now. #neutral
 Elowen: Because later I might not mean it. #sad
 + Ozenne: No hard feelings. I mean it now, and I'll mean it later.
@@ -777,6 +852,12 @@ Elowen: Because later I might not mean it. #sad
 -> candidates_interview ->
 -> go("DiningHall", 0) ->
 Breakfast is nearly over. Somebody has saved you a slice of toast, cold and perfect.
+{ dinnerSeat:
+- "jory": It has a face drawn on it in jam. The face is yours. Jory waves from the far end.
+- "lumo": There is a moth asleep on the crust, and a note under the plate in tiny green writing.
+- "team": It has been cut into the shape of a skyball hoop. The team look innocent.
+- else: It is exactly square to the edge of the plate. You know only one person who does that.
+}
 -> enter("Elowen", "neutral") ->
 Elowen sits down opposite with her own cold toast. She doesn't look at you.
 Elowen: What did he ask you? The second question. I said I'd change the bell. #neutral
@@ -784,6 +865,11 @@ Elowen: What did he ask you? The second question. I said I'd change the bell. #n
 -> leave("Elowen") ->
 { joryTutored:
     -> jory_thanks ->
+- else:
+    { alchemyPartner:
+    - "lumo": On the next table a moth sits on a cold teapot, as if keeping it warm for someone.
+    - "nessa": Nessa, passing with a plate, leaves a twist of salt beside yours. She doesn't stop.
+    }
 }
 >>> sound: owl
 The owl swoops down among the toast racks. A third letter. The shortest yet.
@@ -820,6 +906,11 @@ The last free afternoon. The store has opened, and Osric's door is ajar.
 -> go("TeacherOffice", 1) ->
 The staff office smells of pipe smoke and very old paper. Elowen has gone in first.
 She comes out pale and upright, and gives you a small nod on her way past. Your turn.
+{ dutyDone:
+- "post": The letters you sorted are still on the desk, by owl. Your mother's is at the bottom.
+- "lanterns": Elowen smells faintly of paper lanterns. So, you realise, do you.
+- "skyball": There is still mud on your shoes from the field. You tuck them under the chair.
+}
 >>> show: report
 -> enter("Osric", "neutral") ->
 Osric: Sit, Ozenne. Two questions. I ask every candidate the same two. #neutral
@@ -850,20 +941,36 @@ Osric: Thank you. I will decide tonight, by the first lantern. Not before. #neut
 >>> hide: report
 -> leave("Osric") ->
 Outside, Elowen is pretending to read the noticeboard. She is reading it upside down.
-->->
+* Turn the notice the right way up for her, without a word
+    You reach past her and turn it round. It is the lantern rules. All forty. She wrote them.
+    She goes scarlet. Then she says, very quietly, that rule nine was Jory's fault.
+    You walk down to breakfast side by side, not talking, which is nearly the same as talking.
+* Stand beside her and read it upside down too
+    You tilt your head. She tilts hers further. Neither of you reads a single word.
+    A first-year comes past, looks at you both, tilts her head too, and walks into a pillar.
+    Elowen laughs, once, like a hiccup. You walk down to breakfast with it still in your ears.
+* Leave her be, and go on down ahead of her
+    You go down alone. It seems kinder. Behind you, you hear her turn the notice round.
+    Halfway down the stairs she catches you up, out of breath, pretending she wasn't hurrying.
+- ->->
 
 = interview_change
 + Ozenne: The curfew. Ten is early for anyone who likes the stars.
     Osric: Amsel will be delighted. Elowen will need a lie down. #happy
+    Osric: I should tell you the curfew was set in the year a first-year fell off the roof. #neutral
+    Osric: He lived. He became a bishop. I have never been sure it was the fall. #happy
     { curfewBreaks >= 1:
         Osric: I gather you have tested the question yourself. I won't ask how. #neutral
     }
     ~ Moxie += 1
 + Ozenne: Nothing, at first. I'd listen for a term.
     Osric: A rare answer. Most candidates arrive with a list. Your mother sent me hers. #happy
+    Osric: It had forty points. The fortieth was to listen. She had crossed it out. #neutral
+    You look at your hands. They are your mother's hands. You had never noticed before.
     ~ OsricReputation += 1
 + Ozenne: I'd give the workshop back to Nessa. Properly. No owls, no committees.
     Osric: She already has it. But she would like to hear that someone noticed. #happy
+    Osric: Tell her yourself, perhaps. Not with an owl. With your mouth. It's quicker. #happy
     ~ NessaReputation += 1
 - ->->
 
@@ -1011,6 +1118,12 @@ Elowen: And about this school. That's all. Thank you. #sad
 -> leave("Elowen") ->
 Osric: Ozenne. #neutral
 Every face turns to you, the way they did two nights ago. It feels different now.
+{ speechPrep:
+- "library": Your pages are in your pocket. Three crossed out. You leave them there.
+- "courtyard": Tavish's coin is in your fist. Your own coin. It's warm. You hold on.
+- "owl": You think of the owl, hooting once at the one true thing. You look for it.
+- "none": You have no paper. You have cake, and gliders, and a bell. You stand up.
+}
 { curfewBreaks >= 1:
     Elowen could mention the tower garden after curfew. She looks at her shoes instead.
 }
@@ -1063,6 +1176,7 @@ Every face turns to you, the way they did two nights ago. It feels different now
     }
 - Osric: Thank you both. I will decide by the first lantern. #happy
 -> leave("Osric") ->
+-> after_speeches ->
 -> lantern_making ->
 ~ clock("Evening")
 There is one hour left before the lanterns, and the school is yours.
@@ -1093,6 +1207,11 @@ Osric: Students. Before we light. Next year's head prefect is... #neutral
     Osric: Elowen. #happy
 }
 -> nomination_told ->
+{ afterSpeech:
+- "elowen": Elowen's pudding bowl was empty in the end. You saw. So did she.
+- "jory": Jory's spoon flag is still up, somewhere at the back. It has a lantern tied to it now.
+- "cloister": The moth from the cloister pillar is circling the lanterns, close, but not too close.
+}
 Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 -> leave("Osric") ->
 -> mother ->
@@ -1129,14 +1248,26 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
     A tall woman in a grey travelling cloak is coming down the hill, through the crowd.
     People step aside without knowing why. Your mother has that effect on crowds.
     She stops in front of you. She looks at you for a long time.
+    { festivalDress:
+    - "gown": She sees the blue gown, and the top button undone. Her mouth does something. Not a frown.
+    - "hat": She sees the flowered hat. She asks whose it is. You tell her. She says, Hm. Well.
+    - else: She sees the school coat, and the loose button. She reaches out and leaves it loose.
+    }
     { nomination == "won":
         She says, Well done. Then, more quietly, Did you want it? You say yes. It's true.
     - else:
         She says, So. You found out. You say you did. She says, Good. She means it. Nearly.
     }
+    { portraitWay == "look":
+        You tell her you saw her portrait, and that she liked the view. She looks at the lake.
+        She says she did. She says nobody had asked her about the view in thirty years.
+    }
     Then she goes to stand by the tents, to watch, like anybody's mother.
 - else:
     On the hill, a carriage lamp burns, steady as a warning. Your mother is watching.
+    { firstReply == "none":
+        She will have the owl's report by now. An owl sent home empty. She will have views.
+    }
     { nomination == "won":
         She will have heard by now. Owls are fast. She will call it expected.
     - else:
@@ -1559,6 +1690,7 @@ Next year, perhaps, you'll let something wobble.
 The West Tower has two stairs. The grand one, which everybody watches, and the old one.
 * Take the grand stair, slowly, the way you were taught
     ~ stairsWay = "grand"
+    ~ morningHabit = "grand"
     You take the grand stair one step at a time, a hand on the rail, chin level.
     First-years flatten themselves against the portraits to let you by.
     One of them whispers Ashcombe, the way people say thunder.
@@ -1566,6 +1698,7 @@ The West Tower has two stairs. The grand one, which everybody watches, and the o
     ~ Charm += 1
 * Take the old servants' stair, which smells of soap and nobody uses
     ~ stairsWay = "servants"
+    ~ morningHabit = "servants"
     The old stair spirals down inside the wall, narrow and dim and wonderfully quiet.
     Halfway down, somebody has carved initials into the plaster. A.M. and M.M., and a star.
     You run a finger over the star. The plaster is cold, and very old.
@@ -1573,6 +1706,7 @@ The West Tower has two stairs. The grand one, which everybody watches, and the o
     ~ Smarts += 1
 * Slide down the banister, as you did once, when you were seven
     ~ stairsWay = "banister"
+    ~ morningHabit = "banister"
     You check nobody is looking. Then you sit side-saddle on the polished rail and let go.
     It is faster than you remember. Much faster. The portraits go by in a long brown blur.
     You land at the bottom in a heap of skirts, in front of a very small first-year.
@@ -1757,6 +1891,27 @@ Not the big ones.
 - "reread": A dark drop of ink on the word Mother, as if the pen had stopped to think.
 - else: Four lines, the way you always wrote them. Perhaps next time there will be five.
 }
+{ portraitWay:
+- "nod": A painted girl of seventeen who was painted not to nod back.
+- "look": Ink on a painted finger, and a painted girl who liked the view from the window.
+- "past": Walking past your mother's portrait without looking, and the man with the owl on his head.
+}
+{ hillSpot:
+- "front": One step back from the front of the hill, into the crowd. How easy it was.
+- "firstyears": A lantern that said GRANDPA, held beside yours, among the elbows and candles.
+- "lake": Two sets of lights in the black lake, the hill's and your mother's, and you between.
+- "toffee": A toffee apple eaten entirely, with your teeth. The stick is still in your pocket.
+}
+{ mouseWay:
+- "ledge": An owl's present, refused, and the look of betrayal on the owl's face.
+- "garden": A mouse on your palm in the kitchen garden, staying a moment longer than it had to.
+- "hatbox": A mouse called Accord in a hatbox, and Elowen deciding not to ask.
+}
+{ tinctureWay:
+- "vial": A vial of tincture in your pocket, still glowing, still waiting for its promise.
+- "given": A boy who got a B with your tincture, and will tell the story for years.
+- "sink": A sink that sang one silver note, which nobody mentioned.
+}
 You don't know yet that you'll remember them. You know the night smells of wax and lake.
 ->->
 
@@ -1764,12 +1919,16 @@ You don't know yet that you'll remember them. You know the night smells of wax a
 === speech_prep ===
 An hour before dinner. Every other candidate in history has had a speech by now.
 * Write it in the library, where it's quiet
+    ~ speechPrep = "library"
     -> prep_library
 * Try it out on Tavish in the courtyard
+    ~ speechPrep = "courtyard"
     -> prep_courtyard
 * Say it to the owl, who has heard every Ashcombe speech there is
+    ~ speechPrep = "owl"
     -> prep_owl
 * Don't write anything. Let it come when it comes
+    ~ speechPrep = "none"
     ~ Moxie += 1
     -> go("Bedroom", 1) ->
     You sit on your bed with your hands in your lap and think about nothing at all.
@@ -1828,18 +1987,21 @@ It hoots, once, low. It has never hooted at you before. You take it as a review.
 The way out of the lecture hall runs past the portraits of old head prefects.
 Four of them are Ashcombes. The last is your mother, at seventeen, not quite smiling.
 * Nod to her portrait, as you were taught to, on the way past
+    ~ portraitWay = "nod"
     You nod. The painted girl does not nod back. She was painted not to.
     Underneath, a small brass plate says HEAD PREFECT, and the year, and nothing else.
     You wonder what she wanted at seventeen. The plate has no room for that.
     You find you have stopped walking. A first-year walks into the back of you, apologising.
     ~ Smarts += 1
 * Stop and look at her properly, for once
+    ~ portraitWay = "look"
     She has your nose. Osric was right. She also has ink on one finger, which nobody mentions.
     The painter has caught her mid-thought, looking past the frame at something out of sight.
     You stand where she's looking. It's the window. Outside is the overlook, and the lake.
     So she liked the view. You never knew that. You file it away, carefully, like a letter.
     ~ Charm += 1
 * Walk past without looking, for the first time in a year
+    ~ portraitWay = "past"
     You keep your eyes on the flagstones. It is harder than it should be. Your neck aches.
     At the end of the gallery you breathe out. Nothing has happened. The portraits are still.
     You have walked past your mother without looking. You feel taller, and slightly sick.
@@ -1948,15 +2110,18 @@ The stairs empty. The hall behind you is all clatter and the smell of treacle.
 === tincture_left ===
 There is a little Moonwater Tincture left in the flask, silver and very still.
 * Pour it into a vial and keep it
+    ~ tinctureWay = "vial"
     You cork it and put it in your pocket. It glows faintly through the cloth, like a secret.
     Somebody told you once that a moonwater tincture keeps a promise, if you make one over it.
     You don't make one. Not yet. You just keep it, in case.
 * Give it to whoever has failed theirs
+    ~ tinctureWay = "given"
     The boy at the next bench has made something brown that smells of feet. He gets yours.
     He looks at it, and at you, and at Vells. Vells looks at the ceiling, which means yes.
     He hands it in. He gets a B. He will tell this story for years, and you will be in it.
     ~ Charm += 1
 * Pour it down the sink, as the rules say
+    ~ tinctureWay = "sink"
     Rule twenty-two, leftover tinctures down the sink. Elowen would be proud. Vells nods.
     The sink glows silver for a moment, then gurgles, then sings a note. Nobody mentions it.
 - ->->
@@ -1965,19 +2130,69 @@ There is a little Moonwater Tincture left in the flask, silver and very still.
 === on_the_hill ===
 The whole school is spread across the hill, holding its breath and its lanterns.
 * Stand at the front, where the staff are, as an Ashcombe should
+    ~ hillSpot = "front"
     You stand at the front. Osric nods to you. Vells nods to you. Ferrin waves both arms.
     It is where you have always stood, and tonight it feels like somebody else's place.
     You take one step back, into the crowd. It is surprisingly easy.
 * Find a spot among the first-years, who are all elbows and candles
+    ~ hillSpot = "firstyears"
     They make room for you at once, and then look at you, and then at each other.
     The girl from the stairs is there. She asks if you'll help with her wick. You help.
     Her lantern says GRANDPA. Yours is bigger and says less. You hold hers too.
 * Stand by the lake's edge, away from the lamps
+    ~ hillSpot = "lake"
     The lake is black and still and holds every light on the hill upside down.
     You can see the carriage lamps from here too, reflected, small and steady.
     You stand between the two sets of lights, the hill's and your mother's, and breathe.
 * Go to the food tent first. An Ashcombe has never once gone to the food tent first
+    ~ hillSpot = "toffee"
     The toffee apples are sticky and enormous and you eat one entirely, with your teeth.
     The cook gives you a second and says you have your grandmother's appetite. News to you.
     You put the stick in your pocket, beside the lantern. Evidence. You want to keep it.
+- ->->
+
+// The second morning: the owl's present.
+=== owl_mouse ===
+The mouse is alive, and sitting on your pillow, and looking at you with great interest.
+* Put it out on the ledge for the owl, who clearly meant it kindly
+    ~ mouseWay = "ledge"
+    The owl looks at the mouse. The mouse looks at the owl. The mouse leaves, very fast.
+    The owl turns to you with an expression of deep, personal betrayal. You apologise to it.
+* Carry it down the stairs and let it go in the kitchen garden
+    ~ mouseWay = "garden"
+    You carry it down in your cupped hands, past three portraits and a surprised first-year.
+    In the kitchen garden it sits on your palm a moment longer than it needs to. Then it goes.
+    You are late for the mirror. You don't mind. You have saved a life before breakfast.
+* Keep it, for now, in a hatbox, with some toast
+    ~ mouseWay = "hatbox"
+    It eats the toast. It eats the hatbox, a little. It seems perfectly content.
+    You name it Accord, after the treaty, because it has made peace between you and the owl.
+    You will have to explain it to Elowen. You decide to do that later. Much later.
+- ->->
+
+// Between the speeches and the lantern tables.
+=== after_speeches ===
+The hall breaks into talk the moment Osric sits down. Everyone has an opinion. Loudly.
+* Sit with Elowen, who is staring at her untouched pudding
+    ~ afterSpeech = "elowen"
+    -> enter("Elowen", "sad") ->
+    Elowen: That was a good speech. Yours, I mean. Mine was a list. #sad
+    Ozenne: Yours was true. Mine was only new. #neutral #sad
+    Elowen: ...Can you be both? Is that allowed? #surprised
+    You don't know. You push her pudding an inch closer. She eats it. That seems an answer.
+    -> leave("Elowen") ->
+    ~ ElowenReputation += 1
+* {Acquaintances ? Jory} Find Jory, who is waving a spoon at you like a flag
+    ~ afterSpeech = "jory"
+    -> enter("Jory", "happy") ->
+    Jory: That was AMAZING. I didn't understand half of it. I cried at the other half. #happy
+    Jory: Whatever happens, you were the best speech. Elowen was the best list. #happy
+    Ozenne: Don't tell her that. #neutral #happy
+    Jory: I already did. She said thank you. She said lists are underrated. #happy
+    -> leave("Jory") ->
+* Step out into the cloister for some air
+    ~ afterSpeech = "cloister"
+    The cloister is dark and cool and smells of wax from the lanterns waiting in the hall.
+    You lean on a pillar. Your heart is still going like a drum. Nobody follows you. Good.
+    A moth lands on the pillar beside your hand. It sits there until your heart slows down.
 - ->->

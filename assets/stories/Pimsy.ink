@@ -49,6 +49,22 @@ VAR afterDefence = ""
 // How she took Tavish's challenge.
 VAR duelAccept = ""
 
+// What she did at the noticeboard on the first day.
+VAR noticeDone = ""
+// Where she stood on the hill at Lantern Night.
+VAR hillSpot = ""
+
+// How she spent the hour before the duel.
+VAR duelEve = ""
+
+// What she did with Mum's knitted cover.
+VAR coverWay = ""
+
+// How she answered Jory's knock, went to class on Tuesday, and what became of the last card.
+VAR knockWay = ""
+VAR classWay = ""
+VAR lastCard = ""
+
 -> start
 
 === start ===
@@ -101,10 +117,14 @@ Elowen: You must be the scholarship girl. I'm Elowen, prefect. Head prefect next
 * Pimsy: Nice to meet you! I'm Pimsy. I'll be on time. Probably.
     Elowen: Probably is not a time. But welcome. #happy
     Elowen: The bell goes at eight. The second bell goes at five past. Nobody hears the second bell. #neutral
+    Pimsy: I'll listen for it. I've got good ears. Fishing ears. #happy #neutral
+    Elowen: Then you'll be the first. I'll be watching. In a friendly way. Mostly. #happy
     ~ ElowenReputation += 1
 * Pimsy: Do you always count minutes out loud?
     Elowen: Only the ones that matter. Which is all of them. #angry
     Jory: She counted the minutes of my birthday party. There were a hundred and twelve. #happy
+    Elowen: A hundred and thirteen. You left the last one out. You were being sick. #neutral
+    Jory: Cake-related. Everything was cake-related. #happy
     ~ Moxie += 1
     ~ ElowenReputation -= 1
 - -> leave("Elowen") ->
@@ -310,6 +330,11 @@ Free time! The school is yours until dinner.
 The dining hall roars with spoons, gossip and a fireplace you could stand in.
 >>> show: pie
 A pie the size of a cartwheel is carried past, steaming.
+{ firstSeat:
+- "lumo": By the window, a moth is circling a candle, carefully not too close. You know the moth.
+- "tavish": At the card table, a boy holds up a card with a sad little boat on it, and grins.
+- "quenby": At the skyball end, somebody is drumming the table. You'd know that rhythm anywhere.
+}
 -> enter("Osric", "neutral") ->
 >>> sound: gong
 Osric: A word before pudding. On the third night, we fly the lanterns. #neutral
@@ -429,10 +454,16 @@ The attic is dark and smells of old wood and new beginnings.
 You light the little lamp and open your journal on the bed.
 >>> showjournal
 You write it all down. Your hand aches. Your head is full.
+{ breakfastWay:
+- "feast": You start with breakfast. It takes a whole page. The kipper gets a drawing.
+- "pocket": You start with the napkin of bread and cheese, which you ate on the stairs at noon.
+- "lake": You start with the lake from the steps, and the gull. You give the gull a name. Gerald.
+}
 -> open_index ->
 So many names already. Mum will want to hear about all of them.
 Jory: Put me first! Alphabetical order is a lie! #happy
 -> close_index ->
+-> wall_knock ->
 -> day_one_pages ->
 -> first_entry ->
 >>> hide: lantern
@@ -508,6 +539,11 @@ Morning again. The gulls have followed you here, out of spite.
 >>> sound: knock
 -> enter("Jory", "happy") ->
 Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
+{ knockWay:
+- "knock": Jory: And you said yes to the knock! Three and one! Nobody's ever said yes! #happy
+- "sing": Jory: And I've been singing the herring song all night. In my head. It won't stop. #happy
+- "crab": Jory: And I told the whole corridor about shy crabs. Two people cried. #happy
+}
 * Pimsy: Are the explosions really that bad?
     Jory: Bad? They're the only reason I come. #happy
     Jory: Last week a first-year grew a beard. It was purple. She kept it for a day. #happy
@@ -530,6 +566,11 @@ Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
 === day2_class ===
 -> go("Classroom", 1) ->
 The lecture hall has been turned into a laboratory. Everything bubbles.
+{ firstSeat:
+- "lumo": Lumo is back at the window seat, and pats the stool beside it. Duchess is on the tap.
+- "tavish": At the back, Tavish has built a house of cards on his bench. Vells is watching it.
+- "quenby": Quenby is at the front again, doing calf raises while she waits. She nods. You nod.
+}
 >>> show: cauldron
 >>> sound: bubble
 -> enter("Vells", "neutral") ->
@@ -620,16 +661,24 @@ The exercise room has been cleared. Something up near the ceiling glows.
     ~ meet(Ferrin)
 }
 Ferrin: SPROUTS! Today, spell defence. Today, COMETS! #happy #mood: surprised
+{ draughtAnswer:
+- "moonwater": Ferrin: Vells says one of you got a nod out of her! A NOD! I've never had a nod! #surprised
+- "stern": Ferrin: Green shoes! Splendid! Comets can't see green! Probably! #happy
+- "fire": Ferrin: And somebody's fringe has had an adventure! Good! Comets respect a survivor! #happy
+}
 Ferrin: Three spells. Match the spell to the comet. Wrong spell, no bang. #neutral
 Ferrin: Aim, release, boom. Mind your mana. Grab the spirals. #happy
 * Pimsy: What happens if a comet gets through?
     Ferrin: You get a lovely bruise and a story. Both build character! #happy
     Pimsy: I've got plenty of character. I'm from Saltmere. #happy #surprised
     Ferrin: I've got forty bruises and four hundred stories. I am ALL character! #happy
+    Ferrin: This one's from a comet in my first year. That one's from a goose. Don't ask. #happy
     ~ Moxie += 1
 * Pimsy: Can I have a practice go?
     Ferrin: This IS the practice go! Off you pop! #happy
     Ferrin: There's no such thing as a practice go in life, sprout! Only goes! #happy
+    Pimsy: My dad says that about boats. He says every net's the real net. #happy #happy
+    Ferrin: Your dad is a philosopher! Bring him to Lantern Night! I'll arm-wrestle him! #happy
     ~ Fitness += 1
 - >>> sound: spell
 Ferrin: Wand up. Here they come! #surprised
@@ -685,6 +734,17 @@ Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
 === day2_dinner ===
 -> go("DiningHall", 1) ->
 Dinner is stew, and the stew is very good, and there is a lot of it.
+{ classWay:
+- "stair": Somebody asks if you're the girl who rode the Tuesday stair to NOT THIS ONE. You are.
+- "kitchen": The cook, carrying the stew, gives you a look that says she remembers the dishcloth.
+- "race": A very small first-year at the next table points at you and whispers, Herring rules.
+- "tilly": Tilly waves from the first-years' table with a book about moths in her other hand.
+}
+{ afterDefence:
+- "nets": Ferrin waves at you from the staff table with a folded net. He has brought it to dinner.
+- "frost": There's still frost on your sleeve from the chalk mark. It won't melt. It's rather nice.
+- "window": From the dining hall window you can see the lake again. The boat has gone home.
+}
 {
 - quenbyevent >= 2:
     -> enter("Quenby", "sad") ->
@@ -803,16 +863,33 @@ A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
     You put in a drawing of the castle with a very big flag, so they'll look at that instead.
     ~ Moxie += 1
 - You give the letter to the night owl, who looks at the address and sighs.
+-> owl_post ->
 >>> hide: letter
 -> open_page("Tavish") ->
-You draw a small, rude picture of Tavish in your journal. It helps.
-Tavish: I'm much more handsome than that. #happy
-You didn't hear him come in. You didn't, because he isn't here. Cheek.
+{ duelAccept:
+- "biscuits":
+    You draw Tavish handing Jory a mountain of biscuits, looking sorry. It's very satisfying.
+    Tavish: I'd never look that sorry. Make the mountain smaller. #happy
+    You didn't hear him come in. You didn't, because he isn't here. He's in the page. Cheek.
+- "proxy":
+    You draw Jory accepting a duel on your behalf, with a very large mouth. Then Tavish, smug.
+    Tavish: Binding, though. I did say it was binding. #happy
+    You didn't hear him. You didn't, because he isn't here. The page talks back. Cheek.
+- else:
+    You draw a small, rude picture of Tavish in your journal. It helps.
+    Tavish: I'm much more handsome than that. #happy
+    You didn't hear him come in. You didn't, because he isn't here. Cheek.
+}
 -> close_page ->
 ~ speaker = "Elowen"
 ~ speakerMood = "neutral"
 ~ showSpeaker = 1
 Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happy
+{ duelAccept:
+- "biscuits": Elowen: For Jory's biscuits. Forever. I'll hold Tavish to it. In writing. #neutral
+- "proxy": Elowen: And Jory is not allowed to accept things for people. I'm adding a rule. #angry
+- else: Elowen: And if he brings a spare sleeve, I'll confiscate it. #neutral
+}
 { curfewBreaks >= 1:
     Elowen: And I know about the roof. Once is a story. Twice is a rule. #angry #mood: surprised
 }
@@ -837,6 +914,11 @@ Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happ
 === day3_morning ===
 >>> sound: gulls
 Lantern Night! The whole school smells of candle wax and nerves.
+{ curfewBreaks >= 1:
+    You slept badly. Every creak in the castle sounded like it was telling on you.
+- else:
+    You slept like a stone, and dreamed of lanterns, and of a crab who wanted one.
+}
 >>> sound: knock
 -> enter("Elowen", "neutral") ->
 Elowen: Morning. Lantern rules. Read them. There are only forty. #neutral
@@ -867,6 +949,11 @@ The lecture hall is dark, its curtains drawn. Stars are painted on the ceiling.
     ~ meet(Amsel)
 }
 Amsel: Astronomy. Whisper, please. The stars are shy in the mornings. #neutral
+{ lectureAnswer:
+- "boats": Amsel: Osric tells me one of you knows why the lanterns were lit. Good. Then you'll like this. #happy
+- "owls": Amsel: I hear the owls have had a word with someone here. They're still talking about it. #happy
+- else: Amsel: Osric tells me someone asked after Morwen's shoe. It is in his office. Ask nicely. #happy
+}
 Amsel: Tonight your lanterns will climb towards these. Know their names. #happy
 Quiz: Which star do sailors steer home by?
 * The Lantern Star
@@ -901,12 +988,19 @@ Quiz: Which star do sailors steer home by?
     ~ LumoReputation += 1
     -> leave("Lumo") ->
 }
+-> ask_amsel ->
 Amsel: Go. Make your lanterns. Choose who they're for. #neutral
 -> leave("Amsel") ->
 -> enter("Jory", "happy") ->
 Jory: Post for you! A parcel. It smells of... fish? Lovely fish. #happy
 You tear it open. Inside is a knitted lantern cover, lumpy and blue.
 And a note. "Light it for someone good. I lit mine for you. Mum."
+"P.S. You haven't bet the sea glass. Have you. I'll know."
+{ betSeaGlass:
+    You look at your pocket. The sea glass looks back, guiltily. You both decide not to say.
+- else:
+    You pat your pocket. The sea glass is safe and unbet. Three out of three, Mum. Nearly.
+}
 Pimsy: Oh, Mum. You can't even knit. #sad #sad
 Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
 + Pimsy: It's the fish. Definitely the fish.
@@ -932,6 +1026,12 @@ The last free afternoon before Lantern Night. The store has opened, at last.
 -> duel_eve ->
 -> go("RecRoom", 1) ->
 The rec room is packed. Someone has put up a banner. It says DUEL, badly.
+{ duelEve:
+- "shuffle": Your thumbs still ache from the attic. It's a good ache. It knows the deck now.
+- "lake": You still have the quiet of the lake steps in you. Nine boats. You hold on to it.
+- "rules": Rule six is in your head, in Elowen's writing. A drawn game is not a lost game.
+- "note": The note home is in your pocket, with Tavish's enormous nose on the back.
+}
 ~ BackgroundMusicTrack = "Showdown"
 >>> show: cards
 -> enter("Jory", "happy") ->
@@ -944,12 +1044,18 @@ Tavish: Last chance to run, Saltmere. #happy #mood: angry
     ~ TavishReputation += 1
 }
 * Pimsy: Deal.
+    Tavish: Just deal? No speech? No sea shanty? #surprised
+    Pimsy: Saltmere folk don't talk before a catch. We talk after. Loudly. #neutral #surprised
     ~ Moxie += 1
 * Pimsy: Cut the deck first. I saw your sleeve.
     Tavish: Empty sleeves. Look. All honest tonight. #surprised
+    He rolls them up to the elbow. There's a tattoo of a tiny boat on his wrist. It's sinking.
+    Tavish: Family crest. Don't laugh. Fine, laugh. Everyone does. #happy
     ~ Smarts += 1
 * Pimsy: May the best fish win.
     Tavish: That's not how the saying goes. #surprised
+    Pimsy: It is in Saltmere. We've had a lot of fish win things. #happy #surprised
+    Jory, from the chair, starts a chant of BEST FISH, BEST FISH. Half the room joins in.
     ~ Charm += 1
 - -> duel_plan ->
 >>> sound: shuffle
@@ -965,6 +1071,7 @@ The last card lands face up on the table.
 = duel_rest
 -> enter("Jory", "happy") ->
 Jory: Best match ever! I wept! I ate four biscuits! #happy
+-> last_card ->
 ~ tavishevent += 1
 { duelResult:
 - "won": ~ TavishComments3 = "Lost to you at Fizzlepop on Lantern Night. Said he was glad."
@@ -1033,6 +1140,8 @@ The room erupts. Jory is standing on a chair. Nobody knows why.
     ~ Moxie += 1
 - "lost":
     Tavish: I won. Fair, for once. And I'll carry your lantern anyway. That's my prize. #happy
+    Pimsy: That's a terrible prize. You won. #surprised #happy
+    Tavish: It's the one I wanted. Don't argue with the winner. It's bad manners. #happy
     { duelPlan == "sleeves":
         Tavish: You watched my sleeves all game. They were empty. I wanted you to see that. #neutral
     }
@@ -1040,6 +1149,7 @@ The room erupts. Jory is standing on a chair. Nobody knows why.
     ~ Charm += 1
 - else:
     Tavish: A draw. Eight rounds and a draw. Let's never speak of it. #happy
+    Jory: I'll speak of it! I'll speak of nothing else! I'll write a song! #happy
     Tavish: Rematch next term. Same table. Same audience. More biscuits. #happy
     ~ TavishReputation += 1
     ~ Smarts += 1
@@ -1067,6 +1177,11 @@ Jory: Speech! SPEECH! Tell them how it went! #happy
 The festival grounds glow. Strings of lanterns sway between the tents.
 >>> show: skylanterns
 -> enter("Osric", "happy") ->
+{ lastCard:
+- "kept": The duel's last card is in your pocket, the Moon with the bent corner. It feels lucky.
+- "tavish": Somewhere in the crowd is an honest sleeve with a Moon card in it.
+- "jory": Jory is still using the Moon card as a plate. It now holds a toffee.
+}
 Osric: Students of Moonhollow. Light your lanterns. #happy
 Osric: Think of someone you'd like to see home safe. Then let go. #neutral
 -> scholarship ->
@@ -1127,6 +1242,9 @@ Osric: And one word before we light. Miss Pimsy? #neutral #mood: surprised
 { curfewBreaks >= 1:
     Osric: They did not ask about the roof. I did not tell them. #neutral
 }
+{ noticeDone == "star":
+    Osric: And the star by your name on the noticeboard. I drew it. Don't tell Elowen. #happy
+}
 Pimsy: I'll stay. I'll stay as long as you'll have me. #happy #happy
 ->->
 
@@ -1142,6 +1260,11 @@ Pimsy: I'll stay. I'll stay as long as you'll have me. #happy #happy
     She won't believe a word of it. She'll frame it anyway, next to the one of the crab.
 }
 The knitted lantern cover is in your pocket, lumpy and blue, still smelling of the sea.
+{ coverWay:
+- "fold": Folded in four, the way it fits. Mum would say that was the plan all along.
+- "light": You can still see the light through its stitches when you close your eyes.
+- "jory": It still has a faint smell of Jory's hair oil, from when he wore it as a hat.
+}
 ->->
 
 === detention ===
@@ -1168,6 +1291,11 @@ Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
 }
 Elowen: What did you do out there, anyway? Two whole nights. #neutral
 Pimsy: Looked at the moon, mostly. Practised cards. Got cold. #sad #neutral
+{ duelResult:
+- "won": Elowen: And won, apparently. The practice worked. That's the worst part. #angry
+- "lost": Elowen: And lost anyway. I'm sorry. That's a very cold way to lose. #sad
+- else: Elowen: And drew. Rule six. A drawn game is not a lost game. Remember that. #neutral
+}
 Elowen: That's the worst crime I've ever heard of. It's also a bit lovely. #happy
 Elowen hands you her own lantern. She's written your name on it.
 Pimsy: You wrote my name? Elowen, you're not allowed to be nice. It's in the rules. #surprised #happy
@@ -1532,6 +1660,7 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
 * Eat everything, the way you do on the boat before a long day
     ~ breakfastWay = "feast"
+    ~ morningHabit = "feast"
     Porridge, two eggs, four slices of toast and a kipper that tastes almost like home.
     A second-year watches you eat with a kind of horror. You offer her the kipper's tail.
     She declines. You eat it. Dad always says never waste the tail, it's the brave end.
@@ -1539,12 +1668,14 @@ Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
     ~ Fitness += 1
 * Wrap bread and cheese in a napkin, for later, as Mum taught you
     ~ breakfastWay = "pocket"
+    ~ morningHabit = "pocket"
     You fold a roll and a wedge of cheese into a napkin, the proper harbour way, corners in.
     Nobody here packs lunch. They look at the napkin as if it were a small dead bird.
     By noon they'll be hungry and you won't. Mum says that's the whole of wisdom.
     ~ Smarts += 1
 * Take your toast out to the steps, where you can see the lake
     ~ breakfastWay = "lake"
+    ~ morningHabit = "lake"
     The steps are cold and the lake is silver, flat as a plate, a boat on it like a crumb.
     You eat your toast watching the boat. It's not going anywhere. Neither are you.
     A gull comes and stands very close, pretending not to want toast. You give it the crust.
@@ -1599,6 +1730,28 @@ You'll start small.
 - "sleeves": Watching Tavish's empty cuffs all game, and him wanting you to see them empty.
 - "luck": Playing fast on Saltmere luck, which is mostly seagulls, and which mostly holds.
 }
+{ noticeDone:
+- "trials": Your name on Quenby's list, under NO, in big letters, FAST.
+- "lost": The lost property list. Lost, my patience, signed E. You still laugh at that one.
+- "crab": WANTED, ONE CRAB, FOR COMPANY, and the green writing underneath. WILL A MOTH DO?
+- "star": The tiny star somebody drew beside your name on the scholarship notice.
+}
+{ hillSpot:
+- "top": The wind at the top of the hill, and the lake with the sky in it, like the sea.
+- "firstyears": Eleven candles lit for first-years, and a lantern that said MUM.
+- "water": Cold lake water on your fingers, for luck, because the water likes to be asked.
+- "toffee": Four toffees, your teeth stuck together, a lantern in one hand. A proper festival.
+}
+{ knockWay:
+- "knock": Three knocks and one through the attic wall, agreeing to something. Biscuits.
+- "sing": The herring lullaby through the wall, and Jory's words for it, which scan better.
+- "crab": Crabs walk sideways because they're shy. It's true now. Jory made it true.
+}
+{ lastCard:
+- "kept": The Moon card with the bent corner, pressed in your journal where it will stay.
+- "tavish": A Moon card in an honest sleeve, kept for the rematch.
+- "jory": A Moon card used as a plate, which seemed the right use for it.
+}
 Mum will say that's not what a letter's for. Then she'll read it four times.
 ->->
 
@@ -1606,6 +1759,7 @@ Mum will say that's not what a letter's for. Then she'll read it four times.
 === duel_eve ===
 An hour before the duel. Your hands want something to do.
 * Practise shuffling in the attic until your thumbs ache
+    ~ duelEve = "shuffle"
     -> go("Bedroom", 1) ->
     You shuffle on the bed. You drop the deck. You shuffle. You drop it on the floor.
     -> enter("Jory", "happy") ->
@@ -1616,12 +1770,14 @@ An hour before the duel. Your hands want something to do.
     -> leave("Jory") ->
     ~ Skills += 1
 * Go and sit on the steps by the lake, and think about nothing
+    ~ duelEve = "lake"
     The lake is gold with the late sun, and the boats are coming in, one by one.
     You count them. Six. Seven. Dad always says count the boats and your head goes quiet.
     It does. By the eighth, you don't care who wins. By the ninth, you want to win a bit.
     A gull lands on the step below. It might be the same gull. It has that look.
     ~ Luck += 1
 * Find Elowen and ask her what the rules of Fizzlepop actually are
+    ~ duelEve = "rules"
     -> go("Store", 1) ->
     The store is shut for the festival, but Elowen is inside, labelling the lantern stock.
     -> enter("Elowen", "surprised") ->
@@ -1633,6 +1789,7 @@ An hour before the duel. Your hands want something to do.
     -> leave("Elowen") ->
     ~ Smarts += 1
 * Write a quick note home, in case you win and forget to
+    ~ duelEve = "note"
     You write DUEL TONIGHT, WISH ME LUCK, and then, below, IF I LOSE, DON'T TELL DAD.
     Then you cross that out, because Dad would want to know either way. He'd be proud of both.
     You put a drawing of Tavish on the back, with a very large nose. It's for Mum.
@@ -1693,21 +1850,25 @@ You open the journal on your knees and write the day down before it can get away
 === way_to_class ===
 It's Tuesday, and on Tuesdays the stairs move. Everybody else seems to know where to.
 * Ride the moving stair and see where it goes
+    ~ classWay = "stair"
     The stair swings out over the hall with you on it, slow as a barge, and stops at a wall.
     The wall has a door. The door has a sign. The sign says NOT THIS ONE. You ride back.
     You arrive at the lecture hall late, from an unusual direction, with excellent hair.
     ~ Moxie += 1
 * Follow Jory's shortcut through the kitchens
+    ~ classWay = "kitchen"
     Jory's shortcut goes through the kitchen, the scullery, a larder and a cupboard.
     The cook throws a dishcloth at him. He catches it, bows, and hands it to you.
     You arrive early, smelling of onions, holding a dishcloth you don't know what to do with.
     ~ JoryReputation += 1
 * Race the first-years to the top, Saltmere harbour rules
+    ~ classWay = "race"
     Harbour rules mean no pushing, no biting, and shouting LAST ONE'S A HERRING as you go.
     They have never heard of harbour rules. They learn fast. One of them bites a bit anyway.
     You win by a step. The littlest boy is the herring. He seems thrilled about it.
     ~ Fitness += 1
 * Stop and help a girl who has dropped her books on the stairs
+    ~ classWay = "tilly"
     ~ metTilly = 1
     Her books go everywhere. One is about moths. One is about boats eating moths.
     You gather them up and she tells you her name, which is Tilly, and that she's from Pellow.
@@ -1719,14 +1880,17 @@ It's Tuesday, and on Tuesdays the stairs move. Everybody else seems to know wher
 === lantern_cover ===
 The knitted cover is still in your hands, lumpy and blue and smelling faintly of fish.
 * Try it on a lantern frame, to see if it fits
+    ~ coverWay = "fold"
     It doesn't fit. It's far too big. It would fit a lantern the size of a small cow.
     You fold it in four and it fits perfectly. Mum would say that was the plan all along.
     You put it in your pocket, folded in four, ready.
 * Hold it up to the window and look through the stitches
+    ~ coverWay = "light"
     The light comes through in little blue dots, uneven, like stars nobody has named.
     Mum can't knit. Everyone knows Mum can't knit. She must have sat up for weeks.
     You put it in your pocket very carefully, as if it might break.
 * Show it to Jory, who has been hovering
+    ~ coverWay = "jory"
     Jory holds it up to his face. It covers his whole head. He looks like a very blue sheep.
     Jory: It's the best thing I've ever worn. Tell your mum I said so. Tell her I'm a fan. #happy
     You take it back and put it in your pocket. Jory keeps looking at the pocket fondly.
@@ -1736,10 +1900,12 @@ The knitted cover is still in your hands, lumpy and blue and smelling faintly of
 === on_the_hill ===
 The whole school is spread across the hill, holding its breath and its lanterns.
 * Climb to the very top, where the wind is
+    ~ hillSpot = "top"
     At the top the wind tugs at your lantern like a dog on a lead. You hold on.
     Below you the whole valley is dark except for the lake, which has the sky in it.
     If you squint, it looks like the sea. You squint. It does.
 * Help the first-years who can't get their candles lit
+    ~ hillSpot = "firstyears"
     The littlest ones have used all their matches on the grass. You light eleven candles.
     { metTilly:
         Tilly, from the stairs, says thank you in a very small voice. Her lantern says MUM.
@@ -1748,10 +1914,12 @@ The whole school is spread across the hill, holding its breath and its lanterns.
     }
     You show her how to hold it from the bottom, where it's cool. She holds it very well.
 * Go down to the water's edge, away from the crowd
+    ~ hillSpot = "water"
     The lake laps at your boots. It's colder than the sea and quieter, and it doesn't smell.
     You dip your fingers in it anyway, the way you do at home before the boats go out.
     For luck. Dad always says the water likes to be asked.
 * Stand by the food tent, where the smell of toffee is
+    ~ hillSpot = "toffee"
     The toffee is free, and warm, and sticks your teeth together. You have three.
     The cook from the kitchen gives you a fourth, with a wink, for luck.
     You hold your lantern in one hand and your toffee in the other, like a proper festival.
@@ -1761,21 +1929,25 @@ The whole school is spread across the hill, holding its breath and its lanterns.
 === noticeboard ===
 Outside the hall is a noticeboard so full that some notices are pinned to other notices.
 * Sign up for the skyball trials, in big letters
+    ~ noticeDone = "trials"
     You write PIMSY, SALTMERE, FAST under Quenby's heading. There are only four names.
     Two of them are Quenby. One is crossed out. One just says NO, in somebody else's writing.
     You feel, for the first time, a little bit like someone who belongs on a list.
     ~ Fitness += 1
 * Read the lost property list from top to bottom
+    ~ noticeDone = "lost"
     Lost, one shoe, brown, left. Lost, one raven, answers to Footnote, do not approach.
     Lost, my patience, signed E. Found, one tooth, not mine, please collect, signed Vells.
     Lost, a lucky coin, no questions asked, reward of biscuits. The writing looks like Jory's.
     ~ Smarts += 1
 * Pin up a notice of your own
+    ~ noticeDone = "crab"
     You tear a page from your notebook and write WANTED, ONE CRAB, FOR COMPANY. SALTMERE.
     It is a very silly notice. You pin it up anyway, between Lantern Rules and Choir.
     By teatime somebody has written underneath it, in green, WILL A MOTH DO?
     ~ Charm += 1
 * Look for the scholarship notice with your name on it
+    ~ noticeDone = "star"
     It's there, at the bottom, small. SCHOLARSHIP, FIRST YEAR. Pimsy, of Saltmere.
     Somebody has drawn a tiny star next to your name. You don't know who. It isn't printed.
     You stand and look at it until the bell goes, and then a little longer.
@@ -1815,4 +1987,71 @@ Pudding comes round. It's jam roly-poly, which is apparently a tradition and a w
 * Save it in a napkin for later, the harbour way
     You wrap it corners-in. Jory says that's the most Saltmere thing he's ever seen.
     He wraps his too, badly. His napkin leaks jam onto his knee all the way upstairs.
+- ->->
+
+// After astronomy, one question for Amsel before the lanterns.
+=== ask_amsel ===
+The others are rolling up their star charts. Amsel is watering a small pot of darkness.
+* Pimsy: Do stars ever get homesick?
+    Amsel: The old books say the Lantern Star was homesick once. For the sea. #neutral
+    Amsel: So every fishing town built it a window. Now it's never far from home. #happy
+    Pimsy: That's the nicest thing I've heard all week. And I've heard a lot of nice things. #happy #happy
+    Amsel: Then it has been a good week. Write that down before you forget it. #happy
+* Pimsy: What's in the pot?
+    Amsel: Night. A small one. I grow it for the first-years who can't sleep. #neutral
+    Amsel: You put it by your pillow and it gets dark exactly as dark as you need. #happy
+    He gives you a seedling of it in an eggcup. It is very dark and very quiet. It's lovely.
+    ~ AmselReputation += 1
+* Pimsy: Can you see Saltmere from the library roof?
+    Amsel: On a clear night, with the big glass, one light. The harbour lamp. #neutral
+    Amsel: I look for it sometimes. I like to know the boats are in. #happy
+    Pimsy: That's my mum's light. Well, the town's. But Mum trims it on Thursdays. #happy #surprised
+    Amsel: Then I shall think of her on Thursdays. #happy
+- ->->
+
+// The first night: Jory through the attic wall.
+=== wall_knock ===
+Through the thin wall comes a knock. Then two more. Then one. It sounds like a question.
+* Knock back, three and one, whatever it means
+    ~ knockWay = "knock"
+    You knock three and one. Silence. Then a burst of knocking, very fast and very pleased.
+    You don't know the code. You have probably agreed to something. Biscuits, likely.
+* Sing him a bit of the Saltmere lullaby, the one about the herring
+    ~ knockWay = "sing"
+    You sing the first verse, softly. Through the wall, Jory joins in on the chorus. Wrongly.
+    He's made up his own words. They're about biscuits. They scan better than the real ones.
+* Tell him, through the wall, that crabs walk sideways because they're shy
+    ~ knockWay = "crab"
+    A long pause. Then Jory's voice, muffled, says that's the best fact he's ever heard.
+    Then, after another pause, he asks whether that's true. You tell him it is now.
+- ->->
+
+// The night owl takes the letter home.
+=== owl_post ===
+* Give the owl a crust from your pocket, for the long way
+    It takes the crust as if it were owed, and eats it looking at you, as owls do.
+    Then it hops to the sill, considers the dark, and goes, the letter flapping in its claws.
+* Ask it to fly the lake way, past the boats
+    It looks at you for a long time. Owls don't take requests. Then it goes the lake way.
+    You watch its shadow cross the water until it's lost among the lights.
+* Kiss the envelope, for luck, the way Mum does
+    You kiss it on the stamp, where Mum always does. The owl waits, politely embarrassed.
+    When it's gone, there's a smudge of ink on your lip. You leave it there till morning.
+- ->->
+
+// The last card of the duel, still on the table.
+=== last_card ===
+The last card is still face up on the table. It's a Moon. It has a bent corner.
+* Keep it, for the journal
+    ~ lastCard = "kept"
+    You slip it into your pocket. Tavish sees, and says nothing, and looks pleased.
+    Later it goes between the pages of your journal, where it will stay for years.
+* Give it back to Tavish, with a bow
+    ~ lastCard = "tavish"
+    Tavish takes it, and bows back, lower. He tucks it into his sleeve. The honest sleeve.
+    Tavish: I'll keep it for the rematch. It's lucky. For one of us. #happy
+* Give it to Jory, for the biscuit fund
+    ~ lastCard = "jory"
+    Jory holds it up like a trophy. He says he'll frame it. He says he'll sell it.
+    In the end he eats a biscuit off it, like a plate. It seems the right use for it.
 - ->->

@@ -13,6 +13,10 @@ const { Story } = require('inkjs');
 const STORY_SEED = 1;
 const POLICY_SEED = 12345;
 const PLAYTHROUGH_LINES = 200000;
+// The fastest of this many playthroughs, and of this many seconds of them,
+// counts, as in ink_bench (policy.h).
+const PLAYTHROUGHS = 5;
+const PLAYTHROUGH_SECONDS = 5;
 const SAVE_AFTER_CHOICES = 30;
 const MAX_FRUITLESS_RESTARTS = 100;
 
@@ -113,14 +117,24 @@ function measure(path) {
   const compiled = readStory(path);
   const load = timePerCall(() => new Story(compiled), { warmup: 2, minRuns: 5, minSeconds: 1 });
 
-  // Warm the JIT with a short run, then the measured playthrough.
+  // Warm the JIT with a short run, then the measured playthroughs.
   const story = startStory(compiled);
   play(story, new ChoicePolicy(), newProgress(), untilLines(20000), noSink);
   restart(story);
-  const progress = newProgress();
-  const t0 = now();
-  play(story, new ChoicePolicy(), progress, untilLines(PLAYTHROUGH_LINES), noSink);
-  const seconds = now() - t0;
+  let progress = null;
+  let seconds = Infinity;
+  for (let k = 0, spent = 0; k < PLAYTHROUGHS || spent < PLAYTHROUGH_SECONDS; ++k) {
+    restart(story);
+    const run = newProgress();
+    const t0 = now();
+    play(story, new ChoicePolicy(), run, untilLines(PLAYTHROUGH_LINES), noSink);
+    const elapsed = now() - t0;
+    spent += elapsed;
+    if (elapsed < seconds) {
+      seconds = elapsed;
+      progress = run;
+    }
+  }
 
   const mid = midStory(compiled);
   let saved = '';

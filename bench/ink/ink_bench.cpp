@@ -6,6 +6,7 @@
 //   ink_bench --transcript STORY.json LINES           what the policy plays
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -42,24 +43,32 @@ void Load(benchmark::State& state, const std::string& compiled) {
     state.counters["bytes"] = static_cast<double>(compiled.size());
 }
 
+// Rates over wall-clock time, as bench.js measures them: the fastest of
+// PLAYTHROUGHS playthroughs (and PLAYTHROUGH_SECONDS of them), each the same 200,000 lines.
 void Playthrough(benchmark::State& state, const std::string& compiled) {
     ink::Story story = StartStory(compiled);
-    Progress total;
-    for (auto _ : state) {
-        ChoicePolicy policy;
-        Progress run;
-        NoSink sink;
-        Restart(story);
-        Play(story, policy, run, UntilLines(PLAYTHROUGH_LINES), sink);
-        total.Lines += run.Lines;
-        total.Choices += run.Choices;
-        total.Restarts += run.Restarts;
-    }
-    state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(total.Lines), benchmark::Counter::kIsRate);
-    state.counters["choices_per_s"] =
-        benchmark::Counter(static_cast<double>(total.Choices), benchmark::Counter::kIsRate);
-    state.counters["restarts"] =
-        benchmark::Counter(static_cast<double>(total.Restarts), benchmark::Counter::kAvgIterations);
+    double bestSeconds = 0;
+    Progress best;
+    int playthroughs = 0;
+    for (auto _ : state)
+        for (double spent = 0; playthroughs < PLAYTHROUGHS || spent < PLAYTHROUGH_SECONDS; ++playthroughs) {
+            ChoicePolicy policy;
+            Progress run;
+            NoSink sink;
+            Restart(story);
+            const auto start = std::chrono::steady_clock::now();
+            Play(story, policy, run, UntilLines(PLAYTHROUGH_LINES), sink);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            spent += seconds;
+            if (playthroughs == 0 || seconds < bestSeconds) {
+                bestSeconds = seconds;
+                best = run;
+            }
+        }
+    state.counters["lines_per_s"] = static_cast<double>(best.Lines) / bestSeconds;
+    state.counters["choices_per_s"] = static_cast<double>(best.Choices) / bestSeconds;
+    state.counters["restarts"] = static_cast<double>(best.Restarts);
+    state.counters["playthroughs"] = playthroughs;
 }
 
 // A story mid-way: at the choice point after SAVE_AFTER_CHOICES choices.
@@ -141,7 +150,6 @@ int main(int argc, char** argv) {
         }
         for (const auto& [name, compiled] : stories) {
             benchmark::RegisterBenchmark(("load/" + name).c_str(), Load, compiled)->Unit(benchmark::kMillisecond);
-            // Rates over wall-clock time, as bench.js measures them.
             benchmark::RegisterBenchmark(("playthrough/" + name).c_str(), Playthrough, compiled)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1)

@@ -9,11 +9,18 @@
 
 namespace inkbench {
 
-constexpr int STORY_SEED = 1;                 // the story's random seed, set after every (re)start
-constexpr uint32_t POLICY_SEED = 12345;       // seed of the choice policy
+constexpr int STORY_SEED = 1;            // the story's random seed, set after every (re)start
+constexpr uint32_t POLICY_SEED = 12345;  // seed of the choice policy
 constexpr long PLAYTHROUGH_LINES = 200000;
-constexpr long SAVE_AFTER_CHOICES = 30;       // where the save/restore benchmarks take their state
-constexpr int MAX_FRUITLESS_RESTARTS = 100;   // a story that fails at once every time
+// The speed of a playthrough is the best of this many: one alone is at the
+// mercy of whatever else the machine runs meanwhile. bench.js does the same.
+constexpr int PLAYTHROUGHS = 5;
+// ... and at least this many seconds of them, so that a runtime whose
+// playthrough takes a fraction of a second gets as many chances at a quiet
+// moment as one whose playthrough takes seconds.
+constexpr double PLAYTHROUGH_SECONDS = 5;
+constexpr long SAVE_AFTER_CHOICES = 30;      // where the save/restore benchmarks take their state
+constexpr int MAX_FRUITLESS_RESTARTS = 100;  // a story that fails at once every time
 
 // 32-bit LCG; the index is taken from the high half, modulo the choice count.
 class ChoicePolicy {
@@ -52,9 +59,7 @@ void Play(ink::Story& story, ChoicePolicy& policy, Progress& progress, Stop stop
             bool failed = false;
             try {
                 text = story.Continue();
-            } catch (const ink::StoryError&) {
-                failed = true;
-            }
+            } catch (const ink::StoryError&) { failed = true; }
             if (failed || story.HasError()) {
                 ++progress.Errors;
                 ++progress.Restarts;

@@ -4,6 +4,8 @@
 # playthrough, state save and restore, saved size and peak memory.
 #
 #   bench/ink/run.sh BUILD_DIR [CHECK_LINES]
+#   STORIES="TheIntercept" bench/ink/run.sh BUILD_DIR   only the stories named
+#   BENCH_STORIES=DIR bench/ink/run.sh BUILD_DIR        stories from DIR, not ../shared/bench-stories
 #
 # BUILD_DIR is a Release build configured with -DMOONHOLLOW_BENCH=ON in which
 # ink_bench has been built; this script builds nothing. Before measuring, the
@@ -16,7 +18,7 @@ root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:?usage: bench/ink/run.sh BUILD_DIR [CHECK_LINES]}" && pwd)
 check_lines=${2:-2000}
 bench=$build/bin/ink_bench
-stories_dir=$root/../shared/bench-stories
+stories_dir=${BENCH_STORIES:-$root/../shared/bench-stories}
 compiler=$root/node_modules/inkjs/bin/inkjs-compiler.js
 
 [ -x "$bench" ] || { echo "run.sh: no $bench (configure with -DMOONHOLLOW_BENCH=ON and build ink_bench)" >&2; exit 2; }
@@ -25,11 +27,13 @@ compiler=$root/node_modules/inkjs/bin/inkjs-compiler.js
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "Generating and compiling the synthetic story..." >&2
-python3 "$stories_dir/gen-story.py" --knots 2000 --seed 1 > "$work/big.ink"
-node "$compiler" -o "$work/synthetic-2000.json" "$work/big.ink" > /dev/null
+read -r -a names <<< "${STORIES:-TheIntercept LD41Emoji synthetic-2000}"
+if [[ " ${names[*]} " == *" synthetic-2000 "* ]]; then
+  echo "Generating and compiling the synthetic story..." >&2
+  python3 "$stories_dir/gen-story.py" --knots 2000 --seed 1 > "$work/big.ink"
+  node "$compiler" -o "$work/synthetic-2000.json" "$work/big.ink" > /dev/null
+fi
 
-names=(TheIntercept LD41Emoji synthetic-2000)
 declare -A file=(
   [TheIntercept]=$stories_dir/TheIntercept.json
   [LD41Emoji]=$stories_dir/LD41Emoji.json

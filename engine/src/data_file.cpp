@@ -67,18 +67,18 @@ std::optional<std::string> Read(const std::filesystem::path& file, std::string& 
 
 namespace {
 
-nlohmann::json Parse(std::string_view text, bool allowComments, bool allowExceptions) {
+template <class Json = nlohmann::json>
+Json Parse(std::string_view text, bool allowComments, bool allowExceptions) {
     bool tooDeep = false;
-    auto limit = [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        if ((event == nlohmann::json::parse_event_t::object_start ||
-             event == nlohmann::json::parse_event_t::array_start) &&
+    auto limit = [&tooDeep](int depth, typename Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
             depth >= MAX_JSON_DEPTH)
             tooDeep = true;
         return !tooDeep;
     };
-    nlohmann::json parsed = nlohmann::json::parse(text, limit, allowExceptions, allowComments);
+    Json parsed = Json::parse(text, limit, allowExceptions, allowComments);
     if (tooDeep) {
-        if (!allowExceptions) return nlohmann::json(nlohmann::json::value_t::discarded);
+        if (!allowExceptions) return Json(Json::value_t::discarded);
         throw TooDeep("nested more than " + std::to_string(MAX_JSON_DEPTH) + " levels deep");
     }
     return parsed;
@@ -90,6 +90,10 @@ nlohmann::json ParseJson(std::string_view text, bool allowComments) { return Par
 
 nlohmann::json ParseJsonOrDiscard(std::string_view text, bool allowComments) {
     return Parse(text, allowComments, false);
+}
+
+ArenaJson ParseJsonInArena(std::string_view text, bool allowComments) {
+    return Parse<ArenaJson>(text, allowComments, true);
 }
 
 }  // namespace engine::data_file

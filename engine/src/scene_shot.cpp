@@ -17,10 +17,13 @@ SurfacePtr TakeSceneShot(const SceneShotOptions& options) {
     display->SetResolution(options.Width, options.Height, false);
     Runtime runtime(ro, std::move(display), std::make_unique<ScriptedInput>());
     GraphicsOptions g;
+    if (options.Look)
+        g = *options.Look;
+    else
+        g.DefaultFont = options.DefaultFont;
     g.Window.Headless = true;
     g.Window.Width = options.Width;
     g.Window.Height = options.Height;
-    g.DefaultFont = options.DefaultFont;
     SurfacePtr shot;
     try {
         Graphics graphics(runtime, g);

@@ -16,12 +16,14 @@ namespace engine {
 // --- Camera --------------------------------------------------------------------
 
 Camera* Camera::Main(const Runtime& runtime) {
-    auto cameras = const_cast<Runtime&>(runtime).Scenes().FindAllActive<Camera>();
-    for (Camera* c : cameras)
-        if (c->IsActiveAndEnabled() && c->Object().CompareTag("MainCamera")) return c;
-    for (Camera* c : cameras)
-        if (c->IsActiveAndEnabled()) return c;
-    return nullptr;
+    const auto& cameras = const_cast<Runtime&>(runtime).LiveComponents<Camera>();
+    Camera* first = nullptr;
+    for (Component* c : cameras) {
+        if (c->IsDestroying() || c->Object().IsDestroying()) continue;
+        if (c->Object().CompareTag("MainCamera")) return static_cast<Camera*>(c);
+        if (!first) first = static_cast<Camera*>(c);
+    }
+    return first;
 }
 
 Vec2 Camera::ScreenSize() const {

@@ -53,8 +53,7 @@ public:
             return nullptr;
         }
         if (!_instance)
-            _instance = static_cast<T*>(detail::FindFirstActive(
-                [](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }));
+            _instance = static_cast<T*>(detail::FindFirstActive([](const engine::Component& c) { return c.IsA<T>(); }));
         if (!_instance) {
             if (engine::GameObject* object = detail::CreateSingletonObject(typeid(T))) {
                 object->AddComponent<T>();  // its creation step stores it

@@ -18,6 +18,10 @@ public:
     static inline engine::OwnedEvent<StoryEvents> OnUnPause;
     static inline engine::OwnedEvent<StoryEvents> OnRestart;
     static inline engine::OwnedEvent<StoryEvents> OnSkip;
+    // Skip only the lines read before (the reader's mode), instead of to the next choice.
+    static inline engine::OwnedEvent<StoryEvents> OnSkipSeen;
+    // Set to 1, the Skip button skips only lines read before.
+    static constexpr const char* SKIP_SEEN_ONLY_PREF = "SkipSeenOnly";
     // Plain handler lists: subscribers and the choice views use them directly.
     static inline engine::Event<const std::string&> OnChoosePath;
     static inline engine::Event<int> OnChooseChoice;
@@ -27,6 +31,7 @@ public:
     static void UnPause() { OnUnPause.Raise(); }
     static void Restart() { OnRestart.Raise(); }
     static void Skip() { OnSkip.Raise(); }
+    static void SkipSeen() { OnSkipSeen.Raise(); }
     static void ChoosePath(const std::string& path) { OnChoosePath.Raise(path); }
     static void Choose(int choice) { OnChooseChoice.Raise(choice); }
 };

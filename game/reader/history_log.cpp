@@ -45,13 +45,14 @@ std::string HistoryLog::DisplayNameOf(const std::string& charName) {
     return charName;
 }
 
-void HistoryLog::Interrupt(const std::string& line) {
-    // The interrupt bubble is told only the words; the driver still knows who spoke.
-    std::string speaker;
+std::string HistoryLog::SpeakerOfShownLine(const std::string& line) {
+    // The driver still knows who spoke.
     if (auto* game = Game::Instance(); game && game->currentLine().Speech == line)
-        speaker = DisplayNameOf(game->currentLine().Speaker);
-    Record({speaker, line, false});
+        return DisplayNameOf(game->currentLine().Speaker);
+    return {};
 }
+
+void HistoryLog::Interrupt(const std::string& line) { Record({SpeakerOfShownLine(line), line, false}); }
 
 void HistoryLog::Offered(const std::vector<ink::Choice>& choices) {
     offered_.clear();

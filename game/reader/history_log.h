@@ -40,6 +40,9 @@ public:
     static std::string Format(const std::vector<HistoryEntry>& entries);
     // The cast's display name for a story name, or the story name itself.
     static std::string DisplayNameOf(const std::string& charName);
+    // Who said the line now on screen, in their display name (empty when it is
+    // not the driver's current line): the interrupt bubble is told only the words.
+    static std::string SpeakerOfShownLine(const std::string& line);
 
     // Pauses the story and opens the log's screen; Close hides it and resumes.
     // Open does nothing while no story runs, the story is paused or skipping.

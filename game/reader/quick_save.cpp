@@ -5,6 +5,9 @@
 #include "events/story_status.h"
 #include "events/ui_events.h"
 #include "saves/save_load.h"
+#include "saves/save_slots.h"
+#include "saves/unsaved_progress.h"
+#include "reader/confirmation.h"
 #include "saves/screenshot_manager.h"
 #include "scenes/scene_controller.h"
 #include "story/game.h"
@@ -32,27 +35,14 @@ bool OnTitle() {
 }
 }  // namespace
 
-std::string QuickSave::SlotFileName(int slot) { return "quick-" + std::to_string(slot) + ".sav"; }
+std::string QuickSave::SlotFileName(int slot) { return State::QUICK_SLOTS.FileName(slot); }
 
-bool QuickSave::IsQuickSave(const SaveGameIndexEntry& entry) {
-    for (int slot = 1; slot <= SLOTS; ++slot)
-        if (entry.FileName == SlotFileName(slot)) return true;
-    return false;
-}
+bool QuickSave::IsQuickSave(const SaveGameIndexEntry& entry) { return State::QUICK_SLOTS.Holds(entry); }
 
-std::string QuickSave::NextSlot(const SaveGameCollection& saves) {
-    for (int slot = 1; slot <= SLOTS; ++slot)
-        if (!saves.CheckIfFound(SlotFileName(slot))) return SlotFileName(slot);
-    // The index keeps the oldest save first, and a slot saved again moves to the end.
-    for (const auto& entry : saves.saves)
-        if (IsQuickSave(entry)) return entry.FileName;
-    return SlotFileName(1);
-}
+std::string QuickSave::NextSlot(const SaveGameCollection& saves) { return State::QUICK_SLOTS.Next(saves); }
 
 std::optional<SaveGameIndexEntry> QuickSave::Newest(const SaveGameCollection& saves) {
-    for (auto it = saves.saves.rbegin(); it != saves.saves.rend(); ++it)
-        if (IsQuickSave(*it)) return *it;
-    return std::nullopt;
+    return State::QUICK_SLOTS.Newest(saves);
 }
 
 bool QuickSave::Save() {
@@ -80,7 +70,20 @@ bool QuickSave::Load() {
         Events::UIEvents::Confirm("There is no quick save yet (F5 makes one).");
         return false;
     }
-    if (!SaveLoad::Load(*newest)) return false;  // told why by the save store
+    if (UnsavedProgress::InGameInProgress()) {
+        auto* asking = Confirmation::Instance();
+        if (asking)
+            asking->Ask({"Load the quick save?", "What you played since your last save will be lost.", "Load", "Stay",
+                         [this] { LoadNewest(); }});
+        return false;
+    }
+    return LoadNewest();
+}
+
+bool QuickSave::LoadNewest() {
+    if (StoryStatus::Current().Skipping || Switching()) return false;
+    const auto newest = Newest(SaveLoad::GetSaveGames());
+    if (!newest || !SaveLoad::Load(*newest)) return false;  // told why by the save store
     Events::UIEvents::Confirm("Quick loaded");
     return true;
 }

@@ -26,7 +26,10 @@ public:
 
     // True when the game was saved (or loaded); the player is told either way.
     bool Save();
+    // With progress not saved, asks first (and loads on a yes); false then.
     bool Load();
+    // Loads the newest quick save without asking.
+    bool LoadNewest();
 
 protected:
     void OnUpdate() override;

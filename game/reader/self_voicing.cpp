@@ -10,7 +10,6 @@
 #include "reader/control_description.h"
 #include "reader/history_log.h"
 #include "settings/reading_aids.h"
-#include "story/game.h"
 #include "story/parser.h"
 
 #include <fmt/format.h>
@@ -103,13 +102,7 @@ void SelfVoicing::Character(const std::string& line, const std::string& speaker,
     Line(HistoryLog::DisplayNameOf(speaker), line);
 }
 
-void SelfVoicing::Interrupt(const std::string& line) {
-    // The interrupt bubble is told only the words; the driver still knows who spoke.
-    std::string speaker;
-    if (auto* game = Game::Instance(); game && game->currentLine().Speech == line)
-        speaker = HistoryLog::DisplayNameOf(game->currentLine().Speaker);
-    Line(speaker, line);
-}
+void SelfVoicing::Interrupt(const std::string& line) { Line(HistoryLog::SpeakerOfShownLine(line), line); }
 
 void SelfVoicing::Offered(const std::vector<ink::Choice>& choices) {
     if (choices.empty()) return;

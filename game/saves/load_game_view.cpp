@@ -15,7 +15,9 @@
 #include "events/menu_events.h"
 #include "saves/save_load.h"
 #include "saves/save_load_events.h"
+#include "saves/save_slots.h"
 #include "saves/screenshot_manager.h"
+#include "saves/unsaved_progress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,9 +41,11 @@ const auto SLOT = engine::RegisterComponent<SaveSlotView>("SaveSlotView")
                       .Field("loadButton", &SaveSlotView::loadButton)
                       .Field("deleteButton", &SaveSlotView::deleteButton)
                       .Field("confirmButton", &SaveSlotView::confirmButton)
-                      .Field("cancelButton", &SaveSlotView::cancelButton);
+                      .Field("cancelButton", &SaveSlotView::cancelButton)
+                      .Field("question", &SaveSlotView::question);
 const auto LIST = engine::RegisterComponent<SaveGameList>("SaveGameList")
                       .Field("SampleSlot", &SaveGameList::SampleSlot)
+                      .Field("SampleHeading", &SaveGameList::SampleHeading)
                       .Field("Scroll", &SaveGameList::Scroll);
 const auto VIEW = engine::RegisterComponent<LoadGameView>("LoadGameView")
                       .Field("saveGames", &LoadGameView::saveGames)
@@ -172,25 +176,51 @@ bool SaveSlotView::IsConfirming() const { return deleteConfirmation && deleteCon
 void SaveSlotView::Load() {
     AudioEvents::Click();
     if (!loadable_) return;
+    if (Moonhollow::UnsavedProgress::InGameInProgress()) {
+        Ask(Asking::Load);
+        return;
+    }
     SaveLoadEvents::Load(_indexEntry);
     MenuEvents::Collapse();
 }
 
 void SaveSlotView::Delete() {
     AudioEvents::Click();
+    Ask(Asking::Delete);
+}
+
+void SaveSlotView::Ask(Asking what) {
+    asking_ = what;
+    const bool load = what == Asking::Load;
+    if (question)
+        question->SetText(load ? "Load this game? What you played since your last save will be lost."
+                               : "Delete this saved game? It can't be brought back.");
+    if (confirmButton)
+        if (auto* label = confirmButton->Object().GetComponentInChildren<engine::Text>(true))
+            label->SetText(load ? "Load" : "Delete");
+    if (cancelButton)
+        if (auto* label = cancelButton->Object().GetComponentInChildren<engine::Text>(true))
+            label->SetText(load ? "Stay" : "Keep");
     SetActive(deleteConfirmation, true);
-    if (cancelButton) cancelButton->Select();  // Return right away keeps the save
+    if (cancelButton) cancelButton->Select();  // Return right away changes nothing
 }
 
 void SaveSlotView::ConfirmDelete() {
     AudioEvents::Click();
+    if (asking_ == Asking::Load) {
+        SetActive(deleteConfirmation, false);
+        SaveLoadEvents::Load(_indexEntry);
+        MenuEvents::Collapse();
+        return;
+    }
     SaveLoadEvents::Delete(_indexEntry);
 }
 
 void SaveSlotView::CancelDelete() {
     AudioEvents::Click();
     SetActive(deleteConfirmation, false);
-    if (deleteButton) deleteButton->Select();
+    auto& back = asking_ == Asking::Load ? loadButton : deleteButton;
+    if (back) back->Select();
 }
 
 // SaveGameList
@@ -215,19 +245,61 @@ void SaveGameList::ClearSaveSlots() {
     pool_.clear();
     boundTo_.clear();
     entries_.clear();
+    for (auto& heading : headings_)
+        if (heading) heading->Destroy();
+    headings_.clear();
+    tops_.clear();
     built_ = false;
 }
 
 void SaveGameList::DisplaySaveSlots() {
-    entries_ = SaveLoad::GetSaveGames().saves;
+    entries_ = State::GroupedForListing(SaveLoad::GetSaveGames().saves);
+    LayOut();
     if (auto* content = Content()) {
-        content->SizeDelta.Y = PADDING * 2 + float(entries_.size()) * Stride() - (entries_.empty() ? 0 : SPACING);
+        content->SizeDelta.Y = entries_.empty() ? PADDING * 2 : tops_.back() + SLOT_HEIGHT + PADDING;
         engine::MarkLayoutForRebuild(*content);
     }
     focus_ = std::min(focus_, entries_.empty() ? 0 : entries_.size() - 1);
     built_ = true;
     EnsurePool();
     Bind();
+}
+
+void SaveGameList::LayOut() {
+    tops_.clear();
+    float y = PADDING;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const auto group = State::GroupOf(entries_[i]);
+        if (i == 0 || group != State::GroupOf(entries_[i - 1])) {
+            if (i > 0) y += SPACING;  // a little more room above a new kind
+            if (SampleHeading) {
+                if (engine::GameObject* heading = GetRuntime().Instantiate(*SampleHeading, &Object())) {
+                    heading->SetActive(true);
+                    if (auto* text = heading->GetComponentInChildren<engine::Text>(true))
+                        text->SetText(std::string(State::HeadingOf(group)));
+                    if (auto* rect = heading->GetComponent<engine::RectTransform>()) {
+                        rect->AnchorMin = {0, 1};
+                        rect->AnchorMax = {1, 1};
+                        rect->Pivot = {0.5f, 1};
+                        rect->SizeDelta = {-2 * PADDING, HEADING_HEIGHT};
+                        rect->AnchoredPosition = {0, -y};
+                    }
+                    headings_.emplace_back(heading);
+                }
+            }
+            y += HEADING_HEIGHT;
+        }
+        tops_.push_back(y);
+        y += Stride();
+    }
+}
+
+std::vector<std::string> SaveGameList::Headings() const {
+    std::vector<std::string> out;
+    for (const auto& heading : headings_)
+        if (heading)
+            if (auto* text = heading->GetComponentInChildren<engine::Text>(true)) out.push_back(text->GetText());
+    return out;
 }
 
 void SaveGameList::EnsurePool() {
@@ -256,7 +328,9 @@ void SaveGameList::Bind() {
     auto* content = Content();
     if (!content || pool_.empty()) return;
     const float offset = std::max(0.0f, content->AnchoredPosition.Y);
-    const std::size_t first = std::size_t(std::max(0.0f, (offset - PADDING) / Stride()));
+    // The first entry whose bottom is below the top of the view.
+    const std::size_t first =
+        std::size_t(std::upper_bound(tops_.begin(), tops_.end(), offset - SLOT_HEIGHT) - tops_.begin());
     for (std::size_t k = 0; k < pool_.size(); ++k) {
         // Slot k shows the entry that falls on it in a wheel of pool_.size() slots.
         std::size_t i = first + ((k + pool_.size() - first % pool_.size()) % pool_.size());
@@ -271,7 +345,7 @@ void SaveGameList::Bind() {
             rect->AnchorMax = {1, 1};
             rect->Pivot = {0.5f, 1};
             rect->SizeDelta = {-2 * PADDING, SLOT_HEIGHT};
-            rect->AnchoredPosition = {0, -(PADDING + float(i) * Stride())};
+            rect->AnchoredPosition = {0, -TopOf(i)};
         }
         slot->Initialize(entries_[i]);
     }
@@ -299,11 +373,14 @@ void SaveGameList::Focus(std::size_t i) {
     i = std::min(i, entries_.size() - 1);
     auto* content = Content();
     if (content && Scroll) {
-        const float top = PADDING + float(i) * Stride();
+        const float top = TopOf(i);
         const float view = ViewHeight();
         float y = content->AnchoredPosition.Y;
-        if (top < y)
-            y = top - PADDING;
+        // The heading above the first of its kind comes into sight with it.
+        const bool firstOfKind = i == 0 || State::GroupOf(entries_[i]) != State::GroupOf(entries_[i - 1]);
+        const float above = firstOfKind ? HEADING_HEIGHT + PADDING : PADDING;
+        if (top - above < y)
+            y = top - above;
         else if (top + SLOT_HEIGHT > y + view)
             y = top + SLOT_HEIGHT + PADDING - view;
         Scroll->ScrollBy({0, y - content->AnchoredPosition.Y});

@@ -84,6 +84,8 @@ public:
     engine::Handle<engine::Button> deleteButton;
     engine::Handle<engine::Button> confirmButton;
     engine::Handle<engine::Button> cancelButton;
+    // The question on the confirmation panel: deleting, or loading over a game not saved.
+    engine::Handle<engine::Text> question;
 
     void Initialize(const State::SaveGameIndexEntry& indexEntry);
     static std::string GetSaveTitle(const State::SaveGameIndexEntry& indexEntry);
@@ -91,17 +93,23 @@ public:
     bool Loadable() const { return loadable_; }
     bool IsConfirming() const;
 
+    // Loads; over a game in progress with progress not saved, asks first.
     void Load();
     void Delete();
+    // The yes and no of the confirmation panel (deleting or loading).
     void ConfirmDelete();
     void CancelDelete();
+    bool AsksToLoad() const { return asking_ == Asking::Load && IsConfirming(); }
 
 protected:
     void OnCreate() override;
 
 private:
+    enum class Asking { Delete, Load };
+    void Ask(Asking what);
     State::SaveGameIndexEntry _indexEntry;
     bool loadable_ = false;
+    Asking asking_ = Asking::Delete;
 };
 
 class SaveGameList : public engine::Component {
@@ -109,8 +117,11 @@ public:
     static constexpr float SLOT_HEIGHT = 150.0f;
     static constexpr float SPACING = 14.0f;
     static constexpr float PADDING = 10.0f;
+    static constexpr float HEADING_HEIGHT = 46.0f;
 
     engine::Handle<engine::GameObject> SampleSlot;
+    // Copied once for each kind of save listed (quick saves, auto-saves, saves); its Text is the heading.
+    engine::Handle<engine::GameObject> SampleHeading;
     engine::Handle<engine::ScrollRect> Scroll;
 
     void Refresh();
@@ -125,6 +136,8 @@ public:
     // Scrolls so that entry i is in sight and selects its Load (or Delete) button.
     void Focus(std::size_t i);
     std::size_t Focused() const { return focus_; }
+    // The headings shown, top to bottom.
+    std::vector<std::string> Headings() const;
 
 protected:
     void OnUpdate() override;
@@ -137,11 +150,16 @@ private:
     void Bind();
     void HandleKeys();
     float Stride() const { return SLOT_HEIGHT + SPACING; }
+    // Lays the entries out under their headings (tops_, headings_).
+    void LayOut();
+    float TopOf(std::size_t i) const { return i < tops_.size() ? tops_[i] : PADDING; }
 
     std::vector<State::SaveGameIndexEntry> entries_;
     std::vector<engine::Handle<SaveSlotView>> pool_;
     std::shared_ptr<ThumbnailCache> thumbnails_ = std::make_shared<ThumbnailCache>(16);
     std::vector<std::size_t> boundTo_;  // the entry each pooled slot shows
+    std::vector<float> tops_;           // each entry's distance from the top of the list
+    std::vector<engine::Handle<engine::GameObject>> headings_;
     std::size_t focus_ = 0;
     bool built_ = false;
 };

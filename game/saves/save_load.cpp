@@ -111,6 +111,7 @@ bool SaveLoad::Save(const SaveGameIndexEntry& saveIndex, std::string_view stateT
         SaveFailed(error);
         return false;
     }
+    SaveLoadEvents::Saved(saveIndex);
     return true;
 }
 
@@ -158,6 +159,7 @@ bool SaveLoad::Load(const SaveGameIndexEntry& saveGame) {
     }
     game->LoadStory(player);
     game->Load(text);
+    SaveLoadEvents::Loaded(saveGame);
     return true;
 }
 

@@ -28,6 +28,12 @@ public:
     static void ResetSaveLoadUI() { OnRefresh.Raise(); }
     static void Notice(const std::string& message) { OnNotice.Raise(message); }
 
+    // A game was written to a save file, or read back from one (any kind of save).
+    static inline engine::OwnedEvent<SaveLoadEvents, const State::SaveGameIndexEntry&> OnSaved;
+    static inline engine::OwnedEvent<SaveLoadEvents, const State::SaveGameIndexEntry&> OnLoaded;
+    static void Saved(const State::SaveGameIndexEntry& index) { OnSaved.Raise(index); }
+    static void Loaded(const State::SaveGameIndexEntry& index) { OnLoaded.Raise(index); }
+
     // A screenshot for a save was asked for / has been handed over (the
     // screenshot manager's BeforeScreenshot and AfterScreenshot).
     static inline engine::Event<> OnBeforeScreenshot;

@@ -55,14 +55,27 @@ void ScreenShotManager::TakeScreenshot(const State::SaveGameIndexEntry& saveInde
     pending_.push_back({GetScreenShotName(saveIndex.FileName), 0});
 }
 
+void ScreenShotManager::TakeQuietScreenshot(const State::SaveGameIndexEntry& saveIndex) {
+    pending_.push_back({GetScreenShotName(saveIndex.FileName), 0, true});
+}
+
 void ScreenShotManager::OnUpdate() {
     if (pending_.empty()) return;
     for (auto& p : pending_) ++p.Frames;
     while (!pending_.empty() && pending_.front().Frames >= CAPTURE_DELAY_FRAMES) {
         std::string file = std::move(pending_.front().File);
+        const bool quiet = pending_.front().Quiet;
         pending_.erase(pending_.begin());
         SaveScreenshot(file);
+        // The menu comes back once the last capture it stepped aside for has been handed over.
+        if (!quiet && !AnyLoudPending()) AfterScreenshot.Raise();
     }
+}
+
+bool ScreenShotManager::AnyLoudPending() const {
+    for (const auto& p : pending_)
+        if (!p.Quiet) return true;
+    return false;
 }
 
 void ScreenShotManager::SaveScreenshot(const std::string& file) {
@@ -73,8 +86,6 @@ void ScreenShotManager::SaveScreenshot(const std::string& file) {
     } else {
         engine::log::Warning("Nothing is drawn, so no screenshot is taken for {}.", file);
     }
-    // The menu comes back once the last pending capture has been handed over.
-    if (pending_.empty()) AfterScreenshot.Raise();
 }
 
 void ScreenShotManager::DeleteScreenShot(const std::string& saveFileName) { DeleteScreenShotFile(saveFileName); }

@@ -52,12 +52,16 @@ public:
     // Requests a capture for that save; returns at once. Each pending save keeps
     // its own name and is captured 51 frames after its own request.
     void TakeScreenshot(const State::SaveGameIndexEntry& saveIndex) override;
+    // The same without the click, the saving indicator or the menu stepping
+    // aside: for the saves the game makes by itself (at every choice).
+    void TakeQuietScreenshot(const State::SaveGameIndexEntry& saveIndex);
     void DeleteScreenShot(const std::string& saveFileName) override;
     std::string GetScreenShotNameFromSave(const State::SaveGameIndexEntry& saveIndex) override;
     // Makes sure the folder exists, then "<folder>/screen-<fileName>.jpg".
     std::string GetScreenShotName(const std::string& fileName) override;
 
-    bool takingScreenshot() const { return !pending_.empty(); }
+    // A capture the player was told of (the saving indicator) is pending.
+    bool takingScreenshot() const { return AnyLoudPending(); }
     std::size_t PendingCount() const { return pending_.size(); }
 
 protected:
@@ -68,7 +72,9 @@ private:
     struct Pending {
         std::string File;
         int Frames = 0;
+        bool Quiet = false;
     };
+    bool AnyLoudPending() const;
     void SaveScreenshot(const std::string& file);
     std::vector<Pending> pending_;
 };

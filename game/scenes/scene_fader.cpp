@@ -1,5 +1,6 @@
 #include "scenes/scene_fader.h"
 
+#include "events/motion.h"
 #include "engine/fields.h"
 #include "engine/log.h"
 #include "engine/time.h"
@@ -45,6 +46,7 @@ engine::Task SceneFader::Fade(float finalAlpha) {
     }
     isFading_ = true;
     faderGroup_->BlocksRaycasts = true;
+    if (Events::ReduceMotion()) faderGroup_->Alpha = finalAlpha;  // no fade for the player who asked for none
     float speed = std::fabs(faderGroup_->Alpha - finalAlpha) / fadeDuration;
     for (;;) {
         if (Approximately(faderGroup_->Alpha, finalAlpha)) {

@@ -1,6 +1,7 @@
 #include "views/choices.h"
 
 #include "engine/fields.h"
+#include "engine/graphics.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -179,7 +180,13 @@ void ChoiceGroupView::Show(const std::vector<ink::Choice>& choices) {
 void ChoiceGroupView::Resize(int count) {
     auto* rect = GetComponent<engine::RectTransform>();
     if (!rect) return;
-    const float height = float(count) * choiceHeight + float(count - 1) * choiceSpacing + choicesPadding;
+    // The rows grow with the player's text size, so a larger text has room in them.
+    const auto* graphics = engine::Graphics::For(GetRuntime());
+    const float rowHeight = choiceHeight * std::max(1.0f, graphics ? graphics->GetTextLook().Scale : 1.0f);
+    for (auto& view : choiceViews)
+        if (auto* row = view ? view->GetComponent<engine::RectTransform>() : nullptr)
+            row->SetSizeWithCurrentAnchors(1, rowHeight);
+    const float height = float(count) * rowHeight + float(count - 1) * choiceSpacing + choicesPadding;
     rect->SetSizeWithCurrentAnchors(1, height);
     if (auto* parent = rect->ParentRectTransform()) {
         const engine::Vec2 size = rect->Size();

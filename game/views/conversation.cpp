@@ -1,6 +1,7 @@
 #include "views/conversation.h"
 
 #include "engine/fields.h"
+#include "engine/prefs.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
 #include "engine/ui/selectable.h"
@@ -156,7 +157,10 @@ void Skip::OnCreate() {
 
 void Skip::OnClick() {
     AudioEvents::Click();
-    StoryEvents::Skip();
+    if (engine::PreferenceStore::Current().GetInt(StoryEvents::SKIP_SEEN_ONLY_PREF, 0) > 0)
+        StoryEvents::SkipSeen();
+    else
+        StoryEvents::Skip();
 }
 
 // ContinueArea

@@ -1,12 +1,10 @@
 #include "views/text_typer.h"
 
 #include "engine/fields.h"
-#include "engine/graphics.h"
 #include "engine/log.h"
 #include "engine/render/rich_text.h"
 #include "engine/runtime.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 #include "events/display_events.h"
 #include "settings/display_preferences.h"
 
@@ -26,32 +24,6 @@ std::size_t SequenceLength(unsigned char lead) {
     return 1;  // a stray continuation byte stands alone
 }
 
-uint32_t DecodeFirst(const std::string& s) {
-    if (s.empty()) return 0;
-    const auto b = [&](std::size_t i) { return i < s.size() ? uint32_t(static_cast<unsigned char>(s[i]) & 0x3F) : 0u; };
-    const unsigned char lead = static_cast<unsigned char>(s[0]);
-    switch (SequenceLength(lead)) {
-    case 2:
-        return (uint32_t(lead & 0x1F) << 6) | b(1);
-    case 3:
-        return (uint32_t(lead & 0x0F) << 12) | (b(1) << 6) | b(2);
-    case 4:
-        return (uint32_t(lead & 0x07) << 18) | (b(1) << 12) | (b(2) << 6) | b(3);
-    default:
-        return lead;
-    }
-}
-
-std::vector<std::string> SplitAtSpaces(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t space = text.find(' ', start);
-        out.push_back(text.substr(start, space - start));
-        if (space == std::string::npos) return out;
-        start = space + 1;
-    }
-}
 }  // namespace
 
 std::vector<std::string> TextTyper::Units(const std::string& line) {
@@ -65,10 +37,7 @@ std::vector<std::string> TextTyper::Units(const std::string& line) {
     return units;
 }
 
-void TextTyper::OnCreate() {
-    textComponent = GetComponent<engine::Text>();
-    if (textComponent) font = textComponent->Font;
-}
+void TextTyper::OnCreate() { textComponent = GetComponent<engine::Text>(); }
 
 TextTyper::TextTyper() { Subscribe(Events::DisplayEvents::OnUpdateTextDelay, this, &TextTyper::FollowTextDelay); }
 
@@ -95,7 +64,6 @@ void TextTyper::UpdateText(const std::string& newText) {
         if (textComponent) textComponent->SetText(newText);
         SetShown("");
         lettersToType = Units(newText);
-        words = SplitAtSpaces(newText);
         StartTyping();
     } else {
         StopTyping();  // a line typing at a former speed must not go on over this one
@@ -128,9 +96,7 @@ void TextTyper::StartTyping() {
 }
 
 void TextTyper::StopTyping() {
-    currentLineWidth = 0;
     counter = 0;
-    wordIndex = 0;
     typing = false;
     if (schedule_) CancelScheduled(schedule_);
     schedule_ = 0;
@@ -175,27 +141,8 @@ void TextTyper::Type() {
             while (counter < end) unit += lettersToType[++counter];
         }
     }
-    if (!unit.empty()) {
-        currentLineWidth += GetWidth(unit);
-        if (unit == " ") ++wordIndex;
-    }
     if (!unit.empty()) SetShown(shown_ + unit);
     ++counter;
-}
-
-float TextTyper::GetContainerWidth() const {
-    auto* rect = GetComponent<engine::RectTransform>();
-    const float width = rect ? rect->Size().X : 0;
-    return std::max(300.0f, width - 20);
-}
-
-float TextTyper::GetWidth(const std::string& character) const {
-    auto* graphics = engine::Graphics::For(GetRuntime());
-    if (!graphics || !textComponent) return 0;
-    engine::Font* face =
-        graphics->Fonts().Get(font, std::max(1, int(std::lround(textComponent->FontSize))), engine::FontStyle::Regular);
-    if (!face) return 0;
-    return float(face->Advance(DecodeFirst(character))) / GetContainerWidth();
 }
 
 }  // namespace Larkspur::Moonhollow

@@ -21,19 +21,13 @@ public:
     TextTyper();
     static constexpr float STEP_PER_DELAY = 0.08f;  // seconds per step for each unit of text delay
 
-    std::string font;      // the text element's font family, taken when created
     float startDelay = 0;  // seconds before the first step
     engine::Handle<engine::Text> textComponent;
     bool typing = false;
     int counter = 0;
     // An empty unit, one per character of the line, and another empty unit.
     std::vector<std::string> lettersToType;
-    int wordIndex = 0;
-    std::vector<std::string> words;
     std::string textToType;
-    // Running width of the current line as a fraction of the container. Kept
-    // for a manual line breaker; the text element wraps on its own.
-    float currentLineWidth = 0;
 
     void UpdateText(const std::string& newText);
     // Shows the whole line at once.
@@ -47,9 +41,6 @@ public:
     void StopTyping();
     // One step.
     void Type();
-    float GetContainerWidth() const;
-    // The character's advance at the text's size as a fraction of the container width.
-    float GetWidth(const std::string& character) const;
 
     // The units of a line: "", each character (a whole UTF-8 sequence), "".
     static std::vector<std::string> Units(const std::string& line);

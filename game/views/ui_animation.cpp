@@ -1,5 +1,6 @@
 #include "views/ui_animation.h"
 
+#include "events/motion.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
 #include "engine/ui/rect_transform.h"
@@ -62,7 +63,8 @@ void UIAnimation::Tween(float from, float to, float s) {
         return;
     }
     const float t = float(GetTime().GameTime() - startTime) * s / std::fabs(tweenAmount);
-    const float c = std::clamp(curve.Evaluate(t), 0.0f, 1.0f);
+    // With reduced motion the slide is over at once.
+    const float c = Events::ReduceMotion() ? 1.0f : std::clamp(curve.Evaluate(t), 0.0f, 1.0f);
     const float y = c >= 1 ? to : from + (to - from) * c;
     rect->AnchoredPosition = {startX, y};
     if (rect->AnchoredPosition.Y == to) isTweeningIn = isTweeningOut = false;

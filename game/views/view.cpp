@@ -1,5 +1,6 @@
 #include "views/view.h"
 
+#include "events/motion.h"
 #include "engine/easing.h"
 #include "engine/fields.h"
 #include "engine/runtime.h"
@@ -62,6 +63,7 @@ engine::Task View::Fade(float finalAlpha, std::function<void()> callback) {
         co_return;
     }
     isFading = true;
+    if (Events::ReduceMotion()) group->Alpha = finalAlpha;  // the player asked for no fades
     const float speed = std::fabs(group->Alpha - finalAlpha) / fadeDuration;
     while (group) {
         if (engine::Approximately(group->Alpha, finalAlpha)) {

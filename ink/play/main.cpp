@@ -24,7 +24,8 @@ struct UsageError {
 
 struct Options {
     bool jsonl = false;
-    bool roundtrip = false;
+    bool roundtrip = false;       // save and restore into a fresh story at every choice
+    bool roundtripLines = false;  // ... and after every line, wherever the story is (a function, a tunnel, a thread)
     std::vector<long long> choices;
     long long maxChoices = DEFAULT_MAX_CHOICES;
     int seed = 0;
@@ -61,6 +62,8 @@ Options ParseArgs(int argc, char** argv) {
             o.jsonl = true;
         else if (a == "--roundtrip")
             o.roundtrip = true;
+        else if (a == "--roundtrip-lines")
+            o.roundtrip = o.roundtripLines = true;
         else if (a == "--choices") {
             std::string v = value();
             std::stringstream ss(v);
@@ -155,6 +158,19 @@ int PlayJsonl(const std::string& text, const Options& o) {
         emit(line);
         return 1;
     };
+    // The state saved and loaded into a fresh story, which plays on in its place.
+    auto roundTrip = [&]() -> bool {
+        try {
+            std::string saved = story->StateToJson();
+            auto fresh = MakeStory(text);
+            fresh->LoadStateJson(saved);
+            story = std::move(fresh);
+            return true;
+        } catch (const std::exception& e) {
+            fail(std::string("state round trip failed: ") + e.what());
+            return false;
+        }
+    };
     long long taken = 0;
     for (;;) {
         while (story->CanContinue()) {
@@ -173,19 +189,13 @@ int PlayJsonl(const std::string& text, const Options& o) {
             }
             line += "]}";
             emit(line);
+            if (o.roundtripLines && story->CanContinue() && !roundTrip()) return 1;
         }
         if (story->CurrentChoices().empty()) {
             emit("{\"end\":true}");
             return 0;
         }
-        if (o.roundtrip) {
-            try {
-                std::string saved = story->StateToJson();
-                auto fresh = MakeStory(text);
-                fresh->LoadStateJson(saved);
-                story = std::move(fresh);
-            } catch (const std::exception& e) { return fail(std::string("state round trip failed: ") + e.what()); }
-        }
+        if (o.roundtrip && !roundTrip()) return 1;
         const auto& choices = story->CurrentChoices();
         line = "{\"choices\":[";
         for (size_t i = 0; i < choices.size(); ++i) {

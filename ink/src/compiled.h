@@ -249,6 +249,13 @@ struct ListDefinition {
     std::vector<std::pair<std::string, int>> items;  // in definition order
 };
 
+// Lets a name map be searched with a string_view, without building a string.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using NameMap = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
 class Compiled {
 public:
     Pool<Container> containers;  // by id
@@ -260,9 +267,9 @@ public:
     std::vector<Pointer> farTargets;  // divert targets at indices past DIVERT_INDEX
     std::vector<int> externalNames;   // name ids of the external functions called
     std::vector<std::string> names;
-    std::unordered_map<std::string, int> nameIds;
+    NameMap nameIds;
     std::vector<ListDefinition> lists;
-    std::unordered_map<std::string, int> listIndex;
+    NameMap listIndex;
     int inkVersion = 0;
 
     int Intern(std::string_view name);

@@ -58,7 +58,7 @@ uint32_t TextStore::Add(std::string_view text) {
 }
 
 int Compiled::Intern(std::string_view name) {
-    auto it = nameIds.find(std::string(name));
+    auto it = nameIds.find(name);
     if (it != nameIds.end()) return it->second;
     int id = static_cast<int>(names.size());
     names.emplace_back(name);
@@ -67,12 +67,12 @@ int Compiled::Intern(std::string_view name) {
 }
 
 int Compiled::FindName(std::string_view name) const {
-    auto it = nameIds.find(std::string(name));
+    auto it = nameIds.find(name);
     return it == nameIds.end() ? -1 : it->second;
 }
 
 const ListDefinition* Compiled::FindList(std::string_view name) const {
-    auto it = listIndex.find(std::string(name));
+    auto it = listIndex.find(name);
     return it == listIndex.end() ? nullptr : &lists[it->second];
 }
 

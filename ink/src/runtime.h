@@ -180,6 +180,11 @@ public:
     const std::vector<std::string>& Errors() const { return flow_.errors; }
     const std::vector<std::string>& Warnings() const { return flow_.warnings; }
     std::string CurrentPathString() const;
+    bool RanIntoEnd() const {
+        for (const auto& t : flow_.threads)
+            if (!t.previousPointer.IsNull()) return false;
+        return true;
+    }
     int VisitCountAtPath(std::string_view path) const;
     int TurnIndex() const { return flow_.currentTurnIndex; }
 

@@ -57,6 +57,7 @@ void Story::SetRandomSeed(int seed) { impl_->SetSeed(seed); }
 const std::vector<std::string>& Story::CurrentErrors() const { return impl_->Errors(); }
 const std::vector<std::string>& Story::CurrentWarnings() const { return impl_->Warnings(); }
 std::string Story::CurrentPathString() const { return impl_->CurrentPathString(); }
+bool Story::RanIntoEnd() const { return impl_->RanIntoEnd(); }
 int Story::VisitCountAtPath(std::string_view path) const { return impl_->VisitCountAtPath(path); }
 int Story::CurrentTurnIndex() const { return impl_->TurnIndex(); }
 

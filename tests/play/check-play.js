@@ -267,6 +267,18 @@ switch (kase) {
           `preferences on disk: ${JSON.stringify(prefs)}`);
     break;
   }
+  case "switches": {
+    // --settings TextDelay=0,ReduceMotion=1,SkipSeenOnly=1,ShowSpeakerNames=0: the same
+    // story with instant text, no fades and no nameplate, switched on the settings screen.
+    commonPrologue();
+    const settings = records.find((r) => r.settings);
+    const wanted = { TextDelay: 0, ReduceMotion: 1, SkipSeenOnly: 1, ShowSpeakerNames: 0 };
+    check(settings && same(settings.settings, wanted), `settings stored: ${JSON.stringify(settings)}`);
+    const prefsFile = path.join(home, "config", "moonhollow", "prefs.json");
+    const prefs = fs.existsSync(prefsFile) ? JSON.parse(fs.readFileSync(prefsFile, "utf8")) : {};
+    check(Object.entries(wanted).every(([k, v]) => prefs[k] === v), `preferences on disk: ${JSON.stringify(prefs)}`);
+    break;
+  }
   case "ending": {
     // From the title to the ending the table names, its end screen, and back.
     const wanted = process.env.EXPECTED_ENDING;

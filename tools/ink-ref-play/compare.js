@@ -10,12 +10,16 @@
 //       run per line) and, when SOURCE.expected.jsonl exists, that committed
 //       transcript is the reference instead of inkjs.
 //       --roundtrip passes --roundtrip to INK_PLAY only: its save/restore run
-//       must equal the reference's uninterrupted run. Error lines match any
-//       error line; they must come at the same step.
+//       must equal the reference's uninterrupted run; --roundtrip-lines
+//       passes --roundtrip-lines, which saves and restores after every line too. Error lines must come
+//       at the same step; against inkjs any error line matches any other (the
+//       runtimes word them differently), while an error a committed
+//       transcript writes out ({"error":"divide by zero"}) must be named in
+//       ours: its text must be part of our message. {"error":""} matches any.
 //
-//   node compare.js --player INK_PLAY --expect-load-failure STORY.json
+//   node compare.js --player INK_PLAY --expect-load-failure [--problem TEXT] STORY.json
 //       The story file is unusable: INK_PLAY must exit 2, print nothing on
-//       stdout and exactly one line on stderr.
+//       stdout and exactly one line on stderr, which names the problem TEXT.
 //
 // Exit 0 on success, 1 on a mismatch, 77 (ctest's skip) for --skip-if-missing.
 'use strict';
@@ -42,8 +46,10 @@ function parseOwnArgs(argv) {
     else if (a === '--ink') opts.ink = argv[++i];
     else if (a === '--run') opts.run = Number(argv[++i]);
     else if (a === '--roundtrip') opts.roundtrip = true;
+    else if (a === '--roundtrip-lines') opts.roundtrip = opts.roundtripLines = true;
     else if (a === '--skip-if-missing') opts.skipIfMissing = true;
     else if (a === '--expect-load-failure') opts.expectLoadFailure = true;
+    else if (a === '--problem') opts.problem = argv[++i];
     else if (a.startsWith('--')) die(`unknown option ${a}`);
     else opts.story = a;
   }
@@ -88,7 +94,9 @@ function canonical(line) {
   } catch (e) {
     return { key: `<not JSON> ${line}`, bad: true };
   }
-  if (v && typeof v === 'object' && !Array.isArray(v) && 'error' in v) return { key: '{"error":…}' };
+  if (v && typeof v === 'object' && !Array.isArray(v) && 'error' in v) {
+    return { key: '{"error":…}', error: String(v.error) };
+  }
   return { key: stableStringify(v) };
 }
 
@@ -162,7 +170,8 @@ function compareTranscripts(opts) {
     refName = 'inkjs';
   }
 
-  const args = ['--jsonl', ...playerArgs, ...(opts.roundtrip ? ['--roundtrip'] : []), opts.story];
+  const roundtrip = opts.roundtripLines ? ['--roundtrip-lines'] : opts.roundtrip ? ['--roundtrip'] : [];
+  const args = ['--jsonl', ...playerArgs, ...roundtrip, opts.story];
   const run = runPlayer(opts.player, args);
   const ours = splitLines(run.stdout);
   const title = `${opts.player} ${args.join(' ')}`;
@@ -175,12 +184,18 @@ function compareTranscripts(opts) {
       report(`${title}\ntranscripts differ at line ${i + 1} (reference: ${refName})`, ours, theirs, i, run, refName);
       return 1;
     }
+    if (expectedFile && b.error !== undefined && !a.error.toLowerCase().includes(b.error.toLowerCase())) {
+      report(`${title}\nthe error at line ${i + 1} does not name "${b.error}" (reference: ${refName})`, ours, theirs, i,
+             run, refName);
+      return 1;
+    }
   }
   if (run.signal || run.status !== theirCode) {
     report(`${title}\nsame transcript but ${describeExit(run)}, reference exits ${theirCode}`, ours, theirs, n - 1, run, refName);
     return 1;
   }
-  process.stdout.write(`ok: ${ours.length} lines match (${refName})${opts.roundtrip ? ' with save/restore at every choice' : ''}\n`);
+  const saved = opts.roundtripLines ? ' with save/restore after every line' : opts.roundtrip ? ' with save/restore at every choice' : '';
+  process.stdout.write(`ok: ${ours.length} lines match (${refName})${saved}\n`);
   return 0;
 }
 
@@ -192,6 +207,8 @@ function expectLoadFailure(opts) {
   if (run.stdout !== '') problems.push(`expected no stdout, got:\n${tail(run.stdout, 5)}`);
   if (errLines.length !== 1 || errLines[0].trim() === '') {
     problems.push(`expected exactly one message line on stderr, got ${errLines.length}:\n${tail(run.stderr, 20)}`);
+  } else if (opts.problem !== undefined && !errLines[0].includes(opts.problem)) {
+    problems.push(`expected the message to name "${opts.problem}", got: ${errLines[0]}`);
   }
   if (problems.length) {
     process.stdout.write(`FAIL: ${opts.player} --jsonl ${opts.story}\n${problems.join('\n')}\n`);

@@ -33,6 +33,17 @@ struct Volume {
 constexpr Volume VOLUMES[] = {
     {"Volume", "Volume"}, {"MusicVolume", "Music"}, {"SoundEffectVolume", "Effects"}, {"VoiceVolume", "Voices"}};
 
+// The reader's switches, in a column of their own: preference and row.
+constexpr Volume SWITCHES[] = {
+    {"SkipSeenOnly", "SkipSeenOnly"}, {"ReduceMotion", "ReduceMotion"}, {"ShowSpeakerNames", "SpeakerNames"}};
+const std::string SWITCH_ROWS = "Settings/Panel/ReaderRows/";
+
+const Volume* FindSwitch(std::string_view key) {
+    for (const auto& s : SWITCHES)
+        if (key == s.key) return &s;
+    return nullptr;
+}
+
 const Volume* FindVolume(std::string_view key) {
     for (const auto& v : VOLUMES)
         if (key == v.key) return &v;
@@ -92,7 +103,7 @@ bool SettingsTour::Parse(std::string_view text, SettingList& out, std::string& e
             good = ParseNumber(value, number) && number > 0 && number == std::floor(number);
         else if (key == "TextDelay")
             good = ParseNumber(value, number) && number >= 0 && number <= 1.0;
-        else if (key == "FullScreen")
+        else if (key == "FullScreen" || FindSwitch(key))
             good = value == "0" || value == "1";
         else if (key == "Resolution")
             good = ParseSize(value, w, h) && w > 0 && h > 0;
@@ -101,7 +112,7 @@ bool SettingsTour::Parse(std::string_view text, SettingList& out, std::string& e
         else {
             error = "no setting named " + key +
                     " (FontSize, Resolution, FullScreen, TextDelay, Volume, MusicVolume, "
-                    "SoundEffectVolume, VoiceVolume)";
+                    "SoundEffectVolume, VoiceVolume, SkipSeenOnly, ReduceMotion, ShowSpeakerNames)";
             return false;
         }
         if (!good) {
@@ -154,6 +165,16 @@ bool SettingsTour::Adjust(engine::Runtime& runtime, const std::pair<std::string,
         now = toggle->IsOn() ? "1" : "0";
         if (now == value) return false;
         button = ROWS + "FullScreen/Box";
+    } else if (const Volume* row = FindSwitch(key)) {
+        const std::string box = SWITCH_ROWS + row->row + "/Box";
+        auto* toggle = Control<engine::Toggle>(runtime, box);
+        if (!toggle) {
+            Fail(key + " is not on the screen");
+            return false;
+        }
+        now = toggle->IsOn() ? "1" : "0";
+        if (now == value) return false;
+        button = box;
     } else if (key == "TextDelay") {
         auto* slider = Control<engine::Slider>(runtime, ROWS + "TextDelay/Slider");
         if (!slider) {
@@ -223,7 +244,7 @@ bool SettingsTour::Act(engine::Runtime& runtime) {
         for (const auto& [key, value] : settings_) {
             if (key == "Resolution")
                 stored[key] = fmt::format("{}x{}", store.GetInt("Width", 0), store.GetInt("Height", 0));
-            else if (key == "FontSize" || key == "FullScreen")
+            else if (key == "FontSize" || key == "FullScreen" || FindSwitch(key))
                 stored[key] = store.GetInt(key, -1);
             else
                 stored[key] = std::round(double(store.GetFloat(key, -1.0f)) * 1000.0) / 1000.0;

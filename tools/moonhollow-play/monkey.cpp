@@ -16,6 +16,7 @@
 #include "engine/ui/selectable.h"
 #include "events/singleton.h"
 #include "menus/choose_character.h"
+#include "reader/self_voicing.h"
 
 #include <nlohmann/json.hpp>
 
@@ -252,6 +253,8 @@ private:
         loaded_.clear();
         pointerHeld_ = false;
         backend_->Runtime().Scenes().LoadNow(App::START_SCENE);
+        // Nobody listens: self-voicing, turned on by a key or a preference, must not start the speech service.
+        if (auto* voicing = SelfVoicing::Instance()) voicing->UseVoice(std::make_unique<engine::SilentVoice>());
         watch_.Reset(Now());
     }
 

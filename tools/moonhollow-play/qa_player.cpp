@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "events/conversation_events.h"
 #include "events/story_events.h"
+#include "reader/self_voicing.h"
 #include "scenes/scene_controller.h"
 #include "story/game.h"
 #include "story/game_script.h"
@@ -338,6 +339,8 @@ PlayResult QaPlayer::Run() {
     PlayResult result;
     try {
         Runtime().Scenes().LoadNow(App::START_SCENE);
+        // Nobody listens: self-voicing, turned on by a key or a preference, must not start the speech service.
+        if (auto* voicing = SelfVoicing::Instance()) voicing->UseVoice(std::make_unique<engine::SilentVoice>());
     } catch (const std::exception& e) {
         result.Reason = std::string("the start scene does not load: ") + e.what();
         return result;

@@ -3,7 +3,9 @@
 // Loads a scene, runs a few frames and writes what was drawn to a PNG. Headless
 // by default (software drawing, no display needed); --window opens a real window
 // instead and keeps running until it is closed or N frames have passed, so the
-// scene can be tried with the mouse, keyboard and touch.
+// scene can be tried with the mouse, keyboard, touch and a gamepad. Either way
+// the picture is drawn as the game draws it: a size of another shape than
+// 16:9 gives the largest 16:9 picture inside it.
 #include "app/game_window.h"
 #include "app/launch.h"
 #include "engine/audio/audio_source.h"
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
         shot.Width = width;
         shot.Height = height;
         shot.Frames = frames;
+        shot.Look = Larkspur::Moonhollow::App::GameGraphicsOptions({});
         // The stored reading aids, as the game itself would draw the scene.
         shot.Prepare = [](engine::Runtime& runtime) { Larkspur::Moonhollow::Settings::ReadingAids::Apply(runtime); };
         engine::SurfacePtr pixels = engine::TakeSceneShot(shot);

@@ -141,10 +141,14 @@ private:
 
     void ReputationGains(const std::string& where, const ink::Story& story) {
         if (!facts_.Cast()) return;
-        for (const auto& who : *facts_.Cast()) {
-            std::string name = who + "Reputation";
-            if (!story.HasVariable(name)) continue;
-            if (Parser::IsProtagonist(who)) continue;
+        if (!reputations_) {
+            // Who has a reputation does not change during the runs: find them once.
+            reputations_.emplace();
+            for (const auto& who : *facts_.Cast())
+                if (!Parser::IsProtagonist(who) && story.HasVariable(who + "Reputation"))
+                    reputations_->emplace_back(who, who + "Reputation");
+        }
+        for (const auto& [who, name] : *reputations_) {
             int now = Int(story, name);
             auto [it, fresh] = reputation_.try_emplace(who, now);
             if (!fresh && now > it->second && !story.ListContains("Acquaintances", who))
@@ -183,6 +187,7 @@ private:
     std::map<std::string, std::set<std::vector<std::string>>> passages_;
     Visit current_;
     std::map<std::string, int> reputation_;
+    std::optional<std::vector<std::pair<std::string, std::string>>> reputations_;  // who, their variable
 };
 
 }  // namespace
@@ -191,7 +196,9 @@ void CheckContent(std::string_view compiledJson, const StoryIndex& index, const 
                   const RunOptions& options, Report& report) {
     ink::Story musicStory(compiledJson);
     ContentWatcher watcher(musicStory, facts, report);
-    PlayRuns(compiledJson, index, options, watcher);
+    RunOptions runs = options;
+    runs.StopAtARepeat = true;  // the problems of a repeated run are those already reported
+    PlayRuns(compiledJson, index, runs, watcher);
 }
 
 }  // namespace storycheck

@@ -7,7 +7,6 @@
 #include <ink/story.h>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <deque>
@@ -34,18 +33,6 @@ int Utf16Length(std::string_view text) {
 namespace {
 
 std::string Excerpt(const std::string& text) { return text.size() <= 40 ? text : text.substr(0, 37) + "..."; }
-
-// Whether a stopped story ran into its END, which clears the call stack and
-// leaves no trace of where it was; a DONE keeps the place it stopped at.
-bool ReachedEnd(const std::string& stateJson) {
-    auto state = nlohmann::json::parse(stateJson, nullptr, false);
-    if (state.is_discarded()) return false;
-    auto threads = state.find("th");
-    if (threads == state.end() || !threads->is_array()) return false;
-    for (const auto& thread : *threads)
-        if (thread.is_object() && thread.contains("p")) return false;
-    return true;
-}
 
 // The map's way outside, taken without a confirmation.
 constexpr std::string_view EXTERIOR_WAY = "map.exterior";
@@ -101,7 +88,10 @@ public:
                 }
         }
         std::mt19937 random(options_.Seed);
-        for (int walk = 0; walk < options_.RandomWalks; ++walk) Walk(random, start);
+        for (int walk = 0; walk < options_.RandomWalks; ++walk)
+            // A walk that met no choice and no map is the only walk there is:
+            // every other would play it again.
+            if (!Walk(random, start) && mapStop_.empty()) break;
         Detours(random);
         if (!result_.HitBound) {
             ReportUnreached();
@@ -128,8 +118,18 @@ private:
 
     void Reach(std::string_view runtimePath) {
         if (runtimePath.empty()) return;
-        std::string knot(runtimePath.substr(0, runtimePath.find('.')));
-        if (index_.FindKnot(knot)) (detouring_ ? detoured_ : reached_).insert(knot);
+        if (auto knot = index_.KnotNumber(runtimePath.substr(0, runtimePath.find('.'))))
+            (detouring_ ? detoured_ : reached_)[*knot] = true;
+    }
+
+    // The knots printing a line count as reached; a text already credited
+    // (on the way being played, or detouring) adds nothing new.
+    void Credit(std::size_t text) {
+        auto& credited = detouring_ ? creditedDetouring_ : credited_;
+        if (credited[text]) return;
+        credited[text] = true;
+        for (std::size_t knot : index_.KnotsOf(text))
+            if (knot != StoryIndex::OPENING) (detouring_ ? detoured_ : reached_)[knot] = true;
     }
 
     void Enqueue(std::string state) {
@@ -146,10 +146,15 @@ private:
                     where_ = index_.Where(path);
                 }
                 std::string line = Trim(story_.Continue());
-                auto printing = index_.KnotsPrinting(line);
-                (detouring_ ? detoured_ : reached_).insert(printing.begin(), printing.end());
-                // A line printed after a divert belongs to the knot that prints it.
-                if (printing.size() == 1 && where_.substr(0, where_.find('.')) != printing[0]) where_ = printing[0];
+                if (auto text = index_.TextPrinting(line)) {
+                    Credit(*text);
+                    // A line printed after a divert belongs to the knot that prints it.
+                    const auto& printing = index_.KnotsOf(*text);
+                    if (printing.size() == 1) {
+                        std::string_view knot = index_.KnotName(printing[0]);
+                        if (std::string_view(where_).substr(0, where_.find('.')) != knot) where_ = knot;
+                    }
+                }
                 // An error (running out of content, say) belongs where the story got to.
                 if (story_.HasError()) {
                     if (std::string at = story_.CurrentPathString(); !at.empty()) where_ = index_.Where(at);
@@ -238,7 +243,7 @@ private:
             }
             return next;
         }
-        if (ReachedEnd(saved)) return next;
+        if (story_.RanIntoEnd()) return next;
         if (Int("showMap") != 0) {
             if (mapStop_.empty()) mapStop_ = saved;
             const std::vector<std::string> ways = MapWays();
@@ -287,8 +292,8 @@ private:
 
     // Plays from the start to the end taking random turns, to reach what only a
     // long run of particular choices opens up. Plays on the live story: no
-    // state is saved on the way.
-    void Walk(std::mt19937& random, const std::string& start) {
+    // state is saved on the way. True when it took any turn.
+    bool Walk(std::mt19937& random, const std::string& start) {
         // Each walk has a favourite place it goes to whenever it can:
         // threads that need the same places again and again (a friendship, an
         // ending) are reached that way.
@@ -302,8 +307,9 @@ private:
         }
         story_.LoadStateJson(start);
         where_.clear();
+        bool turned = false;
         for (int step = 0; step < options_.MaxWalkSteps; ++step) {
-            if (!Play()) return;
+            if (!Play()) return turned;
             const auto& choices = story_.CurrentChoices();
             if (!choices.empty()) {
                 std::vector<std::string> targets;
@@ -311,20 +317,23 @@ private:
                 std::size_t i = PickNew(targets, random);
                 Reach(choices[i].PathStringOnChoice);
                 story_.ChooseChoiceIndex(int(i));
+                turned = true;
                 continue;
             }
-            if (ReachedEnd(story_.StateToJson())) return;
-            if (Int("showMap") == 0) return;  // a dead end, reported when it was met breadth-first
+            if (story_.RanIntoEnd()) return turned;
+            if (Int("showMap") == 0) return turned;  // a dead end, reported when it was met breadth-first
             const std::vector<std::string> ways = MapWays();
-            if (ways.empty()) return;
+            if (ways.empty()) return turned;
             std::vector<std::string> liked;
             for (const auto& way : ways)
                 if (std::find(favourites.begin(), favourites.end(), way) != favourites.end()) liked.push_back(way);
             const std::string way = !liked.empty() && std::uniform_int_distribution<int>(0, 4)(random) != 0
                                         ? liked[std::uniform_int_distribution<std::size_t>(0, liked.size() - 1)(random)]
                                         : ways[PickNew(ways, random)];
-            if (!TakeMapWay(way)) return;
+            turned = true;
+            if (!TakeMapWay(way)) return turned;
         }
+        return turned;
     }
 
     // Mostly a way into a knot not reached yet (so that the walks spread out
@@ -332,8 +341,10 @@ private:
     std::size_t PickNew(const std::vector<std::string>& paths, std::mt19937& random) {
         auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
         std::vector<std::size_t> fresh;
-        for (std::size_t i = 0; i < paths.size(); ++i)
-            if (!reached_.count(paths[i].substr(0, paths[i].find('.')))) fresh.push_back(i);
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            auto knot = index_.KnotNumber(std::string_view(paths[i]).substr(0, paths[i].find('.')));
+            if (!knot || !reached_[*knot]) fresh.push_back(i);
+        }
         if (!fresh.empty() && std::uniform_int_distribution<int>(0, 3)(random) != 0) return fresh[pick(fresh.size())];
         return pick(paths.size());
     }
@@ -371,21 +382,27 @@ private:
     void ReportUnreached() {
         // Knots that print nothing of their own (functions, stage and clock
         // helpers) count as reached when a reached knot uses them.
-        reached_.insert(index_.StartRefers().begin(), index_.StartRefers().end());
-        bool grew = true;
-        while (grew) {
-            grew = false;
-            for (const auto& knot : index_.Knots()) {
-                if (!reached_.count(knot.Name)) continue;
-                for (const auto& target : knot.Refers) {
-                    const Knot* t = index_.FindKnot(target);
-                    if (t && !t->HasText && reached_.insert(target).second) grew = true;
+        const auto& knots = index_.Knots();
+        for (const auto& name : index_.StartRefers())
+            if (auto k = index_.KnotNumber(name)) reached_[*k] = true;
+        std::vector<std::size_t> pending;
+        for (std::size_t k = 0; k < knots.size(); ++k)
+            if (reached_[k]) pending.push_back(k);
+        while (!pending.empty()) {
+            std::size_t k = pending.back();
+            pending.pop_back();
+            for (const auto& target : knots[k].Refers) {
+                auto t = index_.KnotNumber(target);
+                if (t && !knots[*t].HasText && !reached_[*t]) {
+                    reached_[*t] = true;
+                    pending.push_back(*t);
                 }
             }
         }
         const auto* plans = facts_.Maps();
-        for (const auto& knot : index_.Knots()) {
-            if (reached_.count(knot.Name) || detoured_.count(knot.Name)) continue;
+        for (std::size_t k = 0; k < knots.size(); ++k) {
+            const Knot& knot = knots[k];
+            if (reached_[k] || detoured_[k]) continue;
             // The passage of a place the rules keep shut for good is never meant to be entered.
             if (plans && ShutByDesign(*plans, knot.Name)) continue;
             const bool isPlace = plans && knot.Name.size() > 3 && knot.Name.ends_with("Map") &&
@@ -412,8 +429,12 @@ private:
     std::deque<std::pair<std::string, std::string>> queue_;  // state, where it stopped
     std::unordered_set<std::size_t> seen_;
     std::map<std::string, int> stops_;
-    std::set<std::string> reached_;
-    std::set<std::string> detoured_;  // reached only through places this player is never let into
+    // By knot number: reached, or reached only through places this player is never let into.
+    std::vector<bool> reached_ = std::vector<bool>(index_.Knots().size());
+    std::vector<bool> detoured_ = std::vector<bool>(index_.Knots().size());
+    // By text number: whether its knots have been credited (see Credit).
+    std::vector<bool> credited_ = std::vector<bool>(index_.TextCount());
+    std::vector<bool> creditedDetouring_ = std::vector<bool>(index_.TextCount());
     bool detouring_ = false;
     std::string mapStop_;            // the first map the story waits on
     std::set<std::string> endings_;  // values "ending" took on the way

@@ -6,8 +6,6 @@
 #include "story/parser.h"
 #include "util/text.h"
 
-#include <nlohmann/json.hpp>
-
 namespace storycheck {
 
 using Larkspur::Utils::Parser;
@@ -18,16 +16,6 @@ namespace {
 int Int(const ink::Story& story, const std::string& name) {
     auto v = story.GetVariable(name);
     return v && v->IsInt() ? v->AsInt() : 0;
-}
-
-// A story that ran into its END keeps no place in any thread; one that is
-// waiting on the map after a DONE does.
-bool AtEnd(const ink::Story& story) {
-    auto state = nlohmann::json::parse(story.StateToJson(), nullptr, false);
-    if (state.is_discarded() || !state.contains("th") || !state["th"].is_array()) return false;
-    for (const auto& thread : state["th"])
-        if (thread.is_object() && thread.contains("p")) return false;
-    return true;
 }
 
 }  // namespace
@@ -45,6 +33,7 @@ public:
             story_.LoadStateJson(start);
             story_.SetRandomSeed(int(random_() & 0x7fffffff));
             watcher_.BeginRun();
+            const long picks = picks_;
             bool finished = false;
             try {
                 finished = PlayOne();
@@ -52,11 +41,15 @@ public:
                 finished = false;  // the explorer reports the story's own errors
             }
             watcher_.EndRun(story_, finished);
+            if (options_.StopAtARepeat && picks_ == picks && !index_.DrawsRandomNumbers()) break;
         }
     }
 
 private:
-    std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+    std::size_t Pick(std::size_t n) {
+        ++picks_;
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+    }
 
     // The game sets the minigame's result before the story goes on.
     void ReportMinigame(const std::string& line) {
@@ -80,8 +73,13 @@ private:
                 RunLine line;
                 line.Text = Trim(story_.Continue());
                 if (story_.HasError()) return false;
-                auto printing = index_.KnotsPrinting(line.Text);
-                if (printing.size() == 1 && where_.substr(0, where_.find('.')) != printing[0]) where_ = printing[0];
+                if (auto text = index_.TextPrinting(line.Text)) {
+                    const auto& printing = index_.KnotsOf(*text);
+                    if (printing.size() == 1) {
+                        std::string_view knot = index_.KnotName(printing[0]);
+                        if (std::string_view(where_).substr(0, where_.find('.')) != knot) where_ = knot;
+                    }
+                }
                 line.Where = where_;
                 line.Tags = story_.CurrentTags();
                 line.Directive = Parser::IsDirective(line.Text);
@@ -101,7 +99,7 @@ private:
                 story_.ChooseChoiceIndex(int(i));
                 continue;
             }
-            if (Int(story_, "showMap") == 0 || AtEnd(story_)) return true;
+            if (Int(story_, "showMap") == 0 || story_.RanIntoEnd()) return true;
             auto ways = MapWays();
             if (ways.empty()) return false;
             const std::string& way = ways[Pick(ways.size())];
@@ -134,6 +132,7 @@ private:
     const RunOptions& options_;
     RunWatcher& watcher_;
     std::mt19937 random_;
+    long picks_ = 0;  // random turns taken
     std::string where_;
 };
 

@@ -40,6 +40,9 @@ struct RunOptions {
     int Runs = 200;
     unsigned Seed = 7;
     int MaxSteps = 4000;  // lines and stops in one run
+    // Stop once a run took no random turn in a story that draws no random
+    // numbers: every later run would repeat it.
+    bool StopAtARepeat = false;
     // The game's map rules; without them every place's passage is open.
     const Larkspur::Moonhollow::MapPlans* Plans = nullptr;
 };

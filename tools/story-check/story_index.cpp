@@ -10,12 +10,23 @@ namespace storycheck {
 
 namespace {
 
-using nlohmann::json;
+// The story's tree is read in an arena: a large story is millions of values.
+using json = engine::ArenaJson;
 
 // Containers the compiler names by itself: choices ("c-0") and gathers ("g-0").
 bool IsGeneratedName(std::string_view name) {
     if (name.size() < 3 || (name[0] != 'c' && name[0] != 'g') || name[1] != '-') return false;
     return name.substr(2).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A hash extended one byte at a time, so that the hash of every beginning of a
+// line comes from a single pass over it.
+constexpr std::uint64_t HASH_BASE = 0x100000001b3ULL;
+std::uint64_t Extend(std::uint64_t hash, char c) { return hash * HASH_BASE + static_cast<unsigned char>(c) + 1; }
+std::uint64_t HashOf(std::string_view text) {
+    std::uint64_t hash = 0;
+    for (char c : text) hash = Extend(hash, c);
+    return hash;
 }
 
 std::string FirstComponent(std::string_view path) {
@@ -25,9 +36,12 @@ std::string FirstComponent(std::string_view path) {
 
 struct Walker {
     Knot* knot = nullptr;
+    std::size_t knotNumber = 0;
     std::vector<LiteralLine>* directives;
     std::vector<LiteralAssignment>* assignments;
-    std::map<std::string, std::set<std::string>, std::less<>>* texts;
+    std::deque<PrintedText>* texts;
+    std::unordered_map<std::string_view, std::size_t> textNumbers;  // into *texts
+    bool drawsRandom = false;
 
     void Container(const json& array, const std::string& where, bool knotLevel) {
         if (!array.is_array()) return;
@@ -42,6 +56,8 @@ struct Walker {
                     strDepth = std::max(0, strDepth - 1);
                 else if (strDepth == 0 && s.size() > 1 && s[0] == '^')
                     Text(array, i, s.substr(1), where);
+                else if (s == "rnd" || s == "seq")  // RANDOM, and the index of a shuffle
+                    drawsRandom = true;
             } else if (item.is_array()) {
                 Container(item, where, false);
             } else if (item.is_object()) {
@@ -54,7 +70,15 @@ struct Walker {
         auto b = text.find_first_not_of(" \t");
         if (b != std::string::npos && knot) {
             knot->HasText = true;
-            (*texts)[text.substr(b, text.find_last_not_of(" \t") - b + 1)].insert(knot->Name);
+            std::string_view trimmed = std::string_view(text).substr(b, text.find_last_not_of(" \t") - b + 1);
+            auto it = textNumbers.find(trimmed);
+            if (it == textNumbers.end()) {
+                texts->push_back({std::string(trimmed), {}});
+                it = textNumbers.emplace(texts->back().Text, texts->size() - 1).first;
+            }
+            // Knots are walked one after the other, so each is added once and in order.
+            auto& knots = (*texts)[it->second].Knots;
+            if (knots.empty() || knots.back() != knotNumber) knots.push_back(knotNumber);
         }
         if (text.rfind(">>> ", 0) != 0) return;
         bool whole = i + 1 >= array.size() || array[i + 1] == "\n";
@@ -97,9 +121,10 @@ struct Walker {
 
 StoryIndex::StoryIndex(std::string_view compiledJson) {
     if (compiledJson.substr(0, 3) == "\xEF\xBB\xBF") compiledJson.remove_prefix(3);
+    engine::JsonArena::Scope arena;
     json story;
     try {
-        story = engine::data_file::ParseJson(compiledJson, false);
+        story = engine::data_file::ParseJsonInArena(compiledJson, false);
     } catch (const engine::data_file::TooDeep& e) { throw IndexError(e.what()); } catch (const json::exception&) {
         throw IndexError("not JSON text");
     }
@@ -117,7 +142,7 @@ StoryIndex::StoryIndex(std::string_view compiledJson) {
                 for (auto& [item, value] : items.items()) names.push_back(item);
         }
 
-    Walker walker{&start_, &directives_, &assignments_, &texts_};
+    Walker walker{&start_, StoryIndex::OPENING, &directives_, &assignments_, &texts_, {}};
     // The story's opening lines, before its first knot.
     for (std::size_t i = 0; i + 1 < root->size(); ++i) walker.Container((*root)[i], "", false);
     const json& named = root->back();
@@ -125,27 +150,70 @@ StoryIndex::StoryIndex(std::string_view compiledJson) {
         if (name.empty() || name[0] == '#' || name == "global decl" || !content.is_array()) continue;
         knots_.push_back({name, {}, false, {}});
     }
-    for (auto& knot : knots_) {
-        walker.knot = &knot;
-        walker.Container(named[knot.Name], knot.Name, true);
+    knotNumbers_.reserve(knots_.size());
+    for (std::size_t k = 0; k < knots_.size(); ++k) {
+        knotNumbers_.emplace(knots_[k].Name, k);
+        walker.knot = &knots_[k];
+        walker.knotNumber = k;
+        walker.Container(named[knots_[k].Name], knots_[k].Name, true);
+    }
+    drawsRandom_ = walker.drawsRandom;
+    textsByHash_.reserve(texts_.size());
+    nextOfSameHash_.assign(texts_.size(), NO_TEXT);
+    for (std::size_t t = 0; t < texts_.size(); ++t) {
+        auto [it, fresh] = textsByHash_.try_emplace(HashOf(texts_[t].Text), t);
+        if (!fresh) {
+            nextOfSameHash_[t] = it->second;
+            it->second = t;
+        }
+        longestText_ = std::max(longestText_, texts_[t].Text.size());
     }
 }
 
-std::vector<std::string> StoryIndex::KnotsPrinting(std::string_view line) const {
-    // The whole line, or its beginning up to a blank where a printed value may follow.
-    for (std::size_t end = line.size();; end = line.rfind(' ', end - 1)) {
-        auto prefix = line.substr(0, end);
-        while (!prefix.empty() && prefix.back() == ' ') prefix.remove_suffix(1);
-        if (auto it = texts_.find(prefix); it != texts_.end() && !prefix.empty())
-            return {it->second.begin(), it->second.end()};
-        if (end == 0 || end == std::string_view::npos) break;
+std::optional<std::size_t> StoryIndex::TextPrinting(std::string_view line) const {
+    // The whole line, or its beginning up to a blank where a printed value may
+    // follow (without the blanks before it): the longest that is a text wins.
+    // One pass hashes every such beginning, so a long line costs its length.
+    struct Beginning {
+        std::size_t Length;
+        std::uint64_t Hash;
+    };
+    std::vector<Beginning> beginnings;
+    std::uint64_t hash = 0, hashBeforeBlanks = 0;
+    std::size_t beforeBlanks = 0;
+    const std::size_t end = std::min(line.size(), longestText_ + 1);
+    for (std::size_t i = 0; i < end; ++i) {
+        if (line[i] == ' ' && beforeBlanks == i && i > 0) beginnings.push_back({i, hashBeforeBlanks});
+        hash = Extend(hash, line[i]);
+        if (line[i] != ' ') {
+            beforeBlanks = i + 1;
+            hashBeforeBlanks = hash;
+        }
     }
-    return {};
+    if (end == line.size() && beforeBlanks == line.size() && beforeBlanks > 0)
+        beginnings.push_back({beforeBlanks, hashBeforeBlanks});
+    for (auto b = beginnings.rbegin(); b != beginnings.rend(); ++b) {
+        auto it = textsByHash_.find(b->Hash);
+        if (it == textsByHash_.end()) continue;
+        for (std::size_t t = it->second; t != NO_TEXT; t = nextOfSameHash_[t])
+            if (line.substr(0, b->Length) == texts_[t].Text) return t;
+    }
+    return std::nullopt;
+}
+
+std::string_view StoryIndex::KnotName(std::size_t number) const {
+    return number < knots_.size() ? std::string_view(knots_[number].Name) : std::string_view();
 }
 
 const Knot* StoryIndex::FindKnot(std::string_view name) const {
-    auto it = std::find_if(knots_.begin(), knots_.end(), [&](const Knot& k) { return k.Name == name; });
-    return it == knots_.end() ? nullptr : &*it;
+    auto number = KnotNumber(name);
+    return number ? &knots_[*number] : nullptr;
+}
+
+std::optional<std::size_t> StoryIndex::KnotNumber(std::string_view name) const {
+    auto it = knotNumbers_.find(name);
+    if (it == knotNumbers_.end()) return std::nullopt;
+    return it->second;
 }
 
 bool StoryIndex::HasPath(std::string_view knot, std::string_view stitch) const {

@@ -5,6 +5,25 @@
 -> go("DiningHall", 0) ->
 Breakfast. Porridge, toast, and the murmur of two hundred people not yet awake.
 >>> show: pie
+{ morningHabit:
+- "feast":
+    You have built yourself a breakfast like yesterday's. Eggs, kipper, a tower of toast.
+    It is, you realise too late, visible from the rafters.
+- "pocket":
+    You are wrapping a roll in a napkin, corners in, when a shadow falls across the table.
+    Something up in the rafters has been watching you pack lunch. It has decided to help.
+- "lake":
+    You have a slice of toast in your hand and one eye on the door to the steps and the lake.
+    The other eye should have been on the rafters.
+- "grand":
+    You sit very straight, as you did on the grand stair, and butter your toast in one stroke.
+    The stroke is admired. Not only by people.
+- "servants":
+    You came down the old stair again and you are early. The hall is half empty. Too empty.
+    There is nobody between you and the rafters.
+- "banister":
+    Nobody saw the banister this morning either. Almost nobody. Something in the rafters did.
+}
 Something black swoops down from the rafters and lands on your plate.
 It is a raven. It looks at your toast. It looks at you. It takes the toast.
 { PLAYER == "Pimsy":

@@ -29,6 +29,13 @@ VAR boughtLantern = 0
 // Nights the player slipped out after curfew.
 VAR curfewBreaks = 0
 
+// How the protagonist began her first morning (her story sets it), which the
+// raven remembers at breakfast on the second day.
+VAR morningHabit = ""
+
+// Pimsy bet her sea glass in the rec room, as her mother told her not to.
+VAR betSeaGlass = 0
+
 // Whose name the player wrote on their lantern ("" until Lantern Night).
 VAR lanternFor = ""
 

@@ -987,6 +987,7 @@ Jory: He's been winning since lunch. I think the cards are in love with him. #sa
     }
     -> first_bet_end
 + Bet your lucky sea glass (Luck 3)
+    ~ betSeaGlass = 1
     Jory: Pimsy, no! #surprised
     { Luck >= 3:
         You win. Tavish looks at the glass like it has betrayed him.

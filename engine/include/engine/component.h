@@ -16,6 +16,7 @@
 // Event subscriptions are listed once with Subscribe (see subscriptions.h): they are
 // added just before OnEnable and removed just after OnDisable.
 // An exception escaping any of these is logged as an error; the frame goes on.
+#include "engine/component_kind.h"
 #include "engine/handle.h"
 #include "engine/subscriptions.h"
 #include "engine/task.h"
@@ -69,6 +70,11 @@ public:
 
     template <class T>
     T* GetComponent() const;
+
+    // Whether this component is a T (or derives from one; T may also be an interface it
+    // implements), from its kind's table.
+    template <class T>
+    bool IsA() const;
 
     // Starts a frame-stepped task on this component. It runs at once up to its first
     // wait. It ends when it returns, throws (the error is logged), is stopped, or when
@@ -142,6 +148,7 @@ private:
     GameObject* object_ = nullptr;
     std::unique_ptr<Subscriptions> subscriptions_;
     const ComponentType* type_ = nullptr;
+    const detail::ComponentKind* kind_ = nullptr;  // of its C++ type, set when attached
     bool enabled_ = true;
     bool created_ = false;  // OnCreate ran
     bool live_ = false;     // OnEnable ran and OnDisable has not
@@ -163,6 +170,25 @@ struct StepProbe : T {
     static constexpr bool LATE_UPDATE = !std::is_same_v<decltype(&StepProbe::OnLateUpdate), void (Component::*)()>;
 };
 }  // namespace detail
+
+template <class T>
+bool Component::IsA() const {
+    using U = std::remove_cv_t<T>;
+    static_assert(std::is_polymorphic_v<U>, "only classes with virtual functions can be asked about");
+    if constexpr (std::is_same_v<U, Component>) {
+        return true;
+    } else {
+        const std::uint32_t query = detail::QueryIdOf<U>();
+        if (!kind_ || query >= detail::ComponentKind::MAX_QUERIES) return dynamic_cast<const U*>(this) != nullptr;
+        std::uint8_t answer = kind_->Answer(query);
+        if (answer == detail::ComponentKind::Unknown) {
+            bool yes = dynamic_cast<const U*>(this) != nullptr;
+            kind_->Learn(query, yes);
+            return yes;
+        }
+        return answer == detail::ComponentKind::Yes;
+    }
+}
 
 }  // namespace engine
 

@@ -3,6 +3,8 @@
 // stories) with bounds: regular files only, a size cap, and JSON nested no deeper
 // than the code that walks it can follow. A folder, a device such as /dev/zero or
 // a pipe is refused at once instead of blocking or reading without end.
+#include "engine/json_arena.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -34,5 +36,8 @@ struct TooDeep : std::runtime_error {
 nlohmann::json ParseJson(std::string_view text, bool allowComments = true);
 // The same, giving a discarded value (is_discarded()) instead of throwing.
 nlohmann::json ParseJsonOrDiscard(std::string_view text, bool allowComments = true);
+// The same as ParseJson, the tree made in the current JsonArena (see json_arena.h):
+// for large files.
+ArenaJson ParseJsonInArena(std::string_view text, bool allowComments = true);
 
 }  // namespace engine::data_file

@@ -163,10 +163,14 @@ public:
           type_(type),
           create_(std::move(create)),
           hasUpdate_(hasUpdate),
-          hasLateUpdate_(hasLateUpdate) {}
+          hasLateUpdate_(hasLateUpdate),
+          kind_(&detail::KindOfType(type)) {}
 
     const std::string& Name() const { return name_; }
     std::type_index Type() const { return type_; }
+    // Its small id and what it derives from (component_kind.h).
+    const detail::ComponentKind& Kind() const { return *kind_; }
+    std::uint32_t Id() const { return kind_->Id(); }
     const std::vector<FieldInfo>& Fields() const { return fields_; }
     const FieldInfo* FindField(std::string_view name) const;
     bool HasUpdate() const { return hasUpdate_; }
@@ -183,6 +187,7 @@ private:
     std::type_index type_;
     std::function<std::unique_ptr<Component>()> create_;
     bool hasUpdate_, hasLateUpdate_;
+    const detail::ComponentKind* kind_;
     std::vector<FieldInfo> fields_;
 };
 

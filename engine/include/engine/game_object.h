@@ -5,6 +5,7 @@
 #include "engine/handle.h"
 #include "engine/transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,11 @@ public:
     std::size_t ComponentCount() const { return components_.size(); }
     Component& ComponentAt(std::size_t index) const { return *components_[index]; }
 
+    // A number that changes whenever any object is made, moved, activated, deactivated or
+    // destroyed, or gains or loses a component. What is cached about an object's ancestors
+    // (its parent rectangle, its canvas) is good while this stays the same.
+    static std::uint64_t HierarchyVersion();
+
     // Destroys this object, its children and components at the end of the frame.
     void Destroy();
     bool IsDestroying() const { return destroying_; }
@@ -81,7 +87,8 @@ private:
     friend struct detail::Lifecycle;
     GameObject(Scene& scene, std::string name);
 
-    Component& Attach(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate);
+    Component& Attach(std::unique_ptr<Component> component, const detail::ComponentKind& kind, bool hasUpdate,
+                      bool hasLateUpdate);
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -100,14 +107,14 @@ template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    return static_cast<T&>(
-        Attach(std::move(component), detail::StepProbe<T>::UPDATE, detail::StepProbe<T>::LATE_UPDATE));
+    return static_cast<T&>(Attach(std::move(component), detail::KindFor<T>(), detail::StepProbe<T>::UPDATE,
+                                  detail::StepProbe<T>::LATE_UPDATE));
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (c->template IsA<T>()) return static_cast<T*>(c.get());
     return nullptr;
 }
 
@@ -115,7 +122,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (c->template IsA<T>()) out.push_back(static_cast<T*>(c.get()));
     return out;
 }
 

@@ -86,6 +86,7 @@ enum class Key : std::uint8_t {
     RightControl,
     LeftAlt,
     RightAlt,
+    MouseMiddle,  // the middle mouse button (or wheel press), read like a key
     Count
 };
 
@@ -145,6 +146,9 @@ struct InputEvent {
     PadButton Button = PadButton::Unknown;
     PadAxis Axis = PadAxis::LeftX;
     float Value = 0;  // an axis's position
+    // A quit asked for by the player closing the window (rather than by a
+    // signal such as SIGTERM): the game may ask first (Runtime::SetQuitGuard).
+    bool ByPlayer = false;
 };
 
 // Where input comes from: the SDL backend, or scripted input in tests. Poll is called
@@ -195,6 +199,10 @@ public:
     // Applies one frame's events: clears the per-frame flags first.
     void BeginFrame(const std::vector<InputEvent>& events);
     bool QuitRequested() const { return quit_; }
+    // A quit the player asked for this frame (the window's close button).
+    bool QuitArrived() const { return quitArrived_; }
+    // Drops the quit asked for (the game asked the player, who stays).
+    void ForgetQuit() { quit_ = quitArrived_ = false; }
 
     // How far the stick goes before a direction is pressed, and back before it is released.
     static constexpr float STICK_PRESS = 0.5f, STICK_RELEASE = 0.35f;
@@ -219,6 +227,7 @@ private:
     bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
     Vec2 pointerPosition_{}, pointerDelta_{};
     bool quit_ = false;
+    bool quitArrived_ = false;
 };
 
 // Input scripted by tests: what is queued now happens in the next frame.
@@ -242,7 +251,12 @@ public:
         PointerPress(position);
         PointerRelease(position);
     }
-    void Quit() { Queue({InputEvent::Kind::Quit}); }
+    // The window's close button (true), or a signal to end.
+    void Quit(bool byPlayer = true) {
+        InputEvent quit{InputEvent::Kind::Quit};
+        quit.ByPlayer = byPlayer;
+        Queue(quit);
+    }
     void Scroll(Vec2 delta) { Queue({InputEvent::Kind::Scroll, Key::Unknown, delta}); }
     void PressPad(PadButton b) { Queue({InputEvent::Kind::PadButtonDown, Key::Unknown, {}, b}); }
     void ReleasePad(PadButton b) { Queue({InputEvent::Kind::PadButtonUp, Key::Unknown, {}, b}); }

@@ -83,9 +83,22 @@ public:
     void Run();
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const;
+    // Asked in the frame a quit comes in from the input (the window's close
+    // button): false keeps the game running, so it can ask the player first and
+    // call RequestQuit itself. RequestQuit is never asked; an empty guard clears it.
+    void SetQuitGuard(std::function<bool()> guard) { quitGuard_ = std::move(guard); }
     // Tells every component the application is quitting (OnQuit), then unloads every
     // scene. Runs once; the destructor calls it if nobody did.
     void Shutdown();
+
+    // The live components of type T (enabled, on an object active in a live scene) in
+    // hierarchy order: scenes in load order with the persistent holder last, then depth
+    // first. Kept as components are enabled and disabled, and ordered again only after
+    // the hierarchy changed; the first call for a type starts its list. Each entry is a T.
+    template <class T>
+    const std::vector<Component*>& LiveComponents() {
+        return LiveList(detail::QueryIdOf<T>(), [](const Component& c) { return c.template IsA<T>(); });
+    }
 
     // Extension points: called every frame at that phase, in the order added.
     FrameHookId AddFrameHook(FramePhase phase, std::function<void()> hook);
@@ -132,11 +145,13 @@ private:
         bool Removed = false;
     };
     void RunHooks(FramePhase phase);
+    const std::vector<Component*>& LiveList(std::uint32_t query, bool (*matches)(const Component&));
     // Shared so that a hook may add or remove hooks while it runs.
     std::vector<std::shared_ptr<Hook>> hooks_;
     FrameHookId nextHookId_ = 1;
     bool quitRequested_ = false;
     bool shutDown_ = false;
+    std::function<bool()> quitGuard_;
 };
 
 }  // namespace engine

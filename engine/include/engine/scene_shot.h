@@ -1,10 +1,12 @@
 #pragma once
 // Renders a scene headless and returns the last frame: the screenshot tool and
 // the screenshot tests share this.
+#include "engine/graphics.h"
 #include "engine/render/texture.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -18,6 +20,9 @@ struct SceneShotOptions {
     int Height = 1080;
     int Frames = 5;
     std::string DefaultFont = "fonts/Andika-Regular";
+    // The look to draw with (background, font, the picture's shape) instead of
+    // the plain one; its size and window fields are the shot's own.
+    std::optional<GraphicsOptions> Look;
     // Runs after the scene loaded, before the frames (to click, select, ...).
     std::function<void(Runtime&)> Prepare;
 };

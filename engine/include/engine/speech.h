@@ -43,6 +43,13 @@ private:
     int stops_ = 0;
 };
 
+// Says nothing: for players with no listener (the QA player, the monkey).
+class SilentVoice : public Voice {
+public:
+    void Say(std::string_view, SpeechUrgency) override {}
+    void Stop() override {}
+};
+
 // The library the system voice is loaded from.
 inline constexpr const char* SPEECH_LIBRARY = "libspeechd.so.2";
 

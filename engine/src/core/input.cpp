@@ -25,7 +25,7 @@ std::string_view KeyName(Key key) {
         "F5",        "F6",         "F7",          "F8",
         "F9",        "F10",        "F11",         "F12",
         "LeftShift", "RightShift", "LeftControl", "RightControl",
-        "LeftAlt",   "RightAlt"};
+        "LeftAlt",   "RightAlt",   "MouseMiddle"};
     auto i = std::size_t(key);
     return i < NAMES.size() ? NAMES[i] : "Unknown";
 }
@@ -116,7 +116,7 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
     up_.reset();
     padDown_.reset();
     padUp_.reset();
-    pointerDown_ = pointerUp_ = false;
+    pointerDown_ = pointerUp_ = quitArrived_ = false;
     scroll_ = {};
     Vec2 before = pointerPosition_;
     for (const InputEvent& e : events) {
@@ -171,6 +171,7 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
             break;
         case InputEvent::Kind::Quit:
             quit_ = true;
+            if (e.ByPlayer) quitArrived_ = true;
             break;
         }
     }

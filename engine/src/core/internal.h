@@ -22,7 +22,17 @@ namespace engine::detail {
 std::string ErrorText(std::exception_ptr error);
 
 // Lists the frame loop walks, and deferred destruction.
+// The live components of one kind, for Runtime::LiveComponents.
+struct LiveList {
+    std::uint32_t query = 0;
+    bool (*matches)(const Component&) = nullptr;
+    std::vector<Component*> items;
+    std::uint64_t orderedAt = 0;  // the hierarchy version the order was worked out at
+    bool ordered = false;
+};
+
 struct FrameLists {
+    std::vector<LiveList> live;
     std::vector<Component*> updaters;
     std::vector<Component*> lateUpdaters;
     std::size_t holes = 0;
@@ -78,12 +88,15 @@ struct Lifecycle {
                                       bool enabled) {
         c->type_ = &type;
         c->enabled_ = enabled;
-        return o.Attach(std::move(c), type.HasUpdate(), type.HasLateUpdate());
+        return o.Attach(std::move(c), type.Kind(), type.HasUpdate(), type.HasLateUpdate());
     }
     static void SetActiveSelfRaw(GameObject& o, bool active) { o.activeSelf_ = active; }
     static const ComponentType* TypeOf(const Component& c) { return c.type_; }
     static std::int32_t& TaskCount(Component& c) { return c.taskCount_; }
     static void AddToLists(FrameLists& f, Component& c);
+    static void JoinLiveLists(FrameLists& f, Component& c);
+    static void LeaveLiveLists(FrameLists& f, Component& c);
+    static void OrderLiveList(Runtime& rt, LiveList& list);
     static void RemoveFromLists(FrameLists& f, Component& c);
 };
 

@@ -4,15 +4,25 @@
 #include "engine/log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cxxabi.h>
 
 namespace engine {
+
+namespace {
+// Process-wide: scenes of every runtime (tests run several) share the one count.
+std::atomic<std::uint64_t> hierarchyVersion{1};
+void HierarchyChanged() { hierarchyVersion.fetch_add(1, std::memory_order_relaxed); }
+}  // namespace
+
+std::uint64_t GameObject::HierarchyVersion() { return hierarchyVersion.load(std::memory_order_relaxed); }
 
 // ---- GameObject ----------------------------------------------------------------
 
 GameObject::GameObject(Scene& scene, std::string name) : name_(std::move(name)), scene_(&scene) {}
 
 GameObject::~GameObject() {
+    HierarchyChanged();
     // Children and components go first while this object is still whole.
     children_.clear();
     components_.clear();
@@ -94,9 +104,12 @@ std::string GameObject::Path() const {
     return path;
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate) {
+Component& GameObject::Attach(std::unique_ptr<Component> component, const detail::ComponentKind& kind, bool hasUpdate,
+                              bool hasLateUpdate) {
     Component& c = *component;
     c.object_ = this;
+    c.kind_ = &kind;
+    HierarchyChanged();
     c.hasUpdate_ = hasUpdate;
     c.hasLateUpdate_ = hasLateUpdate;
     if (!c.type_) c.type_ = ComponentRegistry::Global().Find(std::type_index(typeid(c)));
@@ -176,10 +189,12 @@ std::unique_ptr<GameObject> Lifecycle::Detach(GameObject& o) {
     std::unique_ptr<GameObject> self = std::move(*it);
     list.erase(it);
     o.parent_ = nullptr;
+    HierarchyChanged();
     return self;
 }
 
 void Lifecycle::SetSceneTree(GameObject& o, Scene& scene) {
+    HierarchyChanged();
     o.scene_ = &scene;
     for (auto& c : o.children_) SetSceneTree(*c, scene);
 }
@@ -259,6 +274,7 @@ void Lifecycle::Refresh(Component& c) {
             AddToLists(f, c);
         else
             f.pendingStart.emplace_back(&c);
+        JoinLiveLists(f, c);
         if (c.subscriptions_) c.subscriptions_->Connect();
         Call(c, &Component::OnEnable, "OnEnable");
     } else if (!should && c.live_) {
@@ -273,6 +289,7 @@ void Lifecycle::Deactivate(Component& c) {
     c.live_ = false;
     Runtime& rt = c.object_->GetRuntime();
     RemoveFromLists(Frame(rt), c);
+    LeaveLiveLists(Frame(rt), c);
     // Tasks end when their object leaves the active hierarchy; disabling alone keeps them.
     const GameObject& o = *c.object_;
     if (!InLiveHierarchy(o)) c.StopAllTasks();
@@ -281,6 +298,7 @@ void Lifecycle::Deactivate(Component& c) {
 }
 
 void Lifecycle::RefreshTree(GameObject& root) {
+    HierarchyChanged();
     // First settle every flag below, so callbacks see a consistent tree.
     struct Walk {
         static void Flags(GameObject& o) {
@@ -312,6 +330,7 @@ void Lifecycle::TearDownComponent(Component& c) {
 }
 
 void Lifecycle::TearDown(GameObject& root) {
+    HierarchyChanged();
     SetDormantTree(root, true);
     struct Walk {
         static void Disable(GameObject& o) {
@@ -376,6 +395,7 @@ void Lifecycle::RunDestructions(Runtime& rt) {
             TearDownComponent(*c);
             auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](auto& p) { return p.get() == c; });
             if (it != o.components_.end()) o.components_.erase(it);
+            HierarchyChanged();
         }
         std::vector<Handle<GameObject>> objects;
         objects.swap(f.destroyObjects);

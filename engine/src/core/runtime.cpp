@@ -53,6 +53,13 @@ void Runtime::Step(float frameDuration) {
     events_.clear();
     inputSource_->Poll(events_);
     input_.BeginFrame(events_);
+    if (input_.QuitArrived() && quitGuard_) {
+        bool quit = true;
+        try {
+            quit = quitGuard_();
+        } catch (const std::exception& e) { log::Error("The quit guard failed: {}", e.what()); }
+        if (!quit) input_.ForgetQuit();
+    }
 
     scenes_->ProcessOperations();
     RunHooks(FramePhase::BeforeUpdate);

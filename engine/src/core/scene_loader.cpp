@@ -1,5 +1,6 @@
 // Reading scene and template files into descriptions, and building objects from them.
 #include "internal.h"
+#include "scene_json.h"
 
 #include "engine/log.h"
 #include "engine/assets.h"
@@ -38,19 +39,6 @@ namespace {
 
 std::string Join(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
-}
-
-json ReadJsonFile(const std::filesystem::path& file) {
-    std::string error;
-    auto text = data_file::Read(file, error);
-    if (!text) throw SceneLoadError(file.string(), "", "", "the file cannot be read: it " + error);
-    try {
-        return data_file::ParseJson(*text);
-    } catch (const json::exception& e) {  // malformed text, or a number beyond any type (1E9999999999)
-        throw SceneLoadError(file.string(), "", "", std::string("not valid JSON: ") + e.what());
-    } catch (const data_file::TooDeep& e) {
-        throw SceneLoadError(file.string(), "", "", std::string("not a usable scene: ") + e.what());
-    }
 }
 
 // Deep copy of a description; paths written relative to a copied node follow the copy.
@@ -104,7 +92,7 @@ struct Parser {
         throw SceneLoadError(file, object, field, problem);
     }
 
-    static bool Numbers(const json& v, std::size_t min, std::size_t max) {
+    static bool Numbers(const SceneJson& v, std::size_t min, std::size_t max) {
         if (!v.is_array() || v.size() < min || v.size() > max) return false;
         for (auto& x : v)
             if (!x.is_number()) return false;
@@ -112,7 +100,7 @@ struct Parser {
     }
 
     // Object keys shared by plain objects, includes and "@" overrides.
-    bool ApplyProperty(ObjectDesc& node, const std::string& key, const json& v, const std::string& path) const {
+    bool ApplyProperty(ObjectDesc& node, const std::string& key, const SceneJson& v, const std::string& path) const {
         if (key == "name") {
             if (!v.is_string()) Fail(path, key, "expected a text");
             node.name = v.get<std::string>();
@@ -141,22 +129,22 @@ struct Parser {
         return true;
     }
 
-    const ComponentType& TypeNamed(const json& name, const std::string& path) const {
+    const ComponentType& TypeNamed(const SceneJson& name, const std::string& path) const {
         if (!name.is_string()) Fail(path, "type", "expected a component type name");
         const ComponentType* type = ComponentRegistry::Global().Find(name.get<std::string>());
         if (!type) Fail(path, "", "unknown component type '" + name.get<std::string>() + "'");
         return *type;
     }
 
-    FieldValueDesc Value(const ComponentType& type, const std::string& field, const json& v,
+    FieldValueDesc Value(const ComponentType& type, const std::string& field, const SceneJson& v,
                          const std::string& path) const {
         const FieldInfo* info = type.FindField(field);
         if (!info)
             Fail(path, type.Name() + "." + field, "unknown field '" + field + "' of component '" + type.Name() + "'");
-        return FieldValueDesc{info, field, v, scope, file};
+        return FieldValueDesc{info, field, nlohmann::json(v), scope, file};
     }
 
-    void ParseComponents(ObjectDesc& node, const json& list, const std::string& path) const {
+    void ParseComponents(ObjectDesc& node, const SceneJson& list, const std::string& path) const {
         if (!list.is_array()) Fail(path, "components", "expected a list of components");
         for (auto& entry : list) {
             if (!entry.is_object() || !entry.contains("type"))
@@ -177,7 +165,7 @@ struct Parser {
         }
     }
 
-    void ApplyOverride(ObjectDesc& node, const std::string& key, const json& v, const std::string& path) const {
+    void ApplyOverride(ObjectDesc& node, const std::string& key, const SceneJson& v, const std::string& path) const {
         auto slash = key.rfind('/');
         std::string objectPath = slash == std::string::npos ? "" : key.substr(0, slash);
         std::string member = slash == std::string::npos ? key : key.substr(slash + 1);
@@ -214,12 +202,12 @@ struct Parser {
         comp->fields.push_back(std::move(value));
     }
 
-    std::unique_ptr<ObjectDesc> ParseObject(const json& j, const std::string& parentPath) const {
+    std::unique_ptr<ObjectDesc> ParseObject(const SceneJson& j, const std::string& parentPath) const {
         if (!j.is_object()) Fail(parentPath, "", "expected an object description");
         std::unique_ptr<ObjectDesc> node;
         std::string path;
         if (j.contains("template")) {
-            const json& t = j["template"];
+            const SceneJson& t = j["template"];
             if (!t.is_string()) Fail(parentPath, "template", "expected a template name");
             std::error_code ec;
             std::string at = j.contains("name") && j["name"].is_string()
@@ -251,7 +239,7 @@ struct Parser {
         return node;
     }
 
-    void FillObject(ObjectDesc& node, const json& j, const std::string& path) const {
+    void FillObject(ObjectDesc& node, const SceneJson& j, const std::string& path) const {
         for (auto& [key, v] : j.items()) {
             if (key == "template" || key == "name") continue;
             if (ApplyProperty(node, key, v, path)) continue;
@@ -280,7 +268,8 @@ std::filesystem::path TemplatePath(Runtime& rt, std::string_view name) {
 }
 
 std::shared_ptr<SceneDesc> ParseSceneFile(Runtime& rt, const std::filesystem::path& file) {
-    json j = ReadJsonFile(file);
+    JsonArena::Scope arena;
+    SceneJson j = ReadSceneJson(file);
     auto desc = std::make_shared<SceneDesc>();
     desc->file = file.string();
     std::vector<std::string> stack;
@@ -303,7 +292,8 @@ std::shared_ptr<const ObjectDesc> ParseTemplateFile(Runtime& rt, const std::stri
     for (auto& n : includeStack)
         if (n == name)
             throw SceneLoadError(file.string(), "", "template", "the template '" + name + "' includes itself");
-    json j = ReadJsonFile(file);
+    JsonArena::Scope arena;
+    SceneJson j = ReadSceneJson(file);
     includeStack.push_back(name);
     auto root = std::make_shared<ObjectDesc>();
     Parser p{rt, file.string(), root.get(), includeStack};

@@ -36,7 +36,7 @@ void TellHandlers(GameObject& object, F&& call) {
     std::vector<Handle<Component>> targets;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& c = object.ComponentAt(i);
-        if (c.IsActiveAndEnabled() && dynamic_cast<H*>(&c)) targets.emplace_back(&c);
+        if (c.IsActiveAndEnabled() && c.IsA<H>()) targets.emplace_back(&c);
     }
     for (auto& target : targets) {
         Component* c = target.Get();

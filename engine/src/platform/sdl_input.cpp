@@ -132,13 +132,30 @@ std::int32_t SdlKeycodeFor(Key key) {
     return SDLK_UNKNOWN;
 }
 
+namespace {
+// The pointer's events press `mouseButton`.
+bool PushWithButton(const InputEvent& event, std::uint32_t windowId, std::uint8_t mouseButton);
+}  // namespace
+
 bool PushSdlEvent(const InputEvent& event, std::uint32_t windowId) {
+    return PushWithButton(event, windowId, SDL_BUTTON_LEFT);
+}
+
+namespace {
+bool PushWithButton(const InputEvent& event, std::uint32_t windowId, std::uint8_t mouseButton) {
     SDL_Event e{};
     const int x = static_cast<int>(std::lround(event.Position.X));
     const int y = static_cast<int>(std::lround(event.Position.Y));
     switch (event.Type) {
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp:
+        if (event.KeyCode == Key::MouseMiddle) {
+            // The middle button reads as a key but is pressed as a button.
+            InputEvent button = event;
+            button.Type =
+                event.Type == InputEvent::Kind::KeyDown ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
+            return PushWithButton(button, windowId, SDL_BUTTON_MIDDLE);
+        }
         e.type = event.Type == InputEvent::Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.windowID = windowId;
         e.key.state = event.Type == InputEvent::Kind::KeyDown ? SDL_PRESSED : SDL_RELEASED;
@@ -149,7 +166,7 @@ bool PushSdlEvent(const InputEvent& event, std::uint32_t windowId) {
     case InputEvent::Kind::PointerUp:
         e.type = event.Type == InputEvent::Kind::PointerDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         e.button.windowID = windowId;
-        e.button.button = SDL_BUTTON_LEFT;
+        e.button.button = mouseButton;
         e.button.state = event.Type == InputEvent::Kind::PointerDown ? SDL_PRESSED : SDL_RELEASED;
         e.button.clicks = 1;
         e.button.x = x;
@@ -162,6 +179,15 @@ bool PushSdlEvent(const InputEvent& event, std::uint32_t windowId) {
         e.motion.y = y;
         break;
     case InputEvent::Kind::Quit:
+        if (event.ByPlayer) {
+            // As the window's close button does: its close event, then the quit.
+            SDL_Event close{};
+            close.type = SDL_WINDOWEVENT;
+            close.window.windowID = windowId;
+            close.window.event = SDL_WINDOWEVENT_CLOSE;
+            close.common.timestamp = SDL_GetTicks();
+            SDL_PushEvent(&close);
+        }
         e.type = SDL_QUIT;
         break;
     case InputEvent::Kind::Scroll:
@@ -202,6 +228,7 @@ bool PushSdlEvent(const InputEvent& event, std::uint32_t windowId) {
     }
     return true;
 }
+}  // namespace
 
 SdlInput::SdlInput() {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) log::Error("Cannot start SDL events: {}", SDL_GetError());
@@ -252,9 +279,17 @@ void SdlInput::Poll(std::vector<InputEvent>& out) {
 
 void SdlInput::Read(const SDL_Event& e, std::vector<InputEvent>& out) {
     switch (e.type) {
-    case SDL_QUIT:
-        out.push_back({InputEvent::Kind::Quit});
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) windowClosed_ = true;
         break;
+    case SDL_QUIT: {
+        // After the last window's close event it is the player's; without one, a signal's.
+        InputEvent quit{InputEvent::Kind::Quit};
+        quit.ByPlayer = windowClosed_;
+        windowClosed_ = false;
+        out.push_back(quit);
+        break;
+    }
     case SDL_KEYDOWN:
         if (!e.key.repeat) out.push_back({InputEvent::Kind::KeyDown, MapKey(e.key.keysym.sym)});
         break;
@@ -269,7 +304,13 @@ void SdlInput::Read(const SDL_Event& e, std::vector<InputEvent>& out) {
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        if (e.button.button == SDL_BUTTON_MIDDLE) {
+            out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp,
+                           Key::MouseMiddle});
+            break;
+        }
+        if (e.button.button != SDL_BUTTON_LEFT) break;
         out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
                        Key::Unknown,
                        {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/texture.h"
+
 #include <cmath>
 
 namespace engine {
@@ -13,6 +15,23 @@ constexpr size_t LOOKAHEAD = 16;
 // Rectangles this close (in pixels of extra area) are cheaper drawn as one.
 constexpr long long MERGE_SLACK = 64 * 64;
 
+// The same picture copied 1:1 to the same place with only some of its pixels new
+// (a line being typed): where those land on the surface. No answer otherwise.
+std::optional<PixelRect> NewPixelsOnly(const DrawCommand& before, const DrawCommand& after) {
+    if (before.What != DrawCommand::Kind::Picture || after.What != DrawCommand::Kind::Picture) return std::nullopt;
+    if (!after.Keep || before.Picture != after.Picture || before.PictureVersion == after.PictureVersion)
+        return std::nullopt;
+    const Texture& picture = *after.Picture;
+    if (after.Placed.Empty() || !(before.Placed == after.Placed) || !(before.Clip == after.Clip) || before.HasSrc ||
+        after.HasSrc || before.FlipX || after.FlipX || before.FlipY || after.FlipY || !(before.Tint == after.Tint) ||
+        after.Placed.W != picture.PixelWidth() || after.Placed.H != picture.PixelHeight())
+        return std::nullopt;
+    auto area = picture.ChangedSince(before.PictureVersion);
+    if (!area) return std::nullopt;
+    if (area->Empty()) return PixelRect{};
+    return PixelRect{after.Placed.X + area->X, after.Placed.Y + area->Y, area->W, area->H}.Intersect(after.Clip);
+}
+
 }  // namespace
 
 PixelRect PixelBounds(const Rect& r) {
@@ -24,10 +43,11 @@ PixelRect PixelBounds(const Rect& r) {
 }
 
 bool DrawCommand::SameAs(const DrawCommand& o) const {
-    return What == o.What && Picture == o.Picture && PictureVersion == o.PictureVersion && Dst == o.Dst &&
+    const bool placedAlike = !Placed.Empty() && !o.Placed.Empty() ? Placed == o.Placed && Clip == o.Clip
+                                                                  : Dst == o.Dst && Bounds == o.Bounds;
+    return What == o.What && Picture == o.Picture && PictureVersion == o.PictureVersion && placedAlike &&
            HasSrc == o.HasSrc && (!HasSrc || Src == o.Src) && FlipX == o.FlipX && FlipY == o.FlipY &&
-           FillCenter == o.FillCenter && Tint == o.Tint && Slice == o.Slice && BorderScale == o.BorderScale &&
-           Bounds == o.Bounds;
+           FillCenter == o.FillCenter && Tint == o.Tint && Slice == o.Slice && BorderScale == o.BorderScale;
 }
 
 std::vector<PixelRect> MergeRegions(std::vector<PixelRect> rects, size_t maxRegions) {
@@ -65,21 +85,27 @@ std::vector<PixelRect> MergeRegions(std::vector<PixelRect> rects, size_t maxRegi
 std::vector<PixelRect> ChangedRegions(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& after,
                                       size_t maxRegions) {
     std::vector<PixelRect> changed;
-    auto add = [&](const DrawCommand& c) {
-        if (c.Bounds.Empty()) return;
+    auto addArea = [&](const PixelRect& r) {
+        if (r.Empty()) return;
         // Neighbouring changes (the letters of a line, one after another) grow one rectangle.
         if (!changed.empty()) {
-            PixelRect u = changed.back().Union(c.Bounds);
-            if (u.Area() <= changed.back().Area() + c.Bounds.Area() + MERGE_SLACK) {
+            PixelRect u = changed.back().Union(r);
+            if (u.Area() <= changed.back().Area() + r.Area() + MERGE_SLACK) {
                 changed.back() = u;
                 return;
             }
         }
-        changed.push_back(c.Bounds);
+        changed.push_back(r);
     };
+    auto add = [&](const DrawCommand& c) { addArea(c.Bounds); };
     size_t i = 0, j = 0;
     while (i < before.size() && j < after.size()) {
         if (before[i].SameAs(after[j])) {
+            ++i, ++j;
+            continue;
+        }
+        if (auto fresh = NewPixelsOnly(before[i], after[j])) {
+            addArea(*fresh);
             ++i, ++j;
             continue;
         }

@@ -108,6 +108,28 @@ void Texture::DropComposed() {
 void Texture::PixelsChanged() {
     DropComposed();
     version_ = NextPixelVersion();
+    changes_.clear();
+}
+
+void Texture::PixelsChanged(const PixelRect& area) {
+    constexpr std::size_t KEPT = 8;  // a frame or two of typing
+    DropComposed();
+    if (changes_.empty()) trackedFrom_ = version_;
+    if (changes_.size() == KEPT) {
+        trackedFrom_ = changes_.front().Version;
+        changes_.erase(changes_.begin());
+    }
+    version_ = NextPixelVersion();
+    changes_.push_back({version_, area});
+}
+
+std::optional<PixelRect> Texture::ChangedSince(uint64_t version) const {
+    if (version == version_) return PixelRect{};
+    if (changes_.empty() || version < trackedFrom_) return std::nullopt;
+    PixelRect area;
+    for (const Change& c : changes_)
+        if (c.Version > version) area = area.Union(c.Area);
+    return area;
 }
 
 void Texture::Replace(SDL_Texture* handle) {
@@ -443,6 +465,10 @@ void Renderer::DrawTexture(const Texture& texture, const Rect& dst, Color tint, 
         return;
     }
     DrawCommand c = NewCommand(DrawCommand::Kind::Picture, &texture, dst);
+    if (partial_) {  // drawn at whole pixels: see DrawTextureNow
+        SDL_Rect placed = Snap(dst);
+        c.Placed = {placed.x, placed.y, placed.w, placed.h};
+    }
     c.Tint = tint;
     c.HasSrc = src != nullptr;
     if (src) c.Src = *src;

@@ -217,15 +217,18 @@ std::shared_ptr<const TextLayout> TextLayoutCache::Get(std::string_view text, co
 namespace {
 
 // Composites the glyphs of characters [fromChar, toChar) over what `s` holds.
-void DrawGlyphs(SDL_Surface* s, const TextLayout& layout, int fromChar, int toChar) {
+// Returns the box of the pixels it may have changed.
+PixelRect DrawGlyphs(SDL_Surface* s, const TextLayout& layout, int fromChar, int toChar) {
     const int w = s->w, h = s->h;
     auto* pixels = static_cast<uint8_t*>(s->pixels);
+    PixelRect drawn;
     for (auto& g : layout.Glyphs) {
         if (g.Char < fromChar || (toChar >= 0 && g.Char >= toChar)) continue;
         const GlyphImage& img = g.Face->Image(g.Codepoint);
         if (img.Width == 0) continue;
         int ox = static_cast<int>(std::lround(g.X)) + img.Left;
         int oy = static_cast<int>(std::lround(g.Y)) + img.Top;
+        drawn = drawn.Union(PixelRect{ox, oy, img.Width, img.Height}.Intersect({0, 0, w, h}));
         float cr = g.Colour.R, cg = g.Colour.G, cb = g.Colour.B, ca = g.Colour.A;
         for (int y = std::max(0, -oy); y < img.Height && oy + y < h; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(pixels + (oy + y) * s->pitch);
@@ -249,6 +252,7 @@ void DrawGlyphs(SDL_Surface* s, const TextLayout& layout, int fromChar, int toCh
             }
         }
     }
+    return drawn;
 }
 
 }  // namespace
@@ -263,7 +267,7 @@ SurfacePtr RasterizeTextSurface(const TextLayout& layout, int visibleChars) {
     return s;
 }
 
-bool RevealTextSurface(SDL_Surface* surface, const TextLayout& layout, int fromChar, int toChar) {
+bool RevealTextSurface(SDL_Surface* surface, const TextLayout& layout, int fromChar, int toChar, PixelRect* drawn) {
     if (!surface || fromChar < 0 || (toChar >= 0 && toChar < fromChar)) return false;
     if (surface->w != static_cast<int>(std::ceil(layout.BoxWidth)) ||
         surface->h != static_cast<int>(std::ceil(layout.BoxHeight)) ||
@@ -272,7 +276,8 @@ bool RevealTextSurface(SDL_Surface* surface, const TextLayout& layout, int fromC
     // Drawn out of order, a later glyph over an earlier one would composite differently.
     for (std::size_t i = 1; i < layout.Glyphs.size(); ++i)
         if (layout.Glyphs[i].Char < layout.Glyphs[i - 1].Char) return false;
-    DrawGlyphs(surface, layout, fromChar, toChar);
+    PixelRect area = DrawGlyphs(surface, layout, fromChar, toChar);
+    if (drawn) *drawn = area;
     return true;
 }
 

@@ -10,8 +10,13 @@
 namespace engine {
 
 Canvas* Canvas::ParentCanvas() const {
-    GameObject* p = Object().Parent();
-    return p ? p->GetComponentInParent<Canvas>() : nullptr;
+    const std::uint64_t now = GameObject::HierarchyVersion();
+    if (parentAt_ != now) {
+        GameObject* p = Object().Parent();
+        parent_ = p ? p->GetComponentInParent<Canvas>() : nullptr;
+        parentAt_ = now;
+    }
+    return parent_;
 }
 
 bool Canvas::IsRootCanvas() const { return ParentCanvas() == nullptr; }

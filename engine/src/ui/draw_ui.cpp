@@ -9,27 +9,18 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace engine {
 
 namespace {
 
-// What a component is to the layout and drawing walks, found once per C++
-// type: a dynamic_cast per component per frame costs more than the drawing
-// around it.
+// What a component is to the layout and drawing walks, read from its kind's table.
 constexpr unsigned GRAPHIC = 1, CANVAS = 2, GROUP = 4, MASK = 8, FITTER = 16, LAYOUT = 32;
 
-unsigned KindOf(Component& c) {
-    static std::vector<std::pair<const std::type_info*, unsigned>> known;
-    const std::type_info* type = &typeid(c);
-    for (auto& [t, k] : known)
-        if (t == type) return k;
-    unsigned k = (dynamic_cast<Graphic*>(&c) ? GRAPHIC : 0u) | (dynamic_cast<Canvas*>(&c) ? CANVAS : 0u) |
-                 (dynamic_cast<CanvasGroup*>(&c) ? GROUP : 0u) | (dynamic_cast<RectMask*>(&c) ? MASK : 0u) |
-                 (dynamic_cast<ContentSizeFitter*>(&c) ? FITTER : 0u) | (dynamic_cast<LayoutGroup*>(&c) ? LAYOUT : 0u);
-    known.emplace_back(type, k);
-    return k;
+unsigned KindOf(const Component& c) {
+    return (c.IsA<Graphic>() ? GRAPHIC : 0u) | (c.IsA<Canvas>() ? CANVAS : 0u) | (c.IsA<CanvasGroup>() ? GROUP : 0u) |
+           (c.IsA<RectMask>() ? MASK : 0u) | (c.IsA<ContentSizeFitter>() ? FITTER : 0u) |
+           (c.IsA<LayoutGroup>() ? LAYOUT : 0u);
 }
 
 void LayoutNode(GameObject& o, bool isRoot) {
@@ -94,16 +85,10 @@ float AlphaAbove(const GameObject& o) {
 
 void ShownCanvases(const Runtime& runtime, std::vector<Canvas*>& out) {
     out.clear();
-    const_cast<Runtime&>(runtime).Scenes().ForEachScene([&out](Scene& scene) {
-        scene.ForEachObject([&out](GameObject& o) {
-            if (!o.ActiveInHierarchy() || o.IsDestroying()) return;
-            for (size_t i = 0; i < o.ComponentCount(); ++i) {
-                Component& c = o.ComponentAt(i);
-                if ((KindOf(c) & CANVAS) && !c.IsDestroying() && static_cast<Canvas&>(c).IsShown())
-                    out.push_back(static_cast<Canvas*>(&c));
-            }
-        });
-    });
+    for (Component* c : const_cast<Runtime&>(runtime).LiveComponents<Canvas>()) {
+        auto* canvas = static_cast<Canvas*>(c);
+        if (!c->IsDestroying() && !c->Object().IsDestroying() && canvas->IsShown()) out.push_back(canvas);
+    }
     // Stable insertion sort: a handful of layers, and no scratch memory as std::stable_sort would take.
     for (size_t i = 1; i < out.size(); ++i)
         for (size_t j = i; j > 0 && out[j]->SortOrder < out[j - 1]->SortOrder; --j) std::swap(out[j], out[j - 1]);

@@ -26,7 +26,7 @@ void ExecuteOn(GameObject* o, Fn&& fn) {
     if (!o) return;
     std::vector<Handle<Component>> handlers;
     for (size_t i = 0; i < o->ComponentCount(); ++i)
-        if (dynamic_cast<H*>(&o->ComponentAt(i)) && o->ComponentAt(i).IsActiveAndEnabled())
+        if (o->ComponentAt(i).IsA<H>() && o->ComponentAt(i).IsActiveAndEnabled())
             handlers.emplace_back(&o->ComponentAt(i));
     for (auto& h : handlers)
         if (h) fn(*dynamic_cast<H*>(h.Get()));
@@ -36,17 +36,21 @@ GameObject* HitNode(GameObject& o, Vec2 p, bool isRoot) {
     if (!o.ActiveInHierarchy()) return nullptr;
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
         Component& c = o.ComponentAt(i);
-        if (!isRoot && dynamic_cast<Canvas*>(&c)) return nullptr;  // a layer of its own
+        if (!isRoot && c.IsA<Canvas>()) return nullptr;  // a layer of its own
         if (!c.Enabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(&c); g && !g->BlocksRaycasts) return nullptr;
-        if (dynamic_cast<RectMask*>(&c))
+        if (c.IsA<CanvasGroup>() && !static_cast<CanvasGroup&>(c).BlocksRaycasts) return nullptr;
+        if (c.IsA<RectMask>())
             if (auto* rt = o.GetComponent<RectTransform>(); rt && !rt->ContainsScreenPoint(p)) return nullptr;
     }
     for (size_t i = o.ChildCount(); i-- > 0;)
         if (GameObject* hit = HitNode(o.Child(i), p, false)) return hit;
-    for (size_t i = 0; i < o.ComponentCount(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(&o.ComponentAt(i)); g && g->Enabled() && g->RaycastTarget)
-            if (auto* rt = g->GetRect(); rt && rt->ContainsScreenPoint(p)) return &o;
+    for (size_t i = 0; i < o.ComponentCount(); ++i) {
+        Component& c = o.ComponentAt(i);
+        if (!c.IsA<Graphic>()) continue;
+        auto& g = static_cast<Graphic&>(c);
+        if (g.Enabled() && g.RaycastTarget)
+            if (auto* rt = g.GetRect(); rt && rt->ContainsScreenPoint(p)) return &o;
+    }
     return nullptr;
 }
 

@@ -16,13 +16,19 @@ namespace engine {
 namespace {
 
 // Replaces a texture's pixels with a same-sized ARGB image; false when the two do not match.
-bool UpdateTexture(Texture& texture, SDL_Surface* pixels) {
+// Copies the pixels within `area` of an image the texture's size into it.
+bool UpdateTexture(Texture& texture, SDL_Surface* pixels, const PixelRect& area) {
     Uint32 format = 0;
     int w = 0, h = 0;
     if (!texture.Handle() || SDL_QueryTexture(texture.Handle(), &format, nullptr, &w, &h) != 0) return false;
     if (format != pixels->format->format || w != pixels->w || h != pixels->h) return false;
-    if (SDL_UpdateTexture(texture.Handle(), nullptr, pixels->pixels, pixels->pitch) != 0) return false;
-    texture.PixelsChanged();
+    const PixelRect part = area.Intersect({0, 0, w, h});
+    if (part.Empty()) return true;  // nothing new to show
+    const SDL_Rect r{part.X, part.Y, part.W, part.H};
+    const auto* start =
+        static_cast<const Uint8*>(pixels->pixels) + part.Y * pixels->pitch + part.X * pixels->format->BytesPerPixel;
+    if (SDL_UpdateTexture(texture.Handle(), &r, start, pixels->pitch) != 0) return false;
+    texture.PixelsChanged(part);
     return true;
 }
 
@@ -210,9 +216,10 @@ void Text::Draw(UiDrawContext& ctx) {
     int visible = VisibleCharacters < 0 || VisibleCharacters >= layout->CharCount ? -1 : VisibleCharacters;
     if (!texture_ || textureVisible_ != visible) {
         // A line being typed adds its new characters to the picture it has, in place.
+        PixelRect revealed;
         const bool grown = texture_ && typed_ && textureVisible_ >= 0 && (visible < 0 || visible > textureVisible_) &&
-                           RevealTextSurface(typed_.get(), *layout, textureVisible_, visible) &&
-                           UpdateTexture(*texture_, typed_.get());
+                           RevealTextSurface(typed_.get(), *layout, textureVisible_, visible, &revealed) &&
+                           UpdateTexture(*texture_, typed_.get(), revealed);
         if (!grown) {
             typed_ = RasterizeTextSurface(*layout, visible);
             texture_ = typed_ ? ctx.Gfx.GetRenderer().CreateTexture(typed_.get(), "text") : nullptr;

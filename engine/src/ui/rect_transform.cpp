@@ -8,21 +8,32 @@
 
 namespace engine {
 
-RectTransform* RectTransform::ParentRectTransform() const {
+const RectTransform::Above& RectTransform::Ancestry() const {
+    const std::uint64_t now = GameObject::HierarchyVersion();
+    if (above_.version == now) return above_;
+    Above a;
+    a.version = now;
+    auto* own = GetComponent<Canvas>();
+    a.isTopCanvas = own && !own->ParentCanvas();
     // A canvas at the top of the chain takes the whole screen, whatever is above it.
-    if (GetComponent<Canvas>() && !Object().GetComponent<Canvas>()->ParentCanvas()) return nullptr;
-    for (GameObject* p = Object().Parent(); p; p = p->Parent())
-        if (auto* rt = p->GetComponent<RectTransform>()) return rt;
-    return nullptr;
+    if (!a.isTopCanvas)
+        for (GameObject* p = Object().Parent(); p; p = p->Parent())
+            if (auto* rt = p->GetComponent<RectTransform>()) {
+                a.parent = rt;
+                break;
+            }
+    a.owning = Object().GetComponentInParent<Canvas>();
+    a.root = a.owning;
+    while (a.root && a.root->ParentCanvas()) a.root = a.root->ParentCanvas();
+    above_ = a;
+    return above_;
 }
 
-Canvas* RectTransform::OwningCanvas() const { return Object().GetComponentInParent<Canvas>(); }
+RectTransform* RectTransform::ParentRectTransform() const { return Ancestry().parent; }
 
-Canvas* RectTransform::RootCanvas() const {
-    Canvas* c = OwningCanvas();
-    while (c && c->ParentCanvas()) c = c->ParentCanvas();
-    return c;
-}
+Canvas* RectTransform::OwningCanvas() const { return Ancestry().owning; }
+
+Canvas* RectTransform::RootCanvas() const { return Ancestry().root; }
 
 namespace {
 
@@ -43,8 +54,9 @@ Rect RectTransform::ParentRect() const {
 
 Rect RectTransform::CanvasRect() const {
     // A root canvas covers the screen whatever its own values say.
-    if (auto* c = GetComponent<Canvas>(); c && !c->ParentCanvas()) return ScreenArea(c);
-    return CanvasRectWithin(ParentRect());
+    const Above& a = Ancestry();
+    if (a.isTopCanvas) return ScreenArea(a.owning);
+    return CanvasRectWithin(a.parent ? a.parent->CanvasRect() : ScreenArea(a.root));
 }
 
 Rect RectTransform::CanvasRectWithin(const Rect& p) const {

@@ -95,6 +95,9 @@ public:
     bool HasError() const { return !CurrentErrors().empty(); }
     bool HasWarning() const { return !CurrentWarnings().empty(); }
     std::string CurrentPathString() const;  // empty when not at content
+    // Whether the story ran into an END: no thread keeps the place it stopped
+    // at, as it does after a DONE.
+    bool RanIntoEnd() const;
     int VisitCountAtPath(std::string_view path) const;
     int CurrentTurnIndex() const;
 

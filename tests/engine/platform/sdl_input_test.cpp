@@ -38,6 +38,23 @@ TEST_F(SdlInputTest, EveryKeyComesBackAsItself) {
     }
 }
 
+// The window's close button (its close event, then the quit) is the player's
+// quit, which the game may ask about; a quit alone (SIGTERM) is not.
+TEST_F(SdlInputTest, AQuitAfterTheWindowClosesIsThePlayersAndABareOneIsNot) {
+    InputEvent quit{InputEvent::Kind::Quit};
+    quit.ByPlayer = true;
+    ASSERT_TRUE(PushSdlEvent(quit));
+    SDL_Event bare{};
+    bare.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&bare), 1);
+    auto events = Read();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].Type, InputEvent::Kind::Quit);
+    EXPECT_TRUE(events[0].ByPlayer);
+    EXPECT_EQ(events[1].Type, InputEvent::Kind::Quit);
+    EXPECT_FALSE(events[1].ByPlayer);
+}
+
 TEST(SdlKeycodeTest, KeysMatchTheKeyboardsCodes) {
     struct Case {
         Key Engine;

@@ -189,6 +189,20 @@ TEST_F(PartialRedraw, AFrameLikeTheLastDrawsNothing) {
     EXPECT_EQ(r.Intersect({16, 84, 50, 10}), (PixelRect{16, 84, 50, 10}));
 }
 
+TEST_F(PartialRedraw, APictureMovedByLessThanItsPixelsDrawsNothingNew) {
+    auto frame = [&](float x) {
+        renderer_.BeginFrame(BLACK);
+        renderer_.DrawTexture(*sprite_, {x, 40.0f, 26, 34});
+        renderer_.EndFrame();
+    };
+    frame(20.0f);
+    frame(20.3f);  // lands on the same pixels
+    EXPECT_TRUE(renderer_.RedrawnRegions().empty());
+    frame(20.6f);  // one pixel on
+    ASSERT_EQ(renderer_.RedrawnRegions().size(), 1u);
+    EXPECT_EQ(renderer_.RedrawnRegions()[0].Intersect({20, 40, 27, 34}), (PixelRect{20, 40, 27, 34}));
+}
+
 TEST_F(PartialRedraw, NewBackgroundOrSizeDrawsEverything) {
     Draw(0);
     renderer_.BeginFrame(BLACK);  // another clear colour

@@ -90,6 +90,9 @@ TEST(SystemVoice, AServiceThatStopsAnsweringDoesNotHoldTheExit) {
         client.Calls(2);
     }
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+    // The service answers at last: the worker left behind closes its connection and ends.
+    client.Release();
+    EXPECT_EQ(client.Calls(3), "open moonhollow-test\nsay 3 hang\nclose\n");
 }
 
 TEST(SystemVoice, AbsentWithAReasonWhenTheLibraryIsMissingOrNotTheSpeechClient) {

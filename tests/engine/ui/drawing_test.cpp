@@ -96,6 +96,35 @@ TEST_F(DrawingTest, TextShowsOnlyItsVisibleCharacters) {
     EXPECT_EQ(inked(0, 400), 0);
 }
 
+TEST_F(DrawingTest, TypingALetterDrawsOnlyAroundItAndMatchesTheWholeDrawing) {
+    auto& canvas = MakeCanvas();
+    MakeImage(canvas, "Box", {0, 0, 1920, 400}, Color{0.2f, 0.3f, 0.4f, 1});
+    auto& text = MakeElement(canvas, "Line", {40, 40, 1800, 300}).AddComponent<Text>();
+    text.Content = "A line long enough to wrap onto a second row of the box, typed a letter at a time.";
+    text.FontSize = 40;
+    text.VisibleCharacters = 0;
+    Frame();
+    for (int shown : {1, 2, 3, 41, 42}) {
+        SCOPED_TRACE(shown);
+        text.VisibleCharacters = shown;
+        SurfacePtr typed = Frame();
+        const auto& regions = gfx_->GetRenderer().RedrawnRegions();
+        long long area = 0;
+        for (auto& r : regions) area += r.Area();
+        if (shown == 3 || shown == 42) {  // another letter: about a glyph's box, not the line's
+            EXPECT_GT(area, 0);
+            EXPECT_LT(area, 40 * 40);
+        }
+        gfx_->GetRenderer().RedrawAll();
+        SurfacePtr whole = Frame();
+        for (int y = 0; y < HEIGHT; y += 2)
+            for (int x = 0; x < WIDTH; x += 2) {
+                Rgba a = PixelAt(typed.get(), x, y), b = PixelAt(whole.get(), x, y);
+                ASSERT_TRUE(a.R == b.R && a.G == b.G && a.B == b.B) << "at " << x << "," << y;
+            }
+    }
+}
+
 TEST_F(DrawingTest, TextLayoutFollowsTheScale) {
     auto& canvas = MakeCanvas();
     auto& text = MakeElement(canvas, "Label", {0, 0, 300, 300}).AddComponent<Text>();

@@ -96,3 +96,38 @@ TEST_F(RectTransformTest, NestedGroupsMultiplyAndCombine) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(RectTransformTest, WhatLiesAboveIsFoundAgainAfterTheHierarchyChanges) {
+    auto& canvas = MakeCanvas();
+    auto& left = MakeElement(canvas, "Left", {100, 50, 400, 200});
+    auto& right = MakeElement(canvas, "Right", {1000, 500, 400, 200});
+    auto& box = MakeElement(left, "Box", {10, 10, 20, 20});
+    auto& rt = *box.GetComponent<RectTransform>();
+    EXPECT_EQ(rt.CanvasRect(), (Rect{110, 60, 20, 20}));
+
+    box.SetParent(&right, false);
+    EXPECT_EQ(rt.ParentRectTransform(), right.GetComponent<RectTransform>());
+    EXPECT_EQ(rt.CanvasRect(), (Rect{1010, 510, 20, 20}));
+
+    // Its parent's rectangle goes: the canvas's is next above.
+    right.GetComponent<RectTransform>()->Destroy();
+    Frame();
+    EXPECT_EQ(rt.ParentRectTransform(), canvas.GetComponent<RectTransform>());
+    EXPECT_EQ(rt.CanvasRect(), (Rect{10, 10, 20, 20}));
+
+    // A canvas of its own under another: drawn by it, scaled by the root.
+    auto& inner = box.AddComponent<Canvas>();
+    EXPECT_EQ(rt.OwningCanvas(), &inner);
+    EXPECT_EQ(rt.RootCanvas(), canvas.GetComponent<Canvas>());
+    EXPECT_EQ(inner.ParentCanvas(), canvas.GetComponent<Canvas>());
+    box.SetParent(nullptr, false);  // now a root canvas: the whole screen
+    EXPECT_EQ(inner.ParentCanvas(), nullptr);
+    EXPECT_EQ(rt.RootCanvas(), &inner);
+    EXPECT_EQ(rt.CanvasRect(), (Rect{0, 0, 1920, 1080}));
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -29,10 +29,20 @@ TEST_F(SpriteTest, CameraConvertsBetweenScreenAndWorld) {
     EXPECT_EQ(camera_->WorldToScreen({2, -1}), (Vec2{480, 270}));
 }
 
-TEST_F(SpriteTest, MainCameraIsTheTaggedOne) {
+TEST_F(SpriteTest, MainCameraIsTheTaggedOneElseTheFirstLive) {
     GameObject& other = run_.GetRuntime().CreateObject("Other");
-    other.AddComponent<Camera>();
+    auto& second = other.AddComponent<Camera>();
+    GameObject& third = run_.GetRuntime().CreateObject("Third");
+    third.AddComponent<Camera>();
     EXPECT_EQ(Camera::Main(run_.GetRuntime()), camera_);
+    camera_->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(run_.GetRuntime()), &second);
+    third.SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(run_.GetRuntime()), third.GetComponent<Camera>());
+    third.Destroy();  // going: passed over before the end of the frame
+    EXPECT_EQ(Camera::Main(run_.GetRuntime()), &second);
+    second.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(run_.GetRuntime()), nullptr);
 }
 
 TEST_F(SpriteTest, SpritesDrawBySortingOrderWithColourAndCanBeSwitchedOff) {

@@ -1,4 +1,4 @@
-// H hides the interface; the next key or click only brings it back.
+// H or a middle click hides the interface; the next key or click only brings it back.
 #include "engine/ui/canvas.h"
 #include "events/story_status.h"
 #include "reader/hide_interface.h"
@@ -15,25 +15,38 @@ using Larkspur::Moonhollow::StoryStatus;
 class HideInterfaceTest : public MenuFlow {
 protected:
     bool InterfaceShown() { return Control<engine::CanvasGroup>("UserInterface").BlocksRaycasts; }
+    // The line's bubble and the skip button, as the player sees them.
+    bool LineAndSkipShown() {
+        return Control<engine::CanvasGroup>("UserInterface/Conversation/Narrator/Small").Alpha > 0.5f &&
+               Control<engine::CanvasGroup>("Sidebar/Skip").Alpha > 0.5f;
+    }
 };
 
 TEST_F(HideInterfaceTest, TheNextKeyOrClickShowsItAgainWithoutGoingOn) {
     StartGame();
     ASSERT_TRUE(InterfaceShown());
+    ASSERT_TRUE(LineAndSkipShown());
     struct Case {
         const char* what;
+        engine::Key hide;
         std::function<void()> input;
     };
     const Case cases[] = {
-        {"Space", [&] { flow.Release(engine::Key::Space); }},
-        {"a click",
+        {"Space", engine::Key::H, [&] { flow.Release(engine::Key::Space); }},
+        {"a click", engine::Key::H,
          [&] {
              flow.Run().Input().Click({640, 360});
              flow.Frames(1);
          }},
+        {"a middle click", engine::Key::MouseMiddle,
+         [&] {
+             flow.Run().Input().Tap(engine::Key::MouseMiddle);
+             flow.Frames(1);
+         }},
     };
     for (const auto& c : cases) {
-        flow.Release(engine::Key::H);
+        flow.Run().Input().Tap(c.hide);
+        flow.Frames(1);
         flow.Seconds(0.6);
         EXPECT_FALSE(InterfaceShown()) << c.what;
         EXPECT_TRUE(StoryStatus::Current().Paused) << c.what;
@@ -41,6 +54,8 @@ TEST_F(HideInterfaceTest, TheNextKeyOrClickShowsItAgainWithoutGoingOn) {
         c.input();
         flow.Frames(2);
         EXPECT_TRUE(InterfaceShown()) << c.what;
+        flow.Seconds(0.6);
+        EXPECT_TRUE(LineAndSkipShown()) << c.what << ": the line comes back with the interface";
         EXPECT_FALSE(StoryStatus::Current().Paused) << c.what;
         EXPECT_EQ(flow.StoryContinues(), continues) << c.what << " only showed the interface";
     }

@@ -2,6 +2,7 @@
 // turn, the newest loaded, other saves left alone, a short notice each time.
 #include "saves/save_load.h"
 #include "saves/screenshot_manager.h"
+#include "reader/confirmation.h"
 #include "reader/quick_save.h"
 #include "support/menu_flow.h"
 
@@ -66,7 +67,16 @@ TEST_F(QuickSaveTest, F9LoadsTheNewestQuickSaveBackAtItsLine) {
     flow.Press();
     flow.Press();
     flow.ClearRecords();
+    // Played on since the quick save: F9 asks first, and Stay changes nothing.
     Tap(engine::Key::F9);
+    AwaitScreen(Larkspur::Moonhollow::Confirmation::SCENE);
+    Press("Prompt/Panel/No");
+    flow.Seconds(0.6);
+    EXPECT_FALSE(flow.IsLoaded(Larkspur::Moonhollow::Confirmation::SCENE));
+    EXPECT_TRUE(flow.Only({"Narrator|", "Player|", "NPC|"}).empty());
+    Tap(engine::Key::F9);
+    AwaitScreen(Larkspur::Moonhollow::Confirmation::SCENE);
+    Press("Prompt/Panel/Yes");
     flow.Settle();
     flow.Seconds(1.0);
     EXPECT_EQ(Notice(), "Quick loaded");

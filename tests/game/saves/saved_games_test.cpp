@@ -338,6 +338,16 @@ TEST_F(LoadScreenTest, LoadClosesTheScreenAndEscapeGoesBackToTheMenu) {
     ASSERT_TRUE(list && list->SlotFor(0));
     flow->ClearRecords();
     list->SlotFor(0)->loadButton->Press();
+    flow->Frames(1);
+    // The game went on after the save, so loading over it asks first; Stay keeps the screen.
+    ASSERT_TRUE(list->SlotFor(0)->AsksToLoad());
+    list->SlotFor(0)->cancelButton->Press();
+    flow->Frames(1);
+    EXPECT_FALSE(list->SlotFor(0)->IsConfirming());
+    EXPECT_TRUE(list->SlotFor(0)->loadButton->IsSelected());
+    EXPECT_TRUE(flow->Only(LINES).empty());
+    list->SlotFor(0)->loadButton->Press();
+    list->SlotFor(0)->confirmButton->Press();
     flow->Settle();
     EXPECT_FALSE(flow->IsLoaded(SaveLoadEvents::SCENE));
     EXPECT_THAT(flow->Only(LINES), ElementsAre(saved));
@@ -398,11 +408,12 @@ TEST_F(LoadScreenTest, TheWheelAndADragScrollTheListAndItsSlotsFollow) {
     input.PointerRelease({middle.X, middle.Y + 300.0f});
     flow->Frames(2);
     EXPECT_LT(content->AnchoredPosition.Y, afterWheel - 100.0f);
-    // Every slot in sight stands where its save belongs.
+    // Every slot in sight stands where its save belongs, under the one heading.
     for (auto* slot : list->VisibleSlots()) {
         const int i = std::stoi(slot->Entry().Name.substr(5));
         EXPECT_FLOAT_EQ(slot->Object().GetComponent<engine::RectTransform>()->AnchoredPosition.Y,
-                        -(SaveGameList::PADDING + i * (SaveGameList::SLOT_HEIGHT + SaveGameList::SPACING)));
+                        -(SaveGameList::PADDING + SaveGameList::HEADING_HEIGHT +
+                          i * (SaveGameList::SLOT_HEIGHT + SaveGameList::SPACING)));
     }
 }
 

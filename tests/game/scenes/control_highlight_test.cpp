@@ -78,12 +78,12 @@ TEST_P(ControlHighlightTest, HoveredAndSelectedControlsShowALitPictureAndAreNeve
 
 INSTANTIATE_TEST_SUITE_P(ShippedScenes, ControlHighlightTest,
                          ::testing::Values(SceneCase{"Title", 4}, SceneCase{"_ChooseYourCharacter", 3},
-                                           SceneCase{"_GameOver", 1}, SceneCase{"_UserInterface", 18},
-                                           SceneCase{"_Quiz", 5}, SceneCase{"_Settings", 25},
+                                           SceneCase{"_GameOver", 1}, SceneCase{"_UserInterface", 20},
+                                           SceneCase{"_Quiz", 5}, SceneCase{"_Settings", 28},
                                            SceneCase{"_ReadingAids", 6}, SceneCase{"_TitleConfirmation", 2},
                                            SceneCase{"_CharacterSheet", 5}, SceneCase{"_NPCIndex", 11},
-                                           SceneCase{"_TeacherIndex", 9}, SceneCase{"_Notes", 5},
-                                           SceneCase{"Nessa", 5}),
+                                           SceneCase{"_TeacherIndex", 9}, SceneCase{"_Notes", 5}, SceneCase{"Nessa", 5},
+                                           SceneCase{"_Confirm", 2}),
                          CaseName);
 
 // The keys select a control: while selected it shows the lit picture, untinted.
@@ -112,8 +112,9 @@ TEST_P(KeySelectionTest, SelectingAControlWithTheKeysLightsItsImage) {
 
 INSTANTIATE_TEST_SUITE_P(ShippedMenus, KeySelectionTest,
                          ::testing::Values(SceneCase{"Title", 4}, SceneCase{"_ChooseYourCharacter", 3},
-                                           SceneCase{"_GameOver", 1}, SceneCase{"_Settings", 25},
-                                           SceneCase{"_ReadingAids", 6}, SceneCase{"_TitleConfirmation", 2}),
+                                           SceneCase{"_GameOver", 1}, SceneCase{"_Settings", 28},
+                                           SceneCase{"_ReadingAids", 6}, SceneCase{"_TitleConfirmation", 2},
+                                           SceneCase{"_Confirm", 2}),
                          CaseName);
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "engine/log.h"
 #include "settings/reading_aid_controls.h"
 #include "settings/reading_aids.h"
+#include "ink/story.h"
 #include "support/headless_graphics.h"
+#include "views/choices.h"
 #include "support/menu_flow.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,34 @@ TEST_F(ReadingAidsTest, ThePageStepsTheScaleAndSwitchesTheLookAtOnceAndKeepsThem
     flow.Run().GetRuntime().CreateObject("NextStart").AddComponent<Settings::ReadingLook>();
     EXPECT_FLOAT_EQ(Drawn().Scale, 1.5f);
     EXPECT_TRUE(Drawn().HighContrast);
+}
+
+}  // namespace
+}  // namespace moonhollow_test
+
+namespace moonhollow_test {
+namespace {
+
+// The choice rows are sized in code: at a larger text size they grow, so the
+// options are drawn larger instead of being fitted back into the old rows.
+TEST_F(ReadingAidsTest, ChoiceRowsGrowWithTheTextSize) {
+    flow.Boot();
+    flow.Scenes().LoadNow("_UserInterface");
+    flow.Frames(1);
+    auto& list = Control<Larkspur::Moonhollow::ChoiceGroupView>("Choices/Panel/List");
+    const std::vector<ink::Choice> options = {{"Write neatly.", 0, {}, ""}, {"Doodle a frog.", 1, {}, ""}};
+    auto faceSize = [&] {
+        list.Show(options);
+        flow.Frames(2);
+        auto layout = Control<engine::Text>("Choices/Panel/List/Choice1/Text").Layout();
+        return layout && !layout->Glyphs.empty() ? layout->Glyphs.front().Face->PixelSize() : 0;
+    };
+    const int authored = faceSize();
+    ASSERT_GT(authored, 0);
+    engine::TextLook large;
+    large.Scale = 1.75f;
+    graphics->SetTextLook(large);
+    EXPECT_GE(faceSize(), int(authored * 1.7f)) << "the whole scale, not what the old row had room for";
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ protected:
         Larkspur::Events::AudioEvents::OnClick.Add(this, 1, [this] { ++clicks; });
     }
     ~MenuFlow() override {
+        // The game ends while the temporary folders are still its own: what it
+        // writes on the way out (an auto-save, the lines read) lands there.
+        flow.Run().GetRuntime().Shutdown();
         Larkspur::Events::AudioEvents::OnClick.Remove(this, 1);
         engine::PreferenceStore::Reopen();
         engine::paths::OverrideConfigDirectory(std::nullopt);

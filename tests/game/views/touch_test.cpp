@@ -21,6 +21,10 @@
 #include <cstdlib>
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace moonhollow_test {
 namespace {
 
@@ -49,6 +53,8 @@ protected:
     ~TouchTest() override {
         StoryEvents::OnChooseChoice.Remove(this, 1);
         graphics.reset();
+        // The video driver loaded libraries that keep what they hold until SDL ends.
+        SDL_Quit();
         engine::PreferenceStore::Reopen();
         engine::paths::OverrideConfigDirectory(std::nullopt);
         engine::paths::OverrideDataDirectory(std::nullopt);
@@ -109,6 +115,12 @@ protected:
         Deliver();
     }
 
+#if defined(__SANITIZE_ADDRESS__)
+    // The video driver's libraries, loaded at run time, keep a few allocations to
+    // the end of the process (as in the window tests); our own code is checked
+    // for leaks by every headless test.
+    __lsan::ScopedDisabler systemLibraries;
+#endif
     TempDir home;
     Flow flow;
     engine::SdlInput sdl;

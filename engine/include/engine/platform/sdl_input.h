@@ -33,7 +33,8 @@ private:
     };
     bool pads_ = false;  // the game controller layer started
     std::vector<Pad> open_;
-    long long finger_ = -1;  // the finger acting as the pointer, or -1
+    long long finger_ = -1;      // the finger acting as the pointer, or -1
+    bool windowClosed_ = false;  // a close event came before the quit
 };
 
 // The SDL key code that SdlInput reads as `key`; SDLK_UNKNOWN (0) for keys it has none for.

@@ -60,6 +60,9 @@ struct DrawCommand {
     float BorderScale = 1.0f;
     PixelRect Clip;    // the clip in force, within the drawing surface
     PixelRect Bounds;  // the pixels it may change: its rectangle within the clip
+    // A picture copied at whole pixels (software drawing): where it lands, which alone
+    // decides its pixels, so a move by a fraction of a pixel draws nothing new.
+    PixelRect Placed;
 
     // Same picture, same pixels, same place and look: draws exactly what the other did.
     bool SameAs(const DrawCommand& o) const;

@@ -103,7 +103,9 @@ SurfacePtr RasterizeTextSurface(const TextLayout& layout, int visibleChars = -1)
 // image made by RasterizeTextSurface for fromChar characters of the same
 // layout. For a layout whose glyphs run in character order the result is the
 // image RasterizeTextSurface makes for toChar: a line being typed grows
-// without drawing its start again. False (nothing drawn) otherwise.
-bool RevealTextSurface(SDL_Surface* surface, const TextLayout& layout, int fromChar, int toChar);
+// without drawing its start again. False (nothing drawn) otherwise. `drawn`, when
+// given, gets the box of the pixels that may have changed (empty: none).
+bool RevealTextSurface(SDL_Surface* surface, const TextLayout& layout, int fromChar, int toChar,
+                       PixelRect* drawn = nullptr);
 
 }  // namespace engine

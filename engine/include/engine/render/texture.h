@@ -2,9 +2,12 @@
 // A picture on the graphics device. Shared by reference: a cache hands the same
 // Texture to every user of a path, and may swap the device image underneath
 // (an SVG re-rasterised for a new display scale) without the users noticing.
+#include "engine/render/draw_list.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +37,13 @@ public:
 
     // Takes ownership of a new device image of the same picture.
     void Replace(SDL_Texture* handle);
-    // To be called after new pixels were written into the device image.
+    // To be called after new pixels were written into the device image: anywhere,
+    // or only within `area` (device pixels of the image).
     void PixelsChanged();
+    void PixelsChanged(const PixelRect& area);
+    // Where the pixels changed since the image had `version`; nothing when it still
+    // has it, and no answer when that is not known (a whole change, or long ago).
+    std::optional<PixelRect> ChangedSince(uint64_t version) const;
     // Differs whenever the pixels may differ: a new image, new pixels, or
     // another picture made at the same address. Frames compare pictures by it.
     uint64_t Version() const { return version_; }
@@ -63,6 +71,14 @@ private:
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     uint64_t version_ = 0;
+    // The latest changes that had an area, oldest first; every change after
+    // trackedFrom_ is among them.
+    struct Change {
+        uint64_t Version;
+        PixelRect Area;
+    };
+    std::vector<Change> changes_;
+    uint64_t trackedFrom_ = 0;
     mutable std::vector<ComposedSlice> composed_;
 };
 

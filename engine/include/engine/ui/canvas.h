@@ -33,6 +33,10 @@ public:
     Canvas* ParentCanvas() const;
     // Drawn now: enabled, active, and no canvas above it is switched off.
     bool IsShown() const;
+
+private:
+    mutable std::uint64_t parentAt_ = 0;  // the hierarchy version parent_ was found at
+    mutable Canvas* parent_ = nullptr;
 };
 
 class CanvasGroup : public Component {

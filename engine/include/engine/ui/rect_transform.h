@@ -42,6 +42,18 @@ public:
     // Screen point (pixels) to canvas units, and back.
     Vec2 ScreenToCanvas(Vec2 screen) const;
     bool ContainsScreenPoint(Vec2 screen) const;
+
+private:
+    // What lies above this element, worked out again once the hierarchy changes.
+    struct Above {
+        std::uint64_t version = 0;
+        RectTransform* parent = nullptr;
+        Canvas* owning = nullptr;
+        Canvas* root = nullptr;
+        bool isTopCanvas = false;  // a canvas with none above it: it covers the screen
+    };
+    const Above& Ancestry() const;
+    mutable Above above_;
 };
 
 // Applies the layout groups and size fitters under an element at once (rather

@@ -128,7 +128,7 @@ GameObject* FindHandlerObject(GameObject* start) {
     for (GameObject* o = start; o; o = o->Parent())
         for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
             Component& c = o->ComponentAt(i);
-            if (c.IsActiveAndEnabled() && dynamic_cast<H*>(&c)) return o;
+            if (c.IsActiveAndEnabled() && c.IsA<H>()) return o;
         }
     return nullptr;
 }
@@ -141,7 +141,7 @@ GameObject* ExecuteUp(GameObject* start, Fn&& fn) {
     std::vector<Handle<Component>> handlers;
     for (std::size_t i = 0; i < target->ComponentCount(); ++i) {
         Component& c = target->ComponentAt(i);
-        if (c.IsActiveAndEnabled() && dynamic_cast<H*>(&c)) handlers.emplace_back(&c);
+        if (c.IsActiveAndEnabled() && c.IsA<H>()) handlers.emplace_back(&c);
     }
     for (auto& h : handlers)
         if (h && h->IsActiveAndEnabled()) fn(*dynamic_cast<H*>(h.Get()));
