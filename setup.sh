@@ -17,6 +17,7 @@ packages=(cmake ninja-build g++ pkg-config
           xvfb xauth xdotool   # the window tests, under a virtual display
           desktop-file-utils appstream  # the desktop entry and AppStream checks
           python3              # the include-order check
+          strace               # the check that every file is flushed before its rename
           clang-format)        # the layout check
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)

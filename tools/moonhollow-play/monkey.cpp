@@ -170,7 +170,13 @@ public:
         MonkeyReport report;
         StartGame();
         for (step_ = 0; step_ < options_.Steps; ++step_) {
-            if (!backend_) StartGame();
+            if (!backend_) {
+                // SDL cannot open a second window in one process once the first
+                // closed its video (it falls back to drawing nowhere): in a window
+                // the soak ends with the first game.
+                if (options_.Window) break;
+                StartGame();
+            }
             tally_.At(step_, scene_);
             if (step_ % 10 == 0) {
                 LockProtagonist();

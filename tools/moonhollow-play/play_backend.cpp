@@ -84,13 +84,26 @@ void PlayBackend::Touch(TouchPhase phase, engine::Vec2 windowPosition) {
     SDL_Window* window = graphics_->GetRenderer().Window();
     int w = 1, h = 1;
     SDL_GetWindowSize(window, &w, &h);
+    // SDL gives a finger on a window with a renderer as a fraction of the
+    // renderer's viewport (the picture inside any letterbox), in output pixels.
+    float fx = windowPosition.X / float(std::max(w, 1)), fy = windowPosition.Y / float(std::max(h, 1));
+    SDL_Renderer* sdl = graphics_->GetRenderer().Sdl();
+    int ow = 0, oh = 0;
+    SDL_Rect view{};
+    if (sdl && SDL_GetRendererOutputSize(sdl, &ow, &oh) == 0 && ow > 0 && oh > 0) {
+        SDL_RenderGetViewport(sdl, &view);
+        if (view.w > 0 && view.h > 0) {
+            fx = (windowPosition.X * float(ow) / float(std::max(w, 1)) - float(view.x)) / float(view.w);
+            fy = (windowPosition.Y * float(oh) / float(std::max(h, 1)) - float(view.y)) / float(view.h);
+        }
+    }
     SDL_Event e{};
     e.type = phase == TouchPhase::Down ? SDL_FINGERDOWN : phase == TouchPhase::Up ? SDL_FINGERUP : SDL_FINGERMOTION;
     e.tfinger.timestamp = SDL_GetTicks();
     e.tfinger.touchId = 1;
     e.tfinger.fingerId = 1;
-    e.tfinger.x = windowPosition.X / float(std::max(w, 1));
-    e.tfinger.y = windowPosition.Y / float(std::max(h, 1));
+    e.tfinger.x = fx;
+    e.tfinger.y = fy;
     e.tfinger.pressure = phase == TouchPhase::Up ? 0.0f : 1.0f;
     e.tfinger.windowID = SDL_GetWindowID(window);
     SDL_PushEvent(&e);
