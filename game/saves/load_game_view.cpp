@@ -19,6 +19,7 @@
 #include "saves/screenshot_manager.h"
 #include "saves/unsaved_progress.h"
 
+#include <filesystem>
 #include <algorithm>
 #include <cmath>
 
@@ -84,7 +85,9 @@ void SaveScreenshot::OnCreate() {
 }
 
 void SaveScreenshot::Load(const std::string& fileName) {
-    if (fileName == fileName_ && (request_ || GetTexture())) return;  // already shown or on its way
+    // Already shown, on its way, or known to have no picture (its slot is bound again
+    // as the list scrolls).
+    if (fileName == fileName_ && (request_ || GetTexture() || showsDefault_)) return;
     fileName_ = fileName;
     showsDefault_ = false;
     SetTexture(nullptr);
@@ -97,6 +100,14 @@ void SaveScreenshot::Load(const std::string& fileName) {
     path_ = Utils::ScreenShotManager::ScreenShotPath(fileName);
     auto* graphics = engine::Graphics::For(GetRuntime());
     if (!graphics || path_.empty()) {
+        ShowDefault();
+        return;
+    }
+    // A save may have no picture of its own (one made on the way out, or one lost):
+    // that is the default picture, not a failed read.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec)) {
+        engine::log::Warning("No screenshot found for file named " + path_);
         ShowDefault();
         return;
     }

@@ -245,6 +245,14 @@ TEST_F(LoadScreenTest, ShowsEverySaveInOrderWithItsDateInCapitalsAndItsScreensho
     EXPECT_TRUE(flow->Log().Contains(LogLevel::Warning, "No screenshot found for file named " +
                                                             ScreenShotManager::ScreenShotPath(saves[1].FileName)));
     EXPECT_NE(slots[0]->saveGamePreview->GetTexture(), nullptr);
+    // A missing picture is the default one, not a failed read, also when its slot is
+    // bound again as the list scrolls.
+    const int warnings = flow->Log().Count(LogLevel::Warning);
+    slots[1]->saveGamePreview->Load(saves[1].FileName);
+    flow->Frames(5);
+    EXPECT_TRUE(slots[1]->saveGamePreview->ShowsDefault());
+    EXPECT_EQ(flow->Log().Count(LogLevel::Warning), warnings);
+    EXPECT_EQ(flow->Log().Count(LogLevel::Error), 0);
 }
 
 TEST_F(LoadScreenTest, DeletingAsksFirstAndTheLastDeleteLeavesTheNoSavesLabel) {
