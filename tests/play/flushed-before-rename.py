@@ -24,6 +24,14 @@ def CompleteCalls(trace):
             yield line
 
 
+# A machine that forbids tracing (a container without ptrace) can't run this check:
+# say so and skip, rather than fail for a reason that isn't the game's.
+probe = subprocess.run(["strace", "-qq", "-o", os.devnull, "true"], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.PIPE, text=True)
+if probe.returncode != 0:
+    print(f"skipped: strace cannot trace here: {probe.stderr.strip()[-300:]}")
+    sys.exit(77)
+
 with tempfile.TemporaryDirectory() as home:
     trace = os.path.join(home, "trace")
     env = dict(os.environ, HOME=home, XDG_DATA_HOME=os.path.join(home, "data"),
