@@ -6,7 +6,12 @@
 #   bench/ink/run.sh BUILD_DIR [CHECK_LINES]
 #   STORIES="TheIntercept" bench/ink/run.sh BUILD_DIR   only the stories named
 #   BENCH_STORIES=DIR bench/ink/run.sh BUILD_DIR        stories from DIR, not ../shared/bench-stories
+#   ROUNDS=N bench/ink/run.sh BUILD_DIR                 N processes per side and story (default 3)
 #
+# Each side runs in ROUNDS separate processes, ours and inkjs taking turns, and
+# the best figure of each side counts: a shared machine's cores slow a whole
+# process down now and then (for seconds at a time), and turns spread both
+# sides over the same stretch of time.
 # BUILD_DIR is a Release build configured with -DMOONHOLLOW_BENCH=ON in which
 # ink_bench has been built; this script builds nothing. Before measuring, the
 # first CHECK_LINES (default 2000) of each playthrough are compared between the
@@ -53,14 +58,17 @@ for name in "${names[@]}"; do
   fi
 done
 
-echo "Running ink_bench..." >&2
-bench_args=()
-for name in "${names[@]}"; do bench_args+=("$name=${file[$name]}"); done
-"$bench" --benchmark_out="$work/ours.json" --benchmark_out_format=json "${bench_args[@]}" >&2
+rounds=${ROUNDS:-3}
+for ((round = 1; round <= rounds; ++round)); do
+  for name in "${names[@]}"; do
+    echo "Round $round of $rounds: ink_bench on $name..." >&2
+    "$bench" --benchmark_out="$work/ours.$round.$name.json" --benchmark_out_format=json "$name=${file[$name]}" > /dev/null
+    echo "Round $round of $rounds: inkjs on $name..." >&2
+    node "$here/bench.js" "${file[$name]}" > "$work/$name.inkjs.$round.json"
+  done
+done
 
 for name in "${names[@]}"; do
-  echo "Running inkjs on $name..." >&2
-  node "$here/bench.js" "${file[$name]}" > "$work/$name.inkjs.json"
   # Peak resident memory of one playthrough on each side, in kilobytes.
   /usr/bin/time -f %M -o "$work/$name.ours.mem" "$bench" --playthrough "${file[$name]}" > /dev/null 2>&1
   /usr/bin/time -f %M -o "$work/$name.inkjs.mem" node "$here/bench.js" --playthrough "${file[$name]}" > /dev/null 2>&1
