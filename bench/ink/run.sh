@@ -6,12 +6,12 @@
 #   bench/ink/run.sh BUILD_DIR [CHECK_LINES]
 #   STORIES="TheIntercept" bench/ink/run.sh BUILD_DIR   only the stories named
 #   BENCH_STORIES=DIR bench/ink/run.sh BUILD_DIR        stories from DIR, not ../shared/bench-stories
-#   ROUNDS=N bench/ink/run.sh BUILD_DIR                 N processes per side and story (default 3)
+#   ROUNDS=N bench/ink/run.sh BUILD_DIR                 N inkjs processes per story (default 3)
 #
-# Each side runs in ROUNDS separate processes, ours and inkjs taking turns, and
-# the best figure of each side counts: a shared machine's cores slow a whole
-# process down now and then (for seconds at a time), and turns spread both
-# sides over the same stretch of time.
+# Each side runs in separate processes, ours and inkjs taking turns (ours
+# first and last, ROUNDS + 1 times), and the best figure of each side counts:
+# a shared machine's cores slow a whole process down now and then (for seconds
+# at a time), and turns spread both sides over the same stretch of time.
 # BUILD_DIR is a Release build configured with -DMOONHOLLOW_BENCH=ON in which
 # ink_bench has been built; this script builds nothing. Before measuring, the
 # first CHECK_LINES (default 2000) of each playthrough are compared between the
@@ -58,14 +58,20 @@ for name in "${names[@]}"; do
   fi
 done
 
+# ours runs before and after each inkjs run (ROUNDS + 1 times): it takes a few
+# seconds to inkjs's half a minute, and a slow stretch can last a whole process.
 rounds=${ROUNDS:-3}
-for ((round = 1; round <= rounds; ++round)); do
-  for name in "${names[@]}"; do
-    echo "Round $round of $rounds: ink_bench on $name..." >&2
-    "$bench" --benchmark_out="$work/ours.$round.$name.json" --benchmark_out_format=json "$name=${file[$name]}" > /dev/null
+ours() {  # ROUND NAME
+  echo "Round $1 of $rounds: ink_bench on $2..." >&2
+  "$bench" --benchmark_out="$work/ours.$1.$2.json" --benchmark_out_format=json "$2=${file[$2]}" > /dev/null
+}
+for name in "${names[@]}"; do
+  for ((round = 1; round <= rounds; ++round)); do
+    ours "$round" "$name"
     echo "Round $round of $rounds: inkjs on $name..." >&2
     node "$here/bench.js" "${file[$name]}" > "$work/$name.inkjs.$round.json"
   done
+  ours $((rounds + 1)) "$name"
 done
 
 for name in "${names[@]}"; do
