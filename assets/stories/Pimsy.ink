@@ -65,6 +65,12 @@ VAR knockWay = ""
 VAR classWay = ""
 VAR lastCard = ""
 
+// How she met Elowen on the first morning ("welcome" or "count"), how the
+// first night ended ("bed" or "roof"), and what she did at the pudding.
+VAR elowenFirst = ""
+VAR firstNight = ""
+VAR puddingWay = ""
+
 -> start
 
 === start ===
@@ -110,32 +116,51 @@ A whistle hangs round his neck. He says it is for biscuit emergencies.
 - >>> sound: knock
 -> enter("Elowen", "neutral") ->
 ~ meet(Elowen)
-She wears a straw hat with flowers on it, and somehow it looks strict.
-Elowen: Assembly in six minutes. Jory, there are crumbs on the stairs. #angry #mood: surprised
-Jory: Allegedly. #surprised
-Elowen: You must be the scholarship girl. I'm Elowen, prefect. Head prefect next year, I hope. #neutral
+{ joryWake:
+- "foghorn":
+    A girl in a flowered straw hat stands in the doorway, with the face of someone who heard.
+    Elowen: Nobody is a foghorn before breakfast. Jory, there are crumbs on the stairs. #angry #mood: surprised
+    Jory: Allegedly. And she is a bit of a foghorn. A nice one. #surprised
+- "lullaby":
+    A girl in a flowered straw hat looks in. The hat is cheerful. The girl is not, yet.
+    Elowen: Whoever was humming a lullaby at dawn, it carried. Jory, crumbs on the stairs. #angry #mood: surprised
+    Jory: That was a Saltmere lullaby. Cultural. Also the crumbs were a trail, for later. #surprised
+- else:
+    A girl in a flowered straw hat looks at the half-biscuit in your hand, then at Jory's ear.
+    Elowen: Jory. We have spoken about the ear. There are crumbs on the stairs as well. #angry #mood: surprised
+    Jory: The ear is a pocket. Pockets are allowed. Allegedly. #surprised
+}
+Elowen: You're the scholarship girl. I'm Elowen, prefect. Head prefect next year, I hope. #neutral
 * Pimsy: Nice to meet you! I'm Pimsy. I'll be on time. Probably.
+    ~ elowenFirst = "welcome"
     Elowen: Probably is not a time. But welcome. #happy
     Elowen: The bell goes at eight. The second bell goes at five past. Nobody hears the second bell. #neutral
     Pimsy: I'll listen for it. I've got good ears. Fishing ears. #happy #neutral
     Elowen: Then you'll be the first. I'll be watching. In a friendly way. Mostly. #happy
     ~ ElowenReputation += 1
+    -> leave("Elowen") ->
+    Jory: She's nice, really. Under the rules. Way under. Come on! #happy
 * Pimsy: Do you always count minutes out loud?
+    ~ elowenFirst = "count"
     Elowen: Only the ones that matter. Which is all of them. #angry
     Jory: She counted the minutes of my birthday party. There were a hundred and twelve. #happy
     Elowen: A hundred and thirteen. You left the last one out. You were being sick. #neutral
     Jory: Cake-related. Everything was cake-related. #happy
     ~ Moxie += 1
     ~ ElowenReputation -= 1
-- -> leave("Elowen") ->
-Jory: She's nice, really. Under the rules. Way under. Come on! #happy
--> leave("Jory") ->
+    -> leave("Elowen") ->
+    Jory: You asked her that to her face. Nobody asks her things to her face. Hero. Come on! #happy
+- -> leave("Jory") ->
 -> first_breakfast ->
 -> day1_class
 
 === day1_class ===
 -> go("Classroom", 1) ->
-The lecture hall is old and tall, and its windows are full of sky.
+{ breakfastWay:
+- "feast": The lecture hall is old and tall. You sit down carefully. The kipper sits down too.
+- "pocket": The lecture hall is old and tall, windows full of sky. Your napkin smells of cheese.
+- else: The lecture hall is tall and full of sky. Outside the window, a gull is trying the latch.
+}
 >>> sound: bell
 -> enter("Osric", "neutral") ->
 ~ meet(Osric)
@@ -238,7 +263,11 @@ When Osric isn't looking she flicks you a note. It says RUN FASTER. You haven't 
 
 = lecture
 >>> show: scroll
-Osric unrolls a scroll so long it slips off the desk and keeps going.
+{ firstSeat:
+- "lumo": Osric unrolls a scroll so long it reaches the window seat. Duchess lands on it to read.
+- "tavish": Osric unrolls a scroll so long it rolls to the back row. Tavish stops it with his foot.
+- else: Osric unrolls a scroll so long it bumps into Quenby's tapping foot and stops, defeated.
+}
 Osric: Moonhollow was founded by the Lantern Sisters, Ada and Morwen. #neutral
 Osric: One stormy night the town's boats were lost on the lake. #sad #mood: sad
 Osric: The sisters lit a thousand lanterns on this very hill. #neutral
@@ -280,12 +309,27 @@ Quiz: Why did the Lantern Sisters light their lanterns?
     Quenby has been drumming the Lantern Sisters' story on the desk in time with Osric.
     When he says a thousand lanterns, she drums a thousand very fast. It sounds like rain.
 }
-Osric: Afternoons are yours on the first day. Explore. Get lost. Get found. #happy
+{ lectureAnswer:
+- "boats":
+    Osric: Afternoons are yours on the first day. Explore. Keep a light in the window. #happy
+    >>> sound: bell
+    The bell rings. On your way out, Osric nods to you, one boat person to another.
+- "owls":
+    Osric: Afternoons are yours on the first day. Explore. And apologise to the owls. #happy
+    >>> sound: bell
+    The bell rings. The owl in the rafters watches you all the way to the door. Just you.
+- else:
+    Osric: Afternoons are yours on the first day. Explore. Try not to lose any shoes. #happy
+    >>> sound: bell
+    The bell rings. Somebody asks where the shoe is now. Osric pretends not to hear.
+}
 -> leave("Osric") ->
->>> sound: bell
-The bell rings, and the whole hall stands at once like startled pigeons.
 -> enter("Jory", "happy") ->
-Jory: Right, new girl. Jory's Tour. Free of charge. Tips welcome. #happy
+{ joryWake:
+- "foghorn": Jory: Right, Foghorn. Jory's Tour. Free of charge. Tips welcome. Loud questions only. #happy
+- "lullaby": Jory: Right, new girl. Jory's Tour. I'm well rested, thanks to your lullaby. Tips welcome. #happy
+- else: Jory: Right, new girl. Jory's Tour. Paid in half-biscuits, which you already have. #happy
+}
 + Pimsy: Where can first-years actually go?
     Jory: Exercise room, any time. Coach Ferrin lives there. Possibly literally. #happy
     Jory: Library in the day. At night only if someone lets you in. #neutral
@@ -308,13 +352,24 @@ Jory: Right, new girl. Jory's Tour. Free of charge. Tips welcome. #happy
 
 = jory_tour
 Jory: Oh, and the tower garden. Nobody gets up there unless Lumo likes them. #neutral
-Jory: Lumo likes almost nobody. Lumo likes moths. #happy
-Pimsy: I like moths! #happy #surprised
-Jory: Then there's hope for you yet. Go on, explore! #happy
+{ firstSeat:
+- "lumo":
+    Pimsy: I sat next to Lumo. Duchess walked on my desk. #happy #surprised
+    Jory: Duchess walked on you? On the first day? Then there's hope. Go on, explore! #surprised
+- "tavish":
+    Jory: You sat with Tavish, didn't you. Count your buttons. Then go and explore! #happy
+- else:
+    Jory: You sat with Quenby? She'll have you running laps by teatime. Explore first! #happy
+}
 -> leave("Jory") ->
 -> noticeboard ->
 ~ clock("Afternoon")
-Free time! The school is yours until dinner.
+{ noticeDone:
+- "trials": Free time! The school is yours until dinner. Your name is on a list. It feels good.
+- "crab": Free time! The school is yours until dinner, and possibly a crab is yours too.
+- "star": Free time! The school is yours until dinner. Somebody drew you a star.
+- else: Free time! The school is yours until dinner. Your shoe is not lost. You checked.
+}
 -> open_map
 
 // Each evening meal; after dinner comes the evening's free time.
@@ -326,8 +381,16 @@ Free time! The school is yours until dinner.
 }
 
 === day1_dinner ===
+~ temp cameFrom = currentRoom
 -> go("DiningHall", 1) ->
-The dining hall roars with spoons, gossip and a fireplace you could stand in.
+{ cameFrom:
+- "ExerciseRoom": You come in from the exercise room on wobbly legs. The dining hall roars with spoons.
+- "Library": You come in from the library still whispering. The dining hall does not whisper. It roars.
+- "RecRoom": You come up from the rec room, where somebody was losing at cards. Now it's spoons.
+- "PracticeField": You come in from the field with mud to the knees. The dining hall is warm and roaring.
+- "Workshop": You come in from the workshop smelling of oil. The dining hall smells of pie. Better.
+- else: The dining hall roars with spoons, gossip and a fireplace you could stand in.
+}
 >>> show: pie
 A pie the size of a cartwheel is carried past, steaming.
 { firstSeat:
@@ -355,6 +418,7 @@ Where will you sit?
     ~ JoryReputation += 1
     ~ Charm += 1
     -> leave("Jory") ->
+    The pudding is treacle. Jory eats three and says the third one doesn't count.
 * With the quiet student feeding crumbs to a moth
     ~ dinnerSeat = "lumo"
     -> enter("Lumo", "surprised") ->
@@ -373,6 +437,7 @@ Where will you sit?
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
+    The pudding is treacle. Lumo gives a crumb of it to Duchess, who declines, politely.
 * With the skyball team, arm-wrestling over the gravy (Fitness 3)
     ~ dinnerSeat = "team"
     -> enter("Quenby", "happy") ->
@@ -392,6 +457,7 @@ Where will you sit?
     }
     ~ Fitness += 1
     -> leave("Quenby") ->
+    The pudding is treacle. The team eats it in a race. You come second, with a full mouth.
 * With the card players at the end of the table
     ~ dinnerSeat = "cards"
     -> enter("Tavish", "happy") ->
@@ -409,16 +475,25 @@ Where will you sit?
     ~ TavishReputation += 1
     ~ Luck += 1
     -> leave("Tavish") ->
+    The pudding is treacle. You bet yours on a hand, lose it, and Tavish gives it back.
 - >>> hide: pie
-The pudding is treacle. You eat two, because nobody stops you.
 -> lantern_thoughts ->
 ~ clock("Evening")
-The evening is yours. Curfew is at ten.
+{ thoughtOf:
+- "dad": The evening is yours. Curfew is at ten. Dad will be bringing the boat in about now.
+- "self": The evening is yours. Curfew is at ten. It's your evening. You're allowed one.
+- else: The evening is yours. Curfew is at ten. There are still faces left to learn.
+}
 -> open_map
 
 // Osric's announcement sets Pimsy thinking.
 === lantern_thoughts ===
-Someone you'd like to see home safe. You turn the words over like a pebble.
+{ dinnerSeat:
+- "jory": Jory's gran, in Pellow. Someone you'd like to see home safe. You turn it over.
+- "lumo": Someone you'd like to see home safe. Duchess's wings open and shut, like thinking.
+- "team": Someone you'd like to see home safe. Your elbow aches. You think about it anyway.
+- else: Someone you'd like to see home safe. You turn the words over like a card.
+}
 * Think of Dad, out on the water at night
     Dad goes out before dawn most days, when the lake back home is black and still.
     Mum puts a lamp in the window. She says it's for the cat. There is no cat.
@@ -448,8 +523,16 @@ Someone you'd like to see home safe. You turn the words over like a pebble.
 }
 
 === day1_night ===
+~ temp cameFrom = currentRoom
 -> go("Bedroom", 1) ->
-The attic is dark and smells of old wood and new beginnings.
+{ cameFrom:
+- "ExerciseRoom": You climb to the attic on legs that have done enough stairs for one day. Or ten.
+- "Library": You climb to the attic with a library hush still in your ears. The attic creaks loudly.
+- "RecRoom": You climb to the attic with the rec room fire still warm on your face.
+- "TowerGarden": You come down from the tower to the attic, smelling of night flowers.
+- "Infirmary": You climb to the attic. The infirmary's quiet comes up the stairs with you.
+- else: The attic is dark and smells of old wood and new beginnings.
+}
 >>> show: lantern
 You light the little lamp and open your journal on the bed.
 >>> showjournal
@@ -460,8 +543,17 @@ You write it all down. Your hand aches. Your head is full.
 - "lake": You start with the lake from the steps, and the gull. You give the gull a name. Gerald.
 }
 -> open_index ->
-So many names already. Mum will want to hear about all of them.
-Jory: Put me first! Alphabetical order is a lie! #happy
+{
+- LIST_COUNT(Acquaintances) >= 7:
+    So many names already, on the first day. Mum will want to hear about every one of them.
+    Jory: Put me first! There's a lot of competition now! Alphabetical order is a lie! #happy
+- LIST_COUNT(Acquaintances) >= 6:
+    Six names, on the first day. In Saltmere that's a whole street. Mum will want them all.
+    Jory: Put me first! Alphabetical order is a lie! #happy
+- else:
+    A handful of names, and you know each one. Mum will want to hear about all of them.
+    Jory: Put me first! There's only a few of us! It won't take a moment! #happy
+}
 -> close_index ->
 -> wall_knock ->
 -> day_one_pages ->
@@ -470,8 +562,13 @@ Jory: Put me first! Alphabetical order is a lie! #happy
 ~ speaker = "Elowen"
 ~ speakerMood = "neutral"
 ~ showSpeaker = 1
-Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
+{ elowenFirst == "count":
+    Elowen: Lights out, Pimsy. It's ten. Yes, I'm counting. Out loud. You asked. #neutral
+- else:
+    Elowen: Lights out, Pimsy. It's ten. You said probably. This is me checking. #neutral
+}
 * Pimsy: Lights out! Goodnight, Elowen!
+    ~ firstNight = "bed"
     Elowen: Goodnight. You did well today. Don't let it go to your head. #happy
     Elowen: And Pimsy? Welcome to Moonhollow. Properly, I mean. Not the rules version. #happy
     ~ ElowenReputation += 1
@@ -481,6 +578,7 @@ Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
     Every creak has a place it comes from. By the fortieth you've named most of them.
     The last one is Jory turning over. You name that one Jory. You're asleep before the next.
 * Pimsy: Just five more minutes? The moon's doing something.
+    ~ firstNight = "roof"
     Elowen: The moon does that every night. Bed. #angry
     Elowen: If I find you on the roof, I'll have to write it down. I hate writing things down. #angry
     Elowen: That's a lie. I love writing things down. Bed. #neutral
@@ -495,13 +593,17 @@ Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
     Pimsy: Don't you start. #angry
     It doesn't start. It just sits with you, both of you far from the sea, until you're cold.
     ~ lumoevent += 1
-- You fall asleep to the sound of the lake, which sounds a bit like home.
--> next_day ->
+    You climb back in, frozen, and fall asleep with the gull's look still on you.
+- -> next_day ->
 -> day2_morning
 
 // What the first page of the journal ends up being about.
 === first_entry ===
-The page is nearly full. There's room for one more thing, if you write small.
+{ knockWay:
+- "knock": The wall has gone quiet, satisfied. The page is nearly full. Room for one more thing.
+- "sing": Jory is humming the herring song through the wall. The page has room for one more thing.
+- else: Jory is telling the wall about crabs. The page has room for one more thing, written small.
+}
 * Write about the lake from the hill, and how it looks like the sea if you squint
     You write that it's smaller than the sea, and fresher, and it doesn't smell of anything.
     You write that you miss the smell. Then you write that you don't mind, much.
@@ -535,7 +637,11 @@ The page is nearly full. There's room for one more thing, if you write small.
 
 === day2_morning ===
 >>> sound: gulls
-Morning again. The gulls have followed you here, out of spite.
+{ firstNight == "roof":
+    Morning again, and your nose is still cold from the roof. A gull on the sill looks smug.
+- else:
+    Morning again. The gulls have followed you here, out of spite. You slept like a plank.
+}
 >>> sound: knock
 -> enter("Jory", "happy") ->
 Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
@@ -1657,7 +1763,11 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 // Her first breakfast at the school, before the first lesson.
 === first_breakfast ===
 -> go("DiningHall", 0) ->
-Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
+{ elowenFirst == "count":
+    Breakfast is long tables, steam, and toast. Four minutes gone. Elowen would know exactly.
+- else:
+    Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
+}
 * Eat everything, the way you do on the boat before a long day
     ~ breakfastWay = "feast"
     ~ morningHabit = "feast"
@@ -1666,6 +1776,8 @@ Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
     She declines. You eat it. Dad always says never waste the tail, it's the brave end.
     You leave the table full to the eyebrows and ready for anything, except running.
     ~ Fitness += 1
+    >>> sound: bell
+    The bell goes. You get up slowly, like a boat with a full hold, and follow the shoal.
 * Wrap bread and cheese in a napkin, for later, as Mum taught you
     ~ breakfastWay = "pocket"
     ~ morningHabit = "pocket"
@@ -1673,6 +1785,8 @@ Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
     Nobody here packs lunch. They look at the napkin as if it were a small dead bird.
     By noon they'll be hungry and you won't. Mum says that's the whole of wisdom.
     ~ Smarts += 1
+    >>> sound: bell
+    The bell goes. You tuck the napkin into your pocket, where it sits warm, like a secret.
 * Take your toast out to the steps, where you can see the lake
     ~ breakfastWay = "lake"
     ~ morningHabit = "lake"
@@ -1682,9 +1796,9 @@ Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
     It is the only gull in the valley. You suspect it followed the cart all the way here.
     ~ Charm += 1
     ~ Luck += 1
-- >>> sound: bell
-The bell goes for the first lesson, and everybody moves at once, like a shoal.
-->->
+    >>> sound: bell
+    The bell reaches you on the steps. You run in with the last crust. The gull follows.
+- ->->
 
 // The second night: what she thought at the first dinner comes back to her.
 === second_thoughts ===
@@ -1927,7 +2041,11 @@ The whole school is spread across the hill, holding its breath and its lanterns.
 
 // The noticeboard outside the lecture hall, after Jory's tour.
 === noticeboard ===
-Outside the hall is a noticeboard so full that some notices are pinned to other notices.
+{ lectureAnswer:
+- "owls": On the noticeboard outside, someone has pinned up a drawing of an owl, looking cross.
+- "shoe": On the noticeboard outside, a notice says LOST, ONE SHOE. It is very old and very yellow.
+- else: Outside the hall is a noticeboard so full that some notices are pinned to other notices.
+}
 * Sign up for the skyball trials, in big letters
     ~ noticeDone = "trials"
     You write PIMSY, SALTMERE, FAST under Quenby's heading. There are only four names.
@@ -2011,7 +2129,11 @@ The others are rolling up their star charts. Amsel is watering a small pot of da
 
 // The first night: Jory through the attic wall.
 === wall_knock ===
-Through the thin wall comes a knock. Then two more. Then one. It sounds like a question.
+{ dinnerSeat:
+- "jory": Through the wall, the boy who saved you two rolls knocks. One, two more, one. A question.
+- "cards": Through the thin wall comes a knock, three and one, like a card player tapping for a deal.
+- else: Through the thin wall comes a knock. Then two more. Then one. It sounds like a question.
+}
 * Knock back, three and one, whatever it means
     ~ knockWay = "knock"
     You knock three and one. Silence. Then a burst of knocking, very fast and very pleased.
