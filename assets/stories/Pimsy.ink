@@ -671,7 +671,12 @@ Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
 
 === day2_class ===
 -> go("Classroom", 1) ->
-The lecture hall has been turned into a laboratory. Everything bubbles.
+{ classWay:
+- "stair": The lecture hall, reached at last from above, has become a laboratory. Everything bubbles.
+- "kitchen": The lecture hall has become a laboratory. Everything bubbles. You still smell of onions.
+- "race": You burst into the lecture hall first, herring rules. It has become a bubbling laboratory.
+- else: The lecture hall is a laboratory today. Tilly waves from a bench near the door.
+}
 { firstSeat:
 - "lumo": Lumo is back at the window seat, and pats the stool beside it. Duchess is on the tap.
 - "tavish": At the back, Tavish has built a house of cards on his bench. Vells is watching it.
@@ -682,7 +687,11 @@ The lecture hall has been turned into a laboratory. Everything bubbles.
 -> enter("Vells", "neutral") ->
 ~ meet(Vells)
 Vells: Alchemy. Pairs. Now. Anyone who touches the purple jar, leaves. #neutral #mood: surprised
-Pick a partner, quickly, before Vells picks one for you.
+{ firstSeat:
+- "tavish": Tavish's card house comes down at the word pairs. Pick a partner before Vells does.
+- "quenby": Quenby has already paired with a second-year who looks frightened. Pick, quickly.
+- else: Pick a partner, quickly, before Vells picks one for you.
+}
 * Partner with Lumo
     ~ alchemyPartner = "lumo"
     -> enter("Lumo", "happy") ->
@@ -723,8 +732,17 @@ Pick a partner, quickly, before Vells picks one for you.
     She writes your name in the margin of her notes, with a small tick beside it.
     You don't ask what the tick means. You suspect it's the highest mark Nessa gives.
 - Vells: Today, the Calming Draught. It boils. It must not boil over. #neutral
-Your cauldron begins to rumble like a very small volcano.
-Across the room, somebody's draught has turned into a jelly and is trying to escape.
+{ alchemyPartner:
+- "lumo":
+    Your cauldron begins to rumble. Lumo hums at it. It rumbles in tune, which is worse.
+    Across the room, somebody's draught has turned into a jelly and is trying to escape.
+- "jory":
+    Your cauldron begins to rumble like a very small volcano. Jory cheers it on.
+    Across the room, a draught has turned into a jelly. Jory waves it goodbye.
+- else:
+    Your cauldron begins to rumble. Nessa writes down the pitch of the rumble, in a table.
+    Across the room, a draught has turned into a jelly and is escaping at a speed Nessa notes.
+}
 Quiz: What calms a boiling draught?
 * A spoon of moonwater
     ~ draughtAnswer = "moonwater"
@@ -760,7 +778,11 @@ Vells: Clean up. Then Coach Ferrin wants you in the exercise room. #neutral
 
 === day2_defence ===
 -> go("ExerciseRoom", 0) ->
-The exercise room has been cleared. Something up near the ceiling glows.
+{ visit_exercise:
+    The exercise room again, but the ropes are tied back and the mats gone. Something glows.
+- else:
+    The exercise room has been cleared. Something up near the ceiling glows.
+}
 >>> sound: whistle
 -> enter("Ferrin", "happy") ->
 { not (Acquaintances ? Ferrin):
@@ -790,7 +812,12 @@ Ferrin: Aim, release, boom. Mind your mana. Grab the spirals. #happy
 Ferrin: Wand up. Here they come! #surprised
 >>> playminigame: hexblast
 The last comet fizzles out against the ceiling.
-The dust settles. Your arms feel like noodles. Happy noodles.
+{
+- HexblastScore >= 80000: The dust settles. The ceiling is black with soot, all yours. Your arms are noodles.
+- HexblastScore >= 24000: The dust settles. Your arms feel like noodles. Happy, victorious noodles.
+- HexblastScore > 0: The dust settles, and some of it is comet. Your arms feel like noodles. Bruised ones.
+- else: The dust settles on you, mostly. Your arms feel like noodles. Noodles that tried.
+}
 -> enter("Ferrin", "happy") ->
 -> hexblast_verdict ->
 ~ Skills += 1
@@ -799,7 +826,11 @@ The dust settles. Your arms feel like noodles. Happy noodles.
 ~ ferrinevent += 1
 Ferrin: Before you go, sprout. Somebody has to put the comet nets away. #happy
 -> after_defence ->
-Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
+{ afterDefence:
+- "nets": Ferrin: Rest of the afternoon's yours. Drink water. And thank you for the nets! #happy
+- "frost": Ferrin: Rest of the afternoon's yours. Drink water. Leave the chalk mark alone! #happy
+- else: Ferrin: Rest of the afternoon's yours. Drink water. And write home, sprout. #neutral
+}
 -> leave("Ferrin") ->
 -> open_map
 
@@ -838,8 +869,17 @@ Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
 - ->->
 
 === day2_dinner ===
+~ temp cameFrom = currentRoom
 -> go("DiningHall", 1) ->
-Dinner is stew, and the stew is very good, and there is a lot of it.
+{ cameFrom:
+- "ExerciseRoom": Dinner is stew. After two goes in the exercise room in one day, you could eat the pot.
+- "Library": Dinner is stew, and very good. You bring a library quiet to the table. It doesn't last.
+- "RecRoom": Dinner is stew. You come up from the rec room with shuffling still in your ears.
+- "PracticeField": Dinner is stew, and your boots leave a trail of the practice field all the way to it.
+- "Workshop": Dinner is stew, very good and very hot. Your fingers still smell of the workshop's oil.
+- "Infirmary": Dinner is stew. After the quiet of the infirmary the dining hall is very loud.
+- else: Dinner is stew, and the stew is very good, and there is a lot of it.
+}
 { classWay:
 - "stair": Somebody asks if you're the girl who rode the Tuesday stair to NOT THIS ONE. You are.
 - "kitchen": The cook, carrying the stew, gives you a look that says she remembers the dishcloth.
@@ -882,7 +922,14 @@ Dinner is stew, and the stew is very good, and there is a lot of it.
     ~ meet(Tavish)
     Tavish: We haven't met. Tavish. I'm about to be very annoying. #happy
 }
-Tavish slides into the seat opposite and fans a deck of cards under your nose.
+{
+- dinnerSeat == "cards":
+    Tavish slides into the seat opposite, as he did last night, and for once deals nothing.
+- firstSeat == "tavish":
+    Tavish slides into the seat opposite. The sad boat from your notes is on his top card.
+- else:
+    Tavish slides into the seat opposite and fans a deck of cards under your nose.
+}
 Tavish: Saltmere. Tomorrow, dinner, rec room. You and me. Fizzlepop. #happy
 Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: surprised
 * Pimsy: You're on. Bring a spare sleeve.
@@ -917,7 +964,11 @@ Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: s
 -> leave("Tavish") ->
 -> stew_pudding ->
 ~ clock("Evening")
-The evening is yours again. The stew is, happily, still with you.
+{ puddingWay:
+- "listen": The evening is yours again. The whole castle, it seems, is talking about tomorrow.
+- "gave": The evening is yours again. The small boy waves to you on the stairs. He looks better.
+- else: The evening is yours again. There is jam roly-poly in your pocket. It's an odd comfort.
+}
 -> open_map
 
 === day2_night ===
@@ -1962,7 +2013,11 @@ You open the journal on your knees and write the day down before it can get away
 
 // The second morning, from breakfast to the alchemy lesson.
 === way_to_class ===
-It's Tuesday, and on Tuesdays the stairs move. Everybody else seems to know where to.
+{ ravenWay:
+- "fed": It's Tuesday, and the stairs move. Footnote sits on the banister to see which way.
+- "grabbed": It's Tuesday, and the stairs move. You're still picking a feather off your spoon.
+- else: It's Tuesday, and on Tuesdays the stairs move. Everybody else seems to know where to.
+}
 * Ride the moving stair and see where it goes
     ~ classWay = "stair"
     The stair swings out over the hall with you on it, slow as a barge, and stops at a wall.
@@ -2074,7 +2129,11 @@ The whole school is spread across the hill, holding its breath and its lanterns.
 
 // Washing up after alchemy, before the spell defence.
 === clean_up ===
-The sink at the back has one tap. It only does cold, and it only does it angrily.
+{ draughtAnswer:
+- "moonwater": The sink has one tap. It only does cold, and angrily. You don't mind. Vells nodded.
+- "stern": The sink has one tap, cold and angry. It does nothing at all for green shoes.
+- else: The sink has one tap. It only does cold, angrily. You hold your singed fringe under it.
+}
 * Scrub your cauldron until you can see your face in it
     You scrub until your arms ache. Your face looks back at you, stretched and round.
     It looks, if you're honest, like Dad's face when he's been out all night. You like that.
@@ -2093,16 +2152,23 @@ The sink at the back has one tap. It only does cold, and it only does it angrily
 
 // Pudding on the second night, after the challenge.
 === stew_pudding ===
-Pudding comes round. It's jam roly-poly, which is apparently a tradition and a weapon.
+{ duelAccept:
+- "biscuits": Pudding comes round. Jam roly-poly. Jory offers you his, for the biscuits. You refuse.
+- "proxy": Pudding comes round. Jam roly-poly. Jory hides behind his, in case you're still cross.
+- else: Pudding comes round. It's jam roly-poly, which is apparently a tradition and a weapon.
+}
 * Eat it slowly and listen to the table talk about the duel
+    ~ puddingWay = "listen"
     The table talks of nothing but tomorrow. Some say Tavish always wins. Some say cheats do.
     Somebody says the Saltmere girl might surprise him. You keep your head down and eat jam.
     The jam is very good. It tastes faintly of being talked about. You find you don't mind.
 * Give yours to the boy next to you, who looks like he needs it
+    ~ puddingWay = "gave"
     He's a first-year, smaller than you, and he's been crying into his stew. Homesick.
     You push your bowl across. He looks at it, and then at you, and eats the lot.
     Pimsy: It gets better. It's already better. Look, pudding. #happy
 * Save it in a napkin for later, the harbour way
+    ~ puddingWay = "saved"
     You wrap it corners-in. Jory says that's the most Saltmere thing he's ever seen.
     He wraps his too, badly. His napkin leaks jam onto his knee all the way upstairs.
 - ->->

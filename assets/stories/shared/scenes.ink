@@ -1,9 +1,17 @@
 // Scripted scenes both protagonists live through, each in their own voice.
 
+// How the raven left things at breakfast on the second day: "fed", "grabbed"
+// or "asked". Footnote remembers the ones who fed him.
+VAR ravenWay = ""
+
 // Breakfast on the second day: the headmaster's raven goes on the rob.
 === breakfast_raven ===
 -> go("DiningHall", 0) ->
-Breakfast. Porridge, toast, and the murmur of two hundred people not yet awake.
+{ curfewBreaks >= 1:
+    Breakfast. Porridge, toast, and two hundred people not yet awake. You least of all.
+- else:
+    Breakfast. Porridge, toast, and the murmur of two hundred people not yet awake.
+}
 >>> show: pie
 { morningHabit:
 - "feast":
@@ -32,15 +40,30 @@ It is a raven. It looks at your toast. It looks at you. It takes the toast.
     Ozenne: Excuse me. That was buttered. By me. #surprised
 }
 -> enter("Osric", "surprised") ->
-Osric: Footnote! Manners! He only steals from people he likes. #surprised #mood: surprised
-Osric: He has bitten four headmasters. He has never once bitten a student. #neutral
+{ morningHabit:
+- "feast":
+    Osric: Footnote! Manners! He only steals from people he likes. And from the biggest plate. #surprised #mood: surprised
+    Osric: He has bitten four headmasters. Never a student. He just eats their kippers. #neutral
+- "pocket":
+    Osric: Footnote! Manners! He only steals from people he likes. He likes a packed lunch. #surprised #mood: surprised
+    Osric: He has bitten four headmasters. Never a student. Napkins, however, he unfolds. #neutral
+- "lake":
+    Osric: Footnote! Manners! He only steals from people he likes, and from people looking away. #surprised #mood: surprised
+    Osric: He has bitten four headmasters. Never a student. He was watching you watch the lake. #neutral
+- else:
+    Osric: Footnote! Manners! He only steals from people he likes. #surprised #mood: surprised
+    Osric: He has bitten four headmasters. He has never once bitten a student. #neutral
+}
 + Offer the raven the rest of the toast
+    ~ ravenWay = "fed"
     Footnote accepts it with enormous dignity and bows. Probably.
     He eats it in three neat bites, then wipes his beak on your sleeve. Apparently an honour.
     Osric: Well. You have a friend for life. He will visit. Often. #happy
     ~ OsricReputation += 1
     ~ Luck += 1
+    Footnote flaps back to the rafters, full, and watches you fondly from there.
 + Try to grab the toast back (Fitness 3)
+    ~ ravenWay = "grabbed"
     { Fitness >= 3:
         You snatch it back. Footnote looks at you with new respect.
         The whole table applauds. Footnote bows to you, stiffly, as one pirate to another.
@@ -50,26 +73,40 @@ Osric: He has bitten four headmasters. He has never once bitten a student. #neut
         Then he steals your spoon as well, for the insult. Osric pretends not to see.
         ~ Moxie += 1
     }
+    Footnote flaps back to the rafters, shedding one feather into your porridge. Pointedly.
 + Ask the headmaster why a raven
+    ~ ravenWay = "asked"
     Osric: He was here before me. He will be here after. I am merely his staff. #happy
     Osric: He was a gift from a student. Eighty years ago. I've never had the heart to ask whose. #happy
     ~ Smarts += 1
     ~ OsricReputation += 1
-- Footnote flaps back to the rafters, shedding one feather into the porridge.
-{ PLAYER == "Pimsy":
+    Footnote flaps back to the rafters with the toast, as if the question bored him.
+- { PLAYER == "Pimsy":
     -> enter("Jory", "happy") ->
-    Jory: Footnote stole from you? That's lucky! Or cursed. One of those. #happy
+    { ravenWay:
+    - "fed": Jory: You FED Footnote? Nobody feeds Footnote. He'll follow you everywhere now. #surprised
+    - "grabbed": Jory: You fought Footnote? For toast? That's lucky! Or cursed. One of those. #happy
+    - else: Jory: Footnote stole from you? That's lucky! Or cursed. Osric never says which. #happy
+    }
     -> leave("Jory") ->
 - else:
     -> enter("Elowen", "neutral") ->
-    Elowen: Feathers in the porridge. I'm writing that down. Somewhere. #neutral
+    { ravenWay:
+    - "fed": Elowen: Feeding the headmaster's raven at table. I'm writing that down. Somewhere. #neutral
+    - "grabbed": Elowen: Wrestling a raven. Feathers in the porridge. I'm writing that down. #neutral
+    - else: Elowen: He took the toast anyway. He always does. I've written it down before. #neutral
+    }
     -> leave("Elowen") ->
 }
 ~ osricevent += 1
 -> leave("Osric") ->
 >>> hide: pie
 >>> sound: bell
-The bell goes. Two hundred people sigh into their porridge and stand.
+{ ravenWay:
+- "fed": The bell goes. Two hundred people stand. Up in the rafters, one raven watches you go.
+- "grabbed": The bell goes. Two hundred people sigh into their porridge and stand. Yours has a feather.
+- else: The bell goes. Two hundred people sigh into their porridge and stand.
+}
 ->->
 
 // Lantern-making on the last evening: whose name goes on the lantern. The
