@@ -70,6 +70,9 @@ VAR lastCard = ""
 VAR elowenFirst = ""
 VAR firstNight = ""
 VAR puddingWay = ""
+// How the second night ended ("sleep" or "cards"), and how she took Mum's parcel ("fish" or "home").
+VAR secondNight = ""
+VAR parcelWay = ""
 
 -> start
 
@@ -972,8 +975,17 @@ Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: s
 -> open_map
 
 === day2_night ===
+~ temp cameFrom = currentRoom
 -> go("Bedroom", 1) ->
-The attic creaks. The stars are out, crowding the little window.
+{ cameFrom:
+- "ExerciseRoom": The attic creaks. So do you, after the exercise room. The stars crowd the window.
+- "Library": The attic creaks. After the library, every creak sounds like somebody shushing it.
+- "RecRoom": The attic creaks. You can still hear the rec room fire, two floors down, if you try.
+- "TowerGarden": The attic creaks. After the tower, the stars at the little window look close.
+- "Infirmary": The attic creaks. It smells of wood, not of the infirmary's clean sheets. Good.
+- "Workshop": The attic creaks like a spring being wound. You've been in the workshop too long.
+- else: The attic creaks. The stars are out, crowding the little window.
+}
 { lumoevent >= 2 && towerStep == 0:
     Something taps on the glass. A paper moth, folded very carefully.
     It unfolds into a note in tiny green handwriting.
@@ -1004,7 +1016,12 @@ The attic creaks. The stars are out, crowding the little window.
 -> day_two_pages ->
 -> second_thoughts ->
 >>> show: letter
-A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
+{ ravenWay == "fed":
+    Footnote is on the sill, a letter from home in his beak. He won't give it up for a crust.
+    He gives it up for a crust and a half. It's salt-stained. Dad's boat needs a new sail.
+- else:
+    A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
+}
 "Don't worry about us. Are you happy, love? Tell us true. Mum."
 * Write back the truth. You're homesick, and happy, both at once
     ~ letterHome = "truth"
@@ -1019,7 +1036,11 @@ A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
     You add that the food is good, which is true, and that you never feel far, which isn't.
     You put in a drawing of the castle with a very big flag, so they'll look at that instead.
     ~ Moxie += 1
-- You give the letter to the night owl, who looks at the address and sighs.
+- { letterHome == "truth":
+    You give the thick letter to the night owl, who weighs it in one claw and sighs.
+- else:
+    You give the letter to the night owl, who reads BRAVE on the back and looks doubtful.
+}
 -> owl_post ->
 >>> hide: letter
 -> open_page("Tavish") ->
@@ -1041,7 +1062,11 @@ A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
 ~ speaker = "Elowen"
 ~ speakerMood = "neutral"
 ~ showSpeaker = 1
-Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happy
+{ elowenFirst == "count":
+    Elowen: Lights out. Ten exactly. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happy
+- else:
+    Elowen: Lights out. You were on time, mostly. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happy
+}
 { duelAccept:
 - "biscuits": Elowen: For Jory's biscuits. Forever. I'll hold Tavish to it. In writing. #neutral
 - "proxy": Elowen: And Jory is not allowed to accept things for people. I'm adding a rule. #angry
@@ -1052,11 +1077,13 @@ Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happ
 }
 ~ ElowenReputation += 1
 * Go to sleep like a sensible person
+    ~ secondNight = "sleep"
     ~ showSpeaker = 0
     ~ Smarts += 1
     You sleep like a stone at the bottom of a very comfortable pond.
     You dream you're playing Fizzlepop against a crab. The crab cheats. You win anyway.
 * Sneak down to the rec room to practise shuffling
+    ~ secondNight = "cards"
     ~ showSpeaker = 0
     ~ Skills += 1
     ~ curfewBreaks += 1
@@ -1078,8 +1105,13 @@ Lantern Night! The whole school smells of candle wax and nerves.
 }
 >>> sound: knock
 -> enter("Elowen", "neutral") ->
-Elowen: Morning. Lantern rules. Read them. There are only forty. #neutral
-Pimsy: Forty? For paper and a candle? #surprised #neutral
+{ secondNight == "cards":
+    Elowen: Morning. There's a card in your hair. Lantern rules. Read them. There are forty. #angry
+    Pimsy: It's a very small card. Forty? For paper and a candle? #surprised #neutral
+- else:
+    Elowen: Morning. Lantern rules. Read them. There are only forty. #neutral
+    Pimsy: Forty? For paper and a candle? #surprised #neutral
+}
 Elowen: Rule nine. Do not set fire to Jory. It happened. Twice. #angry #mood: surprised
 -> enter("Jory", "happy") ->
 Jory: Once was an accident! The other was a misunderstanding! #happy
@@ -1099,7 +1131,11 @@ Elowen: Both were you. #neutral
 - -> leave("Jory") ->
 -> leave("Elowen") ->
 -> go("Classroom", 1) ->
-The lecture hall is dark, its curtains drawn. Stars are painted on the ceiling.
+{ firstSeat:
+- "lumo": The lecture hall is dark, stars painted on the ceiling. Duchess has found the moon.
+- "tavish": The lecture hall is dark, stars painted on the ceiling. At the back, a deck shuffles.
+- else: The lecture hall is dark, stars painted on the ceiling. Quenby taps in the dark.
+}
 >>> show: starchart
 -> enter("Amsel", "neutral") ->
 { not (Acquaintances ? Amsel):
@@ -1148,9 +1184,17 @@ Quiz: Which star do sailors steer home by?
 -> ask_amsel ->
 Amsel: Go. Make your lanterns. Choose who they're for. #neutral
 -> leave("Amsel") ->
--> enter("Jory", "happy") ->
-Jory: Post for you! A parcel. It smells of... fish? Lovely fish. #happy
-You tear it open. Inside is a knitted lantern cover, lumpy and blue.
+{ ravenWay == "fed":
+    Outside the hall, Footnote lands on your shoulder with a parcel twice his size.
+    He drops it in your arms and waits, head on one side, for toast. You owe him toast.
+    -> enter("Jory", "surprised") ->
+    Jory: Footnote does your post now? He's never carried so much as a feather for me. #surprised
+    You tear it open. It smells of fish. Inside is a knitted lantern cover, lumpy and blue.
+- else:
+    -> enter("Jory", "happy") ->
+    Jory: Post for you! A parcel. It smells of... fish? Lovely fish. #happy
+    You tear it open. Inside is a knitted lantern cover, lumpy and blue.
+}
 And a note. "Light it for someone good. I lit mine for you. Mum."
 "P.S. You haven't bet the sea glass. Have you. I'll know."
 { betSeaGlass:
@@ -1161,22 +1205,32 @@ And a note. "Light it for someone good. I lit mine for you. Mum."
 Pimsy: Oh, Mum. You can't even knit. #sad #sad
 Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
 + Pimsy: It's the fish. Definitely the fish.
+    ~ parcelWay = "fish"
     Jory: Definitely. Here, have my emergency biscuit. #happy
     Jory: It's a fish-proof biscuit. I've been saving it for exactly this. #happy
     It is not fish-proof. It smells faintly of the parcel. You eat it anyway. It's perfect.
     ~ JoryReputation += 1
 + Pimsy: I miss home, Jory. A lot.
+    ~ parcelWay = "home"
     Jory: I know. You talk in your sleep. Mostly about crabs. #happy
     Jory: But you've got a home here too now. Across the hall. #happy
     Jory: Thin walls. Good snoring. Biscuits on request. Best home in the building. #happy
     ~ JoryReputation += 2
     ~ Charm += 1
-- Jory: Oh, and this came too. It's got a seal. Seals are never biscuits. #neutral
+- { parcelWay == "fish":
+    Jory: Oh, and this came too, with the fish. It's got a seal. Seals are never biscuits. #neutral
+- else:
+    Jory: And this came too. It's got a seal. I'm sorry. Seals are never biscuits. Or home. #neutral
+}
 -> scholarship_letter ->
 -> lantern_cover ->
 -> leave("Jory") ->
 ~ clock("Afternoon")
-The last free afternoon before Lantern Night. The store has opened, at last.
+{ coverWay:
+- "fold": The last free afternoon before Lantern Night. The store is open. The cover is folded.
+- "light": The last free afternoon before Lantern Night. The store is open. The sky is stitch-blue.
+- else: The last free afternoon before Lantern Night. The store is open. Jory is fluffy and blue.
+}
 -> open_map
 
 === day3_duel ===
@@ -1355,9 +1409,17 @@ Osric: Think of someone you'd like to see home safe. Then let go. #neutral
 
 // The scholarship board asks Pimsy for a line about her first days.
 === scholarship_letter ===
-The envelope is stiff and official. Inside, one sheet, and a lot of very small print.
+{ noticeDone == "star":
+    The envelope is stiff and official. On the back is a tiny star, like the one on the board.
+- else:
+    The envelope is stiff and official. Inside, one sheet, and a lot of very small print.
+}
 "The Board asks each scholar for one line on her first days. To be read on Lantern Night."
-Jory: One line? I couldn't do one line. I'd do forty and a drawing. #surprised
+{ firstPage:
+- "jory": Jory: One line? You wrote two pages of me on the first night. I heard the pencil. #surprised
+- "list": Jory: One line? You made a list of things you don't understand. Put the stairs in. #surprised
+- else: Jory: One line? I couldn't do one line. I'd do forty and a drawing. #surprised
+}
 * Pimsy: I'll tell them about the people. That's what it's been, really.
     ~ scholarLine = "people"
     You write about a boy across the hall, and a moth, and a girl who counts minutes.
@@ -1373,7 +1435,11 @@ Jory: One line? I couldn't do one line. I'd do forty and a drawing. #surprised
     You write it, and look at it, and don't cross it out. Both things are true at once.
     Jory: That's the best line anyone's ever written. I'm not crying. It's the fish again. #sad
     You fold it before you can change your mind. Your hands are shaking a bit. Only a bit.
-- You fold the sheet into the envelope. Osric's desk, before the lanterns.
+- { scholarLine:
+- "people": You fold the sheet, with all its people, into the envelope. Osric's desk, by tonight.
+- "work": You fold the sheet into the envelope, HARD and all. Osric's desk, before the lanterns.
+- else: The envelope goes on Osric's desk, before the lanterns. You don't look back at it. Much.
+}
 ->->
 
 // Pimsy's place at the school, settled by the headmaster before the lanterns.
@@ -1988,7 +2054,11 @@ An hour before the duel. Your hands want something to do.
 
 // The second night's pages.
 === day_two_pages ===
-You open the journal on your knees and write the day down before it can get away.
+{ puddingWay:
+- "saved": You open the journal on your knees, eat the saved pudding, and write the day down.
+- "gave": You open the journal on your knees. The small boy and the pudding go in first.
+- else: You open the journal on your knees and write the day down before it can get away.
+}
 { alchemyPartner:
 - "lumo": Lumo chopped the moonroot into stars. You write that they asked it first.
 - "jory": Jory set his sleeve on fire and thanked you for his hat. That's most of a page.
@@ -2047,7 +2117,11 @@ You open the journal on your knees and write the day down before it can get away
 
 // Mum's knitted lantern cover, before the last afternoon.
 === lantern_cover ===
-The knitted cover is still in your hands, lumpy and blue and smelling faintly of fish.
+{ parcelWay == "home":
+    The knitted cover is still in your hands, lumpy and blue. It smells of home. Of fish.
+- else:
+    The knitted cover is still in your hands, lumpy and blue and smelling faintly of fish.
+}
 * Try it on a lantern frame, to see if it fits
     ~ coverWay = "fold"
     It doesn't fit. It's far too big. It would fit a lantern the size of a small cow.
@@ -2175,7 +2249,11 @@ The whole school is spread across the hill, holding its breath and its lanterns.
 
 // After astronomy, one question for Amsel before the lanterns.
 === ask_amsel ===
-The others are rolling up their star charts. Amsel is watering a small pot of darkness.
+{ starAnswer:
+- "heron": The others roll up their star charts. Amsel, watering a pot of darkness, winks. Heron.
+- "kettle": The others roll up their charts. Amsel has written KETTLE, SEE SALTMERE in his atlas.
+- else: The others are rolling up their star charts. Amsel is watering a small pot of darkness.
+}
 * Pimsy: Do stars ever get homesick?
     Amsel: The old books say the Lantern Star was homesick once. For the sea. #neutral
     Amsel: So every fishing town built it a window. Now it's never far from home. #happy
