@@ -1236,7 +1236,14 @@ Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
 === day3_duel ===
 -> duel_eve ->
 -> go("RecRoom", 1) ->
-The rec room is packed. Someone has put up a banner. It says DUEL, badly.
+{ duelAccept:
+- "biscuits": The rec room is packed. Someone has put up a banner. It says FOR THE BISCUITS, badly.
+- "proxy": The rec room is packed. The banner says DUEL, and under it, smaller, JORY SAID YES.
+- else: The rec room is packed. Someone has put up a banner. It says DUEL, badly.
+}
+{ puddingWay == "gave":
+    In the front row sits the small first-year from last night's pudding, waving a spoon.
+}
 { duelEve:
 - "shuffle": Your thumbs still ache from the attic. It's a good ache. It knows the deck now.
 - "lake": You still have the quiet of the lake steps in you. Nine boats. You hold on to it.
@@ -1246,7 +1253,11 @@ The rec room is packed. Someone has put up a banner. It says DUEL, badly.
 ~ BackgroundMusicTrack = "Showdown"
 >>> show: cards
 -> enter("Jory", "happy") ->
-Jory: Ladies, gentlemen, moths! The match of the term! #happy
+{ duelAccept:
+- "biscuits": Jory: Ladies, gentlemen, moths! The match of the term! For my biscuits! Forever! #happy
+- "proxy": Jory: Ladies, gentlemen, moths! The match I arranged! You're welcome, everyone! #happy
+- else: Jory: Ladies, gentlemen, moths! The match of the term! #happy
+}
 -> enter("Tavish", "happy") ->
 >>> sound: shuffle
 Tavish: Last chance to run, Saltmere. #happy #mood: angry
@@ -1270,7 +1281,13 @@ Tavish: Last chance to run, Saltmere. #happy #mood: angry
     ~ Charm += 1
 - -> duel_plan ->
 >>> sound: shuffle
-Tavish deals. The room goes so quiet you can hear the fire think.
+{ duelPlan:
+- "water": Tavish deals. You count the waters in your hand and keep them close. The room goes quiet.
+- "bluff": Tavish deals. You put on your most bored face. The room goes so quiet you hear the fire.
+- "sleeves": Tavish deals. You watch his cuffs. He lets you. The room goes so quiet you hear the fire.
+- "practice": Tavish deals. Your thumbs know the cards from last night. The room holds its breath.
+- else: Tavish deals. The room goes so quiet you can hear the fire think.
+}
 >>> playminigame: fizzlepop
 The last card lands face up on the table.
 ~ BackgroundMusicTrack = room_music(currentRoom)
@@ -1281,7 +1298,11 @@ The last card lands face up on the table.
 -> duel_outcome
 = duel_rest
 -> enter("Jory", "happy") ->
-Jory: Best match ever! I wept! I ate four biscuits! #happy
+{ duelResult:
+- "won": Jory: Best match ever! You WON! I wept! I ate four biscuits! #happy
+- "lost": Jory: Best match ever, even the end! I wept! I ate four biscuits to cope! #happy
+- else: Jory: Best match ever! Nobody lost! I wept! I ate four biscuits, two for each of you! #happy
+}
 -> last_card ->
 ~ tavishevent += 1
 { duelResult:
@@ -1294,7 +1315,11 @@ Jory: Best match ever! I wept! I ate four biscuits! #happy
 >>> hide: cards
 -> lantern_making ->
 ~ clock("Evening")
-Dinner was eaten standing up, and the evening is nearly gone. One hour to the lanterns.
+{ lanternFor:
+- "home": Dinner was eaten standing up. One hour to the lanterns. SALTMERE dries by the door.
+- "Jory": Dinner was eaten standing up. One hour to the lanterns. Jory hasn't seen his name yet.
+- else: Dinner was eaten standing up, and the evening is nearly gone. One hour to the lanterns.
+}
 -> open_map
 
 // How Pimsy means to play the duel; Tavish remembers it afterwards.
@@ -1307,6 +1332,9 @@ Jory: Have you got a plan? Tell me you've got a plan. #surprised #mood: surprise
 + {recStep >= 4} Pimsy: Look bored when I'm winning. Thrilled when I'm not.
     ~ duelPlan = "bluff"
     Jory: The bluff! You've been taking lessons. From the enemy! #happy
++ {secondNight == "cards"} Pimsy: Shuffle the way I practised at two in the morning.
+    ~ duelPlan = "practice"
+    Jory: You snuck out to PRACTISE? Elowen will have kittens. Very tidy kittens. #surprised
 + Pimsy: Watch his sleeves all game (Skills 3)
     { Skills >= 3:
         ~ duelPlan = "sleeves"
@@ -1335,7 +1363,11 @@ Tavish: Well. That's that. So, tell them how it went. #surprised
 // What really happened at the card table.
 === duel_outcome ===
 >>> sound: cheer
-The room erupts. Jory is standing on a chair. Nobody knows why.
+{ duelResult:
+- "won": The room erupts. Jory is standing on a chair, shouting SALTMERE. Nobody knows why a chair.
+- "lost": The room erupts anyway. Jory is standing on a chair, clapping for you. Loudest of all.
+- else: The room erupts, then stops, puzzled. A draw? Jory climbs on a chair to explain it.
+}
 -> enter("Tavish", "surprised") ->
 { duelResult:
 - "won":
@@ -1344,6 +1376,7 @@ The room erupts. Jory is standing on a chair. Nobody knows why.
     - "water": Tavish: Water on my bombs. My own secret. I taught you too well. #surprised
     - "bluff": Tavish: And that bored face. You looked bored the whole time. Terrifying. #surprised
     - "sleeves": Tavish: You watched my cuffs all game. I didn't dare try a thing. #surprised
+    - "practice": Tavish: You shuffle like someone who practised half the night. In MY rec room. #surprised
     - else: Tavish: That was luck. Pure, shameless Saltmere luck. #happy
     }
     ~ TavishReputation += 2
@@ -1355,6 +1388,9 @@ The room erupts. Jory is standing on a chair. Nobody knows why.
     Tavish: It's the one I wanted. Don't argue with the winner. It's bad manners. #happy
     { duelPlan == "sleeves":
         Tavish: You watched my sleeves all game. They were empty. I wanted you to see that. #neutral
+    }
+    { duelPlan == "practice":
+        Tavish: Somebody's been at the deck by the fire after hours. The cards smelt of it. Next time. #neutral
     }
     ~ TavishReputation += 2
     ~ Charm += 1
@@ -1392,6 +1428,7 @@ The festival grounds glow. Strings of lanterns sway between the tents.
 - "kept": The duel's last card is in your pocket, the Moon with the bent corner. It feels lucky.
 - "tavish": Somewhere in the crowd is an honest sleeve with a Moon card in it.
 - "jory": Jory is still using the Moon card as a plate. It now holds a toffee.
+- "footnote": On the roof of a tent sits Footnote, with a Moon card in his beak. He looks smug.
 }
 Osric: Students of Moonhollow. Light your lanterns. #happy
 Osric: Think of someone you'd like to see home safe. Then let go. #neutral
@@ -1750,6 +1787,9 @@ Tavish: You painted my name. With a pizza card. Nobody's ever put me on a lanter
 - "sleeves":
     Tavish: You watched my cuffs all game. Nobody's ever watched me that closely. #neutral
     Tavish: Usually because I'm hiding something. Tonight I wasn't. #neutral
+- "practice":
+    Tavish: You practised by my fire at two in the morning. I found the cards warm. #happy
+    Tavish: Nobody's ever lost sleep over a game with me. Not the good kind of lost. #neutral
 - else:
     Tavish: Saltmere luck. I'd bet on it. I'd bet everything on it. #happy
 }
@@ -1960,6 +2000,7 @@ You'll start small.
 - "bluff": The bored face you learned in the rec room, and how well it worked on its teacher.
 - "sleeves": Watching Tavish's empty cuffs all game, and him wanting you to see them empty.
 - "luck": Playing fast on Saltmere luck, which is mostly seagulls, and which mostly holds.
+- "practice": Shuffling by the rec room fire at two in the morning, the night before the duel.
 }
 { noticeDone:
 - "trials": Your name on Quenby's list, under NO, in big letters, FAST.
@@ -1988,7 +2029,13 @@ Mum will say that's not what a letter's for. Then she'll read it four times.
 
 // The hour before the duel, spent as she likes.
 === duel_eve ===
-An hour before the duel. Your hands want something to do.
+{ currentRoom:
+- "Store": An hour before the duel. You come out of the store with nothing to do with your hands.
+- "Library": An hour before the duel. The library was too quiet to think in. Your hands want a job.
+- "ExerciseRoom": An hour before the duel. Your legs have had their go. Now your hands want one.
+- "Kitchen": An hour before the duel. Your hands smell of the kitchen and want something to do.
+- else: An hour before the duel. Your hands want something to do.
+}
 * Practise shuffling in the attic until your thumbs ache
     ~ duelEve = "shuffle"
     -> go("Bedroom", 1) ->
@@ -2307,7 +2354,11 @@ The whole school is spread across the hill, holding its breath and its lanterns.
 
 // The last card of the duel, still on the table.
 === last_card ===
-The last card is still face up on the table. It's a Moon. It has a bent corner.
+{ duelResult:
+- "won": The last card, the one that won it, is still face up. It's a Moon. It has a bent corner.
+- "lost": The last card, the one that lost it, is still face up. A Moon, with a bent corner.
+- else: The last card is still face up on the table. It's a Moon. It has a bent corner.
+}
 * Keep it, for the journal
     ~ lastCard = "kept"
     You slip it into your pocket. Tavish sees, and says nothing, and looks pleased.
@@ -2316,6 +2367,11 @@ The last card is still face up on the table. It's a Moon. It has a bent corner.
     ~ lastCard = "tavish"
     Tavish takes it, and bows back, lower. He tucks it into his sleeve. The honest sleeve.
     Tavish: I'll keep it for the rematch. It's lucky. For one of us. #happy
+* {ravenWay == "fed"} Give it to Footnote, who has been watching from the mantelpiece
+    ~ lastCard = "footnote"
+    Footnote takes it in his beak with great care and flies off over everyone's heads.
+    Tavish: That raven has had three of my aces this term. Now a Moon. He's building a deck. #surprised
+    You suspect he is. You suspect Osric's office is full of cards. It would explain a lot.
 * Give it to Jory, for the biscuit fund
     ~ lastCard = "jory"
     Jory holds it up like a trophy. He says he'll frame it. He says he'll sell it.
