@@ -354,14 +354,16 @@ Quiz: Why did the Lantern Sisters light their lanterns?
     -> jory_tour
 
 = jory_tour
-Jory: Oh, and the tower garden. Nobody gets up there unless Lumo likes them. #neutral
 { firstSeat:
 - "lumo":
+    Jory: Oh, and the tower garden. Nobody gets up there unless Lumo likes them. #neutral
     Pimsy: I sat next to Lumo. Duchess walked on my desk. #happy #surprised
     Jory: Duchess walked on you? On the first day? Then there's hope. Go on, explore! #surprised
 - "tavish":
+    Jory: Oh, and the tower garden. That's Lumo's. Lumo likes moths, not card players. #neutral
     Jory: You sat with Tavish, didn't you. Count your buttons. Then go and explore! #happy
 - else:
+    Jory: Oh, and the tower garden. Lumo's. You won't get up there by running at it. #neutral
     Jory: You sat with Quenby? She'll have you running laps by teatime. Explore first! #happy
 }
 -> leave("Jory") ->
@@ -1324,8 +1326,17 @@ The last card lands face up on the table.
 
 // How Pimsy means to play the duel; Tavish remembers it afterwards.
 === duel_plan ===
-Jory leans in and whispers so loudly that the back row hears it.
-Jory: Have you got a plan? Tell me you've got a plan. #surprised #mood: surprised
+{ duelEve:
+- "shuffle":
+    Jory leans in and whispers so loudly that the back row hears it.
+    Jory: You didn't drop it once, upstairs. Have you got a plan to go with it? #surprised #mood: surprised
+- "rules":
+    Jory leans in. He has seen the rules card. He whispers so loudly the back row hears.
+    Jory: Rules are lovely, but have you got a plan? Tell me you've got a plan. #surprised #mood: surprised
+- else:
+    Jory leans in and whispers so loudly that the back row hears it.
+    Jory: Have you got a plan? Tell me you've got a plan. #surprised #mood: surprised
+}
 + {waterTip} Pimsy: Save my water for his bombs. He told me himself.
     ~ duelPlan = "water"
     Jory: Using his own secret against him. Cold. Like a fish. I love it. #happy
@@ -1420,8 +1431,15 @@ Jory: Speech! SPEECH! Tell them how it went! #happy
 // =================================================================== Lantern Night
 
 === lantern_night ===
+~ temp cameFrom = currentRoom
 -> go("FestivalGrounds", 1) ->
-The festival grounds glow. Strings of lanterns sway between the tents.
+{ cameFrom:
+- "TowerGarden": You come down from the tower to the festival grounds. Lanterns sway between the tents.
+- "Kitchen": You come out of the kitchen with sugar on your sleeves. The festival grounds glow.
+- "RecRoom": The rec room empties onto the hill, and you with it. The festival grounds glow.
+- "Library": From the library steps the festival grounds are all glow, lanterns between the tents.
+- else: The festival grounds glow. Strings of lanterns sway between the tents.
+}
 >>> show: skylanterns
 -> enter("Osric", "happy") ->
 { lastCard:
@@ -1432,6 +1450,11 @@ The festival grounds glow. Strings of lanterns sway between the tents.
 }
 Osric: Students of Moonhollow. Light your lanterns. #happy
 Osric: Think of someone you'd like to see home safe. Then let go. #neutral
+{ thoughtOf:
+- "dad": You think of Dad on the black water, and the lamp in Mum's window, as you did at dinner.
+- "self": You think of the girl who got off the cart three days ago. She'd be glad of tonight.
+- else: You think of the faces at the first dinner. You know all of their names now. Nearly.
+}
 -> scholarship ->
 -> leave("Osric") ->
 -> family ->
@@ -1519,11 +1542,16 @@ Pimsy: I'll stay. I'll stay as long as you'll have me. #happy #happy
     You look west, towards Saltmere. Somewhere past the hills, Mum is reading BRAVE.
     She won't believe a word of it. She'll frame it anyway, next to the one of the crab.
 }
-The knitted lantern cover is in your pocket, lumpy and blue, still smelling of the sea.
 { coverWay:
-- "fold": Folded in four, the way it fits. Mum would say that was the plan all along.
-- "light": You can still see the light through its stitches when you close your eyes.
-- "jory": It still has a faint smell of Jory's hair oil, from when he wore it as a hat.
+- "fold":
+    The knitted lantern cover is in your pocket, lumpy and blue, still smelling of the sea.
+    Folded in four, the way it fits. Mum would say that was the plan all along.
+- "light":
+    The knitted cover is in your pocket, blue, wrapped as carefully as if it might break.
+    You can still see the light through its stitches when you close your eyes.
+- else:
+    The knitted cover is in your pocket, lumpy and blue, and it smells of fish and Jory.
+    That's Jory's hair oil, from when he wore it as a hat. Mum would laugh.
 }
 ->->
 
@@ -1983,8 +2011,13 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 
 // Before the night ends: the small things of her first three days, as she did them.
 === pimsy_remembers ===
-When you write to Saltmere about it, you won't start with the big things.
-You'll start small.
+{ letterHome == "truth":
+    When you write to Saltmere about it, truly, you won't start with the big things.
+    You'll start small.
+- else:
+    When you write to Saltmere, you won't say BRAVE this time. You won't start big, either.
+    You'll start small.
+}
 { breakfastWay:
 - "feast": The kipper at the first breakfast, and the second-year who watched you eat the tail.
 - "pocket": Bread and cheese in a napkin, corners in, and everybody hungry by noon but you.
@@ -2023,8 +2056,21 @@ You'll start small.
 - "kept": The Moon card with the bent corner, pressed in your journal where it will stay.
 - "tavish": A Moon card in an honest sleeve, kept for the rematch.
 - "jory": A Moon card used as a plate, which seemed the right use for it.
+- "footnote": A Moon card carried off by a raven, to a deck nobody has ever seen.
 }
-Mum will say that's not what a letter's for. Then she'll read it four times.
+{ ravenWay:
+- "fed": Toast given to a raven, who then brought you your post. Twice.
+- "grabbed": A raven, a piece of toast, and a tug of war the whole table watched.
+- else: A question about a raven, and the headmaster not knowing whose gift he was.
+}
+{ puddingWay == "gave":
+    Jam roly-poly pushed across to a homesick boy, and a spoon waved for you at the duel.
+}
+{ letterHome == "truth":
+    Mum will say that's not what a letter's for. She'll read it four times. Dad, twice.
+- else:
+    Mum will say that's not what a letter's for. Then she'll read it four times.
+}
 ->->
 
 // The hour before the duel, spent as she likes.
@@ -2188,7 +2234,11 @@ Mum will say that's not what a letter's for. Then she'll read it four times.
 
 // Lantern Night: where she stands on the hill before the lanterns go.
 === on_the_hill ===
-The whole school is spread across the hill, holding its breath and its lanterns.
+{ lanternFor:
+- "home": The whole school is spread across the hill. Your lantern says SALTMERE. You hold it high.
+- "Jory": The whole school is spread across the hill. Somewhere in it, Jory is eating a toffee.
+- else: The whole school is spread across the hill, holding its breath and its lanterns.
+}
 * Climb to the very top, where the wind is
     ~ hillSpot = "top"
     At the top the wind tugs at your lantern like a dog on a lead. You hold on.

@@ -113,52 +113,67 @@ It is a raven. It looks at your toast. It looks at you. It takes the toast.
 // name leads the way at Lantern Night, if that bond will bear it.
 === lantern_making ===
 Paper, wire, paste and candle stubs are handed round. Everyone is making a lantern.
-You fold yours carefully. Then you hold the brush over the paper, thinking.
+{
+- LIST_COUNT(Acquaintances) >= 8:
+    You fold yours carefully. So many names, and one lantern. You hold the brush, thinking.
+- LIST_COUNT(Acquaintances) >= 6:
+    You fold yours carefully. Then you hold the brush over the paper, thinking.
+- else:
+    You fold yours carefully. You don't know many people yet. The few you know, you know well.
+}
 Whose name will you write on it?
 + {Acquaintances ? Lumo} Lumo
     ~ lanternFor = "Lumo"
     You paint a small moth beside the name, with enormous care.
     You think of the window seat, Duchess, and someone who finds flowers easier than people.
     The moth comes out a bit lopsided. Lumo would say that makes it more like a real one.
+    The paint dries. The moth waits for dark, like the real ones do.
 + {Acquaintances ? Nessa} Nessa
     ~ lanternFor = "Nessa"
     You paint a tiny glider under the name. It looks like a duck. Close enough.
     You think of springs and wind tables, and how she says probably when she means please.
     You add three lines behind the duck for speed. Now it's a fast duck. Nessa would approve.
+    The paint dries. The fast duck waits for dark, and for lift.
 + {Acquaintances ? Quenby} Quenby
     ~ lanternFor = "Quenby"
     You paint the name in big, fast letters, the way she'd shout it.
     You think of a girl who runs laps before sunrise and would rather break than sit down.
     The last letter runs off the edge of the paper. That's right. That's exactly right.
+    The paint dries in a hurry, as if it had somewhere to be. It waits for dark.
 + {Acquaintances ? Tavish} Tavish
     ~ lanternFor = "Tavish"
     You paint the name and, because you can't help it, a little pizza card.
     You think of a deck shuffled one-handed, a sketchbook snapped shut, a costly grin.
     You nearly paint a second pizza, then decide one is honest. He'd like honest.
+    The paint dries. The pizza card waits for dark, face up, no tricks.
 + {PLAYER == "Pimsy"} Jory
     ~ lanternFor = "Jory"
     You paint JORY and a biscuit. He will pretend not to cry.
     You think of a boy who knocked on your door on the first morning and never really stopped.
     You add crumbs round the biscuit. Elowen will say crumbs are against the rules.
+    The paint dries. A crumb of real biscuit has stuck to it. It waits for dark.
 + {PLAYER == "Ozenne" && Acquaintances ? Elowen} Elowen
     ~ lanternFor = "Elowen"
     You paint the name exactly level. She would check.
     You think of a flowered hat, a badge ironed at dawn, and a bakery you've never seen.
     You check it's level. Then you check again. Then you stop yourself checking a third time.
+    The paint dries, level. The lantern waits for dark, exactly on time.
 + {PLAYER == "Pimsy"} Mum and Dad, back home
     ~ lanternFor = "home"
     You paint SALTMERE, and a boat, and two stick figures waving.
     You think of the harbour lights, and Mum's loopy writing, and Dad's terrible jokes.
     You give the boat a patched sail. Then a gull, because some things follow you from home.
+    The paint dries. The little boat waits for dark, with its patched sail.
 + {PLAYER == "Ozenne"} Your mother
     ~ lanternFor = "home"
     You paint ASHCOMBE in your best hand. It looks like every letter you were sent.
     You think of cream envelopes, the star seal, and a woman who has never once wobbled.
     You let the last E curl a little, as hers never does. Nobody would notice. You do.
+    The paint dries. The curled E waits for dark. It is still the only crooked letter.
 + {PLAYER == "Ozenne"} Yourself
     ~ lanternFor = "self"
     You paint OZENNE. Just that. Your hand shakes a little on the O.
     You think of every letter that began Ozenne and went on to say who to be.
     This one doesn't go on. It just says the name, and stops, and lets you decide the rest.
-- The paint dries. The lantern waits for dark.
-->->
+    The paint dries. Your name waits for dark, on its own, which is new.
+- ->->
