@@ -539,9 +539,17 @@ Where will you sit?
 - else: The attic is dark and smells of old wood and new beginnings.
 }
 >>> show: lantern
-You light the little lamp and open your journal on the bed.
+{ lectureAnswer == "owls":
+    You light the little lamp. An owl hoots outside, once. It sounds like a remark.
+- else:
+    You light the little lamp and open your journal on the bed.
+}
 >>> showjournal
-You write it all down. Your hand aches. Your head is full.
+{ dinnerSeat:
+- "team": You write it all down. Your arm-wrestling hand aches. Your head is full.
+- "cards": You write it all down, the way Tavish deals, fast and a bit wrong. Your head is full.
+- else: You write it all down. Your hand aches. Your head is full.
+}
 { breakfastWay:
 - "feast": You start with breakfast. It takes a whole page. The kipper gets a drawing.
 - "pocket": You start with the napkin of bread and cheese, which you ate on the stairs at noon.
@@ -555,6 +563,9 @@ You write it all down. Your hand aches. Your head is full.
 - LIST_COUNT(Acquaintances) >= 6:
     Six names, on the first day. In Saltmere that's a whole street. Mum will want them all.
     Jory: Put me first! Alphabetical order is a lie! #happy
+- LIST_COUNT(Acquaintances) >= 5:
+    Five names on the first day. One for each finger. Mum will want to hear about all of them.
+    Jory: Put me on the thumb! The thumb's the important one! #happy
 - else:
     A handful of names, and you know each one. Mum will want to hear about all of them.
     Jory: Put me first! There's only a few of us! It won't take a moment! #happy
@@ -691,7 +702,12 @@ Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
 >>> sound: bubble
 -> enter("Vells", "neutral") ->
 ~ meet(Vells)
-Vells: Alchemy. Pairs. Now. Anyone who touches the purple jar, leaves. #neutral #mood: surprised
+{ classWay:
+- "stair": Vells: Late. From above, I'm told. Alchemy. Pairs. Now. Touch the purple jar and you leave. #neutral #mood: surprised
+- "kitchen": Vells: Early, and smelling of onions. Alchemy. Pairs. Now. Touch the purple jar and you leave. #neutral #mood: surprised
+- "race": Vells: Whoever shouted herring on my stairs, sit. Alchemy. Pairs. Now. Not the purple jar. #neutral #mood: surprised
+- else: Vells: Alchemy. Pairs. Now. Anyone who touches the purple jar, leaves. #neutral #mood: surprised
+}
 { firstSeat:
 - "tavish": Tavish's card house comes down at the word pairs. Pick a partner before Vells does.
 - "quenby": Quenby has already paired with a second-year who looks frightened. Pick, quickly.
@@ -775,7 +791,11 @@ Quiz: What calms a boiling draught?
     You write it down twice. Then, because she is still watching, a third time, smaller.
     ~ VellsReputation -= 1
 - >>> hide: cauldron
-Vells: Clean up. Then Coach Ferrin wants you in the exercise room. #neutral
+{ alchemyPartner:
+- "lumo": Vells: Clean up. Lumo, stop apologising to the moonroot. Then Coach Ferrin wants you all. #neutral
+- "jory": Vells: Clean up. Jory, your sleeve is still smoking. Then Coach Ferrin wants you all. #neutral
+- else: Vells: Clean up. Then Coach Ferrin wants you in the exercise room. #neutral
+}
 -> leave("Vells") ->
 -> clean_up ->
 ~ clock("Afternoon")
@@ -829,7 +849,14 @@ The last comet fizzles out against the ceiling.
 ~ Fitness += 1
 ~ FerrinReputation += 1
 ~ ferrinevent += 1
-Ferrin: Before you go, sprout. Somebody has to put the comet nets away. #happy
+{
+- HexblastScore >= 80000:
+    Ferrin: Before you go, champion. Even record-breakers put the comet nets away! #happy
+- HexblastScore > 0:
+    Ferrin: Before you go, sprout. Somebody has to put the comet nets away. #happy
+- else:
+    Ferrin: Before you go, sprout. The nets. You spent the lesson under them. You know them. #happy
+}
 -> after_defence ->
 { afterDefence:
 - "nets": Ferrin: Rest of the afternoon's yours. Drink water. And thank you for the nets! #happy
@@ -1011,6 +1038,12 @@ Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: s
 - LumoReputation >= 4:
     You think of a moth called Duchess, and of the person who named her.
     Outside, something pale flutters past the glass. Probably a moth. Probably not her.
+- JoryReputation >= 5:
+    You think of Jory, a wall away, who has barged into every morning since you came.
+    You knock once on the wall, very softly. After a while, very softly, one knock comes back.
+- ElowenReputation >= 3:
+    You think of Elowen, counting minutes somewhere below. You hope she loses count tonight.
+    You wonder who counts for her. Probably nobody. Tomorrow you'll count something for her.
 - else:
     You think of Saltmere, and the harbour lights, and Dad's terrible jokes.
     What's a fish's favourite instrument? The bass. Every time. You'd give anything for it.
