@@ -73,6 +73,8 @@ VAR puddingWay = ""
 // How the second night ended ("sleep" or "cards"), and how she took Mum's parcel ("fish" or "home").
 VAR secondNight = ""
 VAR parcelWay = ""
+// What she did with Jory's lucky coin, found on the way to class ("returned" or "kept").
+VAR coinWay = ""
 
 -> start
 
@@ -397,7 +399,11 @@ Quiz: Why did the Lantern Sisters light their lanterns?
 - else: The dining hall roars with spoons, gossip and a fireplace you could stand in.
 }
 >>> show: pie
-A pie the size of a cartwheel is carried past, steaming.
+{ breakfastWay:
+- "feast": A pie the size of a cartwheel is carried past. After that breakfast, you still look.
+- "pocket": A pie the size of a cartwheel is carried past. Your napkin lunch was a long time ago.
+- else: A pie the size of a cartwheel is carried past, steaming. The gull would have liked this.
+}
 { firstSeat:
 - "lumo": By the window, a moth is circling a candle, carefully not too close. You know the moth.
 - "tavish": At the card table, a boy holds up a card with a sad little boat on it, and grins.
@@ -1175,8 +1181,11 @@ Elowen: Both were you. #neutral
 -> enter("Amsel", "neutral") ->
 { not (Acquaintances ? Amsel):
     ~ meet(Amsel)
+    Amsel: I'm Amsel. Librarian, mostly. Astronomy in the mornings. Whisper, please. #neutral
+    Amsel: The stars are shy in the mornings. So am I, before tea. #happy
+- else:
+    Amsel: Ah, my reader from the library. Astronomy today. Whisper. The stars are shy. #happy
 }
-Amsel: Astronomy. Whisper, please. The stars are shy in the mornings. #neutral
 { lectureAnswer:
 - "boats": Amsel: Osric tells me one of you knows why the lanterns were lit. Good. Then you'll like this. #happy
 - "owls": Amsel: I hear the owls have had a word with someone here. They're still talking about it. #happy
@@ -1217,7 +1226,6 @@ Quiz: Which star do sailors steer home by?
     -> leave("Lumo") ->
 }
 -> ask_amsel ->
-Amsel: Go. Make your lanterns. Choose who they're for. #neutral
 -> leave("Amsel") ->
 { ravenWay == "fed":
     Outside the hall, Footnote lands on your shoulder with a parcel twice his size.
@@ -1315,6 +1323,9 @@ Tavish: Last chance to run, Saltmere. #happy #mood: angry
     Jory, from the chair, starts a chant of BEST FISH, BEST FISH. Half the room joins in.
     ~ Charm += 1
 - -> duel_plan ->
+{ coinWay == "kept":
+    Jory's lucky coin is in your pocket. You touch it once. Jory, beside you, has no idea.
+}
 >>> sound: shuffle
 { duelPlan:
 - "water": Tavish deals. You count the waters in your hand and keep them close. The room goes quiet.
@@ -1337,6 +1348,16 @@ The last card lands face up on the table.
 - "won": Jory: Best match ever! You WON! I wept! I ate four biscuits! #happy
 - "lost": Jory: Best match ever, even the end! I wept! I ate four biscuits to cope! #happy
 - else: Jory: Best match ever! Nobody lost! I wept! I ate four biscuits, two for each of you! #happy
+}
+{ coinWay == "kept":
+    You hold out the coin with the hole in it. Jory stares at it, then at you.
+    Jory: My lucky coin! You had it? All day? In the DUEL? #surprised
+    { duelResult:
+    - "won": Jory: Well, it worked. It's never worked for me. It likes you better. I'm only slightly jealous. #happy
+    - "lost": Jory: And it didn't even work! It never works! That's why I love it. #happy
+    - else: Jory: A draw. That's exactly as lucky as it's ever been. Half and half. #happy
+    }
+    ~ JoryReputation += 1
 }
 -> last_card ->
 ~ tavishevent += 1
@@ -1902,6 +1923,9 @@ Jory: It's not on fire! It's just very warm! #surprised
     On the lake, Mum and Dad's lamp swings in time with Jory's shouting.
 }
 Later, sitting on the grass, Jory shares out his emergency biscuits. All of them.
+{ coinWay == "returned":
+    Jory: And these are the reward. For the coin. Late, but with interest. #happy
+}
 Jory: This is an emergency. A good one. They count. #happy
 You eat yours slowly, watching the last lanterns go over the hill towards the lake.
 Across the hall, tonight, the walls will be just as thin. You find you're glad.
@@ -2091,6 +2115,10 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 - "jory": A Moon card used as a plate, which seemed the right use for it.
 - "footnote": A Moon card carried off by a raven, to a deck nobody has ever seen.
 }
+{ coinWay:
+- "returned": A lucky coin in the crack of a flagstone, and Jory's face when he got it back.
+- "kept": A borrowed lucky coin, clinking with the sea glass through a whole duel.
+}
 { ravenWay:
 - "fed": Toast given to a raven, who then brought you your post. Twice.
 - "grabbed": A raven, a piece of toast, and a tug of war the whole table watched.
@@ -2239,7 +2267,30 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
     You gather them up and she tells you her name, which is Tilly, and that she's from Pellow.
     Pellow is three towns along the coast from Saltmere. You talk about gulls all the way up.
     ~ Charm += 1
+- { noticeDone == "lost":
+    -> lucky_coin ->
+}
+->->
+
+// The lucky coin from the lost property list, found on the way to class.
+=== lucky_coin ===
+Outside the lecture hall, something glints in the crack between two flagstones.
+It's a coin with a hole in it, worn smooth. Lost, a lucky coin. Reward of biscuits.
+* Run and give it back to Jory before class
+    ~ coinWay = "returned"
+    -> enter("Jory", "surprised") ->
+    Jory: My COIN! Where was it? No. No questions asked. I said so. In writing. #surprised
+    Jory: The reward is biscuits. I'm good for it. I'm good for it by Lantern Night. #happy
+    He hangs it back on the string with his whistle, and pats it, and you both go in.
+    ~ JoryReputation += 2
+    -> leave("Jory") ->
+* Keep it in your pocket a day, for luck, and give it back after the duel
+    ~ coinWay = "kept"
+    You put it in your pocket beside the sea glass. They clink, like old friends.
+    It isn't stealing. It's borrowing luck. Mum would say that's worse. Mum isn't here.
+    ~ Luck += 2
 - ->->
+
 
 // Mum's knitted lantern cover, before the last afternoon.
 === lantern_cover ===
@@ -2389,16 +2440,19 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
     Amsel: So every fishing town built it a window. Now it's never far from home. #happy
     Pimsy: That's the nicest thing I've heard all week. And I've heard a lot of nice things. #happy #happy
     Amsel: Then it has been a good week. Write that down before you forget it. #happy
+    Amsel: Now go. Make your lantern. Give it a window to come home to. #happy
 * Pimsy: What's in the pot?
     Amsel: Night. A small one. I grow it for the first-years who can't sleep. #neutral
     Amsel: You put it by your pillow and it gets dark exactly as dark as you need. #happy
     He gives you a seedling of it in an eggcup. It is very dark and very quiet. It's lovely.
+    Amsel: Now go and make your lantern. Keep the night out of the sun. #neutral
     ~ AmselReputation += 1
 * Pimsy: Can you see Saltmere from the library roof?
     Amsel: On a clear night, with the big glass, one light. The harbour lamp. #neutral
     Amsel: I look for it sometimes. I like to know the boats are in. #happy
     Pimsy: That's my mum's light. Well, the town's. But Mum trims it on Thursdays. #happy #surprised
     Amsel: Then I shall think of her on Thursdays. #happy
+    Amsel: Go. Make your lantern. I'll look for it from the roof tonight. #happy
 - ->->
 
 // The first night: Jory through the attic wall.
