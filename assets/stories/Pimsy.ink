@@ -1139,7 +1139,7 @@ Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: s
 === day3_morning ===
 >>> sound: gulls
 Lantern Night! The whole school smells of candle wax and nerves.
-{ curfewBreaks >= 1:
+{ secondNight == "cards":
     You slept badly. Every creak in the castle sounded like it was telling on you.
 - else:
     You slept like a stone, and dreamed of lanterns, and of a crab who wanted one.
@@ -1576,8 +1576,11 @@ Osric: And one word before we light. Miss Pimsy? #neutral #mood: surprised
     Osric: Your line, that you miss home and want to stay. I read it to the Board twice. #happy
     Osric: Both at once is the right answer, child. It's the only one there is. #neutral
 }
-{ curfewBreaks >= 1:
+{
+- firstNight == "roof":
     Osric: They did not ask about the roof. I did not tell them. #neutral
+- secondNight == "cards":
+    Osric: They did not ask about the rec room at two in the morning. I did not tell them. #neutral
 }
 { noticeDone == "star":
     Osric: And the star by your name on the noticeboard. I drew it. Don't tell Elowen. #happy
