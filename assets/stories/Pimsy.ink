@@ -1623,8 +1623,16 @@ Elowen: Rules are rules. You'll watch from the steps. With me. #neutral
     Elowen: Was it? Maybe. Tell me about it. Quietly. #neutral
     You tell her about the roof, and the moon, and the whole valley asleep below you.
     ~ Moxie += 1
-- You sit on the cold steps while a thousand lights go up without you.
-Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
+- { coverWay:
+- "light": You sit on the cold steps with Mum's cover in your lap, and the lights go up without you.
+- "jory": You sit on the cold steps. Down on the grass, Jory waves at you with both arms. Sadly.
+- else: You sit on the cold steps while a thousand lights go up without you.
+}
+{ elowenFirst == "count":
+    Elowen: For what it's worth, I'd have broken curfew too. Once. I'd have counted every minute. #happy
+- else:
+    Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
+}
 { lanternFor == "home":
     The lantern you painted SALTMERE stays folded in your pocket. Next year, it says.
 - else:
@@ -1948,7 +1956,11 @@ You came here knowing nobody. Look at you now.
     You take the lantern with {lanternFor}'s name to the edge of the grounds, looking west.
     It's their name on it. It can still fly from here, where you can see home.
 }
-You fit Mum's knitted cover over the top. It's lumpy. It's perfect.
+{ coverWay:
+- "fold": You fit Mum's knitted cover over the top, folded in four, the way it fits. It's perfect.
+- "light": You fit Mum's knitted cover over the top. The flame shows through in blue dots.
+- else: You fit Mum's knitted cover over the top. It still smells a bit of Jory. It's perfect.
+}
 { letterHome == "truth":
     Down on the lake the fishing boat has come close to the shore. Dad is rowing, badly.
     Mum climbs out with her skirts held up and marches up the hill like she owns it.
@@ -1965,7 +1977,11 @@ You fit Mum's knitted cover over the top. It's lumpy. It's perfect.
 }
 >>> sound: chime
 You let it go. It climbs into the dark and turns west, as if it knows the way.
-It doesn't hurry. It doesn't need to. There's a star to steer by.
+{ starAnswer:
+- "heron": It doesn't hurry. It wanders a bit, like the Heron. It'll get there. Herons do, mostly.
+- "kettle": It doesn't hurry. It doesn't need to. The Kettle is on, and it steers by that.
+- else: It doesn't hurry. It doesn't need to. There's a star to steer by.
+}
 -> lantern_epilogue("") ->
 { lanternFor != "home":
     Somewhere in the crowd, {lanternFor} is looking up. You hope they see it.
@@ -1973,7 +1989,12 @@ It doesn't hurry. It doesn't need to. There's a star to steer by.
 The lanterns thin out overhead, one by one, until only the stars are left, and yours.
 Behind you, the school is singing something. Jory is singing it loudest, and wrongest.
 You stay a while longer. The grass is damp. Your feet are cold. You don't mind.
-When you go back up the hill, someone has saved you a cup of cocoa. It's still warm.
+{ dinnerSeat:
+- "jory": When you go back up the hill, Jory has saved you a cup of cocoa and two rolls. Of course.
+- "lumo": When you go back up the hill, there's a cup of cocoa saved for you. A moth is guarding it.
+- "team": When you go back up the hill, the skyball team has saved you cocoa. And the crusty bit.
+- else: When you go back up the hill, someone has saved you a cup of cocoa. It's still warm.
+}
 Tomorrow there'll be lessons again, and bells, and Vells, and Jory at the door.
 Tonight there's the hill, and the lake, and one small lantern nearly out of sight.
 -> pimsy_remembers ->
