@@ -275,6 +275,11 @@ When Osric isn't looking she flicks you a note. It says RUN FASTER. You haven't 
 }
 Osric: Moonhollow was founded by the Lantern Sisters, Ada and Morwen. #neutral
 Osric: One stormy night the town's boats were lost on the lake. #sad #mood: sad
+{ firstSeat:
+- "lumo": Beside you, Lumo whispers that the moths came out that night too, to look for the boats.
+- "tavish": Beside you, Tavish goes very still, and stops shuffling. Boats that sank. He listens.
+- else: Beside you, Quenby stops tapping. She says, under her breath, that she'd have swum out.
+}
 Osric: The sisters lit a thousand lanterns on this very hill. #neutral
 Osric: In three nights' time we remember them. We call it Lantern Night. #happy
 Quiz: Why did the Lantern Sisters light their lanterns?
