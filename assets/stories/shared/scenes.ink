@@ -33,7 +33,15 @@ VAR ravenWay = ""
     Nobody saw the banister this morning either. Almost nobody. Something in the rafters did.
 }
 Something black swoops down from the rafters and lands on your plate.
-It is a raven. It looks at your toast. It looks at you. It takes the toast.
+{ morningHabit:
+- "feast": It is a raven. It looks at the kipper, then the eggs, then you. It takes the toast.
+- "pocket": It is a raven. It looks at your napkin. It looks at you. It takes the toast out of it.
+- "lake": It is a raven. It looks at your toast, then at the door to the lake. It takes the toast.
+- "grand": It is a raven. It admires your buttering, as the hall did. Then it takes the toast.
+- "servants": It is a raven. There is nobody near enough to stop it. It takes the toast.
+- "banister": It is a raven. It looks at you as if it saw the banister. It takes the toast.
+- else: It is a raven. It looks at your toast. It looks at you. It takes the toast.
+}
 { PLAYER == "Pimsy":
     Pimsy: Oi! That's my toast, you feathered pirate! #angry
 - else:
@@ -114,8 +122,12 @@ It is a raven. It looks at your toast. It looks at you. It takes the toast.
 === lantern_making ===
 Paper, wire, paste and candle stubs are handed round. Everyone is making a lantern.
 {
-- LIST_COUNT(Acquaintances) >= 8:
+- LIST_COUNT(Acquaintances) >= 10:
+    You fold yours carefully. You know every name in the school worth knowing. One lantern.
+- LIST_COUNT(Acquaintances) >= 9:
     You fold yours carefully. So many names, and one lantern. You hold the brush, thinking.
+- LIST_COUNT(Acquaintances) >= 8:
+    You fold yours carefully. Eight people you know here now, and one lantern. You think.
 - LIST_COUNT(Acquaintances) >= 6:
     You fold yours carefully. Then you hold the brush over the paper, thinking.
 - else:
