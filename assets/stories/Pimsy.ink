@@ -126,16 +126,18 @@ A whistle hangs round his neck. He says it is for biscuit emergencies.
     A girl in a flowered straw hat stands in the doorway, with the face of someone who heard.
     Elowen: Nobody is a foghorn before breakfast. Jory, there are crumbs on the stairs. #angry #mood: surprised
     Jory: Allegedly. And she is a bit of a foghorn. A nice one. #surprised
+    Elowen: The loud scholarship girl, then. I'm Elowen, prefect. Head prefect next year, I hope. #neutral
 - "lullaby":
     A girl in a flowered straw hat looks in. The hat is cheerful. The girl is not, yet.
     Elowen: Whoever was humming a lullaby at dawn, it carried. Jory, crumbs on the stairs. #angry #mood: surprised
     Jory: That was a Saltmere lullaby. Cultural. Also the crumbs were a trail, for later. #surprised
+    Elowen: You must be the scholarship girl. I'm Elowen, prefect. Head prefect next year, I hope. #neutral
 - else:
     A girl in a flowered straw hat looks at the half-biscuit in your hand, then at Jory's ear.
     Elowen: Jory. We have spoken about the ear. There are crumbs on the stairs as well. #angry #mood: surprised
     Jory: The ear is a pocket. Pockets are allowed. Allegedly. #surprised
+    Elowen: The scholarship girl, sharing it. I'm Elowen, prefect. Head prefect next year, I hope. #neutral
 }
-Elowen: You're the scholarship girl. I'm Elowen, prefect. Head prefect next year, I hope. #neutral
 * Pimsy: Nice to meet you! I'm Pimsy. I'll be on time. Probably.
     ~ elowenFirst = "welcome"
     Elowen: Probably is not a time. But welcome. #happy
@@ -1002,7 +1004,11 @@ Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: s
     Tavish: A proxy acceptance. Unusual. Binding, though. I'm afraid it's binding. #happy
     -> leave("Jory") ->
     ~ Charm += 1
-- Tavish: Tomorrow, then. Sleep well. Dream of losing gracefully. #happy
+- { duelAccept:
+- "biscuits": Tavish: Tomorrow, then. For the biscuits. Dream of losing gracefully, Saltmere. #happy
+- "proxy": Tavish: Tomorrow, then. Tell your manager I said goodnight. Dream of losing gracefully. #happy
+- else: Tavish: Tomorrow, then. Sleep well. Bring your seagulls. Dream of losing gracefully. #happy
+}
 ~ TavishComments2 = "Challenged you to a game of Fizzlepop on the eve of Lantern Night."
 -> leave("Tavish") ->
 -> stew_pudding ->
