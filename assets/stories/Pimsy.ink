@@ -75,6 +75,8 @@ VAR secondNight = ""
 VAR parcelWay = ""
 // What she did with Jory's lucky coin, found on the way to class ("returned" or "kept").
 VAR coinWay = ""
+// How she told the room about the duel ("straight" or "kraken").
+VAR tellingWay = ""
 
 -> start
 
@@ -1483,10 +1485,12 @@ Tavish: Well. That's that. So, tell them how it went. #surprised
 === choose_telling ===
 Jory: Speech! SPEECH! Tell them how it went! #happy
 * Pimsy: Exactly how it happened. Every card.
+    ~ tellingWay = "straight"
     You tell it straight. The room cheers every card, even the ones you lost.
     Elowen, at the back, is nodding, as if a story told exactly were a kind of rule kept.
     ~ ElowenReputation += 1
 * Pimsy: With a lot more sea monsters than it had.
+    ~ tellingWay = "kraken"
     By the end of your version, Tavish has fought a kraken and lost. He bows anyway.
     Tavish: I'd like it known the kraken cheated. I'd also like it known I'd have done the same. #happy
     ~ Charm += 1
@@ -1512,6 +1516,11 @@ Jory: Speech! SPEECH! Tell them how it went! #happy
 - "tavish": Somewhere in the crowd is an honest sleeve with a Moon card in it.
 - "jory": Jory is still using the Moon card as a plate. It now holds a toffee.
 - "footnote": On the roof of a tent sits Footnote, with a Moon card in his beak. He looks smug.
+}
+{ tellingWay == "kraken":
+    A first-year tugs your sleeve. Did Tavish really fight a kraken? You say a small one.
+- else:
+    On an upturned crate, two second-years replay the duel card by card, as you told it.
 }
 Osric: Students of Moonhollow. Light your lanterns. #happy
 Osric: Think of someone you'd like to see home safe. Then let go. #neutral
