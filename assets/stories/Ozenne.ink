@@ -63,6 +63,17 @@ VAR mouseWay = ""
 VAR tinctureWay = ""
 VAR afterSpeech = ""
 
+// What she did with her mother's second letter: "burn", "polite", "truth" or "fold".
+VAR letterWay = ""
+// How she met Elowen at the mirror on the second morning: "help", "joke" or "asleep".
+VAR mirrorWay = ""
+// Her answer to Elowen's "no hard feelings" on the last morning: "mean" or "mother".
+VAR noHardWay = ""
+// What she did at the noticeboard after the interview: "turn", "tilt" or "ahead".
+VAR noticeWay = ""
+// How she spent the first evening's first minutes: "trunk", "window" or "cloister".
+VAR eveningWay = ""
+
 -> start
 
 === start ===
@@ -225,9 +236,23 @@ Nessa: Don't come near the workshop. I'll be in the library tonight. #angry
 
 = lecture
 >>> show: scroll
-Osric unrolls a map of the old owl territories. An owl in the rafters hoots.
+{ firstSeat:
+- "nessa":
+    Osric unrolls a map of the old owl territories. An owl in the rafters hoots.
+    Nessa edges her notes away from the map's candle, and then, pointedly, from you.
+- "tavish":
+    Osric unrolls a map of the old owl territories. Tavish unrolls a tiny one of his own.
+    His has a tavern marked on it, and a cross where the treasure is. The treasure is lunch.
+- else:
+    Osric unrolls a map of the old owl territories. Jory gasps as if it were a cake.
+    An owl in the rafters hoots at the gasp. Jory hoots back, quietly, before he can stop.
+}
 Osric: The Owl War. Forty years of feathers. Ended by a treaty. #neutral
-Osric: Ozenne, I believe your family had something to do with it. #happy
+{ stairsWay:
+- "grand": Osric: Ozenne, your family had something to do with it. Your family has a stair, too. #happy
+- "banister": Osric: Ozenne, your family had something to do with it. Not with the banister, I hope. #happy
+- else: Osric: Ozenne, I believe your family had something to do with it. #happy
+}
 Quiz: Which treaty ended the Owl War?
 * The Ashcombe Accord
     ~ lectureAnswer = "accord"
@@ -265,7 +290,17 @@ Quiz: Which treaty ended the Owl War?
 }
 Osric: Free afternoon. Use it wisely. Or at least use it. #happy
 Osric: Ozenne. A moment, please. #neutral
-The others clatter out. Osric waits until the door has stopped swinging.
+{ firstSeat:
+- "nessa":
+    Nessa is first out of the door, notes clutched high, giving your ink bottle a wide berth.
+    The others clatter after her. Osric waits until the door has stopped swinging.
+- "tavish":
+    Tavish bows himself out backwards, and the door swings shut on a card stuck in its hinge.
+    It is the queen with the owl on it. Osric looks at it for a while, and leaves it there.
+- else:
+    Jory is the last out, still mouthing EEL at you through the glass panel of the door.
+    Osric waits until he has gone, and then a little longer, in case he comes back. He does.
+}
 Osric: Your mother has written to me. About the nomination. At length. #neutral #mood: sad
 + Ozenne: I'm sorry. She writes to everyone at length.
     ~ osricTalk = "sorry"
@@ -296,13 +331,24 @@ Osric: Your mother has written to me. About the nomination. At length. #neutral 
 - "run": Osric: And if you decide not to run, tell me first. Before the owl does. #happy
 }
 Osric: A second year has the run of the place. Courtyard, gardens, overlook. #neutral
-Osric: Everywhere except the workshop, in your case. Nessa was most firm. #happy
+{ firstSeat:
+- "nessa": Osric: Except the workshop. Nessa was most firm. You've had her views at close range. #happy
+- "tavish": Osric: Except the workshop, which Nessa forbids. And Tavish's card table, which I do. #happy
+- else: Osric: Except the workshop. Nessa was most firm. Jory, alas, is welcome everywhere. #happy
+}
 Osric: Go and find out what you like, Ozenne. It may surprise you both. #happy
 -> leave("Osric") ->
 -> portrait_gallery ->
 >>> sound: bell
 ~ clock("Afternoon")
-The afternoon is yours. For once, nobody has planned it for you.
+{ portraitWay:
+- "nod":
+    The afternoon is yours. For once, nobody has planned it for you. Not even the portraits.
+- "look":
+    The afternoon is yours. Somewhere out there is the view she liked. You could go and look.
+- else:
+    The afternoon is yours. Your neck still aches from not looking. It was worth the ache.
+}
 -> open_map
 
 === dinner ===
@@ -326,7 +372,17 @@ The dining hall is all firelight and roast potatoes and two hundred voices.
 Osric: Two announcements. On the third night, we fly the lanterns. #neutral
 Osric: And at dinner that day I will name next year's head prefect. #neutral
 Osric: The candidates are Elowen, and Ozenne Ashcombe. #happy #mood: surprised
-Two hundred heads turn towards you. Somebody drops a potato.
+{ firstSeat:
+- "jory":
+    Two hundred heads turn towards you. Somebody drops a potato. It is Jory.
+    He picks it up and waves it at you, like a flag. Several people clap by accident.
+- "tavish":
+    Two hundred heads turn towards you. Somebody drops a potato.
+    Tavish catches it before it lands, without looking, and pockets it. Nobody else sees.
+- else:
+    Two hundred heads turn towards you. Somebody drops a potato.
+    At the far end, Nessa does not turn round at all. Her back says a great deal.
+}
 -> leave("Osric") ->
 Where will you sit, now that everyone is watching?
 * With Elowen, who looks like she's swallowed a spoon
@@ -388,7 +444,20 @@ Where will you sit, now that everyone is watching?
     ~ Fitness += 1
     -> leave("Quenby") ->
 - >>> hide: pie
-Pudding is treacle. You take one spoonful, like a lady, and then four more.
+{ dinnerSeat:
+- "elowen":
+    Pudding is treacle. Elowen eats hers in exact squares. You eat a spoonful, then four more.
+    She watches the fourth go. She says nothing. She is, you think, nearly impressed.
+- "jory":
+    Pudding is treacle. Jory has three helpings and a look of deep peace, like a saint.
+    You take one spoonful, like a lady, and then four more. He cheers each of them.
+- "lumo":
+    Pudding is treacle. Lumo saves a drop of it on the spoon for Duchess, who declines.
+    You take one spoonful, like a lady, and then four more. Duchess watches all four.
+- else:
+    Pudding is treacle. The skyball team eat it at speed, as if somebody might tackle them.
+    You take one spoonful, like a lady, and then, under the team's influence, four more.
+}
 -> first_years_ask ->
 -> evening_stairs ->
 ~ clock("Evening")
@@ -404,7 +473,17 @@ The evening is free. Curfew is at ten, and your roommate counts.
 
 === day1_night ===
 -> go("Bedroom", 1) ->
-The tower room is dark except for the moon on the floorboards.
+{ eveningWay:
+- "trunk":
+    The tower room is dark except for the moon on the floorboards and the open trunk.
+    Your grandmother's poems are on the pillow, the pressed flower still at the lake.
+- "window":
+    The tower room is dark except for the moon on the floorboards.
+    Down on the landing, somebody small is still waving at the window seat you left.
+- else:
+    The tower room is dark except for the moon, which has followed you in from the cloister.
+    Your feet remember twenty-two arches, and then twenty-two more. They ache, pleasantly.
+}
 >>> show: lantern
 You open your journal, as you have every night since you were seven.
 >>> showjournal
@@ -471,13 +550,24 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
 
 === day2_morning ===
 >>> sound: owl
-The owl is back. It has not brought a letter. It has brought a mouse.
+{ firstReply:
+- "none":
+    The owl is back. It has not forgiven you for sending it home with nothing.
+    It has not brought a letter. It has brought a mouse, and set it down like an argument.
+- "reread":
+    The owl is back. Your mother's first letter is still in your journal, unanswered.
+    The owl has not brought another. It has brought a mouse. Perhaps that is its reply.
+- else:
+    The owl is back from your mother's, carrying your four lines' worth of silence.
+    It has not brought a letter. It has brought a mouse. It looks very pleased about it.
+}
 -> owl_mouse ->
 -> enter("Elowen", "sad") ->
 Elowen is at the mirror, whispering to herself with her badge in her hand.
 Elowen: Fellow students. I believe in rules. No. I believe rules... no. #sad
 She sees you in the mirror and freezes.
 + Ozenne: Start with the school. Not the rules. People love the school.
+    ~ mirrorWay = "help"
     Elowen: ...That's good. That's really good. Why are you helping me? #surprised
     Elowen: We're rivals. I looked it up. Rivals don't help. #surprised
     Ozenne: I have no idea. Don't tell my mother. #neutral #surprised
@@ -486,12 +576,14 @@ She sees you in the mirror and freezes.
     ~ ElowenReputation += 2
     ~ Smarts += 1
 + Ozenne: You believe in rules? Nobody would have guessed.
+    ~ mirrorWay = "joke"
     Elowen: Oh, shut up. ...Was that a joke? Was I just part of a joke? #angry
     Elowen: I was. I was part of a joke. That's never happened before. I hate it. #surprised
     She throws a sock at you. It is folded, even in flight. It hits you squarely on the nose.
     Elowen: Rule twelve. No socks thrown in the dormitory. I'll report myself later. #angry
     ~ Moxie += 1
 + Pretend to be asleep
+    ~ mirrorWay = "asleep"
     You close your eyes. She goes on practising, softer, almost fondly.
     Fellow students, she tells the mirror. I believe in this school. It taught me to be early.
     Then, very quietly, she says your name to the mirror, and a word you don't quite catch.
@@ -742,6 +834,7 @@ The tower room is cold. The owl is waiting, with another letter.
 >>> show: letter
 "Ozenne. The nomination. Remember who you are. Your mother."
 * Burn it in the candle
+    ~ letterWay = "burn"
     The cream paper curls and blackens. It smells like money.
     You open the window and let the ash go. The owl watches, deeply offended.
     The ash drifts down the tower, over the courtyard, and out towards the lake.
@@ -752,10 +845,12 @@ The tower room is cold. The owl is waiting, with another letter.
     You look at the word mostly for a long time. Then you leave it in. Let her find it.
     The owl takes the letter in its beak with a look that says it will not be reading it.
     ~ letterBack = "polite"
+    ~ letterWay = "polite"
     ~ Charm += 1
 * Write back and tell her the truth (Moxie 3)
     -> letter_truth
 * Fold it into your journal
+    ~ letterWay = "fold"
     -> open_page("Elowen") ->
     You tuck it behind the page where you wrote about Elowen. You don't know why.
     Perhaps because Elowen is the only person in the school who wants the same thing.
@@ -769,11 +864,13 @@ The tower room is cold. The owl is waiting, with another letter.
     Ozenne: Dear Mother. I don't know if I want it. I'm finding out. Love, Ozenne. #neutral
     You read it twice. It is the shortest letter an Ashcombe has ever sent. You seal it.
     ~ letterBack = "truth"
+    ~ letterWay = "truth"
     ~ Moxie += 1
 - else:
     You write Dear Mother, and I don't know, and then you cross out I don't know.
     In the end it says the weather is fine. It always says the weather is fine.
     ~ letterBack = "polite"
+    ~ letterWay = "polite"
 }
 -> after_letter
 
@@ -828,20 +925,38 @@ You fall asleep counting lanterns you haven't lit yet.
 === day3_morning ===
 >>> sound: owl
 Lantern Night. The whole tower smells of candle wax and nerves.
+{ letterWay:
+- "burn": There is still a smudge of ash on the windowsill. The owl sits well away from it.
+- "polite": The owl's perch is empty. Your polite letter is halfway home by now, saying nothing.
+- "truth": The owl's perch is empty. Somewhere over the hills, six honest words are flying south.
+- "fold": Your journal lies on the pillow, fat with a letter that went nowhere. You leave it there.
+}
 -> enter("Elowen", "neutral") ->
-Elowen is dressed, badged and sitting on her made bed, staring at nothing.
+{ mirrorWay:
+- "help":
+    Elowen is dressed and badged, sitting on her made bed, mouthing at the wall.
+    You catch the words I believe in this school. She has kept your line. She sees you see.
+- "joke":
+    Elowen is dressed and badged, on her made bed, with every sock in the room beside her.
+    Elowen: Confiscated. All of them. Nobody is throwing anything today. Including me. #angry
+- else:
+    Elowen is dressed, badged and sitting on her made bed, staring at nothing.
+    She glances at you once, as if wondering how much you heard at the mirror yesterday.
+}
 { mouseWay == "hatbox":
     The hatbox on your shelf rustles. Elowen looks at it, and at you. She decides not to ask.
 }
 Elowen: Whatever Osric decides tonight. No hard feelings. I'm saying it now. #neutral
 Elowen: Because later I might not mean it. #sad
 + Ozenne: No hard feelings. I mean it now, and I'll mean it later.
+    ~ noHardWay = "mean"
     Elowen: ...Right. Good. Thank you. #happy
     Elowen: I practised saying it in the mirror. You weren't meant to say it back. #surprised
     Elowen: Now I don't know what to do with my face. It's doing something. Is it smiling? #surprised
     Ozenne: A little. It suits you. Don't tell the rules. #happy #happy
     ~ ElowenReputation += 1
 + Ozenne: Noted. I'll save my hard feelings for my mother.
+    ~ noHardWay = "mother"
     Elowen: That's fair. She does sound like a lot. #surprised
     Elowen: My mum sent me a cake. It says GOOD LUCK in icing. And ELEANOR. Not my name. #happy
     Elowen: Eleanor is my cousin. She's running for nothing. She just gets cakes. #neutral
@@ -851,7 +966,12 @@ Elowen: Because later I might not mean it. #sad
 - -> leave("Elowen") ->
 -> candidates_interview ->
 -> go("DiningHall", 0) ->
-Breakfast is nearly over. Somebody has saved you a slice of toast, cold and perfect.
+{ noticeWay:
+- "turn": Breakfast is nearly over when you come in, side by side with Elowen and rule nine.
+- "tilt": Breakfast is nearly over. Elowen comes in beside you, still hiccuping now and then.
+- else: Breakfast is nearly over. You come in alone, and Elowen a minute after, out of breath.
+}
+Somebody has saved you a slice of toast, cold and perfect.
 { dinnerSeat:
 - "jory": It has a face drawn on it in jam. The face is yours. Jory waves from the far end.
 - "lumo": There is a moth asleep on the crust, and a note under the plate in tiny green writing.
@@ -859,7 +979,11 @@ Breakfast is nearly over. Somebody has saved you a slice of toast, cold and perf
 - else: It is exactly square to the edge of the plate. You know only one person who does that.
 }
 -> enter("Elowen", "neutral") ->
-Elowen sits down opposite with her own cold toast. She doesn't look at you.
+{ noticeWay:
+- "turn": Elowen sits down opposite with her own cold toast. Her ears are still a little pink.
+- "tilt": Elowen sits down opposite with her own cold toast, and tilts it, and catches herself.
+- else: Elowen sits down opposite with her own cold toast. She doesn't look at you.
+}
 Elowen: What did he ask you? The second question. I said I'd change the bell. #neutral
 -> interview_compare ->
 -> leave("Elowen") ->
@@ -872,11 +996,19 @@ Elowen: What did he ask you? The second question. I said I'd change the bell. #n
     }
 }
 >>> sound: owl
-The owl swoops down among the toast racks. A third letter. The shortest yet.
-{ letterBack == "truth":
+{ letterWay:
+- "burn":
+    The owl swoops down among the toast racks, singed of temper. A third letter, unasked.
+    "I have had no reply. I shall watch the lanterns from the carriage on the hill. Mother."
+- "polite":
+    The owl swoops down among the toast racks. A third letter. The shortest yet.
+    "Mostly? I shall watch the lanterns from the carriage on the hill. Mother."
+- "truth":
+    The owl swoops down among the toast racks. It must have flown all night. A third letter.
     "Then find out. I shall come down to the grounds tonight to hear what you decide. Mother."
 - else:
-    "I shall watch the lanterns from the carriage on the hill. Mother."
+    The owl swoops down among the toast racks. A third letter, the second still unanswered.
+    "No reply, so I assume you remember. I shall watch from the carriage on the hill. Mother."
 }
 + Ozenne: She came. Of course she came.
     You fold the letter very small, until it is almost nothing.
@@ -898,14 +1030,28 @@ The owl swoops down among the toast racks. A third letter. The shortest yet.
     ~ Charm += 1
 - -> festival_dress ->
 ~ clock("Afternoon")
-The last free afternoon. The store has opened, and Osric's door is ajar.
+{ festivalDress:
+- "gown":
+    The last free afternoon. The blue gown waits on its hanger, one button undone.
+- "hat":
+    The last free afternoon. You water the daisies on Elowen's hat, as promised. Twice.
+- else:
+    The last free afternoon. Your coat's loose button swings as you go down the stair.
+}
+The store has opened, and Osric's door is ajar.
 -> open_map
 
 // Instead of lessons, the two candidates see the headmaster on the last morning.
 === candidates_interview ===
 -> go("TeacherOffice", 1) ->
 The staff office smells of pipe smoke and very old paper. Elowen has gone in first.
-She comes out pale and upright, and gives you a small nod on her way past. Your turn.
+{ noHardWay:
+- "mean":
+    She comes out pale and upright. On her way past she squeezes your arm, once, like a rule.
+- else:
+    She comes out pale and upright, and says, without stopping, There's cake after. Eleanor's.
+}
+Your turn.
 { dutyDone:
 - "post": The letters you sorted are still on the desk, by owl. Your mother's is at the bottom.
 - "lanterns": Elowen smells faintly of paper lanterns. So, you realise, do you.
@@ -914,7 +1060,11 @@ She comes out pale and upright, and gives you a small nod on her way past. Your 
 >>> show: report
 -> enter("Osric", "neutral") ->
 Osric: Sit, Ozenne. Two questions. I ask every candidate the same two. #neutral
-Osric: Footnote is asleep on the bookcase. Try not to wake him. He has opinions. #happy
+{ dutyDone == "post":
+    Osric: Footnote is asleep on the bookcase, sleeping off the Board's letter. He has opinions. #happy
+- else:
+    Osric: Footnote is asleep on the bookcase. Try not to wake him. He has opinions. #happy
+}
 Quiz: What is a head prefect for?
 * To keep the rules
     Osric: Elowen said the same. Word for word, very nearly. The rules are glad of you both. #neutral
@@ -942,14 +1092,17 @@ Osric: Thank you. I will decide tonight, by the first lantern. Not before. #neut
 -> leave("Osric") ->
 Outside, Elowen is pretending to read the noticeboard. She is reading it upside down.
 * Turn the notice the right way up for her, without a word
+    ~ noticeWay = "turn"
     You reach past her and turn it round. It is the lantern rules. All forty. She wrote them.
     She goes scarlet. Then she says, very quietly, that rule nine was Jory's fault.
     You walk down to breakfast side by side, not talking, which is nearly the same as talking.
 * Stand beside her and read it upside down too
+    ~ noticeWay = "tilt"
     You tilt your head. She tilts hers further. Neither of you reads a single word.
     A first-year comes past, looks at you both, tilts her head too, and walks into a pillar.
     Elowen laughs, once, like a hiccup. You walk down to breakfast with it still in your ears.
 * Leave her be, and go on down ahead of her
+    ~ noticeWay = "ahead"
     You go down alone. It seems kinder. Behind you, you hear her turn the notice round.
     Halfway down the stairs she catches you up, out of breath, pretending she wasn't hurrying.
 - ->->
@@ -1108,16 +1261,50 @@ Jory: I'm voting for you. I know it's not a vote. I'm voting anyway. #happy
 === day3_nomination ===
 -> speech_prep ->
 -> go("DiningHall", 1) ->
+{ speechPrep:
+- "library": You come down from the library with ink on your fingers and three pages fewer.
+- "courtyard": You come in from the courtyard with a coin in your fist and Tavish's yawn in your ears.
+- "owl": You come down from the tower with one hoot of approval, which is more than most get.
+- else: You come down from the tower with nothing in your hands at all. It feels very light.
+}
 The dining hall is hung with paper lanterns. Nobody is eating much.
 -> enter("Osric", "neutral") ->
 >>> sound: gong
 Osric: Before the lanterns, the nomination. Each candidate may speak. #neutral
 -> enter("Elowen", "sad") ->
-Elowen: I'm not from an old family. I just care. Too much. About rules. #sad #mood: sad
-Elowen: And about this school. That's all. Thank you. #sad
+{ mirrorWay:
+- "help":
+    Elowen: Fellow students. I believe in this school. #sad #mood: surprised
+    She glances at you, quickly, as if checking the line is still allowed. You nod.
+    Elowen: It taught me to be early. It taught me that somebody has to count. #neutral
+    Elowen: I'm not from an old family. I just care. Too much. That's all. Thank you. #happy
+- "joke":
+    Elowen: I believe in rules. Somebody laughed at that yesterday. In our room. #sad #mood: sad
+    Elowen: I still believe in them. Rules are how you look after people you haven't met. #neutral
+    Elowen: I'm not from an old family. I just care. Too much. Thank you. #sad
+- else:
+    Elowen: I'm not from an old family. I just care. Too much. About rules. #sad #mood: sad
+    Elowen: And about this school. That's all. Thank you. #sad
+}
+{ dutyDone == "lanterns":
+    As she sits, she touches the lantern on the table, the way you touch a thing you counted.
+}
 -> leave("Elowen") ->
 Osric: Ozenne. #neutral
-Every face turns to you, the way they did two nights ago. It feels different now.
+{ dinnerSeat:
+- "elowen":
+    Every face turns to you, as they did two nights ago, when you sat with Elowen.
+    Tonight she is three seats away, and the gap feels narrower than it did.
+- "jory":
+    Every face turns to you, as they did two nights ago over Jory's potato tower.
+    Jory gives you a thumbs up so large it knocks over the salt.
+- "lumo":
+    Every face turns to you, as they did two nights ago. Only Lumo is looking at a moth.
+    It is, you realise, the most restful face in the room. You look at the moth too.
+- else:
+    Every face turns to you, as they did two nights ago. The skyball team bangs the table.
+    Quenby shouts POSH, once, like a war cry. Elowen winces. You find you are steadier.
+}
 { speechPrep:
 - "library": Your pages are in your pocket. Three crossed out. You leave them there.
 - "courtyard": Tavish's coin is in your fist. Your own coin. It's warm. You hold on.
@@ -1174,7 +1361,11 @@ Every face turns to you, the way they did two nights ago. It feels different now
     { Acquaintances ? Jory:
         ~ JoryReputation += 1
     }
-- Osric: Thank you both. I will decide by the first lantern. #happy
+- { nomination:
+- "withdraw": Osric: Thank you both. Even, perhaps especially, the one who sat down. #happy
+- "truth": Osric: Thank you both. Honesty is rarer at this table than gravy. #happy
+- else: Osric: Thank you both. I will decide by the first lantern. #happy
+}
 -> leave("Osric") ->
 -> after_speeches ->
 -> lantern_making ->
@@ -2093,14 +2284,17 @@ You take out the journal and write, as you always do. Tonight the pen goes faste
 === evening_stairs ===
 The stairs empty. The hall behind you is all clatter and the smell of treacle.
 * Go up to the West Tower and unpack the rest of your trunk
+    ~ eveningWay = "trunk"
     The trunk has been packed by your mother's maid, in tissue, by colour, with a list.
     At the bottom, under the list, is a book you didn't pack. Poems. Your grandmother's.
     There's a pressed flower in it, at a poem about a lake. You leave the flower where it is.
 * Sit on the window seat on the landing and watch the first-years go by
+    ~ eveningWay = "window"
     They go by in twos and threes, talking about you, then seeing you, then not talking.
     One of them waves. You wave back before you can stop yourself. She runs off, delighted.
     You sit a while longer, in case anyone else needs waving at. Nobody does. You stay anyway.
 * Walk once round the cloister, as you did every night last year
+    ~ eveningWay = "cloister"
     The cloister is the same. The stones are the same. You count the arches. Twenty-two.
     Last year you walked it alone every night, thinking of marks. Tonight you think of names.
     You get to twenty-two and, for no reason you can name, go round again.
