@@ -73,6 +73,10 @@ VAR noHardWay = ""
 VAR noticeWay = ""
 // How she spent the first evening's first minutes: "trunk", "window" or "cloister".
 VAR eveningWay = ""
+// Her answer to the first-years on the stairs: "decided", "want" or "elowen".
+VAR firstYearsWay = ""
+// How she took Tavish's biscuit bet: "laugh" or "serious".
+VAR tavishBet = ""
 
 -> start
 
@@ -116,7 +120,17 @@ Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
 - Elowen: History first. Osric takes the register like it's a sacrament. #neutral
 -> leave("Elowen") ->
 -> first_letter ->
-You pin up your hair, straighten a collar that was already straight, and go.
+{ firstReply:
+- "dutiful":
+    You pin up your hair, straighten a collar that was already straight, and go.
+    Four lines sent. The day may begin. It always begins like this, and it always has.
+- "none":
+    You pin up your hair with hands that are not quite steady, and go, before the owl is back.
+    The collar stays a little crooked. You notice on the landing, and leave it.
+- else:
+    You pin up your hair, tuck the letter into your journal, and go.
+    The dark drop of ink on Mother goes down the stairs with you, in your pocket.
+}
 -> tower_stairs ->
 -> day1_class
 
@@ -603,7 +617,12 @@ She sees you in the mirror and freezes.
 // Second years have alchemy after the spell defence, in the late morning.
 === day2_alchemy ===
 -> go("Classroom", 1) ->
-You arrive with singed cuffs. The lecture hall has become a laboratory. Something hisses.
+{ afterDefence:
+- "ask": You arrive with singed cuffs, still picturing your mother failing to duck.
+- "practise": You arrive with singed cuffs and frost on one sleeve, from the chalk mark.
+- else: You arrive with singed cuffs, by the cloister way, where nobody asks you anything.
+}
+The lecture hall has become a laboratory. Something hisses.
 >>> show: cauldron
 >>> sound: bubble
 -> enter("Vells", "neutral") ->
@@ -713,7 +732,11 @@ Vells: Adequate. #happy
 -> tincture_left ->
 ~ clock("Afternoon")
 -> candidates_duty ->
-The rest of the afternoon is free. Your arms are still not.
+{ dutyDone:
+- "skyball": The rest of the afternoon is free. Your shoes, full of the field, are not.
+- "lanterns": The rest of the afternoon is free. You keep counting things. Nine hundred and one.
+- else: The rest of the afternoon is free. Footnote has kept one of the letters. You let him.
+}
 -> open_map
 
 // Ferrin takes the second years at dawn, before the first years are awake to watch.
@@ -801,6 +824,7 @@ Dinner is stew. Half the hall is discussing the nomination, badly, behind napkin
 }
 Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happy #mood: neutral
 * Ozenne: You may try. Others have failed. Generations of them.
+    ~ tavishBet = "laugh"
     Tavish tells a story about a goose, a bishop and a borrowed rowing boat.
     The goose is the hero. The bishop is the villain. The boat, it turns out, was the goose's.
     >>> sound: laugh
@@ -812,6 +836,7 @@ Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happ
     ~ TavishReputation += 2
     ~ Charm += 1
 * Ozenne: I'll take that bet. I have a very serious face.
+    ~ tavishBet = "serious"
     Tavish pulls faces for ten minutes. You hold firm. Just.
     He tries a goose. He tries Vells. He tries an impression of your mother.
     That one nearly gets you. You bite the inside of your cheek until the pudding comes.
@@ -824,7 +849,11 @@ Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happ
 - -> leave("Tavish") ->
 -> hall_whispers ->
 ~ clock("Evening")
-The evening is yours. The stew is, regrettably, also still with you.
+{ whispers:
+- "bet": The evening is yours. So, by the look of the fifth-years, is the school's gossip.
+- "odds": The evening is yours. Your hair, you check once more, is not on fire.
+- else: The evening is yours. The stew is, regrettably, also still with you.
+}
 -> open_map
 
 === day2_night ===
@@ -1129,19 +1158,28 @@ Outside, Elowen is pretending to read the noticeboard. She is reading it upside 
 
 // On the way out of dinner, the younger students want to know.
 === first_years_ask ===
-On the way out, two first-years block the stairs, holding hands for courage.
+{ dinnerSeat:
+- "elowen": On the way out, Elowen is stopped by a teacher. Two first-years seize their chance.
+- "jory": On the way out, Jory is still waving his napkin at you. Past him, two first-years wait.
+- "lumo": On the way out, Duchess flutters off Lumo's sleeve. Behind her, two first-years wait.
+- else: On the way out, the skyball team thunders off. Behind them, two first-years wait.
+}
+They are holding hands for courage, and they have blocked the stairs.
 The smaller one asks if it's true. If you're really going to be head prefect.
 * Ozenne: Nothing is decided. The headmaster will choose on Lantern Night.
+    ~ firstYearsWay = "decided"
     They look at each other. That was clearly not the answer they had practised for.
     The bigger one asks if you'll let them keep the rec room open late. You say you'll see.
     They run off whispering. You suspect you've just made a campaign promise.
     ~ Smarts += 1
 * Ozenne: Would you like me to be?
+    ~ firstYearsWay = "want"
     The smaller one thinks very hard. Then she says Elowen lets them borrow her hat.
     The bigger one says you have nicer writing. They argue about it all the way upstairs.
     You stand on the step for a moment, oddly pleased to have been argued about.
     ~ Charm += 1
 * Ozenne: Ask Elowen. She knows more about it than I do.
+    ~ firstYearsWay = "elowen"
     They look at you as if you've said something shocking. Perhaps you have.
     Then they thank you, very formally, and bow, and go to find Elowen.
     Somewhere upstairs, a minute later, you hear her say, She said WHAT?
@@ -1150,7 +1188,11 @@ The smaller one asks if it's true. If you're really going to be head prefect.
 
 // Her mother's first letter of term, before lessons.
 === first_letter ===
-The owl is still on the sill, waiting for a reply. It has been trained to wait.
+{ elowenMorning:
+- "owl": The owl, full of Elowen's toast, is still on the sill, waiting for a reply.
+- "iron": The owl is still on the sill, waiting for a reply. It watches Elowen iron, appalled.
+- else: The owl is still on the sill, waiting for a reply. It has been trained to wait, like you.
+}
 * Write back at once, as you always do
     Dear Mother. I shall. I shall. I am. Your daughter. Four lines. Always four lines.
     The owl takes it and leaves without looking back. It knows the way better than you do.
@@ -1177,7 +1219,14 @@ The owl is still on the sill, waiting for a reply. It has been trained to wait.
 
 // The hall talks about the nomination behind its napkins.
 === hall_whispers ===
-Two tables away, the fifth-years are openly taking bets. Elowen, two to one. You, evens.
+{ tavishBet:
+- "laugh":
+    Two tables away, the fifth-years are taking bets. Elowen, two to one. You, evens.
+    Your laugh shortened the odds. An Ashcombe laughing is worth a coin to somebody.
+- else:
+    Two tables away, the fifth-years are openly taking bets. Elowen, two to one. You, evens.
+    Your straight face held against Tavish, they say. Somebody bets it holds tomorrow too.
+}
 * Go over and place a bet on Elowen
     ~ whispers = "bet"
     The fifth-years fall silent as you put down a coin. On Elowen. To win.
@@ -1370,7 +1419,11 @@ Osric: Ozenne. #neutral
 -> after_speeches ->
 -> lantern_making ->
 ~ clock("Evening")
-There is one hour left before the lanterns, and the school is yours.
+{ afterSpeech:
+- "elowen": There is one hour left before the lanterns. Elowen's bowl is empty. The school is yours.
+- "jory": There is one hour left before the lanterns. Jory's spoon is still up. The school is yours.
+- else: There is one hour left before the lanterns, and the school is yours.
+}
 -> open_map
 
 // =================================================================== Lantern Night
@@ -1878,7 +1931,17 @@ Next year, perhaps, you'll let something wobble.
 
 // The first morning: the way down from the West Tower.
 === tower_stairs ===
-The West Tower has two stairs. The grand one, which everybody watches, and the old one.
+{ firstReply:
+- "dutiful":
+    The West Tower has two stairs. The grand one, which everybody watches, and the old one.
+    You took the grand one every morning last year. Your mother had asked. She still would.
+- "none":
+    The West Tower has two stairs. The grand one, which everybody watches, and the old one.
+    The owl is somewhere over the lake with nothing to carry. Today, perhaps, the old one.
+- else:
+    The West Tower has two stairs. The grand one, and the old one nobody uses.
+    Her letter crackles in your pocket at the top step, as if it had a view on the matter.
+}
 * Take the grand stair, slowly, the way you were taught
     ~ stairsWay = "grand"
     ~ morningHabit = "grand"
@@ -1909,7 +1972,12 @@ The West Tower has two stairs. The grand one, which everybody watches, and the o
 // The second afternoon: Osric gives each candidate a duty before the free hours.
 === candidates_duty ===
 -> go("TeacherOffice", 1) ->
-Osric's office, after lunch. Elowen is already there, her hands folded like a letter.
+{ tinctureWay:
+- "vial": Osric's office, after lunch. The vial clinks in your pocket as you come in.
+- "given": Osric's office, after lunch. Somebody in the corridor shouts that he got a B.
+- else: Osric's office, after lunch. Your fingers still smell faintly of the sink.
+}
+Elowen is already there, her hands folded like a letter.
 -> enter("Osric", "neutral") ->
 Osric: A candidate should be seen to be useful. I have three small duties. #neutral
 Osric: Elowen has chosen hers. She chose it before I finished the sentence. #happy
@@ -2103,12 +2171,21 @@ Not the big ones.
 - "given": A boy who got a B with your tincture, and will tell the story for years.
 - "sink": A sink that sang one silver note, which nobody mentioned.
 }
-You don't know yet that you'll remember them. You know the night smells of wax and lake.
+{ hillSpot:
+- "toffee": You don't know yet that you'll remember them. The night smells of wax and toffee.
+- "firstyears": You don't know yet that you'll remember them. The night smells of wax and wicks.
+- else: You don't know yet that you'll remember them. You know the night smells of wax and lake.
+}
 ->->
 
 // The hour before the nomination: where she makes up what she will say.
 === speech_prep ===
-An hour before dinner. Every other candidate in history has had a speech by now.
+{ festivalDress:
+- "gown": An hour before dinner. You are in Ashcombe blue, and you have no speech.
+- "hat": An hour before dinner. You are in Elowen's hat, and she has a speech. You have daisies.
+- else: An hour before dinner. You are in your school coat, and your pockets hold no speech.
+}
+Every other candidate in history has had a speech by now.
 * Write it in the library, where it's quiet
     ~ speechPrep = "library"
     -> prep_library
@@ -2175,7 +2252,11 @@ It hoots, once, low. It has never hooted at you before. You take it as a review.
 
 // Leaving the lecture hall on the first day, past the old portraits.
 === portrait_gallery ===
-The way out of the lecture hall runs past the portraits of old head prefects.
+{ osricTalk:
+- "sorry": You go out thinking of nine pages about a nose, past the portraits of old head prefects.
+- "liveup": You go out thinking of letters that never come to dinner, past the old head prefects.
+- else: You go out thinking, Nobody has to do anything, past the portraits of old head prefects.
+}
 Four of them are Ashcombes. The last is your mother, at seventeen, not quite smiling.
 * Nod to her portrait, as you were taught to, on the way past
     ~ portraitWay = "nod"
@@ -2203,7 +2284,11 @@ Four of them are Ashcombes. The last is your mother, at seventeen, not quite smi
 // The last morning: what she wears to Lantern Night.
 === festival_dress ===
 -> go("Bedroom", 1) ->
-Back in the West Tower, a parcel waits on your bed. Blue silk, and a star-sealed card.
+{ letterWay:
+- "truth": Back in the West Tower, a parcel waits. Blue silk, sent before your letter reached her.
+- "burn": Back in the West Tower, a parcel waits on your bed. Blue silk. No ash on this one, yet.
+- else: Back in the West Tower, a parcel waits on your bed. Blue silk, and a star-sealed card.
+}
 "For Lantern Night. Ashcombe blue. Mother."
 Elowen's flowered hat hangs on its peg beside the window, its brim perfectly level.
 * Wear the blue gown. It is beautiful, and it is yours, whoever sent it
@@ -2257,7 +2342,11 @@ Elowen's flowered hat hangs on its peg beside the window, its brim perfectly lev
 
 // The second night's pages.
 === day_two_pages ===
-You take out the journal and write, as you always do. Tonight the pen goes faster.
+{ letterWay:
+- "fold": You open the journal past the folded letter and write. Tonight the pen goes faster.
+- "burn": You write by the candle that burned the letter. Tonight the pen goes faster.
+- else: You take out the journal and write, as you always do. Tonight the pen goes faster.
+}
 { afterDefence:
 - "ask": Your mother could not duck. You write that down and look at it for a long time.
 - "practise": You write about the chalk mark, and the wall, and the spell that did or didn't.
@@ -2282,7 +2371,12 @@ You take out the journal and write, as you always do. Tonight the pen goes faste
 
 // After the first-years on the stairs, the first evening begins.
 === evening_stairs ===
-The stairs empty. The hall behind you is all clatter and the smell of treacle.
+{ firstYearsWay:
+- "decided": The stairs empty. Somewhere above, two small voices are discussing the rec room.
+- "want": The stairs empty. Somewhere above, two first-years are still arguing about your writing.
+- else: The stairs empty. Somewhere above, Elowen is explaining the nomination to two first-years.
+}
+The hall behind you is all clatter and the smell of treacle.
 * Go up to the West Tower and unpack the rest of your trunk
     ~ eveningWay = "trunk"
     The trunk has been packed by your mother's maid, in tissue, by colour, with a list.
@@ -2302,7 +2396,11 @@ The stairs empty. The hall behind you is all clatter and the smell of treacle.
 
 // The tincture left in the flask after the lesson.
 === tincture_left ===
-There is a little Moonwater Tincture left in the flask, silver and very still.
+{ metalAnswer:
+- "iron": There is a little Moonwater Tincture left in the flask, silver, still, and iron-free.
+- "silver": A little tincture is left in the flask, silver and very still. Unlike the bench.
+- else: A little tincture is left in the flask, silver and very still. Gold would have spoiled it.
+}
 * Pour it into a vial and keep it
     ~ tinctureWay = "vial"
     You cork it and put it in your pocket. It glows faintly through the cloth, like a secret.
@@ -2322,7 +2420,11 @@ There is a little Moonwater Tincture left in the flask, silver and very still.
 
 // Lantern Night: where she stands on the hill before the lanterns go.
 === on_the_hill ===
-The whole school is spread across the hill, holding its breath and its lanterns.
+{ festivalDress:
+- "gown": The whole school is spread across the hill. Your blue gown is the only one. You mind less.
+- "hat": The whole school is spread across the hill. The daisies on your hat nod at every lantern.
+- else: The whole school is spread across the hill, holding its breath and its lanterns.
+}
 * Stand at the front, where the staff are, as an Ashcombe should
     ~ hillSpot = "front"
     You stand at the front. Osric nods to you. Vells nods to you. Ferrin waves both arms.
@@ -2347,7 +2449,11 @@ The whole school is spread across the hill, holding its breath and its lanterns.
 
 // The second morning: the owl's present.
 === owl_mouse ===
-The mouse is alive, and sitting on your pillow, and looking at you with great interest.
+{ nightOne:
+- "slipped": The mouse is alive, on your pillow, where your head was not for most of last night.
+- "honest": The mouse is alive, on your pillow, and looks at you as if it also wants to know.
+- else: The mouse is alive, and sitting on your pillow, and looking at you with great interest.
+}
 * Put it out on the ledge for the owl, who clearly meant it kindly
     ~ mouseWay = "ledge"
     The owl looks at the mouse. The mouse looks at the owl. The mouse leaves, very fast.
@@ -2366,7 +2472,11 @@ The mouse is alive, and sitting on your pillow, and looking at you with great in
 
 // Between the speeches and the lantern tables.
 === after_speeches ===
-The hall breaks into talk the moment Osric sits down. Everyone has an opinion. Loudly.
+{ nomination:
+- "withdraw": The hall breaks into talk the moment Osric sits down. Mostly about you sitting down.
+- "truth": The hall breaks into talk the moment Osric sits down. Somebody says cake, and laughs.
+- else: The hall breaks into talk the moment Osric sits down. Everyone has an opinion. Loudly.
+}
 * Sit with Elowen, who is staring at her untouched pudding
     ~ afterSpeech = "elowen"
     -> enter("Elowen", "sad") ->
