@@ -77,6 +77,10 @@ VAR eveningWay = ""
 VAR firstYearsWay = ""
 // How she took Tavish's biscuit bet: "laugh" or "serious".
 VAR tavishBet = ""
+// The rec room promise in her speech: 0 not made, 1 made and not believed, 2 made and cheered.
+VAR recPromise = 0
+// What became of the vial of tincture on Lantern Night: "mother", "lantern" or "kept".
+VAR vialPromise = ""
 
 -> start
 
@@ -1410,6 +1414,8 @@ Osric: Ozenne. #neutral
     { Acquaintances ? Jory:
         ~ JoryReputation += 1
     }
+* {firstYearsWay == "decided" || afterDefence == "leave"} Ozenne: The first-years asked me for one thing. The rec room, open late. (Charm 4)
+    -> rec_room_promise ->
 - { nomination:
 - "withdraw": Osric: Thank you both. Even, perhaps especially, the one who sat down. #happy
 - "truth": Osric: Thank you both. Honesty is rarer at this table than gravy. #happy
@@ -1441,11 +1447,17 @@ The festival grounds glow. Lanterns sway on strings between the tents.
 Osric: Students. Before we light. Next year's head prefect is... #neutral
 { nomination:
 - "claim":
-    { (Smarts + Charm >= 9 || toldOsric == "said") && OsricReputation >= 2:
+    { (Smarts + Charm >= 9 || toldOsric == "said" || recPromise == 2) && OsricReputation >= 2:
         Osric: Ozenne Ashcombe. #happy #mood: surprised
+        { recPromise == 2:
+            Osric: The first-years were most persuasive. So, I'm told, was the rec room. #happy
+        }
         ~ nomination = "won"
     - else:
         Osric: Elowen. By a feather. #happy
+        { recPromise >= 1:
+            Osric: And the rec room stays open till eleven. Somebody promised. I was listening. #neutral
+        }
     }
 - else:
     Osric: Elowen. #happy
@@ -1459,6 +1471,9 @@ Osric: Students. Before we light. Next year's head prefect is... #neutral
 Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 -> leave("Osric") ->
 -> mother ->
+{ tinctureWay == "vial":
+    -> vial_promise ->
+}
 { boughtLantern:
     -> write_wish ->
 }
@@ -1469,6 +1484,9 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 === nomination_told ===
 { nomination:
 - "won":
+    { recPromise == 2:
+        The first-years' table is up on its benches, chanting ELEVEN, ELEVEN, like a spell.
+    }
     The applause starts at the back, with Jory, and rolls forward like weather.
     Elowen is clapping too. Properly. Her badge catches the light.
     She leans over under the noise and says you'll be good. She says it like a rule.
@@ -1775,6 +1793,10 @@ Later, the fifth-years come and pay out their bets in front of you, very grandly
 Jory takes his winnings in biscuits. Tavish takes his in a single bow.
 Somebody has pinned a paper badge to your coat when you weren't looking. It says HEAD ONE.
 You leave it there. It is, you think, the best badge you will ever have.
+{ recPromise == 2:
+    On the back, in a first-year's round hand, it says ELEVEN O'CLOCK. YOU PROMISED.
+    You did. It is the first promise you have made as head prefect. You mean to keep it.
+}
 -> ozenne_remembers ->
 ~ ending = "prefect"
 Mother will be pleased. So, to your surprise, are you.
@@ -2167,7 +2189,12 @@ Not the big ones.
 - "hatbox": A mouse called Accord in a hatbox, and Elowen deciding not to ask.
 }
 { tinctureWay:
-- "vial": A vial of tincture in your pocket, still glowing, still waiting for its promise.
+- "vial":
+    { vialPromise:
+    - "mother": A vial of tincture in your mother's glove, and five true lines a week, promised.
+    - "lantern": A candle gone silver with tincture, and a promise to want things out loud.
+    - else: A vial of tincture in your pocket, still glowing, still waiting for its promise.
+    }
 - "given": A boy who got a B with your tincture, and will tell the story for years.
 - "sink": A sink that sang one silver note, which nobody mentioned.
 }
@@ -2499,4 +2526,52 @@ The hall behind you is all clatter and the smell of treacle.
     The cloister is dark and cool and smells of wax from the lanterns waiting in the hall.
     You lean on a pillar. Your heart is still going like a drum. Nobody follows you. Good.
     A moth lands on the pillar beside your hand. It sits there until your heart slows down.
+- ->->
+
+// The promise she makes in her speech, if the first-years told her what they wanted.
+=== rec_room_promise ===
+~ nomination = "claim"
+{ firstYearsWay == "decided":
+    Ozenne: Two first-years stopped me on the stairs the first night. They asked one thing. #neutral
+- else:
+    Ozenne: Two first-years by the well said what they'd vote for. Nobody asked them. I heard. #neutral
+}
+Ozenne: The rec room, open until eleven. Not a great reform. But they asked, and I'm answering. #neutral #surprised
+{ Charm >= 4:
+    ~ recPromise = 2
+    There is a silence. Then a small voice at the first-years' table says YES, much too loud.
+    The whole table takes it up. YES. YES. Somebody bangs a spoon. Ferrin bangs two.
+    Osric raises an eyebrow at the noise, and then at you. He writes something down.
+    ~ OsricReputation += 1
+    ~ Charm += 1
+- else:
+    ~ recPromise = 1
+    There is a silence. A first-year starts to cheer, looks round, and turns it into a cough.
+    It came out stiff, the way Ashcombes say what they mean. You sit down, ears hot.
+    Elowen looks at you a long moment, then writes on her napkin. It might be eleven.
+}
+->->
+
+// Lantern Night: the tincture she kept in the second lesson, and the promise it keeps.
+=== vial_promise ===
+The vial from Vells's lesson is still in your pocket, glowing faintly through the cloth.
+A moonwater tincture keeps a promise, they say, if you make one over it. Tonight, perhaps.
+* {letterBack == "truth"} Give it to your mother, with a promise made to her
+    ~ vialPromise = "mother"
+    You cross the grass to the tents. She sees the vial before she sees your face.
+    You tell her what it's for. You tell her yours is five lines a week. True ones. Not four.
+    She holds it up to the lantern light for a long time, as if reading it.
+    Then she puts it in her glove, carefully, the way you put a letter in a journal.
+    ~ Moxie += 1
+* Pour it into your lantern's candle, and make the promise to yourself
+    ~ vialPromise = "lantern"
+    The candle takes the tincture with a hiss. The flame turns the silver of a winter morning.
+    You promise, under your breath, that you will want things out loud from now on.
+    The flame doesn't flicker. You decide to take that as a witness.
+    ~ Charm += 1
+* Keep it. Not every promise is ready by Lantern Night
+    ~ vialPromise = "kept"
+    You close your hand round it. It is warm, and in no hurry.
+    It can wait until next term, or next year. So, you find, can you.
+    ~ Smarts += 1
 - ->->
