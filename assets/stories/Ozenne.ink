@@ -1414,7 +1414,7 @@ Osric: Ozenne. #neutral
     { Acquaintances ? Jory:
         ~ JoryReputation += 1
     }
-* {firstYearsWay == "decided" || afterDefence == "leave"} Ozenne: The first-years asked me for one thing. The rec room, open late. (Charm 4)
+* {firstYearsWay == "decided" || afterDefence == "leave"} Ozenne: I know what the first-years want. The rec room, open late. (Charm 4)
     -> rec_room_promise ->
 - { nomination:
 - "withdraw": Osric: Thank you both. Even, perhaps especially, the one who sat down. #happy
@@ -2554,7 +2554,7 @@ Ozenne: The rec room, open until eleven. Not a great reform. But they asked, and
 
 // Lantern Night: the tincture she kept in the second lesson, and the promise it keeps.
 === vial_promise ===
-The vial from Vells's lesson is still in your pocket, glowing faintly through the cloth.
+The vial from Vells's lesson has ridden in your pocket for two days. Tonight it glows brighter.
 A moonwater tincture keeps a promise, they say, if you make one over it. Tonight, perhaps.
 * {letterBack == "truth"} Give it to your mother, with a promise made to her
     ~ vialPromise = "mother"
