@@ -2554,7 +2554,7 @@ Ozenne: The rec room, open until eleven. Not a great reform. But they asked, and
 
 // Lantern Night: the tincture she kept in the second lesson, and the promise it keeps.
 === vial_promise ===
-The vial from Vells's lesson has ridden in your pocket for two days. Tonight it glows brighter.
+The vial from yesterday's lesson is in your pocket still. Tonight it glows brighter.
 A moonwater tincture keeps a promise, they say, if you make one over it. Tonight, perhaps.
 * {letterBack == "truth"} Give it to your mother, with a promise made to her
     ~ vialPromise = "mother"
