@@ -81,6 +81,10 @@ VAR tavishBet = ""
 VAR recPromise = 0
 // What became of the vial of tincture on Lantern Night: "mother", "lantern" or "kept".
 VAR vialPromise = ""
+// What she said to Ferrin before the comets: "ceiling", "theory" or "mother".
+VAR defenceWay = ""
+// Her answer to Osric's second question: "curfew", "listen" or "workshop".
+VAR changeWay = ""
 
 -> start
 
@@ -140,7 +144,12 @@ Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
 
 === day1_class ===
 -> go("Classroom", 1) ->
-The lecture hall smells of chalk and centuries. You have sat here for a year.
+{ stairsWay:
+- "grand": The lecture hall smells of chalk and centuries. The whisper of Ashcombe follows you in.
+- "servants": The lecture hall smells of chalk and centuries, and you, faintly, of the servants' soap.
+- else: The lecture hall smells of chalk and centuries. Your skirts still remember the banister.
+}
+You have sat here for a year.
 >>> sound: bell
 -> enter("Osric", "neutral") ->
 ~ meet(Osric)
@@ -509,7 +518,12 @@ You write down the day. It is more interesting than usual.
 -> open_index ->
 So many names. Mother only ever asks about one, and it is yours.
 -> day_one_pages ->
-Elowen: Are you writing about me? You are. I can hear the pencil judging me. #angry
+{ dinnerSeat:
+- "elowen": Elowen: Are you writing about the bakery? You are. Don't put my dad's pastry thing. #angry
+- "jory": Elowen: Are you writing about Jory's potatoes? Or me? I can hear the pencil judging. #angry
+- "lumo": Elowen: Are you writing about the moth? Or about me? I can hear the pencil judging. #angry
+- else: Elowen: Are you writing about the skyball team? Or me? I can hear the pencil judging. #angry
+}
 You cover the page with your hand, which only makes it worse.
 { elowenMorning:
 - "owl": Elowen: If it's about the toast, put that the owl started it. For the record. #neutral
@@ -581,7 +595,11 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
 }
 -> owl_mouse ->
 -> enter("Elowen", "sad") ->
-Elowen is at the mirror, whispering to herself with her badge in her hand.
+{ mouseWay:
+- "ledge": Elowen is at the mirror, whispering, badge in hand. On the ledge, the owl sulks.
+- "garden": When you come back up, Elowen is at the mirror, whispering, her badge in her hand.
+- else: Elowen is at the mirror, whispering, badge in hand. Behind you, the hatbox rustles.
+}
 Elowen: Fellow students. I believe in rules. No. I believe rules... no. #sad
 She sees you in the mirror and freezes.
 + Ozenne: Start with the school. Not the rules. People love the school.
@@ -728,7 +746,12 @@ Quiz: Which metal must never touch moonwater?
     Vells: Your mother was wrong about many things. Gold was the least of them. Stir. #neutral
     ~ Moxie += 1
 - >>> sound: chime
-Your tincture turns the exact silver of a winter morning. Vells stops. Stares.
+{ alchemyPartner:
+- "jory": With Jory stirring and shouting, your tincture turns the silver of a winter morning.
+- "lumo": Under Lumo's careful pouring, your tincture turns the silver of a winter morning.
+- else: On your side of Nessa's chalk line, the tincture turns the silver of a winter morning.
+}
+Vells stops. Stares.
 Vells: Adequate. #happy
 ~ VellsComments3 = "Called your Moonwater Tincture adequate. From Vells, a medal."
 >>> hide: cauldron
@@ -754,18 +777,21 @@ Ferrin: ASHCOMBE! Straight from breakfast! Best time for comets! Nobody's awake!
 Ferrin: Top of the class in everything except THIS! #happy #mood: angry
 Ferrin: Comets! Three spells! Match them! Mind your mana! #happy
 * Ozenne: Last year I hit the ceiling. Twice.
+    ~ defenceWay = "ceiling"
     Ferrin: And the ceiling deserved it! Again! #happy
     Ferrin: That ceiling's been asking for it since eighteen-forty! Give it what for! #happy
     Ozenne: I was aiming at the comet. #sad #happy
     Ferrin: Aim at the ceiling this time! You'll hit the comet by accident! Works for me! #happy
     ~ Moxie += 1
 * Ozenne: Is there a theory I can read first?
+    ~ defenceWay = "theory"
     Ferrin: The theory is DUCK! Then aim! #happy
     Ferrin: I wrote a book once! One page! It said DUCK! The library wouldn't take it! #happy
     Ozenne: Amsel would have taken it. He'd have shelved it under poetry. #neutral #happy
     Ferrin: POETRY! Ha! I'll tell him you said so! He'll have it bound! #happy
     ~ Smarts += 1
 * Ozenne: Coach, will my mother hear about this?
+    ~ defenceWay = "mother"
     Ferrin: Only if you write and tell her! I never write! I can't spell comet! #happy
     Ferrin: Besides, what happens in my gym stays in my gym! Except the bruises! #happy
     Ozenne: Then I'll keep the bruises quiet too. #neutral #happy
@@ -776,7 +802,11 @@ Ferrin: Comets! Three spells! Match them! Mind your mana! #happy
 Ferrin: Wand up, sprout! Here they come! #surprised
 >>> playminigame: hexblast
 The last comet fizzles out against the ceiling.
-The air smells of struck matches. Your hair has come entirely undone.
+{ defenceWay:
+- "ceiling": The air smells of struck matches. The ceiling, for once, has escaped. Your hair has not.
+- "theory": The air smells of struck matches. The theory was DUCK. You ducked. Your hair is undone.
+- else: The air smells of struck matches. Your hair has come undone. Your mother need never know.
+}
 -> enter("Ferrin", "happy") ->
 -> hexblast_verdict ->
 ~ Fitness += 1
@@ -789,7 +819,12 @@ The air smells of struck matches. Your hair has come entirely undone.
 
 === day2_dinner ===
 -> go("DiningHall", 1) ->
-Dinner is stew. Half the hall is discussing the nomination, badly, behind napkins.
+{ dutyDone:
+- "skyball": Dinner is stew. The first-years you refereed wave their spoons at you, muddily.
+- "lanterns": Dinner is stew. Elowen, two tables off, is still counting something under her breath.
+- else: Dinner is stew. At the staff table, Osric is reading the letter sealed with jam.
+}
+Half the hall is discussing the nomination, badly, behind napkins.
 { tinctureWay:
 - "vial": The vial of tincture is still in your pocket, glowing faintly through the cloth.
 - "given": The boy from the next bench salutes you with his spoon. B, he mouths. B.
@@ -823,10 +858,18 @@ Dinner is stew. Half the hall is discussing the nomination, badly, behind napkin
     -> leave("Nessa") ->
 }
 -> enter("Tavish", "happy") ->
-{ not (Acquaintances ? Tavish):
+~ temp newToTavish = not (Acquaintances ? Tavish)
+{ newToTavish:
     ~ meet(Tavish)
 }
-Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happy #mood: neutral
+{
+- firstSeat == "tavish":
+    Tavish: Ashcombe. My best pupil. Worst at sleeves. I bet you a biscuit I can make you laugh. #happy #mood: neutral
+- newToTavish:
+    Tavish: Tavish. Cards, mostly. You're the Ashcombe. I bet you a biscuit I can make you laugh. #happy #mood: neutral
+- else:
+    Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happy #mood: neutral
+}
 * Ozenne: You may try. Others have failed. Generations of them.
     ~ tavishBet = "laugh"
     Tavish tells a story about a goose, a bishop and a borrowed rowing boat.
@@ -862,7 +905,11 @@ Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happ
 
 === day2_night ===
 -> go("Bedroom", 1) ->
-The tower room is cold. The owl is waiting, with another letter.
+{ firstReply:
+- "none": The tower room is cold. The owl is waiting with another letter, and will not be waved off.
+- "reread": The tower room is cold. The owl is waiting with another letter. You still have the first.
+- else: The tower room is cold. The owl is waiting, with another letter. It expects four lines.
+}
 >>> sound: owl
 >>> show: letter
 "Ozenne. The nomination. Remember who you are. Your mother."
@@ -1120,7 +1167,11 @@ Quiz: What is a head prefect for?
     ~ Moxie += 1
 - Osric: The second question. If the badge were yours, what would you change first? #neutral
 -> interview_change ->
-Osric: Thank you. I will decide tonight, by the first lantern. Not before. #neutral
+{ changeWay:
+- "curfew": Osric: Thank you. I will decide tonight, by the first lantern. Well after ten. #happy
+- "listen": Osric: Thank you. I will decide tonight, by the first lantern. I shall listen first. #neutral
+- else: Osric: Thank you. I will decide tonight, by the first lantern. Nessa need not know yet. #neutral
+}
 >>> hide: report
 -> leave("Osric") ->
 Outside, Elowen is pretending to read the noticeboard. She is reading it upside down.
@@ -1142,6 +1193,7 @@ Outside, Elowen is pretending to read the noticeboard. She is reading it upside 
 
 = interview_change
 + Ozenne: The curfew. Ten is early for anyone who likes the stars.
+    ~ changeWay = "curfew"
     Osric: Amsel will be delighted. Elowen will need a lie down. #happy
     Osric: I should tell you the curfew was set in the year a first-year fell off the roof. #neutral
     Osric: He lived. He became a bishop. I have never been sure it was the fall. #happy
@@ -1150,11 +1202,13 @@ Outside, Elowen is pretending to read the noticeboard. She is reading it upside 
     }
     ~ Moxie += 1
 + Ozenne: Nothing, at first. I'd listen for a term.
+    ~ changeWay = "listen"
     Osric: A rare answer. Most candidates arrive with a list. Your mother sent me hers. #happy
     Osric: It had forty points. The fortieth was to listen. She had crossed it out. #neutral
     You look at your hands. They are your mother's hands. You had never noticed before.
     ~ OsricReputation += 1
 + Ozenne: I'd give the workshop back to Nessa. Properly. No owls, no committees.
+    ~ changeWay = "workshop"
     Osric: She already has it. But she would like to hear that someone noticed. #happy
     Osric: Tell her yourself, perhaps. Not with an owl. With your mouth. It's quicker. #happy
     ~ NessaReputation += 1
@@ -1320,7 +1374,11 @@ Jory: I'm voting for you. I know it's not a vote. I'm voting anyway. #happy
 - "owl": You come down from the tower with one hoot of approval, which is more than most get.
 - else: You come down from the tower with nothing in your hands at all. It feels very light.
 }
-The dining hall is hung with paper lanterns. Nobody is eating much.
+{ dutyDone == "lanterns":
+    The dining hall is hung with paper lanterns. You counted these. Nobody is eating much.
+- else:
+    The dining hall is hung with paper lanterns. Nobody is eating much.
+}
 -> enter("Osric", "neutral") ->
 >>> sound: gong
 Osric: Before the lanterns, the nomination. Each candidate may speak. #neutral
@@ -2155,7 +2213,11 @@ The clock on the mantel strikes. Footnote, satisfied, falls asleep on the Board'
 
 // Before the night ends: the small things of her three days, as she did them.
 === ozenne_remembers ===
-Later, much later, you will remember small things about these three days.
+{ nomination == "won":
+    Later, in a year of badges, you will remember small things about these three days.
+- else:
+    Later, much later, you will remember small things about these three days.
+}
 Not the big ones.
 { stairsWay:
 - "grand": The first-year on the grand stair who whispered Ashcombe like thunder, and nodded back.
@@ -2317,7 +2379,11 @@ Four of them are Ashcombes. The last is your mother, at seventeen, not quite smi
 - else: Back in the West Tower, a parcel waits on your bed. Blue silk, and a star-sealed card.
 }
 "For Lantern Night. Ashcombe blue. Mother."
-Elowen's flowered hat hangs on its peg beside the window, its brim perfectly level.
+{ noHardWay == "mother":
+    Elowen's flowered hat hangs on its peg, above the cake that says ELEANOR. A slice is gone.
+- else:
+    Elowen's flowered hat hangs on its peg beside the window, its brim perfectly level.
+}
 * Wear the blue gown. It is beautiful, and it is yours, whoever sent it
     ~ festivalDress = "gown"
     It fits perfectly. Of course it does. She has had your measurements since you were born.
