@@ -63,7 +63,8 @@ VAR mouseWay = ""
 VAR tinctureWay = ""
 VAR afterSpeech = ""
 
-// What she did with her mother's second letter: "burn", "polite", "truth" or "fold".
+// What she did with her mother's second letter: "burn", "polite", "truth", "fold", or
+// "weather" when she tried to tell the truth and wrote about the weather instead.
 VAR letterWay = ""
 // How she met Elowen at the mirror on the second morning: "help", "joke" or "asleep".
 VAR mirrorWay = ""
@@ -136,8 +137,8 @@ Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
     You pin up your hair with hands that are not quite steady, and go, before the owl is back.
     The collar stays a little crooked. You notice on the landing, and leave it.
 - else:
-    You pin up your hair, tuck the letter into your journal, and go.
-    The dark drop of ink on Mother goes down the stairs with you, in your pocket.
+    You pin up your hair, tuck the journal under your arm, and go.
+    The dark drop of ink on Mother goes down the stairs with you, between two pages.
 }
 -> tower_stairs ->
 -> day1_class
@@ -276,8 +277,8 @@ Nessa: Don't come near the workshop. I'll be in the library tonight. #angry
 }
 Osric: The Owl War. Forty years of feathers. Ended by a treaty. #neutral
 { stairsWay:
-- "grand": Osric: Ozenne, your family had something to do with it. Your family has a stair, too. #happy
-- "banister": Osric: Ozenne, your family had something to do with it. Not with the banister, I hope. #happy
+- "grand": Osric: Ozenne, your family had something to do with it. You came down the stair like a treaty. #happy
+- "banister": Osric: Ozenne, your family had something to do with it. Not, I hope, with banisters. #happy
 - else: Osric: Ozenne, I believe your family had something to do with it. #happy
 }
 Quiz: Which treaty ended the Owl War?
@@ -323,7 +324,7 @@ Osric: Ozenne. A moment, please. #neutral
     The others clatter after her. Osric waits until the door has stopped swinging.
 - "tavish":
     Tavish bows himself out backwards, and the door swings shut on a card stuck in its hinge.
-    It is the queen with the owl on it. Osric looks at it for a while, and leaves it there.
+    It is a knave, with a tiny Osric drawn on it. Osric looks at it a while, and leaves it.
 - else:
     Jory is the last out, still mouthing EEL at you through the glass panel of the door.
     Osric waits until he has gone, and then a little longer, in case he comes back. He does.
@@ -506,7 +507,7 @@ The evening is free. Curfew is at ten, and your roommate counts.
     Your grandmother's poems are on the pillow, the pressed flower still at the lake.
 - "window":
     The tower room is dark except for the moon on the floorboards.
-    Down on the landing, somebody small is still waving at the window seat you left.
+    A first-year waved at you on the landing tonight. You find you are still pleased about it.
 - else:
     The tower room is dark except for the moon, which has followed you in from the cloister.
     Your feet remember twenty-two arches, and then twenty-two more. They ache, pleasantly.
@@ -950,7 +951,7 @@ Half the hall is discussing the nomination, badly, behind napkins.
     You write Dear Mother, and I don't know, and then you cross out I don't know.
     In the end it says the weather is fine. It always says the weather is fine.
     ~ letterBack = "polite"
-    ~ letterWay = "polite"
+    ~ letterWay = "weather"
 }
 -> after_letter
 
@@ -1008,7 +1009,8 @@ Lantern Night. The whole tower smells of candle wax and nerves.
 { letterWay:
 - "burn": There is still a smudge of ash on the windowsill. The owl sits well away from it.
 - "polite": The owl's perch is empty. Your polite letter is halfway home by now, saying nothing.
-- "truth": The owl's perch is empty. Somewhere over the hills, six honest words are flying south.
+- "truth": The owl's perch is empty. Over the hills, a very short and very honest letter flies south.
+- "weather": The owl's perch is empty. The weather is fine, says the letter it carries. It isn't.
 - "fold": Your journal lies on the pillow, fat with a letter that went nowhere. You leave it there.
 }
 -> enter("Elowen", "neutral") ->
@@ -1083,6 +1085,9 @@ Elowen: What did he ask you? The second question. I said I'd change the bell. #n
 - "polite":
     The owl swoops down among the toast racks. A third letter. The shortest yet.
     "Mostly? I shall watch the lanterns from the carriage on the hill. Mother."
+- "weather":
+    The owl swoops down among the toast racks. A third letter. The shortest yet.
+    "Glad of the weather. I shall watch the lanterns from the carriage on the hill. Mother."
 - "truth":
     The owl swoops down among the toast racks. It must have flown all night. A third letter.
     "Then find out. I shall come down to the grounds tonight to hear what you decide. Mother."
@@ -2020,7 +2025,7 @@ Next year, perhaps, you'll let something wobble.
     The owl is somewhere over the lake with nothing to carry. Today, perhaps, the old one.
 - else:
     The West Tower has two stairs. The grand one, and the old one nobody uses.
-    Her letter crackles in your pocket at the top step, as if it had a view on the matter.
+    The journal under your arm, with her letter in it, seems to have a view on the matter.
 }
 * Take the grand stair, slowly, the way you were taught
     ~ stairsWay = "grand"
@@ -2543,7 +2548,7 @@ The hall behind you is all clatter and the smell of treacle.
 // The second morning: the owl's present.
 === owl_mouse ===
 { nightOne:
-- "slipped": The mouse is alive, on your pillow, where your head was not for most of last night.
+- "slipped": The mouse is alive, on your pillow, where your head was not until nearly midnight.
 - "honest": The mouse is alive, on your pillow, and looks at you as if it also wants to know.
 - else: The mouse is alive, and sitting on your pillow, and looking at you with great interest.
 }
