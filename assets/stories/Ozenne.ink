@@ -1938,12 +1938,38 @@ It rises, slowly, then quickly, as if something heavy has finally been cut loose
     You remember. That's exactly the trouble, and exactly the answer.
 }
 -> lantern_epilogue("") ->
-On the way back up, Jory falls into step beside you without a word and offers you cake.
-It is the wrong cake for the occasion. There isn't a right one. You take a slice.
-Somewhere behind you, someone is counting lanterns out loud. It sounds like Elowen.
+{ dinnerSeat:
+- "elowen":
+    On the way back up, Elowen falls into step beside you, and for once she isn't counting.
+    She gives you a bread roll from her dad's box without a word. It is still warm.
+    It is the wrong food for the occasion. There isn't a right one. You eat half.
+- "lumo":
+    On the way back up, Lumo falls into step beside you, Duchess riding on their collar.
+    They give you a moonflower petal without a word. It glows faintly in your palm.
+    You don't know what one does with a petal. You keep it, which seems to be the answer.
+    Somewhere behind you, someone is counting lanterns out loud. It sounds like Elowen.
+- "team":
+    On the way back up, the skyball team thunders past. Quenby drops back to walk with you.
+    { quenbyHurt:
+        She limps, cheerfully. She gives you a squashed toffee apple. POSH, she says, fondly.
+    - else:
+        She gives you a squashed toffee apple, says POSH, fondly, and sprints off after the team.
+    }
+    It is the wrong food for the occasion. There isn't a right one. You eat half.
+    Somewhere behind you, someone is counting lanterns out loud. It sounds like Elowen.
+- else:
+    On the way back up, Jory falls into step beside you without a word and offers you cake.
+    It is the wrong cake for the occasion. There isn't a right one. You take a slice.
+    Somewhere behind you, someone is counting lanterns out loud. It sounds like Elowen.
+}
 Back in the tower room you sit at the window for a long time with the journal open.
 You don't write anything. For once, you don't need to. You'll remember this one.
-The owl lands on the sill, expecting a letter. You give it the last of Jory's cake.
+{ dinnerSeat:
+- "elowen": The owl lands on the sill, expecting a letter. You give it the other half of the roll.
+- "lumo": The owl lands on the sill, expecting a letter. You show it the petal. It is not impressed.
+- "team": The owl lands on the sill, expecting a letter. You give it the rest of the toffee apple.
+- else: The owl lands on the sill, expecting a letter. You give it the last of Jory's cake.
+}
 It looks at you as if you have gone quite mad. Perhaps you have. It's wonderful.
 Far off on the hill, the carriage lamps move at last, turning for home, slowly.
 You watch them all the way to the bend in the road. Then you close the window.
