@@ -86,6 +86,8 @@ VAR vialPromise = ""
 VAR defenceWay = ""
 // Her answer to Osric's second question: "curfew", "listen" or "workshop".
 VAR changeWay = ""
+// Whether she told Nessa herself what she said to Osric about the workshop.
+VAR toldNessa = 0
 
 -> start
 
@@ -1077,6 +1079,9 @@ Elowen: What did he ask you? The second question. I said I'd change the bell. #n
     - "nessa": Nessa, passing with a plate, leaves a twist of salt beside yours. She doesn't stop.
     }
 }
+{ changeWay == "workshop":
+    -> tell_nessa ->
+}
 >>> sound: owl
 { letterWay:
 - "burn":
@@ -1637,7 +1642,11 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
     You never climbed up there together. Perhaps it's a door you'll knock on next year.
 - "Nessa":
     Nessa is at her launching rail, surrounded by springs, and does not look your way.
-    You set fire to her wing once. A name on a lantern doesn't mend that in one night.
+    { toldNessa:
+        You told her about the workshop, with your mouth. It was a start. It isn't a glider.
+    - else:
+        You set fire to her wing once. A name on a lantern doesn't mend that in one night.
+    }
 - "Quenby":
     Quenby is in the middle of the skyball team, being carried about like a trophy.
     She waves, once, over their heads. Then the shouting swallows her.
@@ -1699,6 +1708,9 @@ For the first time in your life, you are exactly where you want to be.
 === nessa_ending ===
 -> enter("Nessa", "happy") ->
 Nessa: There you are. You painted my name. On a lantern. Near fire. Brave. #happy
+{ toldNessa:
+    Nessa: And you told me yourself, about the workshop. Nobody tells me things themselves. #neutral
+}
 { springFixed:
     Nessa: The Skylark's ready. I need a second pair of hands. Yours. #happy
     Nessa: Because you fixed the spring. Don't make it weird. #neutral
@@ -2671,4 +2683,27 @@ A moonwater tincture keeps a promise, they say, if you make one over it. Tonight
     You close your hand round it. It is warm, and in no hurry.
     It can wait until next term, or next year. So, you find, can you.
     ~ Smarts += 1
+- ->->
+
+// The last morning: what she told Osric about the workshop, told to Nessa herself.
+=== tell_nessa ===
+Across the hall, Nessa is eating toast over a diagram, leaning well away from the candles.
+You told Osric she should have the workshop. Tell her yourself, he said. With your mouth.
+* Go over and tell her, with your mouth
+    ~ toldNessa = 1
+    -> enter("Nessa", "neutral") ->
+    Ozenne: Osric asked what I'd change first. I said the workshop. Yours. No committees. #neutral #surprised
+    { NessaReputation >= 1:
+        Nessa: ...You said that? To Osric? In the interview that counts? #surprised
+        Nessa: That's the least Ashcombe thing I've ever heard. Don't tell your mother. #happy
+    - else:
+        Nessa: It's already mine. #angry
+        Nessa: ...But nobody ever said so out loud. Fine. Noted. Go away before you ignite. #neutral
+    }
+    She goes back to her diagram. In the margin, very small, she draws a star.
+    ~ NessaReputation += 1
+    -> leave("Nessa") ->
+* Leave it. Osric's word will reach her in time
+    You leave it. Across the hall, Nessa frowns at her spring and never looks up.
+    It is the Ashcombe way, to let the proper channels speak. You are not sure you like it.
 - ->->
