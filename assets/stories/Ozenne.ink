@@ -88,6 +88,8 @@ VAR defenceWay = ""
 VAR changeWay = ""
 // Whether she told Nessa herself what she said to Osric about the workshop.
 VAR toldNessa = 0
+// How the first letter of term was taken in: "once", "wait" or "elowen".
+VAR letterOpen = ""
 
 -> start
 
@@ -100,16 +102,44 @@ VAR toldNessa = 0
 === day1_morning ===
 >>> sound: owl
 An owl is complaining on the windowsill. It has brought a letter. Of course it has.
->>> show: letter
-The envelope is heavy, cream, and sealed with the Ashcombe star.
+* Open it at once, standing up, as you always have
+    ~ letterOpen = "once"
+    The window is open before the owl has finished complaining. You never keep her waiting.
+    The envelope is heavy, cream, and sealed with the Ashcombe star. It always is.
+* Make the owl wait while you brush your hair. All hundred strokes
+    ~ letterOpen = "wait"
+    You brush your hair. One hundred strokes. The owl taps the glass at every tenth.
+    At ninety it gives up and simply stares. You open the window at a hundred exactly.
+    The envelope is heavy, cream, and sealed with the Ashcombe star. It is slightly pecked.
+    ~ Moxie += 1
+* Let your roommate take it in. She's up anyway, and nearer
+    ~ letterOpen = "elowen"
+    Your roommate, already dressed, takes the letter from the owl as if signing for a parcel.
+    She hands it over at arm's length, the way one hands over something that might go off.
+    The envelope is heavy, cream, and sealed with the Ashcombe star. She has not looked. Much.
+- >>> show: letter
 "Ozenne. Be head prefect. Be gracious. Be an Ashcombe. Your mother."
-Ozenne: Three instructions. She's mellowing. #neutral
+{ letterOpen:
+- "wait": Ozenne: Three instructions. She's mellowing. The owl isn't. #neutral
+- "elowen": Ozenne: Three instructions. She's mellowing. You can stop pretending not to read it. #neutral
+- else: Ozenne: Three instructions. She's mellowing. #neutral
+}
 >>> hide: letter
 -> enter("Elowen", "neutral") ->
 ~ meet(Elowen)
-Across the room, your roommate is ironing her prefect badge. Again.
+{ letterOpen:
+- "elowen":
+    ~ ElowenReputation += 1
+    Your roommate goes straight back to ironing her prefect badge, very busily. Again.
+- else:
+    Across the room, your roommate is ironing her prefect badge. Again.
+}
 Her flowered straw hat hangs on its own peg, the brim perfectly level.
-Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
+{ letterOpen:
+- "wait": Elowen: Morning. Your owl ate my toast. The moment you opened the window. #angry #mood: surprised
+- "elowen": Elowen: Morning. I didn't read it. Your owl ate my toast while I signed for it. #angry #mood: surprised
+- else: Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
+}
 * Ozenne: My apologies. He has my mother's appetite for other people's things.
     ~ elowenMorning = "owl"
     Elowen: ...That was nearly a joke. Careful. #surprised
@@ -539,6 +569,9 @@ You cover the page with your hand, which only makes it worse.
 ~ speakerMood = "neutral"
 ~ showSpeaker = 1
 Elowen: Ozenne? Are you awake? #neutral
+{ letterOpen == "elowen":
+    Elowen: That letter this morning. I didn't read it. It was in very big writing. #sad
+}
 Elowen: Do you actually want it? Head prefect? #sad #mood: sad
 * Ozenne: Honestly? I don't know what I want. Nobody's ever asked.
     ~ nightOne = "honest"
@@ -2695,7 +2728,7 @@ You told Osric she should have the workshop. Tell her yourself, he said. With yo
     Ozenne: Osric asked what I'd change first. I said the workshop. Yours. No committees. #neutral #surprised
     { NessaReputation >= 1:
         Nessa: ...You said that? To Osric? In the interview that counts? #surprised
-        Nessa: That's the least Ashcombe thing I've ever heard. Don't tell your mother. #happy
+        Nessa: First useful thing an Ashcombe's said in this building. Don't tell your mother. #happy
     - else:
         Nessa: It's already mine. #angry
         Nessa: ...But nobody ever said so out loud. Fine. Noted. Go away before you ignite. #neutral
