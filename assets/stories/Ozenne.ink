@@ -805,7 +805,17 @@ Vells: Adequate. #happy
 // Ferrin takes the second years at dawn, before the first years are awake to watch.
 === day2_defence ===
 -> go("ExerciseRoom", 0) ->
-The exercise room has been cleared. Something near the ceiling crackles.
+{ mirrorWay:
+- "help":
+    The exercise room has been cleared. Something near the ceiling crackles.
+    You are still saying I believe in this school under your breath. It's catching.
+- "joke":
+    The exercise room has been cleared. Something near the ceiling crackles.
+    Your nose still remembers a folded sock. You rub it. The ceiling looks smug.
+- else:
+    The exercise room has been cleared, and something near the ceiling crackles, softly.
+    Elowen's word at the mirror is still in your head. Rival, or friend. You never caught it.
+}
 >>> sound: whistle
 -> enter("Ferrin", "happy") ->
 ~ meet(Ferrin)
@@ -1537,7 +1547,17 @@ Osric: Ozenne. #neutral
 
 === lantern_night ===
 -> go("FestivalGrounds", 1) ->
-The festival grounds glow. Lanterns sway on strings between the tents.
+{ nomination:
+- "withdraw":
+    The festival grounds glow. Lanterns sway on strings between the tents.
+    People you have never spoken to nod to you on the path. The girl who sat down.
+- "truth":
+    The festival grounds glow. Lanterns sway on strings between the tents.
+    A fifth-year you have never met hands you a slice of cake as you pass. For the speech.
+- else:
+    The festival grounds glow. Lanterns sway on strings between the tents.
+    People look at you on the path, and then at Elowen, and then at the staff tent. Waiting.
+}
 >>> show: skylanterns
 -> enter("Osric", "happy") ->
 { festivalDress:
