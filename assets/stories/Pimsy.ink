@@ -2160,7 +2160,7 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 - "footnote": A Moon card carried off by a raven, to a deck nobody has ever seen.
 }
 { coinWay:
-- "returned": A lucky coin in the crack of a flagstone, and Jory's face when he got it back.
+- "returned": A lucky coin in a crack in the stairs, and Jory's face when he got it back.
 - "kept": A borrowed lucky coin, clinking with the sea glass through a whole duel.
 }
 { ravenWay:
@@ -2318,10 +2318,11 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 
 // The lucky coin from the lost property list, found on the way to class.
 === lucky_coin ===
-Outside the lecture hall, something glints in the crack between two flagstones.
+On the last flight of stairs, something glints in the crack between two stones.
 It's a coin with a hole in it, worn smooth. Lost, a lucky coin. Reward of biscuits.
 * Run and give it back to Jory before class
     ~ coinWay = "returned"
+    You catch Jory at the top of the stairs and hold it up. He goes pale, then pink.
     -> enter("Jory", "surprised") ->
     Jory: My COIN! Where was it? No. No questions asked. I said so. In writing. #surprised
     Jory: The reward is biscuits. I'm good for it. I'm good for it by Lantern Night. #happy
