@@ -1504,7 +1504,7 @@ Jory: Speech! SPEECH! Tell them how it went! #happy
 -> go("FestivalGrounds", 1) ->
 { cameFrom:
 - "TowerGarden": You come down from the tower to the festival grounds. Lanterns sway between the tents.
-- "Kitchen": You come out of the kitchen with sugar on your sleeves. The festival grounds glow.
+- "Kitchen": You come out of the warm kitchen into the cold night. The festival grounds glow.
 - "RecRoom": The rec room empties onto the hill, and you with it. The festival grounds glow.
 - "Library": From the library steps the festival grounds are all glow, lanterns between the tents.
 - else: The festival grounds glow. Strings of lanterns sway between the tents.
@@ -2184,7 +2184,7 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 - "Store": An hour before the duel. You come out of the store with nothing to do with your hands.
 - "Library": An hour before the duel. The library was too quiet to think in. Your hands want a job.
 - "ExerciseRoom": An hour before the duel. Your legs have had their go. Now your hands want one.
-- "Kitchen": An hour before the duel. Your hands smell of the kitchen and want something to do.
+- "Workshop": An hour before the duel. Your fingers smell of the workshop's oil and want a job.
 - else: An hour before the duel. Your hands want something to do.
 }
 * Practise shuffling in the attic until your thumbs ache
