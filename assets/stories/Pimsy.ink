@@ -2159,6 +2159,12 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 - "jory": A Moon card used as a plate, which seemed the right use for it.
 - "footnote": A Moon card carried off by a raven, to a deck nobody has ever seen.
 }
+{ classWay:
+- "stair": The Tuesday stair, a door that said NOT THIS ONE, and excellent hair.
+- "kitchen": Jory's shortcut through the kitchen, and a dishcloth you never did give back.
+- "race": Harbour rules on the stairs, and the littlest herring, thrilled to be one.
+- "tilly": Tilly's books on the stairs, one about boats eating moths, and gulls all the way up.
+}
 { coinWay:
 - "returned": A lucky coin in a crack in the stairs, and Jory's face when he got it back.
 - "kept": A borrowed lucky coin, clinking with the sea glass through a whole duel.
