@@ -1,0 +1,22 @@
+#pragma once
+// A large scene file for the loading benchmarks, written under a fresh assets
+// root of its own.
+#include <filesystem>
+#include <string>
+
+namespace bench {
+
+// The two component types the scene is made of: `Mover` has a float "Speed"
+// (and a string "Label" when `Labels` is set), `Marker` an int "Value".
+struct SceneComponents {
+    std::string Mover;
+    std::string Marker;
+    bool Labels = false;
+};
+
+// Writes "scenes/Large.json" of `objects` objects, in groups of ten with one
+// piece in each group from a template, as repeated pieces are in the game's
+// scenes. Returns the assets root; the caller removes it.
+std::filesystem::path WriteLargeScene(int objects, const SceneComponents& components);
+
+}  // namespace bench
