@@ -48,17 +48,7 @@ BENCHMARK(FrameStepPerComponent)->Arg(10000)->Unit(benchmark::kMicrosecond);
 void LoadSceneOf1000Objects(benchmark::State& state) {
     engine::log::SetConsoleEnabled(false);
     auto dir = bench::WriteLargeScene(int(state.range(0)), {.Mover = "BenchTicker", .Marker = "BenchIdle"});
-    engine::HeadlessRunner run({.AssetsRoot = dir});
-    std::size_t objects = 0;
-    for (auto _ : state) {
-        auto& scene = run.Scenes().LoadNow("Large");
-        state.PauseTiming();
-        objects = 0;
-        scene.ForEachObject([&](engine::GameObject&) { ++objects; });
-        run.Scenes().UnloadAsync(scene);
-        run.AdvanceFrames(1);
-        state.ResumeTiming();
-    }
+    const std::size_t objects = bench::TimeLoadingLargeScene(state, dir);
     state.counters["objects"] = double(objects);
     std::filesystem::remove_all(dir);
 }

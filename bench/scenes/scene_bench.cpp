@@ -29,17 +29,7 @@ void LoadScene(benchmark::State& state) {
     engine::log::SetConsoleEnabled(false);
     const int count = int(state.range(0));
     auto dir = bench::WriteLargeScene(count, {.Mover = "BenchSpinner", .Marker = "BenchMarker", .Labels = true});
-    engine::HeadlessRunner run({.AssetsRoot = dir});
-    std::size_t objects = 0;
-    for (auto _ : state) {
-        auto& scene = run.Scenes().LoadNow("Large");
-        state.PauseTiming();
-        objects = 0;
-        scene.ForEachObject([&](engine::GameObject&) { ++objects; });
-        run.Scenes().UnloadAsync(scene);
-        run.AdvanceFrames(1);
-        state.ResumeTiming();
-    }
+    const std::size_t objects = bench::TimeLoadingLargeScene(state, dir);
     if (objects != std::size_t(count)) state.SkipWithError("the scene did not hold every object written");
     // Seconds per object (printed with an SI prefix, "u" for microseconds).
     state.counters["per_object"] = benchmark::Counter(double(state.iterations()) * double(count),

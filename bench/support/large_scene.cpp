@@ -1,5 +1,9 @@
 #include "large_scene.h"
 
+#include "engine/headless.h"
+
+#include <benchmark/benchmark.h>
+
 #include <fstream>
 #include <unistd.h>
 
@@ -40,6 +44,21 @@ std::filesystem::path WriteLargeScene(int objects, const SceneComponents& compon
     }
     out << "\n] }\n";
     return dir;
+}
+
+std::size_t TimeLoadingLargeScene(benchmark::State& state, const std::filesystem::path& assets) {
+    engine::HeadlessRunner run({.AssetsRoot = assets});
+    std::size_t objects = 0;
+    for (auto _ : state) {
+        auto& scene = run.Scenes().LoadNow("Large");
+        state.PauseTiming();
+        objects = 0;
+        scene.ForEachObject([&](engine::GameObject&) { ++objects; });
+        run.Scenes().UnloadAsync(scene);
+        run.AdvanceFrames(1);
+        state.ResumeTiming();
+    }
+    return objects;
 }
 
 }  // namespace bench

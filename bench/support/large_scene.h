@@ -1,8 +1,13 @@
 #pragma once
 // A large scene file for the loading benchmarks, written under a fresh assets
-// root of its own.
+// root of its own, and the timed loop that loads it.
+#include <cstddef>
 #include <filesystem>
 #include <string>
+
+namespace benchmark {
+class State;
+}  // namespace benchmark
 
 namespace bench {
 
@@ -18,5 +23,10 @@ struct SceneComponents {
 // piece in each group from a template, as repeated pieces are in the game's
 // scenes. Returns the assets root; the caller removes it.
 std::filesystem::path WriteLargeScene(int objects, const SceneComponents& components);
+
+// Loads that scene from `assets` once a round of `state`, timing the load alone
+// (counting and unloading are not timed). Returns how many objects the last
+// load held.
+std::size_t TimeLoadingLargeScene(benchmark::State& state, const std::filesystem::path& assets);
 
 }  // namespace bench
