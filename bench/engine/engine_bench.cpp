@@ -3,11 +3,9 @@
 //   cmake --build build --target engine_bench && build/bin/engine_bench
 #include "engine/fields.h"
 #include "engine/headless.h"
+#include "large_scene.h"
 
 #include <benchmark/benchmark.h>
-
-#include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -47,53 +45,10 @@ void FrameStepPerComponent(benchmark::State& state) {
 }
 BENCHMARK(FrameStepPerComponent)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-std::filesystem::path WriteLargeScene(int objects) {
-    auto dir = std::filesystem::temp_directory_path() / ("moonhollow-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir / "scenes" / "templates");
-    std::ofstream(dir / "scenes" / "templates" / "Piece.json")
-        << R"({ "name": "Piece", "components": [ { "type": "BenchTicker", "Speed": 1 } ],
-               "children": [ { "name": "Label", "components": [ { "type": "BenchIdle", "Value": 1 } ] } ] })";
-    std::ofstream out(dir / "scenes" / "Large.json");
-    // A tenth of the objects come from a template, as repeated pieces do in real scenes.
-    out << "// generated for the benchmark\n{ \"objects\": [\n";
-    int written = 0, group = 0;
-    while (written < objects) {
-        out << (group ? ",\n" : "") << "{ \"name\": \"Group" << group << "\", \"position\": [" << group
-            << ", 0], \"children\": [";
-        ++written;
-        for (int i = 0; i < 9 && written < objects; ++i) {
-            if (i) out << ",";
-            if (i == 0 && written + 2 <= objects) {
-                out << "{ \"template\": \"Piece\", \"name\": \"P\", \"set\": { \"BenchTicker.Speed\": 2 } }";
-                written += 2;
-            } else {
-                out << "{ \"name\": \"O" << i << "\", \"position\": [" << i << ", 1, 0], \"rotation\": 5, "
-                    << "\"components\": [ { \"type\": \"BenchTicker\", \"Speed\": " << i << " }, "
-                    << "{ \"type\": \"BenchIdle\", \"Value\": " << i << " } ] }";
-                ++written;
-            }
-        }
-        out << "] }";
-        ++group;
-    }
-    out << "\n] }\n";
-    return dir;
-}
-
 void LoadSceneOf1000Objects(benchmark::State& state) {
     engine::log::SetConsoleEnabled(false);
-    auto dir = WriteLargeScene(int(state.range(0)));
-    engine::HeadlessRunner run({.AssetsRoot = dir});
-    std::size_t objects = 0;
-    for (auto _ : state) {
-        auto& scene = run.Scenes().LoadNow("Large");
-        state.PauseTiming();
-        objects = 0;
-        scene.ForEachObject([&](engine::GameObject&) { ++objects; });
-        run.Scenes().UnloadAsync(scene);
-        run.AdvanceFrames(1);
-        state.ResumeTiming();
-    }
+    auto dir = bench::WriteLargeScene(int(state.range(0)), {.Mover = "BenchTicker", .Marker = "BenchIdle"});
+    const std::size_t objects = bench::TimeLoadingLargeScene(state, dir);
     state.counters["objects"] = double(objects);
     std::filesystem::remove_all(dir);
 }

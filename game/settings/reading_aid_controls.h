@@ -16,7 +16,7 @@ class Toggle;
 
 namespace Larkspur::Moonhollow::Settings {
 
-class TextScaleControl : public UpDownButtons, public IUpDownControl {
+class TextScaleControl : public UpDownButtons {
 public:
     engine::Handle<engine::Text> Label;
 
@@ -26,8 +26,6 @@ public:
 
 protected:
     void OnStart() override;
-    void PressUp() override { Up(); }
-    void PressDown() override { Down(); }
 
 private:
     void Step(int by);

@@ -27,19 +27,19 @@ public:
 };
 
 // A control whose Up and Down are bound to two buttons of the screen.
-class UpDownButtons : public engine::Component {
+class UpDownButtons : public engine::Component, public IUpDownControl {
 public:
     engine::Handle<engine::Button> UpButton;
     engine::Handle<engine::Button> DownButton;
 
     UpDownButtons();
 
-protected:
-    virtual void PressUp() = 0;
-    virtual void PressDown() = 0;
+private:
+    void PressUp() { Up(); }
+    void PressDown() { Down(); }
 };
 
-class FontSizeControl : public UpDownButtons, public IUpDownControl {
+class FontSizeControl : public UpDownButtons {
 public:
     engine::Handle<engine::Text> Label;
     // The sizes offered, in points, smallest first.
@@ -53,14 +53,12 @@ public:
 
 protected:
     void OnStart() override;
-    void PressUp() override { Up(); }
-    void PressDown() override { Down(); }
 
 private:
     void StoreSize();
 };
 
-class ResolutionControl : public UpDownButtons, public IUpDownControl {
+class ResolutionControl : public UpDownButtons {
 public:
     engine::Handle<engine::Text> CurrentResolution;
     std::vector<engine::Resolution> resolutions;
@@ -74,8 +72,6 @@ public:
 
 protected:
     void OnStart() override;
-    void PressUp() override { Up(); }
-    void PressDown() override { Down(); }
 };
 
 class FullScreenToggle : public engine::Component {
@@ -97,12 +93,10 @@ public:
 
     // One unit up or down, then the update and the click sound. (Through the
     // slider's listener the update runs twice when the value moved.)
-    virtual void Up();
-    virtual void Down();
+    void Up() override;
+    void Down() override;
 
 protected:
-    void PressUp() override { Up(); }
-    void PressDown() override { Down(); }
     void Step(float by);
     // After the first value is shown: from now on a change of the slider runs ValueChanged.
     void StartListening();

@@ -6,11 +6,23 @@
 // seed corpora under the sanitizers.
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 namespace fuzz {
 
 inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+
+// The whole of a file, or "" when it cannot be read: the story harnesses read
+// theirs once per process, since reading a story is far slower than playing it.
+inline std::string ReadWholeFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 // Reads fuzz bytes as a stream of small decisions; 0 once they run out.
 class Decisions {

@@ -5,19 +5,12 @@
 #include "ink/story.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 const std::string& StoryText() {
-    static const std::string text = [] {
-        std::ifstream in(MOONHOLLOW_ASSETS_DIR "/stories/Pimsy.json", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }();
+    static const std::string text = fuzz::ReadWholeFile(MOONHOLLOW_ASSETS_DIR "/stories/Pimsy.json");
     return text;
 }
 

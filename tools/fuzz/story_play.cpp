@@ -6,8 +6,6 @@
 #include "ink/story.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -15,10 +13,7 @@ namespace {
 const std::string& StoryText() {
     static const std::string text = [] {
         const char* file = std::getenv("FUZZ_STORY");
-        std::ifstream in(file ? file : MOONHOLLOW_ASSETS_DIR "/stories/Pimsy.json", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return fuzz::ReadWholeFile(file ? file : MOONHOLLOW_ASSETS_DIR "/stories/Pimsy.json");
     }();
     return text;
 }
