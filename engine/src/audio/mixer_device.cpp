@@ -16,6 +16,11 @@ namespace {
 
 constexpr int CHANNELS = 32;
 constexpr int MUSIC_SLOT = CHANNELS;  // the music stream's slot among the voices
+// The rate the game's clips are made at (tools/audiogen): mixing at it spares
+// resampling every voice all the time. 1024 frames are 32 ms of sound, short
+// enough for a click to follow its button.
+constexpr int MIX_RATE = 32000;
+constexpr int MIX_FRAMES = 1024;
 
 int MixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -119,7 +124,7 @@ private:
     bool Open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+        if (Mix_OpenAudio(MIX_RATE, AUDIO_S16SYS, 2, MIX_FRAMES) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
