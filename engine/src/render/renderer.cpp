@@ -104,6 +104,28 @@ bool EveryPixelOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
+PixelRect VisibleBounds(SDL_Surface* surface) {
+    if (!surface) return {};
+    const PixelRect whole{0, 0, surface->w, surface->h};
+    const Uint32 alpha = surface->format->Amask;
+    if (alpha == 0 || surface->format->BytesPerPixel != 4 || SDL_HasColorKey(surface) || SDL_LockSurface(surface) != 0)
+        return whole;
+    int left = surface->w, top = surface->h, right = -1, bottom = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x] & alpha) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    }
+    SDL_UnlockSurface(surface);
+    return right < 0 ? PixelRect{} : PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
 namespace {
 
 // Versions are never reused, so a picture made where another one was does not pass for it.
@@ -133,6 +155,7 @@ void Texture::DropComposed() {
 void Texture::PixelsChanged() {
     DropComposed();
     opaque_ = false;
+    visible_ = {0, 0, pixelWidth_, pixelHeight_};
     version_ = NextPixelVersion();
     changes_.clear();
 }
@@ -141,6 +164,7 @@ void Texture::PixelsChanged(const PixelRect& area) {
     constexpr std::size_t KEPT = 8;  // a frame or two of typing
     DropComposed();
     opaque_ = false;
+    visible_ = {0, 0, pixelWidth_, pixelHeight_};
     if (changes_.empty()) trackedFrom_ = version_;
     if (changes_.size() == KEPT) {
         trackedFrom_ = changes_.front().Version;
@@ -170,6 +194,7 @@ void Texture::Replace(SDL_Texture* handle, bool opaque) {
         SDL_SetTextureBlendMode(handle_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
     }
+    visible_ = {0, 0, pixelWidth_, pixelHeight_};
     if (width_ <= 0) width_ = pixelWidth_;
     if (height_ <= 0) height_ = pixelHeight_;
 }
@@ -447,7 +472,8 @@ void Renderer::Record(DrawCommand command) {
 }
 
 void Renderer::Execute(const DrawCommand& c, const PixelRect& region) {
-    PixelRect clip = c.Clip.Intersect(region);
+    // A picture is copied only where it can change something: transparent margins cost nothing.
+    PixelRect clip = (c.What == DrawCommand::Kind::Picture ? c.Bounds : c.Clip).Intersect(region);
     if (clip.Empty()) return;
     SetSdlClip(&clip);
     switch (c.What) {
@@ -492,6 +518,28 @@ void Renderer::Redraw(const std::vector<PixelRect>& regions) {
     SetSdlClip(nullptr);
 }
 
+PixelRect VisibleWhereDrawn(const Texture& texture, const PixelRect& src, const PixelRect& dst, bool flipX,
+                            bool flipY) {
+    const PixelRect seen = texture.VisibleArea().Intersect(src);
+    if (seen.Empty() || src.Empty() || dst.Empty()) return {};
+    // Scaling filters each pixel from its neighbours: two pixels more on every
+    // side, in the picture and on the surface, hold all it can reach.
+    constexpr int REACH = 2;
+    auto span = [&](int from, int to, int srcSize, int dstAt, int dstSize, bool flip) {
+        int a = from, b = to;
+        if (flip) {
+            a = srcSize - to;
+            b = srcSize - from;
+        }
+        const double k = double(dstSize) / srcSize;
+        return std::pair{dstAt + int(std::floor((a - REACH) * k)) - REACH,
+                         dstAt + int(std::ceil((b + REACH) * k)) + REACH};
+    };
+    auto [left, right] = span(seen.X - src.X, seen.Right() - src.X, src.W, dst.X, dst.W, flipX);
+    auto [top, bottom] = span(seen.Y - src.Y, seen.Bottom() - src.Y, src.H, dst.Y, dst.H, flipY);
+    return PixelRect{left, top, right - left, bottom - top};
+}
+
 bool Renderer::Hides(const DrawCommand& c, const PixelRect& region) {
     if (c.What != DrawCommand::Kind::Picture || !c.Picture || !Replaces(*c.Picture, c.Tint)) return false;
     if (!c.Clip.Contains(region) || !c.Placed.Contains(region)) return false;
@@ -523,6 +571,8 @@ void Renderer::DrawTexture(const Texture& texture, const Rect& dst, Color tint, 
     if (partial_) {  // drawn at whole pixels: see DrawTextureNow
         SDL_Rect placed = Snap(dst);
         c.Placed = {placed.x, placed.y, placed.w, placed.h};
+        SDL_Rect s = src ? Snap(*src) : SDL_Rect{0, 0, texture.PixelWidth(), texture.PixelHeight()};
+        c.Bounds = c.Bounds.Intersect(VisibleWhereDrawn(texture, {s.x, s.y, s.w, s.h}, c.Placed, flipX, flipY));
     }
     c.Tint = tint;
     c.HasSrc = src != nullptr;
@@ -899,6 +949,8 @@ TextureRef Renderer::CreateTexture(SDL_Surface* surface, std::string name, int w
     }
     auto texture = std::make_shared<Texture>(std::move(name), t, width, height, alive_);
     texture->opaque_ = EveryPixelOpaque(surface);
+    if (surface->w == texture->pixelWidth_ && surface->h == texture->pixelHeight_)
+        texture->visible_ = VisibleBounds(surface);
     return texture;
 }
 

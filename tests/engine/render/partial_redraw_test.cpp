@@ -262,6 +262,56 @@ TEST_F(PartialRedraw, OpaquePicturesCopiedAndHidingWhatIsUnderThemGiveTheBlended
     }
 }
 
+// A picture with wide transparent margins, drawn scaled and mirrored: only its
+// visible middle counts, in what is drawn again and in what is copied.
+TEST_F(PartialRedraw, TransparentMarginsAreNeitherDrawnNorDrawnAgain) {
+    SurfacePtr blob = Solid(40, 30, 0);
+    SDL_Rect middle{4, 3, 10, 8};  // near one corner, so a mirrored copy shows elsewhere
+    SDL_FillRect(blob.get(), &middle, 0x80ff8040);
+    SDL_Rect core{7, 5, 4, 4};
+    SDL_FillRect(blob.get(), &core, 0xff2040ff);
+    TextureRef picture = renderer_.CreateTexture(blob.get(), "blob");
+    EXPECT_EQ(picture->VisibleArea(), (PixelRect{4, 3, 10, 8}));
+    Renderer whole(Options());
+    TextureRef wholeBackground = whole.CreateTexture(Pattern(40, 30).get(), "background");
+    TextureRef wholePicture = whole.CreateTexture(blob.get(), "blob");
+    wholePicture->PixelsChanged();  // the same pixels, drawn everywhere
+    ASSERT_EQ(wholePicture->VisibleArea(), (PixelRect{0, 0, 40, 30}));
+    auto frame = [](Renderer& r, const Texture& background, const Texture& blob, int k) {
+        r.BeginFrame(BLACK);
+        r.DrawTexture(background, {0, 0, W, H});
+        r.DrawTexture(blob, {float(3 * k), 10, 80, 60}, Color{1, 0.8f, 0.6f, 0.9f}, nullptr, k % 3 == 2, k % 4 == 3);
+        r.EndFrame();
+    };
+    for (int k = 0; k < 12; ++k) {
+        frame(renderer_, *background_, *picture, k);
+        if (k > 0) {
+            // Scaled twice, the picture covers 80x60 and its visible part 20x16: what is drawn
+            // again is that part where it was and where it is, a little more, never the box.
+            long long area = 0;
+            for (const PixelRect& r : renderer_.RedrawnRegions()) area += r.Area();
+            EXPECT_LT(area, 80 * 60) << "frame " << k;
+        }
+        whole.RedrawAll();
+        frame(whole, *wholeBackground, *wholePicture, k);
+        SurfacePtr a = renderer_.ReadPixels(), b = whole.ReadPixels();
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(DifferentPixels(a.get(), b.get()), 0) << "rows differ in frame " << k;
+    }
+}
+
+TEST(VisibleBounds, HoldEveryPixelNotWhollyTransparent) {
+    SurfacePtr clear(SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr dots(SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Rect a{1, 4, 1, 1}, b{6, 2, 1, 1};
+    SDL_FillRect(dots.get(), &a, 0x01000000);  // barely there still counts
+    SDL_FillRect(dots.get(), &b, 0xff00ff00);
+    SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 24, SDL_PIXELFORMAT_RGB24));
+    EXPECT_EQ(VisibleBounds(clear.get()), PixelRect{});
+    EXPECT_EQ(VisibleBounds(dots.get()), (PixelRect{1, 2, 6, 3}));
+    EXPECT_EQ(VisibleBounds(rgb.get()), (PixelRect{0, 0, 8, 6}));
+}
+
 TEST(EveryPixelOpaque, OnlyWhenNothingCanShowThrough) {
     auto argb = [](uint32_t corner) {
         SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888));

@@ -52,6 +52,10 @@ struct RendererOptions {
     bool RedrawOnlyChanges = true;
 };
 
+// Where on the surface the visible part of `src` of the picture lands when it is
+// copied onto `dst` at whole pixels: never less than it can touch.
+PixelRect VisibleWhereDrawn(const Texture& texture, const PixelRect& src, const PixelRect& dst, bool flipX, bool flipY);
+
 class Renderer {
 public:
     explicit Renderer(const RendererOptions& options);

@@ -37,6 +37,9 @@ public:
     // Every pixel fully opaque: drawn untinted, it replaces what is under it, so
     // it is copied without blending and hides what was drawn there before.
     bool Opaque() const { return opaque_; }
+    // Where its pixels are not wholly transparent, in device pixels of the image
+    // (the whole image when that is not known): only there can drawing it change anything.
+    const PixelRect& VisibleArea() const { return visible_; }
 
     // Takes ownership of a new device image of the same picture; `opaque` as
     // EveryPixelOpaque says of the image it was made from.
@@ -76,6 +79,7 @@ private:
     int pixelHeight_ = 0;
     uint64_t version_ = 0;
     bool opaque_ = false;
+    PixelRect visible_;
     // The latest changes that had an area, oldest first; every change after
     // trackedFrom_ is among them.
     struct Change {
@@ -98,5 +102,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 // Whether no pixel of the image lets anything show through (no alpha channel
 // and no colour key, or every alpha at its full value).
 bool EveryPixelOpaque(SDL_Surface* surface);
+// The smallest rectangle holding every pixel that is not wholly transparent;
+// the whole image when it has no alpha channel or cannot be read.
+PixelRect VisibleBounds(SDL_Surface* surface);
 
 }  // namespace engine
