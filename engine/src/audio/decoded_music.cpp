@@ -81,6 +81,10 @@ void DecodedMusic::Request(const std::filesystem::path& file) {
 }
 
 void DecodedMusic::Work() {
+    // SDL keeps per-thread data (its error message) that only its own threads let go of.
+    struct LetGoOfSdlData {
+        ~LetGoOfSdlData() { SDL_TLSCleanup(); }
+    } cleanup;
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
