@@ -85,7 +85,10 @@ awk -F, -v secs="$seconds" -v load="$load" -v what="$what" '
     /^#/ || NF < 4 { next }
     {
         thread = $1; value = $2; event = $4
-        if (event ~ /^task-clock/) { ms[thread] += value; total += value }
+        if (event ~ /^task-clock/) {
+            ms[thread] += value; total += value
+            if (thread ~ /^music-decode/) decode += value
+        }
         else if (event ~ /SDL_PollEvent/) polls += value
         else if (event ~ /SDL_UpdateWindowSurfaceRects|SDL_RenderPresent/) shown += value
     }
@@ -95,4 +98,7 @@ awk -F, -v secs="$seconds" -v load="$load" -v what="$what" '
         printf "  whole process            %6.2f %% of a core\n", total / (secs * 10)
         printf "  frames stepped %.1f a second, sent to the window %.1f a second\n", polls / secs, shown / secs
         if (polls > 0) printf "  CPU per stepped frame    %6.3f ms (whole process)\n", total / polls
+        # A track is decoded once, when it is first played: not a cost of every frame.
+        if (polls > 0 && decode > 0)
+            printf "  without decoding music  %6.3f ms a frame, %.2f %% of a core\n", (total - decode) / polls, (total - decode) / (secs * 10)
     }' "$home/stat.csv"

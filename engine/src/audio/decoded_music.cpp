@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -85,6 +87,7 @@ void DecodedMusic::Work() {
     struct LetGoOfSdlData {
         ~LetGoOfSdlData() { SDL_TLSCleanup(); }
     } cleanup;
+    pthread_setname_np(pthread_self(), "music-decode");  // told apart in a profile
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
