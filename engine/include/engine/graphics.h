@@ -60,13 +60,16 @@ public:
 
     // The player's look for every interface text (size scale, family, contrast).
     const TextLook& GetTextLook() const { return textLook_; }
-    void SetTextLook(TextLook look) { textLook_ = std::move(look); }
+    void SetTextLook(TextLook look);
 
     // Draws one frame now (the render hook calls this).
     void DrawFrame();
     // Every sprite of an active object, in hierarchy order, found again only when the
     // hierarchy changed; whether each is enabled, or being destroyed, is for the caller to check.
     const std::vector<SpriteRenderer*>& SpritesOfActiveObjects();
+    // How many times a layer's layout has been worked out while drawing: only
+    // when something it depends on changed.
+    std::uint64_t LayoutPasses() const { return layoutPasses_; }
 
 private:
     friend void DrawInterface(Graphics& gfx);
@@ -86,6 +89,7 @@ private:
     std::vector<Canvas*> shownCanvases_;  // the interface walk's list, kept between frames
     std::vector<SpriteRenderer*> sprites_;
     std::uint64_t spritesVersion_ = 0;  // the hierarchy they were found in
+    std::uint64_t layoutPasses_ = 0;
 };
 
 }  // namespace engine
