@@ -2,12 +2,13 @@
 # The game's CPU cost in a real window: the shipped game on a virtual X display
 # (Xvfb, 1280x720, SDL's software renderer), measured per thread with perf.
 #
-#   bench/frame/window.sh [title|typing] [seconds] [build folder]
+#   bench/frame/window.sh [title|typing|still] [seconds] [build folder]
 #
 # Seconds default to 10 for the title and 6 for typing.
 #
 # title:  the title screen with its ambient motion, after it has settled.
-# typing: the first line of the story typing at the fastest text speed
+# still:  the title with "No fades or slides" on ({"ReduceMotion": 1}): nothing moves.
+# typing: the first line of the story typing at the slowest text speed
 #         (prefs.json {"TextDelay": 1}); Return, Return, Space start it.
 #
 # Frames are counted with perf uprobes on libSDL2: SDL_PollEvent (one a frame
@@ -39,10 +40,11 @@ while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); d
 
 home=$(mktemp -d)
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-if [ "$what" = typing ]; then
-    mkdir -p "$XDG_CONFIG_HOME/moonhollow"
-    echo '{"TextDelay": 1}' >"$XDG_CONFIG_HOME/moonhollow/prefs.json"
-fi
+mkdir -p "$XDG_CONFIG_HOME/moonhollow"
+case "$what" in
+typing) echo '{"TextDelay": 1}' >"$XDG_CONFIG_HOME/moonhollow/prefs.json" ;;
+still) echo '{"ReduceMotion": 1}' >"$XDG_CONFIG_HOME/moonhollow/prefs.json" ;;
+esac
 
 xvfb=
 pid=
