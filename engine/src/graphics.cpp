@@ -92,6 +92,15 @@ void Graphics::BeginFrame() {
     textures_->SetRasterScale(RasterScaleFor(*renderer_));
 }
 
+const std::vector<SpriteRenderer*>& Graphics::SpritesOfActiveObjects() {
+    // Any sprite made, destroyed, moved, activated or deactivated changes the version.
+    if (const std::uint64_t now = GameObject::HierarchyVersion(); now != spritesVersion_) {
+        sprites_ = runtime_.Scenes().FindAllActive<SpriteRenderer>();
+        spritesVersion_ = now;
+    }
+    return sprites_;
+}
+
 void Graphics::DrawFrame() {
     Camera* camera = Camera::Main(runtime_);
     renderer_->BeginFrame(camera ? camera->Background : options_.Background);

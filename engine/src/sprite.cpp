@@ -81,7 +81,7 @@ void SpriteRenderer::Draw(Graphics& gfx, const Camera& camera) {
 }
 
 void DrawSprites(Graphics& gfx, const Camera& camera) {
-    auto sprites = gfx.GetRuntime().Scenes().FindAllActive<SpriteRenderer>();
+    const auto& sprites = gfx.SpritesOfActiveObjects();
     // Each sprite's depth is worked out once, not again in every comparison of the sort.
     struct Shown {
         SpriteRenderer* sprite;
@@ -89,7 +89,8 @@ void DrawSprites(Graphics& gfx, const Camera& camera) {
     };
     std::vector<Shown> shown;
     for (auto* s : sprites)
-        if (s->IsActiveAndEnabled()) shown.push_back({s, s->GetTransform().Position().Z});
+        if (s->IsActiveAndEnabled() && !s->IsDestroying() && !s->Object().IsDestroying())
+            shown.push_back({s, s->GetTransform().Position().Z});
     std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
         if (a.sprite->SortingOrder != b.sprite->SortingOrder) return a.sprite->SortingOrder < b.sprite->SortingOrder;
         return a.depth > b.depth;

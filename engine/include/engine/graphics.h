@@ -12,6 +12,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/render/texture_request.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ namespace engine {
 
 class Runtime;
 class Canvas;
+class SpriteRenderer;
 
 struct GraphicsOptions {
     RendererOptions Window;
@@ -62,6 +64,9 @@ public:
 
     // Draws one frame now (the render hook calls this).
     void DrawFrame();
+    // Every sprite of an active object, in hierarchy order, found again only when the
+    // hierarchy changed; whether each is enabled, or being destroyed, is for the caller to check.
+    const std::vector<SpriteRenderer*>& SpritesOfActiveObjects();
     // How many times a layer's layout has been worked out while drawing: only
     // when something it depends on changed.
     std::uint64_t LayoutPasses() const { return layoutPasses_; }
@@ -82,6 +87,8 @@ private:
     int beforeHook_ = 0;
     int renderHook_ = 0;
     std::vector<Canvas*> shownCanvases_;  // the interface walk's list, kept between frames
+    std::vector<SpriteRenderer*> sprites_;
+    std::uint64_t spritesVersion_ = 0;  // the hierarchy they were found in
     std::uint64_t layoutPasses_ = 0;
 };
 

@@ -1,6 +1,7 @@
-// SDL_mixer output: streamed clips on the one music stream, the rest on channels.
+// SDL_mixer output: music clips on the one music stream, played from memory once
+// decoded, the rest on channels.
+#include "decoded_music.h"
 #include "engine/audio/audio.h"
-
 #include "engine/log.h"
 
 #include <SDL.h>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
+#include <optional>
 
 namespace engine {
 
@@ -16,6 +19,11 @@ namespace {
 
 constexpr int CHANNELS = 32;
 constexpr int MUSIC_SLOT = CHANNELS;  // the music stream's slot among the voices
+// The rate the game's clips are made at (tools/audiogen): mixing at it spares
+// resampling every voice all the time. 1024 frames are 32 ms of sound, short
+// enough for a click to follow its button.
+constexpr int MIX_RATE = 32000;
+constexpr int MIX_FRAMES = 1024;
 
 int MixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -24,9 +32,11 @@ public:
     explicit MixerDevice(std::filesystem::path root) : AudioDevice(std::move(root)) {}
 
     ~MixerDevice() override {
+        decoded_.reset();  // no track comes in any more
         if (!open_) return;
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
+        if (fromMemory_) Mix_FreeMusic(fromMemory_);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -48,10 +58,14 @@ public:
     VoiceId Start(const AudioClipRef& clip, float volume, bool loop) override {
         if (!clip || !clip->Data || !Ready()) return 0;
         if (clip->Streamed) {
-            Mix_VolumeMusic(MixerVolume(volume));
-            if (Mix_PlayMusic(static_cast<Mix_Music*>(clip->Data.get()), loop ? -1 : 1) != 0) {
-                log::Warning("Cannot play {}: {}", clip->Name, Mix_GetError());
-                return 0;
+            std::lock_guard lock(music_);
+            StopMusic();
+            // Played from memory once decoded; the first time, it starts when its decoding ends.
+            if (auto track = decoded_->Find(clip->File)) {
+                if (!PlayMusic(*clip, track, volume, loop)) return 0;
+            } else {
+                pending_ = PendingMusic{clip, volume, loop};
+                decoded_->Request(clip->File);
             }
             return MakeId(MUSIC_SLOT);
         }
@@ -64,25 +78,34 @@ public:
     void SetVolume(VoiceId voice, float volume) override {
         if (!open_ || !Current(voice)) return;
         int slot = voice & 0xff;
-        if (slot == MUSIC_SLOT)
-            Mix_VolumeMusic(MixerVolume(volume));
-        else
+        if (slot != MUSIC_SLOT) {
             Mix_Volume(slot, MixerVolume(volume));
+            return;
+        }
+        std::lock_guard lock(music_);
+        if (pending_)
+            pending_->Volume = volume;
+        else
+            Mix_VolumeMusic(MixerVolume(volume));
     }
 
     void Stop(VoiceId voice) override {
         if (!open_ || !Current(voice)) return;
         int slot = voice & 0xff;
-        if (slot == MUSIC_SLOT)
-            Mix_HaltMusic();
-        else
+        if (slot != MUSIC_SLOT) {
             Mix_HaltChannel(slot);
+            return;
+        }
+        std::lock_guard lock(music_);
+        StopMusic();
     }
 
     bool IsPlaying(VoiceId voice) const override {
         if (!open_ || !Current(voice)) return false;
         int slot = voice & 0xff;
-        return slot == MUSIC_SLOT ? Mix_PlayingMusic() != 0 : Mix_Playing(slot) != 0;
+        if (slot != MUSIC_SLOT) return Mix_Playing(slot) != 0;
+        std::lock_guard lock(music_);
+        return pending_ || Mix_PlayingMusic() != 0;
     }
 
     void PlayOneShot(const AudioClipRef& clip, float volume) override {
@@ -119,12 +142,56 @@ private:
     bool Open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+        if (Mix_OpenAudio(MIX_RATE, AUDIO_S16SYS, 2, MIX_FRAMES) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
         Mix_AllocateChannels(CHANNELS);
+        decoded_ = std::make_unique<DecodedMusic>([this](const DecodedMusic::TrackRef& track) { Decoded(track); });
         return true;
+    }
+
+    // The music waiting for its track to be decoded.
+    struct PendingMusic {
+        AudioClipRef Clip;
+        float Volume = 1.0f;
+        bool Loop = false;
+    };
+
+    // On the decoding thread: the music waiting for this track starts.
+    void Decoded(const DecodedMusic::TrackRef& track) {
+        std::lock_guard lock(music_);
+        if (!pending_ || pending_->Clip->File != track->File) return;  // stopped, or another asked for since
+        PendingMusic music = std::move(*pending_);
+        pending_.reset();
+        PlayMusic(*music.Clip, track, music.Volume, music.Loop);
+    }
+
+    // With music_ held. From the decoded track, or streamed from the file when it has none.
+    bool PlayMusic(const AudioClip& clip, const DecodedMusic::TrackRef& track, float volume, bool loop) {
+        Mix_Music* music = static_cast<Mix_Music*>(clip.Data.get());
+        if (!track->Wav.empty())
+            if (SDL_RWops* wav = SDL_RWFromConstMem(track->Wav.data(), static_cast<int>(track->Wav.size())))
+                if (Mix_Music* loaded = Mix_LoadMUSType_RW(wav, MUS_WAV, 1)) {
+                    fromMemory_ = loaded;
+                    playing_ = track;  // the samples stay while they play
+                    music = loaded;
+                }
+        Mix_VolumeMusic(MixerVolume(volume));
+        if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+            log::Warning("Cannot play {}: {}", clip.Name, Mix_GetError());
+            return false;
+        }
+        return true;
+    }
+
+    // With music_ held.
+    void StopMusic() {
+        pending_.reset();
+        Mix_HaltMusic();
+        if (fromMemory_) Mix_FreeMusic(fromMemory_);
+        fromMemory_ = nullptr;
+        playing_.reset();
     }
 
     VoiceId MakeId(int slot) { return (++generation_[slot] << 8) | slot; }
@@ -134,6 +201,12 @@ private:
     }
 
     std::array<int, CHANNELS + 1> generation_{};
+    // The music: the decoding thread starts a track that was waiting for it.
+    mutable std::mutex music_;
+    std::unique_ptr<DecodedMusic> decoded_;
+    std::optional<PendingMusic> pending_;
+    Mix_Music* fromMemory_ = nullptr;
+    DecodedMusic::TrackRef playing_;
     bool tried_ = false;
     bool open_ = false;
 };

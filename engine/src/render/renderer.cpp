@@ -30,10 +30,16 @@ SDL_Rect Snap(const Rect& r) {
     return {l, t, rr - l, b - t};
 }
 
-void Modulate(SDL_Texture* t, Color c) {
+// Every copy says how it blends: an image copied without blending once is blended the next time.
+void Modulate(SDL_Texture* t, Color c, SDL_BlendMode blend = SDL_BLENDMODE_BLEND) {
+    SDL_SetTextureBlendMode(t, blend);
     SDL_SetTextureColorMod(t, ColorByte(c.R), ColorByte(c.G), ColorByte(c.B));
     SDL_SetTextureAlphaMod(t, ColorByte(c.A));
 }
+
+// An opaque picture at full alpha covers what is under it: copying it gives the same
+// pixels as blending it, for less.
+bool Replaces(const Texture& texture, Color tint) { return texture.Opaque() && ColorByte(tint.A) == 255; }
 
 // Whether an OpenGL renderer runs on Mesa's CPU rasterisers rather than a graphics card.
 bool UsesSoftwareOpenGl(SDL_Renderer* renderer) {
@@ -79,6 +85,47 @@ bool WriteImageAtomically(const std::filesystem::path& file, Encode encode) {
 
 void SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 
+bool EveryPixelOpaque(SDL_Surface* surface) {
+    if (!surface || SDL_HasColorKey(surface) || surface->format->palette) return false;
+    const Uint32 alpha = surface->format->Amask;
+    if (alpha == 0) return true;
+    if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & alpha) != alpha) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+PixelRect VisibleBounds(SDL_Surface* surface) {
+    if (!surface) return {};
+    const PixelRect whole{0, 0, surface->w, surface->h};
+    const Uint32 alpha = surface->format->Amask;
+    if (alpha == 0 || surface->format->BytesPerPixel != 4 || SDL_HasColorKey(surface) || SDL_LockSurface(surface) != 0)
+        return whole;
+    int left = surface->w, top = surface->h, right = -1, bottom = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x] & alpha) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    }
+    SDL_UnlockSurface(surface);
+    return right < 0 ? PixelRect{} : PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
 namespace {
 
 // Versions are never reused, so a picture made where another one was does not pass for it.
@@ -107,6 +154,8 @@ void Texture::DropComposed() {
 
 void Texture::PixelsChanged() {
     DropComposed();
+    opaque_ = false;
+    visible_ = {0, 0, pixelWidth_, pixelHeight_};
     version_ = NextPixelVersion();
     changes_.clear();
 }
@@ -114,6 +163,8 @@ void Texture::PixelsChanged() {
 void Texture::PixelsChanged(const PixelRect& area) {
     constexpr std::size_t KEPT = 8;  // a frame or two of typing
     DropComposed();
+    opaque_ = false;
+    visible_ = {0, 0, pixelWidth_, pixelHeight_};
     if (changes_.empty()) trackedFrom_ = version_;
     if (changes_.size() == KEPT) {
         trackedFrom_ = changes_.front().Version;
@@ -132,8 +183,9 @@ std::optional<PixelRect> Texture::ChangedSince(uint64_t version) const {
     return area;
 }
 
-void Texture::Replace(SDL_Texture* handle) {
+void Texture::Replace(SDL_Texture* handle, bool opaque) {
     PixelsChanged();
+    opaque_ = opaque && handle;
     if (handle_ && handle_ != handle && !owner_.expired()) SDL_DestroyTexture(handle_);
     handle_ = handle;
     pixelWidth_ = pixelHeight_ = 0;
@@ -142,6 +194,7 @@ void Texture::Replace(SDL_Texture* handle) {
         SDL_SetTextureBlendMode(handle_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
     }
+    visible_ = {0, 0, pixelWidth_, pixelHeight_};
     if (width_ <= 0) width_ = pixelWidth_;
     if (height_ <= 0) height_ = pixelHeight_;
 }
@@ -419,7 +472,8 @@ void Renderer::Record(DrawCommand command) {
 }
 
 void Renderer::Execute(const DrawCommand& c, const PixelRect& region) {
-    PixelRect clip = c.Clip.Intersect(region);
+    // A picture is copied only where it can change something: transparent margins cost nothing.
+    PixelRect clip = (c.What == DrawCommand::Kind::Picture ? c.Bounds : c.Clip).Intersect(region);
     if (clip.Empty()) return;
     SetSdlClip(&clip);
     switch (c.What) {
@@ -443,18 +497,67 @@ void Renderer::Redraw(const std::vector<PixelRect>& regions) {
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderClear(renderer_);
         }
-        // The background first, replacing what was there, then every command that reaches the region.
         SetSdlClip(&region);
         SDL_Rect r{region.X, region.Y, region.W, region.H};
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, ColorByte(clear_.R), ColorByte(clear_.G), ColorByte(clear_.B),
-                               ColorByte(clear_.A));
-        SDL_RenderFillRect(renderer_, &r);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        for (const DrawCommand& c : frame_)
-            if (!c.Bounds.Intersect(region).Empty()) Execute(c, region);
+        // What an opaque picture covers whole is hidden under it: the region starts with the last such picture.
+        std::size_t first = frame_.size();
+        while (first > 0 && !Hides(frame_[first - 1], region)) --first;
+        if (first > 0) {
+            --first;
+        } else {
+            // The background first, replacing what was there, then every command that reaches the region.
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, ColorByte(clear_.R), ColorByte(clear_.G), ColorByte(clear_.B),
+                                   ColorByte(clear_.A));
+            SDL_RenderFillRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        for (std::size_t i = first; i < frame_.size(); ++i)
+            if (!frame_[i].Bounds.Intersect(region).Empty()) Execute(frame_[i], region);
     }
     SetSdlClip(nullptr);
+}
+
+PixelRect VisibleWhereDrawn(const Texture& texture, const PixelRect& src, const PixelRect& dst, bool flipX,
+                            bool flipY) {
+    const PixelRect seen = texture.VisibleArea().Intersect(src);
+    if (seen.Empty() || src.Empty() || dst.Empty()) return {};
+    // Scaling filters each pixel from its neighbours: two pixels more on every
+    // side, in the picture and on the surface, hold all it can reach.
+    constexpr int REACH = 2;
+    auto span = [&](int from, int to, int srcSize, int dstAt, int dstSize, bool flip) {
+        int a = from, b = to;
+        if (flip) {
+            a = srcSize - to;
+            b = srcSize - from;
+        }
+        const double k = double(dstSize) / srcSize;
+        return std::pair{dstAt + int(std::floor((a - REACH) * k)) - REACH,
+                         dstAt + int(std::ceil((b + REACH) * k)) + REACH};
+    };
+    auto [left, right] = span(seen.X - src.X, seen.Right() - src.X, src.W, dst.X, dst.W, flipX);
+    auto [top, bottom] = span(seen.Y - src.Y, seen.Bottom() - src.Y, src.H, dst.Y, dst.H, flipY);
+    return PixelRect{left, top, right - left, bottom - top};
+}
+
+bool Renderer::Hides(const DrawCommand& c, const PixelRect& region) {
+    if (c.What != DrawCommand::Kind::Picture || !c.Picture || !Replaces(*c.Picture, c.Tint)) return false;
+    if (!c.Clip.Contains(region) || !c.Placed.Contains(region)) return false;
+    // It lands exactly on its whole pixels only when its copy at that size can be made.
+    SDL_Rect d{c.Placed.X, c.Placed.Y, c.Placed.W, c.Placed.H};
+    SDL_Rect s = c.HasSrc ? Snap(c.Src) : SDL_Rect{0, 0, c.Picture->PixelWidth(), c.Picture->PixelHeight()};
+    const SDL_Rect* part = nullptr;
+    return s.w > 0 && s.h > 0 && ImageAtSize(*c.Picture, s, d, c.FlipX, c.FlipY, &part);
+}
+
+SDL_Texture* Renderer::ImageAtSize(const Texture& texture, const SDL_Rect& s, const SDL_Rect& d, bool flipX, bool flipY,
+                                   const SDL_Rect** part) {
+    if (!flipX && !flipY && d.w == s.w && d.h == s.h) {
+        *part = &s;
+        return texture.Handle();
+    }
+    *part = nullptr;
+    return ScaledCopy(texture, s, d.w, d.h, flipX, flipY);
 }
 
 void Renderer::DrawTexture(const Texture& texture, const Rect& dst, Color tint, const Rect* src, bool flipX,
@@ -468,6 +571,8 @@ void Renderer::DrawTexture(const Texture& texture, const Rect& dst, Color tint, 
     if (partial_) {  // drawn at whole pixels: see DrawTextureNow
         SDL_Rect placed = Snap(dst);
         c.Placed = {placed.x, placed.y, placed.w, placed.h};
+        SDL_Rect s = src ? Snap(*src) : SDL_Rect{0, 0, texture.PixelWidth(), texture.PixelHeight()};
+        c.Bounds = c.Bounds.Intersect(VisibleWhereDrawn(texture, {s.x, s.y, s.w, s.h}, c.Placed, flipX, flipY));
     }
     c.Tint = tint;
     c.HasSrc = src != nullptr;
@@ -486,14 +591,9 @@ void Renderer::DrawTextureNow(const Texture& texture, const Rect& dst, Color tin
         SDL_Rect d = Snap(dst);
         SDL_Rect s = src ? Snap(*src) : SDL_Rect{0, 0, texture.PixelWidth(), texture.PixelHeight()};
         if (d.w <= 0 || d.h <= 0 || s.w <= 0 || s.h <= 0) return;
-        SDL_Texture* image = texture.Handle();
-        const SDL_Rect* part = &s;
-        if (flipX || flipY || d.w != s.w || d.h != s.h) {
-            image = ScaledCopy(texture, s, d.w, d.h, flipX, flipY);
-            part = nullptr;
-        }
-        if (image) {
-            Modulate(image, tint);
+        const SDL_Rect* part = nullptr;
+        if (SDL_Texture* image = ImageAtSize(texture, s, d, flipX, flipY, &part)) {
+            Modulate(image, tint, Replaces(texture, tint) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderCopy(renderer_, image, part, &d);
             return;
         }
@@ -635,7 +735,10 @@ void Renderer::DrawSliceGeometry(const Texture& texture, const SliceEdges& e, Co
             for (int i : {tl, tr, br, tl, br, bl}) indices[n++] = i;
         }
     }
-    if (n > 0) SDL_RenderGeometry(renderer_, texture.Handle(), v, 16, indices, n);
+    if (n > 0) {
+        SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer_, texture.Handle(), v, 16, indices, n);
+    }
 }
 
 SDL_Texture* Renderer::ComposedSlices(const Texture& texture, const SliceEdges& e, bool fillCenter) {
@@ -844,7 +947,11 @@ TextureRef Renderer::CreateTexture(SDL_Surface* surface, std::string name, int w
         log::Error("Cannot create a texture for {}: {}", name, SDL_GetError());
         return nullptr;
     }
-    return std::make_shared<Texture>(std::move(name), t, width, height, alive_);
+    auto texture = std::make_shared<Texture>(std::move(name), t, width, height, alive_);
+    texture->opaque_ = EveryPixelOpaque(surface);
+    if (surface->w == texture->pixelWidth_ && surface->h == texture->pixelHeight_)
+        texture->visible_ = VisibleBounds(surface);
+    return texture;
 }
 
 bool SaveJpeg(SDL_Surface* surface, const std::filesystem::path& file, int quality) {

@@ -359,7 +359,8 @@ void TextureCache::SetRasterScale(float scale) {
         if (!IsSvg(file)) continue;
         SurfacePtr s = LoadImageFile(file, rasterScale_, nullptr, nullptr, nullptr);
         if (!s) continue;
-        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_.Sdl(), s.get())) texture->Replace(t);
+        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_.Sdl(), s.get()))
+            texture->Replace(t, EveryPixelOpaque(s.get()));
     }
 }
 

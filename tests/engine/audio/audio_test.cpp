@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "../render/render_test_support.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -225,6 +226,53 @@ TEST(MixerAudio, PlaysStopsAndTracksVoices) {
     EXPECT_TRUE(source.IsPlaying()) << "a one-shot takes another channel";
     source.Stop();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+// Music plays from memory: it starts once its track is decoded, on a thread of
+// its own. Whatever the player did meanwhile holds when the decoding ends.
+TEST(MixerAudio, MusicStartsWhenDecodedUnlessStoppedOrReplacedMeanwhile) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    test::ScratchDir dir;
+    WriteWav(dir / "audio/music/Long.wav", 6.0);
+    WriteWav(dir / "audio/music/Short.wav", 2.0);
+    auto device = CreateMixerDevice(dir.Path());
+    device->Prepare();
+    ASSERT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    auto soundingFor = [](double seconds) {  // the music sounding, after waiting for it at most 2 s
+        for (int i = 0; i < 200 && std::abs(Mix_MusicDuration(nullptr) - seconds) > 0.01; ++i) SDL_Delay(10);
+        return Mix_PlayingMusic() != 0 && std::abs(Mix_MusicDuration(nullptr) - seconds) <= 0.01;
+    };
+    AudioPlayer music(device.get());
+    music.SetLoop(true);
+
+    // Stopped before its track is decoded: it does not start later.
+    music.SetClip(device->Clip("Long"));
+    music.Play();
+    EXPECT_TRUE(music.IsPlaying()) << "waiting for its track counts as playing";
+    music.Stop();
+    EXPECT_FALSE(music.IsPlaying());
+    SDL_Delay(300);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+
+    // Another track asked for while the first decodes: only the second plays.
+    music.Play();
+    music.SetClip(device->Clip("Short"));
+    music.Play();
+    music.SetVolume(0.25f);
+    EXPECT_TRUE(soundingFor(2.0));
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4) << "the volume set while waiting";
+
+    // Decoded already: it starts at once, and loops.
+    music.SetClip(device->Clip("Long"));
+    music.Play();
+    EXPECT_TRUE(soundingFor(6.0));
+    music.SetClip(device->Clip("Short"));
+    music.Play();
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_NEAR(Mix_MusicDuration(nullptr), 2.0, 0.01);
+    music.Stop();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 // No output at all: one warning, and the game goes on in silence.

@@ -227,6 +227,115 @@ TEST_F(PartialRedraw, PixelsReadMidFrameShowWhatWasDrawnSoFar) {
     EXPECT_EQ(test::PixelAt(renderer_.ReadPixels().get(), 25, 5).R, 255);
 }
 
+// Opaque pictures are copied instead of blended, and what one covers whole in a
+// region is not drawn there at all: the pixels must still be those of blending all.
+TEST_F(PartialRedraw, OpaquePicturesCopiedAndHidingWhatIsUnderThemGiveTheBlendedPixels) {
+    SurfacePtr wall = Pattern(40, 30);
+    for (int y = 0; y < wall->h; ++y)
+        for (int x = 0; x < wall->w; ++x)
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(wall->pixels) + y * wall->pitch)[x] |= 0xff000000u;
+    Renderer blending(Options());
+    TextureRef copied = renderer_.CreateTexture(wall.get(), "wall");
+    TextureRef blended = blending.CreateTexture(wall.get(), "wall");
+    blended->PixelsChanged();  // the same pixels, no longer known to be opaque
+    TextureRef sprite = blending.CreateTexture(Pattern(13, 17).get(), "sprite");
+    ASSERT_TRUE(copied->Opaque());
+    ASSERT_FALSE(blended->Opaque());
+    ASSERT_FALSE(sprite_->Opaque());
+
+    auto frame = [](Renderer& r, const Texture& wall, const Texture& sprite, int k) {
+        r.BeginFrame(BLACK);
+        r.FillRect({0, 0, W, H}, Color{1, 0, 0, 1});                     // all hidden under the wall
+        r.DrawTexture(wall, {0, 0, W, H});                               // scaled up
+        r.DrawTexture(wall, {30, 20, 40, 30}, Color{0.5f, 0.8f, 1, 1});  // tinted, still opaque
+        r.DrawTexture(wall, {100, 60, 40, 30}, Color{1, 1, 1, 0.5f});    // see-through
+        r.DrawTexture(sprite, {5.0f + 11.0f * float(k), 25, 26, 34}, WHITE, nullptr, k % 2 == 1);  // over all three
+        r.EndFrame();
+    };
+    for (int k = 0; k < 12; ++k) {
+        frame(renderer_, *copied, *sprite_, k);
+        frame(blending, *blended, *sprite, k);
+        if (k > 0) ASSERT_NE(renderer_.RedrawnRegions(), Whole()) << "frame " << k << " was meant to be drawn in part";
+        SurfacePtr a = renderer_.ReadPixels(), b = blending.ReadPixels();
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(DifferentPixels(a.get(), b.get()), 0) << "rows differ in frame " << k;
+    }
+}
+
+// A picture with wide transparent margins, drawn scaled and mirrored: only its
+// visible middle counts, in what is drawn again and in what is copied.
+TEST_F(PartialRedraw, TransparentMarginsAreNeitherDrawnNorDrawnAgain) {
+    SurfacePtr blob = Solid(40, 30, 0);
+    SDL_Rect middle{4, 3, 10, 8};  // near one corner, so a mirrored copy shows elsewhere
+    SDL_FillRect(blob.get(), &middle, 0x80ff8040);
+    SDL_Rect core{7, 5, 4, 4};
+    SDL_FillRect(blob.get(), &core, 0xff2040ff);
+    TextureRef picture = renderer_.CreateTexture(blob.get(), "blob");
+    EXPECT_EQ(picture->VisibleArea(), (PixelRect{4, 3, 10, 8}));
+    Renderer whole(Options());
+    TextureRef wholeBackground = whole.CreateTexture(Pattern(40, 30).get(), "background");
+    TextureRef wholePicture = whole.CreateTexture(blob.get(), "blob");
+    wholePicture->PixelsChanged();  // the same pixels, drawn everywhere
+    ASSERT_EQ(wholePicture->VisibleArea(), (PixelRect{0, 0, 40, 30}));
+    auto frame = [](Renderer& r, const Texture& background, const Texture& blob, int k) {
+        r.BeginFrame(BLACK);
+        r.DrawTexture(background, {0, 0, W, H});
+        r.DrawTexture(blob, {float(3 * k), 10, 80, 60}, Color{1, 0.8f, 0.6f, 0.9f}, nullptr, k % 3 == 2, k % 4 == 3);
+        r.EndFrame();
+    };
+    for (int k = 0; k < 12; ++k) {
+        frame(renderer_, *background_, *picture, k);
+        if (k > 0) {
+            // Scaled twice, the picture covers 80x60 and its visible part 20x16: what is drawn
+            // again is that part where it was and where it is, a little more, never the box.
+            long long area = 0;
+            for (const PixelRect& r : renderer_.RedrawnRegions()) area += r.Area();
+            EXPECT_LT(area, 80 * 60) << "frame " << k;
+        }
+        whole.RedrawAll();
+        frame(whole, *wholeBackground, *wholePicture, k);
+        SurfacePtr a = renderer_.ReadPixels(), b = whole.ReadPixels();
+        ASSERT_TRUE(a && b);
+        EXPECT_EQ(DifferentPixels(a.get(), b.get()), 0) << "rows differ in frame " << k;
+    }
+}
+
+TEST(VisibleBounds, HoldEveryPixelNotWhollyTransparent) {
+    SurfacePtr clear(SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr dots(SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Rect a{1, 4, 1, 1}, b{6, 2, 1, 1};
+    SDL_FillRect(dots.get(), &a, 0x01000000);  // barely there still counts
+    SDL_FillRect(dots.get(), &b, 0xff00ff00);
+    SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 24, SDL_PIXELFORMAT_RGB24));
+    EXPECT_EQ(VisibleBounds(clear.get()), PixelRect{});
+    EXPECT_EQ(VisibleBounds(dots.get()), (PixelRect{1, 2, 6, 3}));
+    EXPECT_EQ(VisibleBounds(rgb.get()), (PixelRect{0, 0, 8, 6}));
+}
+
+TEST(EveryPixelOpaque, OnlyWhenNothingCanShowThrough) {
+    auto argb = [](uint32_t corner) {
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_FillRect(s.get(), nullptr, 0xff336699);
+        SDL_Rect last{7, 3, 1, 1};
+        SDL_FillRect(s.get(), &last, corner);
+        return s;
+    };
+    SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 24, SDL_PIXELFORMAT_RGB24));
+    SurfacePtr keyed(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_SetColorKey(keyed.get(), SDL_TRUE, 0);
+    SurfacePtr indexed(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 8, SDL_PIXELFORMAT_INDEX8));
+    struct Case {
+        const char* Name;
+        SDL_Surface* Surface;
+        bool Opaque;
+    };
+    SurfacePtr full = argb(0xff000000), oneSeeThrough = argb(0xfe000000);
+    for (const Case& c : {Case{"every alpha full", full.get(), true}, Case{"one pixel not", oneSeeThrough.get(), false},
+                          Case{"no alpha channel", rgb.get(), true}, Case{"colour key", keyed.get(), false},
+                          Case{"palette", indexed.get(), false}, Case{"no image", nullptr, false}})
+        EXPECT_EQ(EveryPixelOpaque(c.Surface), c.Opaque) << c.Name;
+}
+
 TEST_F(PartialRedraw, APictureGoneAndAnotherMadeInItsPlaceIsAChange) {
     Draw(0);
     // Drop the sprite and make a differently coloured one; it may reuse the address.

@@ -69,6 +69,34 @@ TEST_F(SpriteTest, SpritesDrawBySortingOrderWithColourAndCanBeSwitchedOff) {
     EXPECT_EQ(under.WorldBounds(), (Rect{-0.5f, -0.5f, 1, 1}));
 }
 
+// The sprites drawn are found again only when the hierarchy changes: every
+// change that adds, hides or removes one shows in the very next frame.
+TEST_F(SpriteTest, SpritesMadeHiddenOrDestroyedShowSoInTheNextFrame) {
+    WriteFramedPng(dir_ / "art/white.png", 100, 100, 0xffffffff, 0xffffffff);
+    auto make = [&](const char* name, Color c) -> GameObject& {
+        GameObject& o = run_.GetRuntime().CreateObject(name);
+        auto& sr = o.AddComponent<SpriteRenderer>();
+        sr.Sprite = "art/white";
+        sr.Colour = c;
+        return o;
+    };
+    auto centre = [&] { return PixelAt(Frame().get(), 480, 270); };
+    EXPECT_TRUE(Near(centre(), Rgba{0, 0, 0, 255}));
+    GameObject& red = make("Red", {1, 0, 0, 1});
+    EXPECT_TRUE(Near(centre(), Rgba{255, 0, 0, 255})) << "made";
+    red.SetActive(false);
+    EXPECT_TRUE(Near(centre(), Rgba{0, 0, 0, 255})) << "deactivated";
+    red.SetActive(true);
+    EXPECT_TRUE(Near(centre(), Rgba{255, 0, 0, 255})) << "active again";
+    red.GetComponent<SpriteRenderer>()->SetEnabled(false);
+    EXPECT_TRUE(Near(centre(), Rgba{0, 0, 0, 255})) << "switched off";
+    red.GetComponent<SpriteRenderer>()->SetEnabled(true);
+    red.Destroy();
+    EXPECT_TRUE(Near(centre(), Rgba{0, 0, 0, 255})) << "destroyed, though it goes only at the end of the frame";
+    make("Green", {0, 1, 0, 1});
+    EXPECT_TRUE(Near(centre(), Rgba{0, 255, 0, 255})) << "another made where it was";
+}
+
 TEST_F(SpriteTest, WithinOneSortingOrderTheNearerWorldDepthDrawsOnTop) {
     WriteFramedPng(dir_ / "art/white.png", 100, 100, 0xffffffff, 0xffffffff);
     // The near sprite's own depth (5) is farther than the far one's (2); only its world depth (1) is nearer.

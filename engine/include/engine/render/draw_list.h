@@ -24,6 +24,10 @@ struct PixelRect {
     constexpr int Bottom() const { return Y + H; }
     constexpr long long Area() const { return Empty() ? 0 : static_cast<long long>(W) * H; }
     constexpr bool operator==(const PixelRect&) const = default;
+    // Whether every pixel of `o` lies within this one (an empty one lies anywhere).
+    constexpr bool Contains(const PixelRect& o) const {
+        return o.Empty() || (o.X >= X && o.Y >= Y && o.Right() <= Right() && o.Bottom() <= Bottom());
+    }
     constexpr PixelRect Intersect(const PixelRect& o) const {
         int l = std::max(X, o.X), t = std::max(Y, o.Y);
         int r = std::min(Right(), o.Right()), b = std::min(Bottom(), o.Bottom());

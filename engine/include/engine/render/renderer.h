@@ -52,6 +52,10 @@ struct RendererOptions {
     bool RedrawOnlyChanges = true;
 };
 
+// Where on the surface the visible part of `src` of the picture lands when it is
+// copied onto `dst` at whole pixels: never less than it can touch.
+PixelRect VisibleWhereDrawn(const Texture& texture, const PixelRect& src, const PixelRect& dst, bool flipX, bool flipY);
+
 class Renderer {
 public:
     explicit Renderer(const RendererOptions& options);
@@ -124,6 +128,8 @@ private:
     void Record(DrawCommand command);
     void Execute(const DrawCommand& command, const PixelRect& region);
     void Redraw(const std::vector<PixelRect>& regions);
+    // Whether the command, drawn, leaves nothing of what was under it in the region.
+    bool Hides(const DrawCommand& command, const PixelRect& region);
     void Present();
     PixelRect Surface() const { return {0, 0, frameWidth_, frameHeight_}; }
     bool Letterboxed(const PixelRect& viewport) const;
@@ -136,6 +142,11 @@ private:
     void DrawSliceGeometry(const Texture& texture, const SliceEdges& e, Color tint, bool fillCenter);
     SDL_Texture* ComposedSlices(const Texture& texture, const SliceEdges& e, bool fillCenter);
     SDL_Texture* ScaledCopy(const Texture& texture, const SDL_Rect& src, int width, int height, bool flipX, bool flipY);
+    // The image to copy part `src` of a picture from, at whole pixels onto `dst`: the
+    // picture's own (with `*part` = src) or its copy at that size (whole). Null when
+    // that copy cannot be made.
+    SDL_Texture* ImageAtSize(const Texture& texture, const SDL_Rect& src, const SDL_Rect& dst, bool flipX, bool flipY,
+                             const SDL_Rect** part);
     template <class Draw>
     SDL_Texture* Derived(const Texture& texture, const std::array<int, 11>& key, int width, int height, Draw draw);
     void DropUnusedDerived();

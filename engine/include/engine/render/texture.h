@@ -34,11 +34,18 @@ public:
     int PixelWidth() const { return pixelWidth_; }
     int PixelHeight() const { return pixelHeight_; }
     SDL_Texture* Handle() const { return handle_; }
+    // Every pixel fully opaque: drawn untinted, it replaces what is under it, so
+    // it is copied without blending and hides what was drawn there before.
+    bool Opaque() const { return opaque_; }
+    // Where its pixels are not wholly transparent, in device pixels of the image
+    // (the whole image when that is not known): only there can drawing it change anything.
+    const PixelRect& VisibleArea() const { return visible_; }
 
-    // Takes ownership of a new device image of the same picture.
-    void Replace(SDL_Texture* handle);
+    // Takes ownership of a new device image of the same picture; `opaque` as
+    // EveryPixelOpaque says of the image it was made from.
+    void Replace(SDL_Texture* handle, bool opaque = false);
     // To be called after new pixels were written into the device image: anywhere,
-    // or only within `area` (device pixels of the image).
+    // or only within `area` (device pixels of the image). It no longer counts as opaque.
     void PixelsChanged();
     void PixelsChanged(const PixelRect& area);
     // Where the pixels changed since the image had `version`; nothing when it still
@@ -71,6 +78,8 @@ private:
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     uint64_t version_ = 0;
+    bool opaque_ = false;
+    PixelRect visible_;
     // The latest changes that had an area, oldest first; every change after
     // trackedFrom_ is among them.
     struct Change {
@@ -89,5 +98,12 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const;
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Whether no pixel of the image lets anything show through (no alpha channel
+// and no colour key, or every alpha at its full value).
+bool EveryPixelOpaque(SDL_Surface* surface);
+// The smallest rectangle holding every pixel that is not wholly transparent;
+// the whole image when it has no alpha channel or cannot be read.
+PixelRect VisibleBounds(SDL_Surface* surface);
 
 }  // namespace engine
