@@ -58,10 +58,13 @@ public:
 
     // The player's look for every interface text (size scale, family, contrast).
     const TextLook& GetTextLook() const { return textLook_; }
-    void SetTextLook(TextLook look) { textLook_ = std::move(look); }
+    void SetTextLook(TextLook look);
 
     // Draws one frame now (the render hook calls this).
     void DrawFrame();
+    // How many times a layer's layout has been worked out while drawing: only
+    // when something it depends on changed.
+    std::uint64_t LayoutPasses() const { return layoutPasses_; }
 
 private:
     friend void DrawInterface(Graphics& gfx);
@@ -79,6 +82,7 @@ private:
     int beforeHook_ = 0;
     int renderHook_ = 0;
     std::vector<Canvas*> shownCanvases_;  // the interface walk's list, kept between frames
+    std::uint64_t layoutPasses_ = 0;
 };
 
 }  // namespace engine
