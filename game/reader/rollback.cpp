@@ -11,6 +11,7 @@
 #include "events/story_status.h"
 #include "events/ui_events.h"
 #include "ink/story.h"
+#include "map/map_events.h"
 #include "reader/history_log.h"
 #include "scenes/scene_controller.h"
 #include "stage/actor.h"
@@ -133,15 +134,22 @@ void Rollback::ApplyStage(const StagePicture& stage) {
     for (const auto& prop : stage.Props) EntityEvents::ShowProp(prop);
 }
 
-bool Rollback::CanStep() const {
+bool Rollback::CanStep() const { return CanStepWith(MapStatus::Closed); }
+
+bool Rollback::CanStepWith(MapStatus map) const {
     if (shown_) return false;  // a line has just come: it is kept at the end of the frame
     const auto& status = StoryStatus::Current();
-    if (!status.Loaded || status.Paused || status.Skipping || status.Map != MapStatus::Closed) return false;
+    if (!status.Loaded || status.Paused || status.Skipping || status.Map != map) return false;
     if (restoring_ || store_.Empty() || !sidebarShown_) return false;
     auto* game = Game::Instance();
     if (!game || game->hasFailed() || game->isFinished()) return false;
     auto* controller = SceneController::Instance();
-    return !(controller && (controller->IsSwitching() || controller->IsSceneLoadAhead()));
+    if (controller && (controller->IsSwitching() || controller->IsSceneLoadAhead())) return false;
+    if (map == MapStatus::Closed) return true;
+    // A place's question on its way or the other map coming: the map is already
+    // being left. During a fade the room could not come back in.
+    if (MapEvents::isConfirmationOpen || MapEvents::isLoading) return false;
+    return !(controller && controller->Fader && controller->Fader->isFading());
 }
 
 bool Rollback::HasLineBefore() const {
@@ -150,11 +158,21 @@ bool Rollback::HasLineBefore() const {
 }
 
 bool Rollback::StepBack() {
+    if (StoryStatus::Current().MapOpen()) return BackFromMap();
     if (!CanStep()) return false;
     if (!beyond_ && here_ == 0) return false;  // the first line: nothing before it
     const std::size_t target = beyond_ ? here_ : here_ - 1;
     if (!steppedBack_) endBeyond_ = beyond_;
     return Restore(target);
+}
+
+// The story stands past the last line shown, waiting for the map: that line
+// comes back in its room, and the map goes with the scene it stood in. Going on
+// from it (or forward) brings the map up again, as the story reaches it.
+bool Rollback::BackFromMap() {
+    if (!CanStepWith(MapStatus::Open)) return false;
+    if (!steppedBack_) endBeyond_ = true;
+    return Restore(here_);
 }
 
 bool Rollback::StepForward() {

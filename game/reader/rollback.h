@@ -3,11 +3,14 @@
 // over the conversation, or the sidebar's Back button step back one shown line
 // at a time, putting back the story, the room with its characters and props,
 // the music and the journal as they were; Page Down or the wheel turned down
-// step forward again along the same path. Continuing from a line stepped back
-// to plays on from there, so a choice passed is offered again, and what lay
-// ahead is dropped. Saved games are never touched. (The sidebar's button is
-// with the other reader buttons.) The lines are kept from the
+// step forward again along the same path. On an open map, Page Up or the wheel
+// turned up puts back the last line shown before the map came up, and the map
+// goes with its room. Continuing from a line stepped back to plays on from
+// there, so a choice passed is offered again (and a map comes up again), and
+// what lay ahead is dropped. Saved games are never touched. (The sidebar's
+// button is with the other reader buttons.) The lines are kept from the
 // story's start (or the save loaded) for as long as the game runs.
+#include "data/enums.h"
 #include "data/story_line.h"
 #include "engine/event.h"
 #include "engine/input.h"
@@ -80,6 +83,8 @@ private:
     void Keep();
     StagePicture CaptureStage() const;
     static void ApplyStage(const StagePicture& stage);
+    bool CanStepWith(MapStatus map) const;
+    bool BackFromMap();
     bool Restore(std::size_t index);
     void FinishRestore();
 
@@ -99,8 +104,8 @@ private:
     std::optional<RollbackPoint> shown_;  // the newest line, not kept yet
 };
 
-// The wheel over the conversation: up steps back, down forward. Only there:
-// the log and the load screen scroll with it.
+// The wheel over the conversation (or a map): up steps back, down forward.
+// Only there: the log and the load screen scroll with it.
 class RollbackWheel : public engine::Component, public engine::ScrollHandler {
 public:
     void OnScroll(engine::PointerEventData& e) override;

@@ -130,8 +130,12 @@ def map_scene(plan):
         {"name": "Map", "components": [
             {"type": "RectTransform"},
             {"type": "Canvas", "SortOrder": 1, "ReferenceWidth": 1280, "ReferenceHeight": 720},
-            fields],
+            fields,
+            {"type": "RollbackWheel"}],
          "children": [
+             # Catches the wheel anywhere on the map (turned up: back to the last line).
+             {"name": "Wheel", "components": [rect([0, 0], [1, 1], [0, 0], [0, 0]),
+                                              {"type": "Image", "Color": [0, 0, 0, 0]}]},
              {"name": "Title", "components": [
                  rect([0, 1], [0, 1], [330, 44], [12, -10], pivot=[0, 1]),
                  {"type": "Image", "Color": INK, "RaycastTarget": False}],

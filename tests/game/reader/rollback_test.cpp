@@ -1,11 +1,13 @@
 // Stepping back and forward through the lines of a run: the story, the room,
 // its characters and props, the music and the journal come back as they were;
-// a choice passed is offered again; the reader's log follows; a loaded save
-// starts afresh; a story that fails offers Back to the last line.
+// a choice passed is offered again; the reader's log follows; an open map gives
+// way to the line before it; a loaded save starts afresh; a story that fails
+// offers Back to the last line.
 #include "engine/ui/graphic.h"
 #include "events/audio_events.h"
 #include "events/story_events.h"
 #include "events/story_status.h"
+#include "map/map_events.h"
 #include "reader/history_log.h"
 #include "reader/rollback.h"
 #include "reader/story_error.h"
@@ -33,9 +35,12 @@ using Larkspur::Events::StoryEvents;
 using Larkspur::Moonhollow::Actors;
 using Larkspur::Moonhollow::HistoryEntry;
 using Larkspur::Moonhollow::HistoryLog;
+using Larkspur::Moonhollow::MapEvents;
+using Larkspur::Moonhollow::MapStatus;
 using Larkspur::Moonhollow::Props;
 using Larkspur::Moonhollow::Rollback;
 using Larkspur::Moonhollow::StoryErrorNotice;
+using Larkspur::Moonhollow::StoryStatus;
 
 class RollbackTest : public MenuFlow {
 protected:
@@ -233,6 +238,72 @@ TEST_F(RollbackTest, AClickOnALineOfTheLogGoesBackToIt) {
     EXPECT_EQ(flow.ActiveScene(), "Bedroom");
     EXPECT_EQ(Line(), "Morning!");
     EXPECT_TRUE(Steps().IsSteppedBack());
+}
+
+TEST_F(RollbackTest, BackFromAnOpenMapPutsBackTheLineBeforeItAndGoingOnBringsTheMapAgain) {
+    auto graphics = HeadlessGraphics(flow.Run().GetRuntime(), 1280, 720);
+    // The reader's column steps aside while a map is up.
+    auto columnShown = [this] { return Control<engine::CanvasGroup>("Sidebar/Back").BlocksRaycasts; };
+    auto toTheMap = [this](auto go) {
+        go();
+        flow.Settle();
+        flow.Seconds(1.0);
+        ASSERT_EQ(flow.ActiveScene(), "Exterior");
+        ASSERT_EQ(StoryStatus::Current().Map, MapStatus::Open);
+    };
+    PlayIntoClassroom();
+    flow.Press();
+    flow.Press();
+    flow.Settle();
+    ASSERT_EQ(Line(), "The lesson drags on.");
+    const auto log = Log();
+    toTheMap([this] { flow.Press(); });
+    EXPECT_EQ(music, "EveningTheme");
+    EXPECT_FALSE(columnShown());
+
+    Key(engine::Key::PageUp);
+    EXPECT_EQ(flow.ActiveScene(), "Classroom");
+    EXPECT_EQ(StoryStatus::Current().Map, MapStatus::Closed);
+    EXPECT_EQ(Line(), "The lesson drags on.");
+    EXPECT_TRUE(Shown("Osric"));
+    EXPECT_EQ(music, "AfternoonTheme");
+    EXPECT_EQ(Log(), log) << "the line comes back once";
+    EXPECT_TRUE(columnShown());
+    Key(engine::Key::PageUp);
+    EXPECT_EQ(Line(), "Look me up in your journal.") << "and further back as from any line";
+    EXPECT_TRUE(flow.Script().IsJournalOpen());
+    Key(engine::Key::PageDown);
+    EXPECT_EQ(Line(), "The lesson drags on.");
+    toTheMap([this] { Key(engine::Key::PageDown); });  // forward reaches the map as the story did
+
+    // The wheel turned up anywhere on the map steps back too; continuing brings the map again.
+    flow.Run().Input().MovePointer({850, 420});
+    flow.Frames(1);
+    graphics->AddScroll({0, 1});
+    flow.Frames(1);
+    flow.Settle();
+    flow.Seconds(0.6);
+    EXPECT_EQ(flow.ActiveScene(), "Classroom");
+    EXPECT_EQ(Line(), "The lesson drags on.");
+    toTheMap([this] { flow.Press(); });
+    EXPECT_FALSE(columnShown());
+
+    // The map's places still work, and while the place's question is up there is no way back.
+    Press("Map/Places/Workshop");
+    flow.Settle();
+    ASSERT_EQ(StoryStatus::Current().Map, MapStatus::Confirmation);
+    Key(engine::Key::PageUp);
+    EXPECT_EQ(flow.ActiveScene(), "Exterior");
+    EXPECT_TRUE(flow.IsLoaded(MapEvents::CONFIRMATION));
+    StoryEvents::Choose(0);
+    flow.Settle();
+    flow.Seconds(1.0);
+    EXPECT_EQ(flow.ActiveScene(), "Workshop");
+    EXPECT_EQ(Line(), "Mind the sparks.");
+    EXPECT_TRUE(columnShown());
+    Key(engine::Key::PageUp);
+    EXPECT_EQ(Line(), "The lesson drags on.") << "the map is no line of its own";
+    EXPECT_EQ(flow.ActiveScene(), "Classroom");
 }
 
 TEST_F(RollbackTest, SteppingNeverTouchesTheSavedGamesAndALoadStartsTheLogAfresh) {
