@@ -6,9 +6,12 @@
 // carries at most the start of one gesture. The same seed gives the same
 // input for the same game. It plays in a temporary home of its own, so the
 // player's saves and preferences are never read or written.
+#include "monkey_start.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Larkspur::Moonhollow::Play {
@@ -24,6 +27,10 @@ struct MonkeyOptions {
     bool Trace = false;
     // Game seconds with nothing new on screen before the screen is probed.
     double StillSeconds = 120.0;
+    // Every game begins here (reached by the scripted route); the start scene when none.
+    std::optional<StartPoint> Start;
+    // The share of gestures that are the input moving the story on (monkey_guide.h).
+    double Drift = 0;
 };
 
 struct MonkeyReport {

@@ -62,6 +62,11 @@ public:
 
     // Draws one frame now (the render hook calls this).
     void DrawFrame();
+    // While off, frames run without being drawn (a tool fast-forwarding through a
+    // scripted stretch of play); pictures still load, and the next frame after it
+    // is turned back on is drawn whole.
+    void SetDrawing(bool on) { drawing_ = on; }
+    bool Drawing() const { return drawing_; }
 
 private:
     friend void DrawInterface(Graphics& gfx);
@@ -76,6 +81,7 @@ private:
     std::unique_ptr<TextureLoader> loader_;
     Vec2 scroll_{}, pendingScroll_{};
     TextLook textLook_;
+    bool drawing_ = true;
     int beforeHook_ = 0;
     int renderHook_ = 0;
     std::vector<Canvas*> shownCanvases_;  // the interface walk's list, kept between frames
