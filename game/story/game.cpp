@@ -184,6 +184,7 @@ void Game::Load(const std::string& saveJson) {
     isFinished_ = false;
     isQuiz_ = quizOpen_ = false;  // a quiz that was up belongs to the story being left
     if (auto* controller = SceneController::Instance()) controller->HideUIScreen(controller->config.quiz, nullptr);
+    MapEvents::DropConfirmation();  // and so does a travel question, which would keep every place shut
     failed_ = false;
     state_->Import(*s);
     player_ = s->currentPlayer();
@@ -206,6 +207,7 @@ engine::Task Game::LoadGame(std::string room) {
 void Game::BeginOrRestart() {
     isFinished_ = false;
     isQuiz_ = quizOpen_ = false;
+    MapEvents::DropConfirmation();
     UIEvents::ShowSidebar();
     if (storyStarted_) {
         RestartStory();

@@ -204,6 +204,11 @@ public:
                 EndGame();
                 continue;
             }
+            if (options_.GameSteps > 0 && framesInGame_ >= options_.GameSteps) {
+                Emit(json{{"next_game", scene_}});
+                EndGame();
+                continue;
+            }
             if (!probing_ && watch_.Still(Now())) BeginProbe();
             // A long soak says how far it is, so a run cut short still has its figures.
             if ((step_ + 1) % PROGRESS_EVERY == 0)
@@ -216,7 +221,8 @@ public:
         json summary = {{"seed", options_.Seed},
                         {"steps", step_},
                         {"protagonist", options_.Protagonist},
-                        {"start", options_.Start ? options_.Start->Name : std::string("start scene")},
+                        {"starts", StartNames()},
+                        {"games_from", startsReached_},
                         {"drift", options_.Drift},
                         {"games", games_},
                         {"game_seconds", totalSeconds_ + (backend_ ? Now() : 0.0)},
@@ -264,8 +270,9 @@ private:
         heldKeys_.clear();
         loaded_.clear();
         pointerHeld_ = false;
-        if (options_.Start)
-            TravelToStart();
+        framesInGame_ = 0;
+        if (!options_.Starts.empty())
+            TravelToStart(options_.Starts[std::size_t(games_ - 1) % options_.Starts.size()]);
         else
             backend_->Runtime().Scenes().LoadNow(App::START_SCENE);
         // Nobody listens: self-voicing, turned on by a key or a preference, must not start the speech service.
@@ -275,17 +282,25 @@ private:
 
     // The scripted route to the start point; a route that does not get there is a
     // finding like any other error, and the soak goes on from where it stopped.
-    void TravelToStart() {
+    void TravelToStart(const StartPoint& point) {
         std::string why;
-        const bool there = TravelTo(*options_.Start, options_.Protagonist, options_.AssetsRoot, *backend_,
-                                    options_.Trace ? out_ : nullptr, why);
-        if (!there) engine::log::Error("The start point {} was not reached: {}", options_.Start->Name, why);
+        const bool there =
+            TravelTo(point, options_.Protagonist, options_.AssetsRoot, *backend_, options_.Trace ? out_ : nullptr, why);
+        if (!there) engine::log::Error("The start point {} was not reached: {}", point.Name, why);
+        ++startsReached_[point.Name];
         auto* active = backend_->Runtime().Scenes().ActiveScene();
-        Emit(json{{"start", options_.Start->Name},
+        Emit(json{{"start", point.Name},
                   {"reached", there},
                   {"scene", active ? active->Name() : std::string()},
                   {"t", std::round(Now() * 100) / 100}});
         ReportFreshLog();
+    }
+
+    json StartNames() const {
+        json names = json::array();
+        for (const auto& p : options_.Starts) names.push_back(p.Name);
+        if (names.empty()) names.push_back("start scene");
+        return names;
     }
 
     // The scenes and screens the game has that the soak never brought up.
@@ -596,6 +611,7 @@ private:
     std::set<std::string> loaded_;
     long long gestures_ = 0;
     long long guided_ = 0;
+    std::map<std::string, int> startsReached_;
     std::set<int> daysSeen_;
     StoryGuide guide_;
     int probes_ = 0;

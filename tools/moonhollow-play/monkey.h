@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Larkspur::Moonhollow::Play {
 
@@ -27,8 +28,10 @@ struct MonkeyOptions {
     bool Trace = false;
     // Game seconds with nothing new on screen before the screen is probed.
     double StillSeconds = 120.0;
-    // Every game begins here (reached by the scripted route); the start scene when none.
-    std::optional<StartPoint> Start;
+    // Where the games begin, in turn (each reached by the scripted route); the start scene when none.
+    std::vector<StartPoint> Starts;
+    // A game is left for the next one after this many steps (0: only when it quits or is stuck).
+    long long GameSteps = 0;
     // The share of gestures that are the input moving the story on (monkey_guide.h).
     double Drift = 0;
 };
