@@ -9,6 +9,7 @@
 #include "scenes/screen_openers.h"
 #include "journal/journal_events.h"
 #include "events/story_events.h"
+#include "events/story_status.h"
 #include "story/errors.h"
 
 #include <gmock/gmock.h>
@@ -458,6 +459,39 @@ TEST_F(GameTest, ASaveLoadedOrANewGameOverTheTravelQuestionLeavesThePlacesWorkin
         flow.Scenes().ActiveScene()->Find("Map/Places/PracticeField")->GetComponent<engine::Button>()->Press();
         flow.Settle();
         EXPECT_EQ(flow.Count("MapConfirmation.Show|PracticeField"), 1) << "the places answer again";
+        MapEvents::HideConfirmation();
+        flow.Settle();
+    }
+}
+
+// Found by the monkey: a quick load with the journal open (which pauses the
+// story) switched rooms and closed the journal, but the story stayed paused for
+// good, and the map's travel question never came.
+TEST_F(GameTest, ASaveLoadedOrANewGameOverAPausedStoryPlaysOn) {
+    const std::string saved = game().Save();
+    for (const char* leaving : {"a save loaded", "a new game"}) {
+        SCOPED_TRACE(leaving);
+        StoryEvents::Pause();  // as the journal, help or history do
+        ASSERT_TRUE(game().paused());
+        if (std::string(leaving) == "a new game")
+            game().BeginOrRestart();
+        else
+            game().Load(saved);
+        flow.Settle();
+        EXPECT_FALSE(game().paused());
+        EXPECT_FALSE(Larkspur::Moonhollow::StoryStatus::Current().Paused);
+
+        // The map's travel question is answered again.
+        Jump("map_open");
+        Continue();
+        flow.Settle();
+        ASSERT_EQ(flow.ActiveScene(), "Exterior");
+        MapEvents::OpenConfirmation("Library", nullptr);
+        flow.Settle();
+        flow.ClearRecords();
+        StoryEvents::ChoosePath("map_confirm");
+        Continue();
+        EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Choices|Yes;No"));
         MapEvents::HideConfirmation();
         flow.Settle();
     }
