@@ -63,6 +63,34 @@ VAR mouseWay = ""
 VAR tinctureWay = ""
 VAR afterSpeech = ""
 
+// What she did with her mother's second letter: "burn", "polite", "truth", "fold", or
+// "weather" when she tried to tell the truth and wrote about the weather instead.
+VAR letterWay = ""
+// How she met Elowen at the mirror on the second morning: "help", "joke" or "asleep".
+VAR mirrorWay = ""
+// Her answer to Elowen's "no hard feelings" on the last morning: "mean" or "mother".
+VAR noHardWay = ""
+// What she did at the noticeboard after the interview: "turn", "tilt" or "ahead".
+VAR noticeWay = ""
+// How she spent the first evening's first minutes: "trunk", "window" or "cloister".
+VAR eveningWay = ""
+// Her answer to the first-years on the stairs: "decided", "want" or "elowen".
+VAR firstYearsWay = ""
+// How she took Tavish's biscuit bet: "laugh" or "serious".
+VAR tavishBet = ""
+// The rec room promise in her speech: 0 not made, 1 made and not believed, 2 made and cheered.
+VAR recPromise = 0
+// What became of the vial of tincture on Lantern Night: "mother", "lantern" or "kept".
+VAR vialPromise = ""
+// What she said to Ferrin before the comets: "ceiling", "theory" or "mother".
+VAR defenceWay = ""
+// Her answer to Osric's second question: "curfew", "listen" or "workshop".
+VAR changeWay = ""
+// Whether she told Nessa herself what she said to Osric about the workshop.
+VAR toldNessa = 0
+// How the first letter of term was taken in: "once", "wait" or "elowen".
+VAR letterOpen = ""
+
 -> start
 
 === start ===
@@ -74,16 +102,44 @@ VAR afterSpeech = ""
 === day1_morning ===
 >>> sound: owl
 An owl is complaining on the windowsill. It has brought a letter. Of course it has.
->>> show: letter
-The envelope is heavy, cream, and sealed with the Ashcombe star.
+* Open it at once, standing up, as you always have
+    ~ letterOpen = "once"
+    The window is open before the owl has finished complaining. You never keep her waiting.
+    The envelope is heavy, cream, and sealed with the Ashcombe star. It always is.
+* Make the owl wait while you brush your hair. All hundred strokes
+    ~ letterOpen = "wait"
+    You brush your hair. One hundred strokes. The owl taps the glass at every tenth.
+    At ninety it gives up and simply stares. You open the window at a hundred exactly.
+    The envelope is heavy, cream, and sealed with the Ashcombe star. It is slightly pecked.
+    ~ Moxie += 1
+* Let your roommate take it in. She's up anyway, and nearer
+    ~ letterOpen = "elowen"
+    Your roommate, already dressed, takes the letter from the owl as if signing for a parcel.
+    She hands it over at arm's length, the way one hands over something that might go off.
+    The envelope is heavy, cream, and sealed with the Ashcombe star. She has not looked. Much.
+- >>> show: letter
 "Ozenne. Be head prefect. Be gracious. Be an Ashcombe. Your mother."
-Ozenne: Three instructions. She's mellowing. #neutral
+{ letterOpen:
+- "wait": Ozenne: Three instructions. She's mellowing. The owl isn't. #neutral
+- "elowen": Ozenne: Three instructions. She's mellowing. You can stop pretending not to read it. #neutral
+- else: Ozenne: Three instructions. She's mellowing. #neutral
+}
 >>> hide: letter
 -> enter("Elowen", "neutral") ->
 ~ meet(Elowen)
-Across the room, your roommate is ironing her prefect badge. Again.
+{ letterOpen:
+- "elowen":
+    ~ ElowenReputation += 1
+    Your roommate goes straight back to ironing her prefect badge, very busily. Again.
+- else:
+    Across the room, your roommate is ironing her prefect badge. Again.
+}
 Her flowered straw hat hangs on its own peg, the brim perfectly level.
-Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
+{ letterOpen:
+- "wait": Elowen: Morning. Your owl ate my toast. The moment you opened the window. #angry #mood: surprised
+- "elowen": Elowen: Morning. I didn't read it. Your owl ate my toast while I signed for it. #angry #mood: surprised
+- else: Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
+}
 * Ozenne: My apologies. He has my mother's appetite for other people's things.
     ~ elowenMorning = "owl"
     Elowen: ...That was nearly a joke. Careful. #surprised
@@ -105,13 +161,28 @@ Elowen: Morning. Your owl ate my toast. #angry #mood: surprised
 - Elowen: History first. Osric takes the register like it's a sacrament. #neutral
 -> leave("Elowen") ->
 -> first_letter ->
-You pin up your hair, straighten a collar that was already straight, and go.
+{ firstReply:
+- "dutiful":
+    You pin up your hair, straighten a collar that was already straight, and go.
+    Four lines sent. The day may begin. It always begins like this, and it always has.
+- "none":
+    You pin up your hair with hands that are not quite steady, and go, before the owl is back.
+    The collar stays a little crooked. You notice on the landing, and leave it.
+- else:
+    You pin up your hair, tuck the journal under your arm, and go.
+    The dark drop of ink on Mother goes down the stairs with you, between two pages.
+}
 -> tower_stairs ->
 -> day1_class
 
 === day1_class ===
 -> go("Classroom", 1) ->
-The lecture hall smells of chalk and centuries. You have sat here for a year.
+{ stairsWay:
+- "grand": The lecture hall smells of chalk and centuries. The whisper of Ashcombe follows you in.
+- "servants": The lecture hall smells of chalk and centuries, and you, faintly, of the servants' soap.
+- else: The lecture hall smells of chalk and centuries. Your skirts still remember the banister.
+}
+You have sat here for a year.
 >>> sound: bell
 -> enter("Osric", "neutral") ->
 ~ meet(Osric)
@@ -225,9 +296,23 @@ Nessa: Don't come near the workshop. I'll be in the library tonight. #angry
 
 = lecture
 >>> show: scroll
-Osric unrolls a map of the old owl territories. An owl in the rafters hoots.
+{ firstSeat:
+- "nessa":
+    Osric unrolls a map of the old owl territories. An owl in the rafters hoots.
+    Nessa edges her notes away from the map's candle, and then, pointedly, from you.
+- "tavish":
+    Osric unrolls a map of the old owl territories. Tavish unrolls a tiny one of his own.
+    His has a tavern marked on it, and a cross where the treasure is. The treasure is lunch.
+- else:
+    Osric unrolls a map of the old owl territories. Jory gasps as if it were a cake.
+    An owl in the rafters hoots at the gasp. Jory hoots back, quietly, before he can stop.
+}
 Osric: The Owl War. Forty years of feathers. Ended by a treaty. #neutral
-Osric: Ozenne, I believe your family had something to do with it. #happy
+{ stairsWay:
+- "grand": Osric: Ozenne, your family had something to do with it. You came down the stair like a treaty. #happy
+- "banister": Osric: Ozenne, your family had something to do with it. Not, I hope, with banisters. #happy
+- else: Osric: Ozenne, I believe your family had something to do with it. #happy
+}
 Quiz: Which treaty ended the Owl War?
 * The Ashcombe Accord
     ~ lectureAnswer = "accord"
@@ -265,7 +350,17 @@ Quiz: Which treaty ended the Owl War?
 }
 Osric: Free afternoon. Use it wisely. Or at least use it. #happy
 Osric: Ozenne. A moment, please. #neutral
-The others clatter out. Osric waits until the door has stopped swinging.
+{ firstSeat:
+- "nessa":
+    Nessa is first out of the door, notes clutched high, giving your ink bottle a wide berth.
+    The others clatter after her. Osric waits until the door has stopped swinging.
+- "tavish":
+    Tavish bows himself out backwards, and the door swings shut on a card stuck in its hinge.
+    It is a knave, with a tiny Osric drawn on it. Osric looks at it a while, and leaves it.
+- else:
+    Jory is the last out, still mouthing EEL at you through the glass panel of the door.
+    Osric waits until he has gone, and then a little longer, in case he comes back. He does.
+}
 Osric: Your mother has written to me. About the nomination. At length. #neutral #mood: sad
 + Ozenne: I'm sorry. She writes to everyone at length.
     ~ osricTalk = "sorry"
@@ -296,13 +391,24 @@ Osric: Your mother has written to me. About the nomination. At length. #neutral 
 - "run": Osric: And if you decide not to run, tell me first. Before the owl does. #happy
 }
 Osric: A second year has the run of the place. Courtyard, gardens, overlook. #neutral
-Osric: Everywhere except the workshop, in your case. Nessa was most firm. #happy
+{ firstSeat:
+- "nessa": Osric: Except the workshop. Nessa was most firm. You've had her views at close range. #happy
+- "tavish": Osric: Except the workshop, which Nessa forbids. And Tavish's card table, which I do. #happy
+- else: Osric: Except the workshop. Nessa was most firm. Jory, alas, is welcome everywhere. #happy
+}
 Osric: Go and find out what you like, Ozenne. It may surprise you both. #happy
 -> leave("Osric") ->
 -> portrait_gallery ->
 >>> sound: bell
 ~ clock("Afternoon")
-The afternoon is yours. For once, nobody has planned it for you.
+{ portraitWay:
+- "nod":
+    The afternoon is yours. For once, nobody has planned it for you. Not even the portraits.
+- "look":
+    The afternoon is yours. Somewhere out there is the view she liked. You could go and look.
+- else:
+    The afternoon is yours. Your neck still aches from not looking. It was worth the ache.
+}
 -> open_map
 
 === dinner ===
@@ -326,7 +432,17 @@ The dining hall is all firelight and roast potatoes and two hundred voices.
 Osric: Two announcements. On the third night, we fly the lanterns. #neutral
 Osric: And at dinner that day I will name next year's head prefect. #neutral
 Osric: The candidates are Elowen, and Ozenne Ashcombe. #happy #mood: surprised
-Two hundred heads turn towards you. Somebody drops a potato.
+{ firstSeat:
+- "jory":
+    Two hundred heads turn towards you. Somebody drops a potato. It is Jory.
+    He picks it up and waves it at you, like a flag. Several people clap by accident.
+- "tavish":
+    Two hundred heads turn towards you. Somebody drops a potato.
+    Tavish catches it before it lands, without looking, and pockets it. Nobody else sees.
+- else:
+    Two hundred heads turn towards you. Somebody drops a potato.
+    At the far end, Nessa does not turn round at all. Her back says a great deal.
+}
 -> leave("Osric") ->
 Where will you sit, now that everyone is watching?
 * With Elowen, who looks like she's swallowed a spoon
@@ -388,7 +504,20 @@ Where will you sit, now that everyone is watching?
     ~ Fitness += 1
     -> leave("Quenby") ->
 - >>> hide: pie
-Pudding is treacle. You take one spoonful, like a lady, and then four more.
+{ dinnerSeat:
+- "elowen":
+    Pudding is treacle. Elowen eats hers in exact squares. You eat a spoonful, then four more.
+    She watches the fourth go. She says nothing. She is, you think, nearly impressed.
+- "jory":
+    Pudding is treacle. Jory has three helpings and a look of deep peace, like a saint.
+    You take one spoonful, like a lady, and then four more. He cheers each of them.
+- "lumo":
+    Pudding is treacle. Lumo saves a drop of it on the spoon for Duchess, who declines.
+    You take one spoonful, like a lady, and then four more. Duchess watches all four.
+- else:
+    Pudding is treacle. The skyball team eat it at speed, as if somebody might tackle them.
+    You take one spoonful, like a lady, and then, under the team's influence, four more.
+}
 -> first_years_ask ->
 -> evening_stairs ->
 ~ clock("Evening")
@@ -404,7 +533,17 @@ The evening is free. Curfew is at ten, and your roommate counts.
 
 === day1_night ===
 -> go("Bedroom", 1) ->
-The tower room is dark except for the moon on the floorboards.
+{ eveningWay:
+- "trunk":
+    The tower room is dark except for the moon on the floorboards and the open trunk.
+    Your grandmother's poems are on the pillow, the pressed flower still at the lake.
+- "window":
+    The tower room is dark except for the moon on the floorboards.
+    A first-year waved at you on the landing tonight. You find you are still pleased about it.
+- else:
+    The tower room is dark except for the moon, which has followed you in from the cloister.
+    Your feet remember twenty-two arches, and then twenty-two more. They ache, pleasantly.
+}
 >>> show: lantern
 You open your journal, as you have every night since you were seven.
 >>> showjournal
@@ -412,7 +551,12 @@ You write down the day. It is more interesting than usual.
 -> open_index ->
 So many names. Mother only ever asks about one, and it is yours.
 -> day_one_pages ->
-Elowen: Are you writing about me? You are. I can hear the pencil judging me. #angry
+{ dinnerSeat:
+- "elowen": Elowen: Are you writing about the bakery? You are. Don't put my dad's pastry thing. #angry
+- "jory": Elowen: Are you writing about Jory's potatoes? Or me? I can hear the pencil judging. #angry
+- "lumo": Elowen: Are you writing about the moth? Or about me? I can hear the pencil judging. #angry
+- else: Elowen: Are you writing about the skyball team? Or me? I can hear the pencil judging. #angry
+}
 You cover the page with your hand, which only makes it worse.
 { elowenMorning:
 - "owl": Elowen: If it's about the toast, put that the owl started it. For the record. #neutral
@@ -425,6 +569,9 @@ You cover the page with your hand, which only makes it worse.
 ~ speakerMood = "neutral"
 ~ showSpeaker = 1
 Elowen: Ozenne? Are you awake? #neutral
+{ letterOpen == "elowen":
+    Elowen: That letter this morning. I didn't read it. It was in very big writing. #sad
+}
 Elowen: Do you actually want it? Head prefect? #sad #mood: sad
 * Ozenne: Honestly? I don't know what I want. Nobody's ever asked.
     ~ nightOne = "honest"
@@ -471,13 +618,28 @@ Elowen: Do you actually want it? Head prefect? #sad #mood: sad
 
 === day2_morning ===
 >>> sound: owl
-The owl is back. It has not brought a letter. It has brought a mouse.
+{ firstReply:
+- "none":
+    The owl is back. It has not forgiven you for sending it home with nothing.
+    It has not brought a letter. It has brought a mouse, and set it down like an argument.
+- "reread":
+    The owl is back. Your mother's first letter is still in your journal, unanswered.
+    The owl has not brought another. It has brought a mouse. Perhaps that is its reply.
+- else:
+    The owl is back from your mother's, carrying your four lines' worth of silence.
+    It has not brought a letter. It has brought a mouse. It looks very pleased about it.
+}
 -> owl_mouse ->
 -> enter("Elowen", "sad") ->
-Elowen is at the mirror, whispering to herself with her badge in her hand.
+{ mouseWay:
+- "ledge": Elowen is at the mirror, whispering, badge in hand. On the ledge, the owl sulks.
+- "garden": When you come back up, Elowen is at the mirror, whispering, her badge in her hand.
+- else: Elowen is at the mirror, whispering, badge in hand. Behind you, the hatbox rustles.
+}
 Elowen: Fellow students. I believe in rules. No. I believe rules... no. #sad
 She sees you in the mirror and freezes.
 + Ozenne: Start with the school. Not the rules. People love the school.
+    ~ mirrorWay = "help"
     Elowen: ...That's good. That's really good. Why are you helping me? #surprised
     Elowen: We're rivals. I looked it up. Rivals don't help. #surprised
     Ozenne: I have no idea. Don't tell my mother. #neutral #surprised
@@ -486,12 +648,14 @@ She sees you in the mirror and freezes.
     ~ ElowenReputation += 2
     ~ Smarts += 1
 + Ozenne: You believe in rules? Nobody would have guessed.
+    ~ mirrorWay = "joke"
     Elowen: Oh, shut up. ...Was that a joke? Was I just part of a joke? #angry
     Elowen: I was. I was part of a joke. That's never happened before. I hate it. #surprised
     She throws a sock at you. It is folded, even in flight. It hits you squarely on the nose.
     Elowen: Rule twelve. No socks thrown in the dormitory. I'll report myself later. #angry
     ~ Moxie += 1
 + Pretend to be asleep
+    ~ mirrorWay = "asleep"
     You close your eyes. She goes on practising, softer, almost fondly.
     Fellow students, she tells the mirror. I believe in this school. It taught me to be early.
     Then, very quietly, she says your name to the mirror, and a word you don't quite catch.
@@ -511,7 +675,12 @@ She sees you in the mirror and freezes.
 // Second years have alchemy after the spell defence, in the late morning.
 === day2_alchemy ===
 -> go("Classroom", 1) ->
-You arrive with singed cuffs. The lecture hall has become a laboratory. Something hisses.
+{ afterDefence:
+- "ask": You arrive with singed cuffs, still picturing your mother failing to duck.
+- "practise": You arrive with singed cuffs and frost on one sleeve, from the chalk mark.
+- else: You arrive with singed cuffs, by the cloister way, where nobody asks you anything.
+}
+The lecture hall has become a laboratory. Something hisses.
 >>> show: cauldron
 >>> sound: bubble
 -> enter("Vells", "neutral") ->
@@ -613,7 +782,12 @@ Quiz: Which metal must never touch moonwater?
     Vells: Your mother was wrong about many things. Gold was the least of them. Stir. #neutral
     ~ Moxie += 1
 - >>> sound: chime
-Your tincture turns the exact silver of a winter morning. Vells stops. Stares.
+{ alchemyPartner:
+- "jory": With Jory stirring and shouting, your tincture turns the silver of a winter morning.
+- "lumo": Under Lumo's careful pouring, your tincture turns the silver of a winter morning.
+- else: On your side of Nessa's chalk line, the tincture turns the silver of a winter morning.
+}
+Vells stops. Stares.
 Vells: Adequate. #happy
 ~ VellsComments3 = "Called your Moonwater Tincture adequate. From Vells, a medal."
 >>> hide: cauldron
@@ -621,13 +795,27 @@ Vells: Adequate. #happy
 -> tincture_left ->
 ~ clock("Afternoon")
 -> candidates_duty ->
-The rest of the afternoon is free. Your arms are still not.
+{ dutyDone:
+- "skyball": The rest of the afternoon is free. Your shoes, full of the field, are not.
+- "lanterns": The rest of the afternoon is free. You keep counting things. Nine hundred and one.
+- else: The rest of the afternoon is free. Footnote has kept one of the letters. You let him.
+}
 -> open_map
 
 // Ferrin takes the second years at dawn, before the first years are awake to watch.
 === day2_defence ===
 -> go("ExerciseRoom", 0) ->
-The exercise room has been cleared. Something near the ceiling crackles.
+{ mirrorWay:
+- "help":
+    The exercise room has been cleared. Something near the ceiling crackles.
+    You are still saying I believe in this school under your breath. It's catching.
+- "joke":
+    The exercise room has been cleared. Something near the ceiling crackles.
+    Your nose still remembers a folded sock. You rub it. The ceiling looks smug.
+- else:
+    The exercise room has been cleared, and something near the ceiling crackles, softly.
+    Elowen's word at the mirror is still in your head. Rival, or friend. You never caught it.
+}
 >>> sound: whistle
 -> enter("Ferrin", "happy") ->
 ~ meet(Ferrin)
@@ -635,18 +823,21 @@ Ferrin: ASHCOMBE! Straight from breakfast! Best time for comets! Nobody's awake!
 Ferrin: Top of the class in everything except THIS! #happy #mood: angry
 Ferrin: Comets! Three spells! Match them! Mind your mana! #happy
 * Ozenne: Last year I hit the ceiling. Twice.
+    ~ defenceWay = "ceiling"
     Ferrin: And the ceiling deserved it! Again! #happy
     Ferrin: That ceiling's been asking for it since eighteen-forty! Give it what for! #happy
     Ozenne: I was aiming at the comet. #sad #happy
     Ferrin: Aim at the ceiling this time! You'll hit the comet by accident! Works for me! #happy
     ~ Moxie += 1
 * Ozenne: Is there a theory I can read first?
+    ~ defenceWay = "theory"
     Ferrin: The theory is DUCK! Then aim! #happy
     Ferrin: I wrote a book once! One page! It said DUCK! The library wouldn't take it! #happy
     Ozenne: Amsel would have taken it. He'd have shelved it under poetry. #neutral #happy
     Ferrin: POETRY! Ha! I'll tell him you said so! He'll have it bound! #happy
     ~ Smarts += 1
 * Ozenne: Coach, will my mother hear about this?
+    ~ defenceWay = "mother"
     Ferrin: Only if you write and tell her! I never write! I can't spell comet! #happy
     Ferrin: Besides, what happens in my gym stays in my gym! Except the bruises! #happy
     Ozenne: Then I'll keep the bruises quiet too. #neutral #happy
@@ -657,7 +848,11 @@ Ferrin: Comets! Three spells! Match them! Mind your mana! #happy
 Ferrin: Wand up, sprout! Here they come! #surprised
 >>> playminigame: hexblast
 The last comet fizzles out against the ceiling.
-The air smells of struck matches. Your hair has come entirely undone.
+{ defenceWay:
+- "ceiling": The air smells of struck matches. The ceiling, for once, has escaped. Your hair has not.
+- "theory": The air smells of struck matches. The theory was DUCK. You ducked. Your hair is undone.
+- else: The air smells of struck matches. Your hair has come undone. Your mother need never know.
+}
 -> enter("Ferrin", "happy") ->
 -> hexblast_verdict ->
 ~ Fitness += 1
@@ -670,7 +865,12 @@ The air smells of struck matches. Your hair has come entirely undone.
 
 === day2_dinner ===
 -> go("DiningHall", 1) ->
-Dinner is stew. Half the hall is discussing the nomination, badly, behind napkins.
+{ dutyDone:
+- "skyball": Dinner is stew. The first-years you refereed wave their spoons at you, muddily.
+- "lanterns": Dinner is stew. Elowen, two tables off, is still counting something under her breath.
+- else: Dinner is stew. At the staff table, Osric is reading the letter sealed with jam.
+}
+Half the hall is discussing the nomination, badly, behind napkins.
 { tinctureWay:
 - "vial": The vial of tincture is still in your pocket, glowing faintly through the cloth.
 - "given": The boy from the next bench salutes you with his spoon. B, he mouths. B.
@@ -704,11 +904,20 @@ Dinner is stew. Half the hall is discussing the nomination, badly, behind napkin
     -> leave("Nessa") ->
 }
 -> enter("Tavish", "happy") ->
-{ not (Acquaintances ? Tavish):
+~ temp newToTavish = not (Acquaintances ? Tavish)
+{ newToTavish:
     ~ meet(Tavish)
 }
-Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happy #mood: neutral
+{
+- firstSeat == "tavish":
+    Tavish: Ashcombe. My best pupil. Worst at sleeves. I bet you a biscuit I can make you laugh. #happy #mood: neutral
+- newToTavish:
+    Tavish: Tavish. Cards, mostly. You're the Ashcombe. I bet you a biscuit I can make you laugh. #happy #mood: neutral
+- else:
+    Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happy #mood: neutral
+}
 * Ozenne: You may try. Others have failed. Generations of them.
+    ~ tavishBet = "laugh"
     Tavish tells a story about a goose, a bishop and a borrowed rowing boat.
     The goose is the hero. The bishop is the villain. The boat, it turns out, was the goose's.
     >>> sound: laugh
@@ -720,6 +929,7 @@ Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happ
     ~ TavishReputation += 2
     ~ Charm += 1
 * Ozenne: I'll take that bet. I have a very serious face.
+    ~ tavishBet = "serious"
     Tavish pulls faces for ten minutes. You hold firm. Just.
     He tries a goose. He tries Vells. He tries an impression of your mother.
     That one nearly gets you. You bite the inside of your cheek until the pudding comes.
@@ -732,16 +942,25 @@ Tavish: Ashcombe. I bet you a biscuit I can make you laugh before pudding. #happ
 - -> leave("Tavish") ->
 -> hall_whispers ->
 ~ clock("Evening")
-The evening is yours. The stew is, regrettably, also still with you.
+{ whispers:
+- "bet": The evening is yours. So, by the look of the fifth-years, is the school's gossip.
+- "odds": The evening is yours. Your hair, you check once more, is not on fire.
+- else: The evening is yours. The stew is, regrettably, also still with you.
+}
 -> open_map
 
 === day2_night ===
 -> go("Bedroom", 1) ->
-The tower room is cold. The owl is waiting, with another letter.
+{ firstReply:
+- "none": The tower room is cold. The owl is waiting with another letter, and will not be waved off.
+- "reread": The tower room is cold. The owl is waiting with another letter. You still have the first.
+- else: The tower room is cold. The owl is waiting, with another letter. It expects four lines.
+}
 >>> sound: owl
 >>> show: letter
 "Ozenne. The nomination. Remember who you are. Your mother."
 * Burn it in the candle
+    ~ letterWay = "burn"
     The cream paper curls and blackens. It smells like money.
     You open the window and let the ash go. The owl watches, deeply offended.
     The ash drifts down the tower, over the courtyard, and out towards the lake.
@@ -752,10 +971,12 @@ The tower room is cold. The owl is waiting, with another letter.
     You look at the word mostly for a long time. Then you leave it in. Let her find it.
     The owl takes the letter in its beak with a look that says it will not be reading it.
     ~ letterBack = "polite"
+    ~ letterWay = "polite"
     ~ Charm += 1
 * Write back and tell her the truth (Moxie 3)
     -> letter_truth
 * Fold it into your journal
+    ~ letterWay = "fold"
     -> open_page("Elowen") ->
     You tuck it behind the page where you wrote about Elowen. You don't know why.
     Perhaps because Elowen is the only person in the school who wants the same thing.
@@ -769,11 +990,13 @@ The tower room is cold. The owl is waiting, with another letter.
     Ozenne: Dear Mother. I don't know if I want it. I'm finding out. Love, Ozenne. #neutral
     You read it twice. It is the shortest letter an Ashcombe has ever sent. You seal it.
     ~ letterBack = "truth"
+    ~ letterWay = "truth"
     ~ Moxie += 1
 - else:
     You write Dear Mother, and I don't know, and then you cross out I don't know.
     In the end it says the weather is fine. It always says the weather is fine.
     ~ letterBack = "polite"
+    ~ letterWay = "weather"
 }
 -> after_letter
 
@@ -828,20 +1051,39 @@ You fall asleep counting lanterns you haven't lit yet.
 === day3_morning ===
 >>> sound: owl
 Lantern Night. The whole tower smells of candle wax and nerves.
+{ letterWay:
+- "burn": There is still a smudge of ash on the windowsill. The owl sits well away from it.
+- "polite": The owl's perch is empty. Your polite letter is halfway home by now, saying nothing.
+- "truth": The owl's perch is empty. Over the hills, a very short and very honest letter flies south.
+- "weather": The owl's perch is empty. The weather is fine, says the letter it carries. It isn't.
+- "fold": Your journal lies on the pillow, fat with a letter that went nowhere. You leave it there.
+}
 -> enter("Elowen", "neutral") ->
-Elowen is dressed, badged and sitting on her made bed, staring at nothing.
+{ mirrorWay:
+- "help":
+    Elowen is dressed and badged, sitting on her made bed, mouthing at the wall.
+    You catch the words I believe in this school. She has kept your line. She sees you see.
+- "joke":
+    Elowen is dressed and badged, on her made bed, with every sock in the room beside her.
+    Elowen: Confiscated. All of them. Nobody is throwing anything today. Including me. #angry
+- else:
+    Elowen is dressed, badged and sitting on her made bed, staring at nothing.
+    She glances at you once, as if wondering how much you heard at the mirror yesterday.
+}
 { mouseWay == "hatbox":
     The hatbox on your shelf rustles. Elowen looks at it, and at you. She decides not to ask.
 }
 Elowen: Whatever Osric decides tonight. No hard feelings. I'm saying it now. #neutral
 Elowen: Because later I might not mean it. #sad
 + Ozenne: No hard feelings. I mean it now, and I'll mean it later.
+    ~ noHardWay = "mean"
     Elowen: ...Right. Good. Thank you. #happy
     Elowen: I practised saying it in the mirror. You weren't meant to say it back. #surprised
     Elowen: Now I don't know what to do with my face. It's doing something. Is it smiling? #surprised
     Ozenne: A little. It suits you. Don't tell the rules. #happy #happy
     ~ ElowenReputation += 1
 + Ozenne: Noted. I'll save my hard feelings for my mother.
+    ~ noHardWay = "mother"
     Elowen: That's fair. She does sound like a lot. #surprised
     Elowen: My mum sent me a cake. It says GOOD LUCK in icing. And ELEANOR. Not my name. #happy
     Elowen: Eleanor is my cousin. She's running for nothing. She just gets cakes. #neutral
@@ -851,7 +1093,12 @@ Elowen: Because later I might not mean it. #sad
 - -> leave("Elowen") ->
 -> candidates_interview ->
 -> go("DiningHall", 0) ->
-Breakfast is nearly over. Somebody has saved you a slice of toast, cold and perfect.
+{ noticeWay:
+- "turn": Breakfast is nearly over when you come in, side by side with Elowen and rule nine.
+- "tilt": Breakfast is nearly over. Elowen comes in beside you, still hiccuping now and then.
+- else: Breakfast is nearly over. You come in alone, and Elowen a minute after, out of breath.
+}
+Somebody has saved you a slice of toast, cold and perfect.
 { dinnerSeat:
 - "jory": It has a face drawn on it in jam. The face is yours. Jory waves from the far end.
 - "lumo": There is a moth asleep on the crust, and a note under the plate in tiny green writing.
@@ -859,7 +1106,11 @@ Breakfast is nearly over. Somebody has saved you a slice of toast, cold and perf
 - else: It is exactly square to the edge of the plate. You know only one person who does that.
 }
 -> enter("Elowen", "neutral") ->
-Elowen sits down opposite with her own cold toast. She doesn't look at you.
+{ noticeWay:
+- "turn": Elowen sits down opposite with her own cold toast. Her ears are still a little pink.
+- "tilt": Elowen sits down opposite with her own cold toast, and tilts it, and catches herself.
+- else: Elowen sits down opposite with her own cold toast. She doesn't look at you.
+}
 Elowen: What did he ask you? The second question. I said I'd change the bell. #neutral
 -> interview_compare ->
 -> leave("Elowen") ->
@@ -871,12 +1122,26 @@ Elowen: What did he ask you? The second question. I said I'd change the bell. #n
     - "nessa": Nessa, passing with a plate, leaves a twist of salt beside yours. She doesn't stop.
     }
 }
+{ changeWay == "workshop":
+    -> tell_nessa ->
+}
 >>> sound: owl
-The owl swoops down among the toast racks. A third letter. The shortest yet.
-{ letterBack == "truth":
+{ letterWay:
+- "burn":
+    The owl swoops down among the toast racks, singed of temper. A third letter, unasked.
+    "I have had no reply. I shall watch the lanterns from the carriage on the hill. Mother."
+- "polite":
+    The owl swoops down among the toast racks. A third letter. The shortest yet.
+    "Mostly? I shall watch the lanterns from the carriage on the hill. Mother."
+- "weather":
+    The owl swoops down among the toast racks. A third letter. The shortest yet.
+    "Glad of the weather. I shall watch the lanterns from the carriage on the hill. Mother."
+- "truth":
+    The owl swoops down among the toast racks. It must have flown all night. A third letter.
     "Then find out. I shall come down to the grounds tonight to hear what you decide. Mother."
 - else:
-    "I shall watch the lanterns from the carriage on the hill. Mother."
+    The owl swoops down among the toast racks. A third letter, the second still unanswered.
+    "No reply, so I assume you remember. I shall watch from the carriage on the hill. Mother."
 }
 + Ozenne: She came. Of course she came.
     You fold the letter very small, until it is almost nothing.
@@ -898,14 +1163,28 @@ The owl swoops down among the toast racks. A third letter. The shortest yet.
     ~ Charm += 1
 - -> festival_dress ->
 ~ clock("Afternoon")
-The last free afternoon. The store has opened, and Osric's door is ajar.
+{ festivalDress:
+- "gown":
+    The last free afternoon. The blue gown waits on its hanger, one button undone.
+- "hat":
+    The last free afternoon. You water the daisies on Elowen's hat, as promised. Twice.
+- else:
+    The last free afternoon. Your coat's loose button swings as you go down the stair.
+}
+The store has opened, and Osric's door is ajar.
 -> open_map
 
 // Instead of lessons, the two candidates see the headmaster on the last morning.
 === candidates_interview ===
 -> go("TeacherOffice", 1) ->
 The staff office smells of pipe smoke and very old paper. Elowen has gone in first.
-She comes out pale and upright, and gives you a small nod on her way past. Your turn.
+{ noHardWay:
+- "mean":
+    She comes out pale and upright. On her way past she squeezes your arm, once, like a rule.
+- else:
+    She comes out pale and upright, and says, without stopping, There's cake after. Eleanor's.
+}
+Your turn.
 { dutyDone:
 - "post": The letters you sorted are still on the desk, by owl. Your mother's is at the bottom.
 - "lanterns": Elowen smells faintly of paper lanterns. So, you realise, do you.
@@ -914,7 +1193,11 @@ She comes out pale and upright, and gives you a small nod on her way past. Your 
 >>> show: report
 -> enter("Osric", "neutral") ->
 Osric: Sit, Ozenne. Two questions. I ask every candidate the same two. #neutral
-Osric: Footnote is asleep on the bookcase. Try not to wake him. He has opinions. #happy
+{ dutyDone == "post":
+    Osric: Footnote is asleep on the bookcase, sleeping off the Board's letter. He has opinions. #happy
+- else:
+    Osric: Footnote is asleep on the bookcase. Try not to wake him. He has opinions. #happy
+}
 Quiz: What is a head prefect for?
 * To keep the rules
     Osric: Elowen said the same. Word for word, very nearly. The rules are glad of you both. #neutral
@@ -937,25 +1220,33 @@ Quiz: What is a head prefect for?
     ~ Moxie += 1
 - Osric: The second question. If the badge were yours, what would you change first? #neutral
 -> interview_change ->
-Osric: Thank you. I will decide tonight, by the first lantern. Not before. #neutral
+{ changeWay:
+- "curfew": Osric: Thank you. I will decide tonight, by the first lantern. Well after ten. #happy
+- "listen": Osric: Thank you. I will decide tonight, by the first lantern. I shall listen first. #neutral
+- else: Osric: Thank you. I will decide tonight, by the first lantern. Nessa need not know yet. #neutral
+}
 >>> hide: report
 -> leave("Osric") ->
 Outside, Elowen is pretending to read the noticeboard. She is reading it upside down.
 * Turn the notice the right way up for her, without a word
+    ~ noticeWay = "turn"
     You reach past her and turn it round. It is the lantern rules. All forty. She wrote them.
     She goes scarlet. Then she says, very quietly, that rule nine was Jory's fault.
     You walk down to breakfast side by side, not talking, which is nearly the same as talking.
 * Stand beside her and read it upside down too
+    ~ noticeWay = "tilt"
     You tilt your head. She tilts hers further. Neither of you reads a single word.
     A first-year comes past, looks at you both, tilts her head too, and walks into a pillar.
     Elowen laughs, once, like a hiccup. You walk down to breakfast with it still in your ears.
 * Leave her be, and go on down ahead of her
+    ~ noticeWay = "ahead"
     You go down alone. It seems kinder. Behind you, you hear her turn the notice round.
     Halfway down the stairs she catches you up, out of breath, pretending she wasn't hurrying.
 - ->->
 
 = interview_change
 + Ozenne: The curfew. Ten is early for anyone who likes the stars.
+    ~ changeWay = "curfew"
     Osric: Amsel will be delighted. Elowen will need a lie down. #happy
     Osric: I should tell you the curfew was set in the year a first-year fell off the roof. #neutral
     Osric: He lived. He became a bishop. I have never been sure it was the fall. #happy
@@ -964,11 +1255,13 @@ Outside, Elowen is pretending to read the noticeboard. She is reading it upside 
     }
     ~ Moxie += 1
 + Ozenne: Nothing, at first. I'd listen for a term.
+    ~ changeWay = "listen"
     Osric: A rare answer. Most candidates arrive with a list. Your mother sent me hers. #happy
     Osric: It had forty points. The fortieth was to listen. She had crossed it out. #neutral
     You look at your hands. They are your mother's hands. You had never noticed before.
     ~ OsricReputation += 1
 + Ozenne: I'd give the workshop back to Nessa. Properly. No owls, no committees.
+    ~ changeWay = "workshop"
     Osric: She already has it. But she would like to hear that someone noticed. #happy
     Osric: Tell her yourself, perhaps. Not with an owl. With your mouth. It's quicker. #happy
     ~ NessaReputation += 1
@@ -976,19 +1269,28 @@ Outside, Elowen is pretending to read the noticeboard. She is reading it upside 
 
 // On the way out of dinner, the younger students want to know.
 === first_years_ask ===
-On the way out, two first-years block the stairs, holding hands for courage.
+{ dinnerSeat:
+- "elowen": On the way out, Elowen is stopped by a teacher. Two first-years seize their chance.
+- "jory": On the way out, Jory is still waving his napkin at you. Past him, two first-years wait.
+- "lumo": On the way out, Duchess flutters off Lumo's sleeve. Behind her, two first-years wait.
+- else: On the way out, the skyball team thunders off. Behind them, two first-years wait.
+}
+They are holding hands for courage, and they have blocked the stairs.
 The smaller one asks if it's true. If you're really going to be head prefect.
 * Ozenne: Nothing is decided. The headmaster will choose on Lantern Night.
+    ~ firstYearsWay = "decided"
     They look at each other. That was clearly not the answer they had practised for.
     The bigger one asks if you'll let them keep the rec room open late. You say you'll see.
     They run off whispering. You suspect you've just made a campaign promise.
     ~ Smarts += 1
 * Ozenne: Would you like me to be?
+    ~ firstYearsWay = "want"
     The smaller one thinks very hard. Then she says Elowen lets them borrow her hat.
     The bigger one says you have nicer writing. They argue about it all the way upstairs.
     You stand on the step for a moment, oddly pleased to have been argued about.
     ~ Charm += 1
 * Ozenne: Ask Elowen. She knows more about it than I do.
+    ~ firstYearsWay = "elowen"
     They look at you as if you've said something shocking. Perhaps you have.
     Then they thank you, very formally, and bow, and go to find Elowen.
     Somewhere upstairs, a minute later, you hear her say, She said WHAT?
@@ -997,7 +1299,11 @@ The smaller one asks if it's true. If you're really going to be head prefect.
 
 // Her mother's first letter of term, before lessons.
 === first_letter ===
-The owl is still on the sill, waiting for a reply. It has been trained to wait.
+{ elowenMorning:
+- "owl": The owl, full of Elowen's toast, is still on the sill, waiting for a reply.
+- "iron": The owl is still on the sill, waiting for a reply. It watches Elowen iron, appalled.
+- else: The owl is still on the sill, waiting for a reply. It has been trained to wait, like you.
+}
 * Write back at once, as you always do
     Dear Mother. I shall. I shall. I am. Your daughter. Four lines. Always four lines.
     The owl takes it and leaves without looking back. It knows the way better than you do.
@@ -1024,7 +1330,14 @@ The owl is still on the sill, waiting for a reply. It has been trained to wait.
 
 // The hall talks about the nomination behind its napkins.
 === hall_whispers ===
-Two tables away, the fifth-years are openly taking bets. Elowen, two to one. You, evens.
+{ tavishBet:
+- "laugh":
+    Two tables away, the fifth-years are taking bets. Elowen, two to one. You, evens.
+    Your laugh shortened the odds. An Ashcombe laughing is worth a coin to somebody.
+- else:
+    Two tables away, the fifth-years are openly taking bets. Elowen, two to one. You, evens.
+    Your straight face held against Tavish, they say. Somebody bets it holds tomorrow too.
+}
 * Go over and place a bet on Elowen
     ~ whispers = "bet"
     The fifth-years fall silent as you put down a coin. On Elowen. To win.
@@ -1108,16 +1421,54 @@ Jory: I'm voting for you. I know it's not a vote. I'm voting anyway. #happy
 === day3_nomination ===
 -> speech_prep ->
 -> go("DiningHall", 1) ->
-The dining hall is hung with paper lanterns. Nobody is eating much.
+{ speechPrep:
+- "library": You come down from the library with ink on your fingers and three pages fewer.
+- "courtyard": You come in from the courtyard with a coin in your fist and Tavish's yawn in your ears.
+- "owl": You come down from the tower with one hoot of approval, which is more than most get.
+- else: You come down from the tower with nothing in your hands at all. It feels very light.
+}
+{ dutyDone == "lanterns":
+    The dining hall is hung with paper lanterns. You counted these. Nobody is eating much.
+- else:
+    The dining hall is hung with paper lanterns. Nobody is eating much.
+}
 -> enter("Osric", "neutral") ->
 >>> sound: gong
 Osric: Before the lanterns, the nomination. Each candidate may speak. #neutral
 -> enter("Elowen", "sad") ->
-Elowen: I'm not from an old family. I just care. Too much. About rules. #sad #mood: sad
-Elowen: And about this school. That's all. Thank you. #sad
+{ mirrorWay:
+- "help":
+    Elowen: Fellow students. I believe in this school. #sad #mood: surprised
+    She glances at you, quickly, as if checking the line is still allowed. You nod.
+    Elowen: It taught me to be early. It taught me that somebody has to count. #neutral
+    Elowen: I'm not from an old family. I just care. Too much. That's all. Thank you. #happy
+- "joke":
+    Elowen: I believe in rules. Somebody laughed at that yesterday. In our room. #sad #mood: sad
+    Elowen: I still believe in them. Rules are how you look after people you haven't met. #neutral
+    Elowen: I'm not from an old family. I just care. Too much. Thank you. #sad
+- else:
+    Elowen: I'm not from an old family. I just care. Too much. About rules. #sad #mood: sad
+    Elowen: And about this school. That's all. Thank you. #sad
+}
+{ dutyDone == "lanterns":
+    As she sits, she touches the lantern on the table, the way you touch a thing you counted.
+}
 -> leave("Elowen") ->
 Osric: Ozenne. #neutral
-Every face turns to you, the way they did two nights ago. It feels different now.
+{ dinnerSeat:
+- "elowen":
+    Every face turns to you, as they did two nights ago, when you sat with Elowen.
+    Tonight she is three seats away, and the gap feels narrower than it did.
+- "jory":
+    Every face turns to you, as they did two nights ago over Jory's potato tower.
+    Jory gives you a thumbs up so large it knocks over the salt.
+- "lumo":
+    Every face turns to you, as they did two nights ago. Only Lumo is looking at a moth.
+    It is, you realise, the most restful face in the room. You look at the moth too.
+- else:
+    Every face turns to you, as they did two nights ago. The skyball team bangs the table.
+    Quenby shouts POSH, once, like a war cry. Elowen winces. You find you are steadier.
+}
 { speechPrep:
 - "library": Your pages are in your pocket. Three crossed out. You leave them there.
 - "courtyard": Tavish's coin is in your fist. Your own coin. It's warm. You hold on.
@@ -1174,19 +1525,39 @@ Every face turns to you, the way they did two nights ago. It feels different now
     { Acquaintances ? Jory:
         ~ JoryReputation += 1
     }
-- Osric: Thank you both. I will decide by the first lantern. #happy
+* {firstYearsWay == "decided" || afterDefence == "leave"} Ozenne: I know what the first-years want. The rec room, open late. (Charm 4)
+    -> rec_room_promise ->
+- { nomination:
+- "withdraw": Osric: Thank you both. Even, perhaps especially, the one who sat down. #happy
+- "truth": Osric: Thank you both. Honesty is rarer at this table than gravy. #happy
+- else: Osric: Thank you both. I will decide by the first lantern. #happy
+}
 -> leave("Osric") ->
 -> after_speeches ->
 -> lantern_making ->
 ~ clock("Evening")
-There is one hour left before the lanterns, and the school is yours.
+{ afterSpeech:
+- "elowen": There is one hour left before the lanterns. Elowen's bowl is empty. The school is yours.
+- "jory": There is one hour left before the lanterns. Jory's spoon is still up. The school is yours.
+- else: There is one hour left before the lanterns, and the school is yours.
+}
 -> open_map
 
 // =================================================================== Lantern Night
 
 === lantern_night ===
 -> go("FestivalGrounds", 1) ->
-The festival grounds glow. Lanterns sway on strings between the tents.
+{ nomination:
+- "withdraw":
+    The festival grounds glow. Lanterns sway on strings between the tents.
+    People you have never spoken to nod to you on the path. The girl who sat down.
+- "truth":
+    The festival grounds glow. Lanterns sway on strings between the tents.
+    A fifth-year you have never met hands you a slice of cake as you pass. For the speech.
+- else:
+    The festival grounds glow. Lanterns sway on strings between the tents.
+    People look at you on the path, and then at Elowen, and then at the staff tent. Waiting.
+}
 >>> show: skylanterns
 -> enter("Osric", "happy") ->
 { festivalDress:
@@ -1197,11 +1568,17 @@ The festival grounds glow. Lanterns sway on strings between the tents.
 Osric: Students. Before we light. Next year's head prefect is... #neutral
 { nomination:
 - "claim":
-    { (Smarts + Charm >= 9 || toldOsric == "said") && OsricReputation >= 2:
+    { (Smarts + Charm >= 9 || toldOsric == "said" || recPromise == 2) && OsricReputation >= 2:
         Osric: Ozenne Ashcombe. #happy #mood: surprised
+        { recPromise == 2:
+            Osric: The first-years were most persuasive. So, I'm told, was the rec room. #happy
+        }
         ~ nomination = "won"
     - else:
         Osric: Elowen. By a feather. #happy
+        { recPromise >= 1:
+            Osric: And the rec room stays open till eleven. Somebody promised. I was listening. #neutral
+        }
     }
 - else:
     Osric: Elowen. #happy
@@ -1215,6 +1592,9 @@ Osric: Students. Before we light. Next year's head prefect is... #neutral
 Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 -> leave("Osric") ->
 -> mother ->
+{ tinctureWay == "vial":
+    -> vial_promise ->
+}
 { boughtLantern:
     -> write_wish ->
 }
@@ -1225,6 +1605,9 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
 === nomination_told ===
 { nomination:
 - "won":
+    { recPromise == 2:
+        The first-years' table is up on its benches, chanting ELEVEN, ELEVEN, like a spell.
+    }
     The applause starts at the back, with Jory, and rolls forward like weather.
     Elowen is clapping too. Properly. Her badge catches the light.
     She leans over under the noise and says you'll be good. She says it like a rule.
@@ -1312,7 +1695,11 @@ Osric: Now. Light your lanterns. Think of someone. Then let go. #neutral
     You never climbed up there together. Perhaps it's a door you'll knock on next year.
 - "Nessa":
     Nessa is at her launching rail, surrounded by springs, and does not look your way.
-    You set fire to her wing once. A name on a lantern doesn't mend that in one night.
+    { toldNessa:
+        You told her about the workshop, with your mouth. It was a start. It isn't a glider.
+    - else:
+        You set fire to her wing once. A name on a lantern doesn't mend that in one night.
+    }
 - "Quenby":
     Quenby is in the middle of the skyball team, being carried about like a trophy.
     She waves, once, over their heads. Then the shouting swallows her.
@@ -1374,6 +1761,9 @@ For the first time in your life, you are exactly where you want to be.
 === nessa_ending ===
 -> enter("Nessa", "happy") ->
 Nessa: There you are. You painted my name. On a lantern. Near fire. Brave. #happy
+{ toldNessa:
+    Nessa: And you told me yourself, about the workshop. Nobody tells me things themselves. #neutral
+}
 { springFixed:
     Nessa: The Skylark's ready. I need a second pair of hands. Yours. #happy
     Nessa: Because you fixed the spring. Don't make it weird. #neutral
@@ -1531,6 +1921,10 @@ Later, the fifth-years come and pay out their bets in front of you, very grandly
 Jory takes his winnings in biscuits. Tavish takes his in a single bow.
 Somebody has pinned a paper badge to your coat when you weren't looking. It says HEAD ONE.
 You leave it there. It is, you think, the best badge you will ever have.
+{ recPromise == 2:
+    On the back, in a first-year's round hand, it says ELEVEN O'CLOCK. YOU PROMISED.
+    You did. It is the first promise you have made as head prefect. You mean to keep it.
+}
 -> ozenne_remembers ->
 ~ ending = "prefect"
 Mother will be pleased. So, to your surprise, are you.
@@ -1609,12 +2003,38 @@ It rises, slowly, then quickly, as if something heavy has finally been cut loose
     You remember. That's exactly the trouble, and exactly the answer.
 }
 -> lantern_epilogue("") ->
-On the way back up, Jory falls into step beside you without a word and offers you cake.
-It is the wrong cake for the occasion. There isn't a right one. You take a slice.
-Somewhere behind you, someone is counting lanterns out loud. It sounds like Elowen.
+{ dinnerSeat:
+- "elowen":
+    On the way back up, Elowen falls into step beside you, and for once she isn't counting.
+    She gives you a bread roll from her dad's box without a word. It is still warm.
+    It is the wrong food for the occasion. There isn't a right one. You eat half.
+- "lumo":
+    On the way back up, Lumo falls into step beside you, Duchess riding on their collar.
+    They give you a moonflower petal without a word. It glows faintly in your palm.
+    You don't know what one does with a petal. You keep it, which seems to be the answer.
+    Somewhere behind you, someone is counting lanterns out loud. It sounds like Elowen.
+- "team":
+    On the way back up, the skyball team thunders past. Quenby drops back to walk with you.
+    { quenbyHurt:
+        She limps, cheerfully. She gives you a squashed toffee apple. POSH, she says, fondly.
+    - else:
+        She gives you a squashed toffee apple, says POSH, fondly, and sprints off after the team.
+    }
+    It is the wrong food for the occasion. There isn't a right one. You eat half.
+    Somewhere behind you, someone is counting lanterns out loud. It sounds like Elowen.
+- else:
+    On the way back up, Jory falls into step beside you without a word and offers you cake.
+    It is the wrong cake for the occasion. There isn't a right one. You take a slice.
+    Somewhere behind you, someone is counting lanterns out loud. It sounds like Elowen.
+}
 Back in the tower room you sit at the window for a long time with the journal open.
 You don't write anything. For once, you don't need to. You'll remember this one.
-The owl lands on the sill, expecting a letter. You give it the last of Jory's cake.
+{ dinnerSeat:
+- "elowen": The owl lands on the sill, expecting a letter. You give it the other half of the roll.
+- "lumo": The owl lands on the sill, expecting a letter. You show it the petal. It is not impressed.
+- "team": The owl lands on the sill, expecting a letter. You give it the rest of the toffee apple.
+- else: The owl lands on the sill, expecting a letter. You give it the last of Jory's cake.
+}
 It looks at you as if you have gone quite mad. Perhaps you have. It's wonderful.
 Far off on the hill, the carriage lamps move at last, turning for home, slowly.
 You watch them all the way to the bend in the road. Then you close the window.
@@ -1687,7 +2107,17 @@ Next year, perhaps, you'll let something wobble.
 
 // The first morning: the way down from the West Tower.
 === tower_stairs ===
-The West Tower has two stairs. The grand one, which everybody watches, and the old one.
+{ firstReply:
+- "dutiful":
+    The West Tower has two stairs. The grand one, which everybody watches, and the old one.
+    You took the grand one every morning last year. Your mother had asked. She still would.
+- "none":
+    The West Tower has two stairs. The grand one, which everybody watches, and the old one.
+    The owl is somewhere over the lake with nothing to carry. Today, perhaps, the old one.
+- else:
+    The West Tower has two stairs. The grand one, and the old one nobody uses.
+    The journal under your arm, with her letter in it, seems to have a view on the matter.
+}
 * Take the grand stair, slowly, the way you were taught
     ~ stairsWay = "grand"
     ~ morningHabit = "grand"
@@ -1718,7 +2148,12 @@ The West Tower has two stairs. The grand one, which everybody watches, and the o
 // The second afternoon: Osric gives each candidate a duty before the free hours.
 === candidates_duty ===
 -> go("TeacherOffice", 1) ->
-Osric's office, after lunch. Elowen is already there, her hands folded like a letter.
+{ tinctureWay:
+- "vial": Osric's office, after lunch. The vial clinks in your pocket as you come in.
+- "given": Osric's office, after lunch. Somebody in the corridor shouts that he got a B.
+- else: Osric's office, after lunch. Your fingers still smell faintly of the sink.
+}
+Elowen is already there, her hands folded like a letter.
 -> enter("Osric", "neutral") ->
 Osric: A candidate should be seen to be useful. I have three small duties. #neutral
 Osric: Elowen has chosen hers. She chose it before I finished the sentence. #happy
@@ -1874,7 +2309,11 @@ The clock on the mantel strikes. Footnote, satisfied, falls asleep on the Board'
 
 // Before the night ends: the small things of her three days, as she did them.
 === ozenne_remembers ===
-Later, much later, you will remember small things about these three days.
+{ nomination == "won":
+    Later, in a year of badges, you will remember small things about these three days.
+- else:
+    Later, much later, you will remember small things about these three days.
+}
 Not the big ones.
 { stairsWay:
 - "grand": The first-year on the grand stair who whispered Ashcombe like thunder, and nodded back.
@@ -1908,16 +2347,30 @@ Not the big ones.
 - "hatbox": A mouse called Accord in a hatbox, and Elowen deciding not to ask.
 }
 { tinctureWay:
-- "vial": A vial of tincture in your pocket, still glowing, still waiting for its promise.
+- "vial":
+    { vialPromise:
+    - "mother": A vial of tincture in your mother's glove, and five true lines a week, promised.
+    - "lantern": A candle gone silver with tincture, and a promise to want things out loud.
+    - else: A vial of tincture in your pocket, still glowing, still waiting for its promise.
+    }
 - "given": A boy who got a B with your tincture, and will tell the story for years.
 - "sink": A sink that sang one silver note, which nobody mentioned.
 }
-You don't know yet that you'll remember them. You know the night smells of wax and lake.
+{ hillSpot:
+- "toffee": You don't know yet that you'll remember them. The night smells of wax and toffee.
+- "firstyears": You don't know yet that you'll remember them. The night smells of wax and wicks.
+- else: You don't know yet that you'll remember them. You know the night smells of wax and lake.
+}
 ->->
 
 // The hour before the nomination: where she makes up what she will say.
 === speech_prep ===
-An hour before dinner. Every other candidate in history has had a speech by now.
+{ festivalDress:
+- "gown": An hour before dinner. You are in Ashcombe blue, and you have no speech.
+- "hat": An hour before dinner. You are in Elowen's hat, and she has a speech. You have daisies.
+- else: An hour before dinner. You are in your school coat, and your pockets hold no speech.
+}
+Every other candidate in history has had a speech by now.
 * Write it in the library, where it's quiet
     ~ speechPrep = "library"
     -> prep_library
@@ -1984,7 +2437,11 @@ It hoots, once, low. It has never hooted at you before. You take it as a review.
 
 // Leaving the lecture hall on the first day, past the old portraits.
 === portrait_gallery ===
-The way out of the lecture hall runs past the portraits of old head prefects.
+{ osricTalk:
+- "sorry": You go out thinking of nine pages about a nose, past the portraits of old head prefects.
+- "liveup": You go out thinking of letters that never come to dinner, past the old head prefects.
+- else: You go out thinking, Nobody has to do anything, past the portraits of old head prefects.
+}
 Four of them are Ashcombes. The last is your mother, at seventeen, not quite smiling.
 * Nod to her portrait, as you were taught to, on the way past
     ~ portraitWay = "nod"
@@ -2012,9 +2469,17 @@ Four of them are Ashcombes. The last is your mother, at seventeen, not quite smi
 // The last morning: what she wears to Lantern Night.
 === festival_dress ===
 -> go("Bedroom", 1) ->
-Back in the West Tower, a parcel waits on your bed. Blue silk, and a star-sealed card.
+{ letterWay:
+- "truth": Back in the West Tower, a parcel waits. Blue silk, sent before your letter reached her.
+- "burn": Back in the West Tower, a parcel waits on your bed. Blue silk. No ash on this one, yet.
+- else: Back in the West Tower, a parcel waits on your bed. Blue silk, and a star-sealed card.
+}
 "For Lantern Night. Ashcombe blue. Mother."
-Elowen's flowered hat hangs on its peg beside the window, its brim perfectly level.
+{ noHardWay == "mother":
+    Elowen's flowered hat hangs on its peg, above the cake that says ELEANOR. A slice is gone.
+- else:
+    Elowen's flowered hat hangs on its peg beside the window, its brim perfectly level.
+}
 * Wear the blue gown. It is beautiful, and it is yours, whoever sent it
     ~ festivalDress = "gown"
     It fits perfectly. Of course it does. She has had your measurements since you were born.
@@ -2066,7 +2531,11 @@ Elowen's flowered hat hangs on its peg beside the window, its brim perfectly lev
 
 // The second night's pages.
 === day_two_pages ===
-You take out the journal and write, as you always do. Tonight the pen goes faster.
+{ letterWay:
+- "fold": You open the journal past the folded letter and write. Tonight the pen goes faster.
+- "burn": You write by the candle that burned the letter. Tonight the pen goes faster.
+- else: You take out the journal and write, as you always do. Tonight the pen goes faster.
+}
 { afterDefence:
 - "ask": Your mother could not duck. You write that down and look at it for a long time.
 - "practise": You write about the chalk mark, and the wall, and the spell that did or didn't.
@@ -2091,16 +2560,24 @@ You take out the journal and write, as you always do. Tonight the pen goes faste
 
 // After the first-years on the stairs, the first evening begins.
 === evening_stairs ===
-The stairs empty. The hall behind you is all clatter and the smell of treacle.
+{ firstYearsWay:
+- "decided": The stairs empty. Somewhere above, two small voices are discussing the rec room.
+- "want": The stairs empty. Somewhere above, two first-years are still arguing about your writing.
+- else: The stairs empty. Somewhere above, Elowen is explaining the nomination to two first-years.
+}
+The hall behind you is all clatter and the smell of treacle.
 * Go up to the West Tower and unpack the rest of your trunk
+    ~ eveningWay = "trunk"
     The trunk has been packed by your mother's maid, in tissue, by colour, with a list.
     At the bottom, under the list, is a book you didn't pack. Poems. Your grandmother's.
     There's a pressed flower in it, at a poem about a lake. You leave the flower where it is.
 * Sit on the window seat on the landing and watch the first-years go by
+    ~ eveningWay = "window"
     They go by in twos and threes, talking about you, then seeing you, then not talking.
     One of them waves. You wave back before you can stop yourself. She runs off, delighted.
     You sit a while longer, in case anyone else needs waving at. Nobody does. You stay anyway.
 * Walk once round the cloister, as you did every night last year
+    ~ eveningWay = "cloister"
     The cloister is the same. The stones are the same. You count the arches. Twenty-two.
     Last year you walked it alone every night, thinking of marks. Tonight you think of names.
     You get to twenty-two and, for no reason you can name, go round again.
@@ -2108,7 +2585,11 @@ The stairs empty. The hall behind you is all clatter and the smell of treacle.
 
 // The tincture left in the flask after the lesson.
 === tincture_left ===
-There is a little Moonwater Tincture left in the flask, silver and very still.
+{ metalAnswer:
+- "iron": There is a little Moonwater Tincture left in the flask, silver, still, and iron-free.
+- "silver": A little tincture is left in the flask, silver and very still. Unlike the bench.
+- else: A little tincture is left in the flask, silver and very still. Gold would have spoiled it.
+}
 * Pour it into a vial and keep it
     ~ tinctureWay = "vial"
     You cork it and put it in your pocket. It glows faintly through the cloth, like a secret.
@@ -2128,7 +2609,11 @@ There is a little Moonwater Tincture left in the flask, silver and very still.
 
 // Lantern Night: where she stands on the hill before the lanterns go.
 === on_the_hill ===
-The whole school is spread across the hill, holding its breath and its lanterns.
+{ festivalDress:
+- "gown": The whole school is spread across the hill. Your blue gown is the only one. You mind less.
+- "hat": The whole school is spread across the hill. The daisies on your hat nod at every lantern.
+- else: The whole school is spread across the hill, holding its breath and its lanterns.
+}
 * Stand at the front, where the staff are, as an Ashcombe should
     ~ hillSpot = "front"
     You stand at the front. Osric nods to you. Vells nods to you. Ferrin waves both arms.
@@ -2153,7 +2638,11 @@ The whole school is spread across the hill, holding its breath and its lanterns.
 
 // The second morning: the owl's present.
 === owl_mouse ===
-The mouse is alive, and sitting on your pillow, and looking at you with great interest.
+{ nightOne:
+- "slipped": The mouse is alive, on your pillow, where your head was not until nearly midnight.
+- "honest": The mouse is alive, on your pillow, and looks at you as if it also wants to know.
+- else: The mouse is alive, and sitting on your pillow, and looking at you with great interest.
+}
 * Put it out on the ledge for the owl, who clearly meant it kindly
     ~ mouseWay = "ledge"
     The owl looks at the mouse. The mouse looks at the owl. The mouse leaves, very fast.
@@ -2172,7 +2661,11 @@ The mouse is alive, and sitting on your pillow, and looking at you with great in
 
 // Between the speeches and the lantern tables.
 === after_speeches ===
-The hall breaks into talk the moment Osric sits down. Everyone has an opinion. Loudly.
+{ nomination:
+- "withdraw": The hall breaks into talk the moment Osric sits down. Mostly about you sitting down.
+- "truth": The hall breaks into talk the moment Osric sits down. Somebody says cake, and laughs.
+- else: The hall breaks into talk the moment Osric sits down. Everyone has an opinion. Loudly.
+}
 * Sit with Elowen, who is staring at her untouched pudding
     ~ afterSpeech = "elowen"
     -> enter("Elowen", "sad") ->
@@ -2195,4 +2688,75 @@ The hall breaks into talk the moment Osric sits down. Everyone has an opinion. L
     The cloister is dark and cool and smells of wax from the lanterns waiting in the hall.
     You lean on a pillar. Your heart is still going like a drum. Nobody follows you. Good.
     A moth lands on the pillar beside your hand. It sits there until your heart slows down.
+- ->->
+
+// The promise she makes in her speech, if the first-years told her what they wanted.
+=== rec_room_promise ===
+~ nomination = "claim"
+{ firstYearsWay == "decided":
+    Ozenne: Two first-years stopped me on the stairs the first night. They asked one thing. #neutral
+- else:
+    Ozenne: Two first-years by the well said what they'd vote for. Nobody asked them. I heard. #neutral
+}
+Ozenne: The rec room, open until eleven. Not a great reform. But they asked, and I'm answering. #neutral #surprised
+{ Charm >= 4:
+    ~ recPromise = 2
+    There is a silence. Then a small voice at the first-years' table says YES, much too loud.
+    The whole table takes it up. YES. YES. Somebody bangs a spoon. Ferrin bangs two.
+    Osric raises an eyebrow at the noise, and then at you. He writes something down.
+    ~ OsricReputation += 1
+    ~ Charm += 1
+- else:
+    ~ recPromise = 1
+    There is a silence. A first-year starts to cheer, looks round, and turns it into a cough.
+    It came out stiff, the way Ashcombes say what they mean. You sit down, ears hot.
+    Elowen looks at you a long moment, then writes on her napkin. It might be eleven.
+}
+->->
+
+// Lantern Night: the tincture she kept in the second lesson, and the promise it keeps.
+=== vial_promise ===
+The vial from yesterday's lesson is in your pocket still. Tonight it glows brighter.
+A moonwater tincture keeps a promise, they say, if you make one over it. Tonight, perhaps.
+* {letterBack == "truth"} Give it to your mother, with a promise made to her
+    ~ vialPromise = "mother"
+    You cross the grass to the tents. She sees the vial before she sees your face.
+    You tell her what it's for. You tell her yours is five lines a week. True ones. Not four.
+    She holds it up to the lantern light for a long time, as if reading it.
+    Then she puts it in her glove, carefully, the way you put a letter in a journal.
+    ~ Moxie += 1
+* Pour it into your lantern's candle, and make the promise to yourself
+    ~ vialPromise = "lantern"
+    The candle takes the tincture with a hiss. The flame turns the silver of a winter morning.
+    You promise, under your breath, that you will want things out loud from now on.
+    The flame doesn't flicker. You decide to take that as a witness.
+    ~ Charm += 1
+* Keep it. Not every promise is ready by Lantern Night
+    ~ vialPromise = "kept"
+    You close your hand round it. It is warm, and in no hurry.
+    It can wait until next term, or next year. So, you find, can you.
+    ~ Smarts += 1
+- ->->
+
+// The last morning: what she told Osric about the workshop, told to Nessa herself.
+=== tell_nessa ===
+Across the hall, Nessa is eating toast over a diagram, leaning well away from the candles.
+You told Osric she should have the workshop. Tell her yourself, he said. With your mouth.
+* Go over and tell her, with your mouth
+    ~ toldNessa = 1
+    -> enter("Nessa", "neutral") ->
+    Ozenne: Osric asked what I'd change first. I said the workshop. Yours. No committees. #neutral #surprised
+    { NessaReputation >= 1:
+        Nessa: ...You said that? To Osric? In the interview that counts? #surprised
+        Nessa: First useful thing an Ashcombe's said in this building. Don't tell your mother. #happy
+    - else:
+        Nessa: It's already mine. #angry
+        Nessa: ...But nobody ever said so out loud. Fine. Noted. Go away before you ignite. #neutral
+    }
+    She goes back to her diagram. In the margin, very small, she draws a star.
+    ~ NessaReputation += 1
+    -> leave("Nessa") ->
+* Leave it. Osric's word will reach her in time
+    You leave it. Across the hall, Nessa frowns at her spring and never looks up.
+    It is the Ashcombe way, to let the proper channels speak. You are not sure you like it.
 - ->->

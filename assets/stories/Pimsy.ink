@@ -65,6 +65,19 @@ VAR knockWay = ""
 VAR classWay = ""
 VAR lastCard = ""
 
+// How she met Elowen on the first morning ("welcome" or "count"), how the
+// first night ended ("bed" or "roof"), and what she did at the pudding.
+VAR elowenFirst = ""
+VAR firstNight = ""
+VAR puddingWay = ""
+// How the second night ended ("sleep" or "cards"), and how she took Mum's parcel ("fish" or "home").
+VAR secondNight = ""
+VAR parcelWay = ""
+// What she did with Jory's lucky coin, found on the way to class ("returned" or "kept").
+VAR coinWay = ""
+// How she told the room about the duel ("straight" or "kraken").
+VAR tellingWay = ""
+
 -> start
 
 === start ===
@@ -110,32 +123,53 @@ A whistle hangs round his neck. He says it is for biscuit emergencies.
 - >>> sound: knock
 -> enter("Elowen", "neutral") ->
 ~ meet(Elowen)
-She wears a straw hat with flowers on it, and somehow it looks strict.
-Elowen: Assembly in six minutes. Jory, there are crumbs on the stairs. #angry #mood: surprised
-Jory: Allegedly. #surprised
-Elowen: You must be the scholarship girl. I'm Elowen, prefect. Head prefect next year, I hope. #neutral
+{ joryWake:
+- "foghorn":
+    A girl in a flowered straw hat stands in the doorway, with the face of someone who heard.
+    Elowen: Nobody is a foghorn before breakfast. Jory, there are crumbs on the stairs. #angry #mood: surprised
+    Jory: Allegedly. And she is a bit of a foghorn. A nice one. #surprised
+    Elowen: The loud scholarship girl, then. I'm Elowen, prefect. Head prefect next year, I hope. #neutral
+- "lullaby":
+    A girl in a flowered straw hat looks in. The hat is cheerful. The girl is not, yet.
+    Elowen: Whoever was humming a lullaby at dawn, it carried. Jory, crumbs on the stairs. #angry #mood: surprised
+    Jory: That was a Saltmere lullaby. Cultural. Also the crumbs were a trail, for later. #surprised
+    Elowen: You must be the scholarship girl. I'm Elowen, prefect. Head prefect next year, I hope. #neutral
+- else:
+    A girl in a flowered straw hat looks at the half-biscuit in your hand, then at Jory's ear.
+    Elowen: Jory. We have spoken about the ear. There are crumbs on the stairs as well. #angry #mood: surprised
+    Jory: The ear is a pocket. Pockets are allowed. Allegedly. #surprised
+    Elowen: The scholarship girl, sharing it. I'm Elowen, prefect. Head prefect next year, I hope. #neutral
+}
 * Pimsy: Nice to meet you! I'm Pimsy. I'll be on time. Probably.
+    ~ elowenFirst = "welcome"
     Elowen: Probably is not a time. But welcome. #happy
     Elowen: The bell goes at eight. The second bell goes at five past. Nobody hears the second bell. #neutral
     Pimsy: I'll listen for it. I've got good ears. Fishing ears. #happy #neutral
     Elowen: Then you'll be the first. I'll be watching. In a friendly way. Mostly. #happy
     ~ ElowenReputation += 1
+    -> leave("Elowen") ->
+    Jory: She's nice, really. Under the rules. Way under. Come on! #happy
 * Pimsy: Do you always count minutes out loud?
+    ~ elowenFirst = "count"
     Elowen: Only the ones that matter. Which is all of them. #angry
     Jory: She counted the minutes of my birthday party. There were a hundred and twelve. #happy
     Elowen: A hundred and thirteen. You left the last one out. You were being sick. #neutral
     Jory: Cake-related. Everything was cake-related. #happy
     ~ Moxie += 1
     ~ ElowenReputation -= 1
-- -> leave("Elowen") ->
-Jory: She's nice, really. Under the rules. Way under. Come on! #happy
--> leave("Jory") ->
+    -> leave("Elowen") ->
+    Jory: You asked her that to her face. Nobody asks her things to her face. Hero. Come on! #happy
+- -> leave("Jory") ->
 -> first_breakfast ->
 -> day1_class
 
 === day1_class ===
 -> go("Classroom", 1) ->
-The lecture hall is old and tall, and its windows are full of sky.
+{ breakfastWay:
+- "feast": The lecture hall is old and tall. You sit down carefully. The kipper sits down too.
+- "pocket": The lecture hall is old and tall, windows full of sky. Your napkin smells of cheese.
+- else: The lecture hall is tall and full of sky. Outside the window, a gull is trying the latch.
+}
 >>> sound: bell
 -> enter("Osric", "neutral") ->
 ~ meet(Osric)
@@ -238,9 +272,18 @@ When Osric isn't looking she flicks you a note. It says RUN FASTER. You haven't 
 
 = lecture
 >>> show: scroll
-Osric unrolls a scroll so long it slips off the desk and keeps going.
+{ firstSeat:
+- "lumo": Osric unrolls a scroll so long it reaches the window seat. Duchess lands on it to read.
+- "tavish": Osric unrolls a scroll so long it rolls to the back row. Tavish stops it with his foot.
+- else: Osric unrolls a scroll so long it bumps into Quenby's tapping foot and stops, defeated.
+}
 Osric: Moonhollow was founded by the Lantern Sisters, Ada and Morwen. #neutral
 Osric: One stormy night the town's boats were lost on the lake. #sad #mood: sad
+{ firstSeat:
+- "lumo": Beside you, Lumo whispers that the moths came out that night too, to look for the boats.
+- "tavish": Beside you, Tavish goes very still, and stops shuffling. Boats that sank. He listens.
+- else: Beside you, Quenby stops tapping. She says, under her breath, that she'd have swum out.
+}
 Osric: The sisters lit a thousand lanterns on this very hill. #neutral
 Osric: In three nights' time we remember them. We call it Lantern Night. #happy
 Quiz: Why did the Lantern Sisters light their lanterns?
@@ -280,12 +323,27 @@ Quiz: Why did the Lantern Sisters light their lanterns?
     Quenby has been drumming the Lantern Sisters' story on the desk in time with Osric.
     When he says a thousand lanterns, she drums a thousand very fast. It sounds like rain.
 }
-Osric: Afternoons are yours on the first day. Explore. Get lost. Get found. #happy
+{ lectureAnswer:
+- "boats":
+    Osric: Afternoons are yours on the first day. Explore. Keep a light in the window. #happy
+    >>> sound: bell
+    The bell rings. On your way out, Osric nods to you, one boat person to another.
+- "owls":
+    Osric: Afternoons are yours on the first day. Explore. And apologise to the owls. #happy
+    >>> sound: bell
+    The bell rings. The owl in the rafters watches you all the way to the door. Just you.
+- else:
+    Osric: Afternoons are yours on the first day. Explore. Try not to lose any shoes. #happy
+    >>> sound: bell
+    The bell rings. Somebody asks where the shoe is now. Osric pretends not to hear.
+}
 -> leave("Osric") ->
->>> sound: bell
-The bell rings, and the whole hall stands at once like startled pigeons.
 -> enter("Jory", "happy") ->
-Jory: Right, new girl. Jory's Tour. Free of charge. Tips welcome. #happy
+{ joryWake:
+- "foghorn": Jory: Right, Foghorn. Jory's Tour. Free of charge. Tips welcome. Loud questions only. #happy
+- "lullaby": Jory: Right, new girl. Jory's Tour. I'm well rested, thanks to your lullaby. Tips welcome. #happy
+- else: Jory: Right, new girl. Jory's Tour. Paid in half-biscuits, which you already have. #happy
+}
 + Pimsy: Where can first-years actually go?
     Jory: Exercise room, any time. Coach Ferrin lives there. Possibly literally. #happy
     Jory: Library in the day. At night only if someone lets you in. #neutral
@@ -307,14 +365,27 @@ Jory: Right, new girl. Jory's Tour. Free of charge. Tips welcome. #happy
     -> jory_tour
 
 = jory_tour
-Jory: Oh, and the tower garden. Nobody gets up there unless Lumo likes them. #neutral
-Jory: Lumo likes almost nobody. Lumo likes moths. #happy
-Pimsy: I like moths! #happy #surprised
-Jory: Then there's hope for you yet. Go on, explore! #happy
+{ firstSeat:
+- "lumo":
+    Jory: Oh, and the tower garden. Nobody gets up there unless Lumo likes them. #neutral
+    Pimsy: I sat next to Lumo. Duchess walked on my desk. #happy #surprised
+    Jory: Duchess walked on you? On the first day? Then there's hope. Go on, explore! #surprised
+- "tavish":
+    Jory: Oh, and the tower garden. That's Lumo's. Lumo likes moths, not card players. #neutral
+    Jory: You sat with Tavish, didn't you. Count your buttons. Then go and explore! #happy
+- else:
+    Jory: Oh, and the tower garden. Lumo's. You won't get up there by running at it. #neutral
+    Jory: You sat with Quenby? She'll have you running laps by teatime. Explore first! #happy
+}
 -> leave("Jory") ->
 -> noticeboard ->
 ~ clock("Afternoon")
-Free time! The school is yours until dinner.
+{ noticeDone:
+- "trials": Free time! The school is yours until dinner. Your name is on a list. It feels good.
+- "crab": Free time! The school is yours until dinner, and possibly a crab is yours too.
+- "star": Free time! The school is yours until dinner. Somebody drew you a star.
+- else: Free time! The school is yours until dinner. Your shoe is not lost. You checked.
+}
 -> open_map
 
 // Each evening meal; after dinner comes the evening's free time.
@@ -326,10 +397,22 @@ Free time! The school is yours until dinner.
 }
 
 === day1_dinner ===
+~ temp cameFrom = currentRoom
 -> go("DiningHall", 1) ->
-The dining hall roars with spoons, gossip and a fireplace you could stand in.
+{ cameFrom:
+- "ExerciseRoom": You come in from the exercise room on wobbly legs. The dining hall roars with spoons.
+- "Library": You come in from the library still whispering. The dining hall does not whisper. It roars.
+- "RecRoom": You come up from the rec room, where somebody was losing at cards. Now it's spoons.
+- "PracticeField": You come in from the field with mud to the knees. The dining hall is warm and roaring.
+- "Workshop": You come in from the workshop smelling of oil. The dining hall smells of pie. Better.
+- else: The dining hall roars with spoons, gossip and a fireplace you could stand in.
+}
 >>> show: pie
-A pie the size of a cartwheel is carried past, steaming.
+{ breakfastWay:
+- "feast": A pie the size of a cartwheel is carried past. After that breakfast, you still look.
+- "pocket": A pie the size of a cartwheel is carried past. Your napkin lunch was a long time ago.
+- else: A pie the size of a cartwheel is carried past, steaming. The gull would have liked this.
+}
 { firstSeat:
 - "lumo": By the window, a moth is circling a candle, carefully not too close. You know the moth.
 - "tavish": At the card table, a boy holds up a card with a sad little boat on it, and grins.
@@ -355,6 +438,7 @@ Where will you sit?
     ~ JoryReputation += 1
     ~ Charm += 1
     -> leave("Jory") ->
+    The pudding is treacle. Jory eats three and says the third one doesn't count.
 * With the quiet student feeding crumbs to a moth
     ~ dinnerSeat = "lumo"
     -> enter("Lumo", "surprised") ->
@@ -373,6 +457,7 @@ Where will you sit?
     ~ lumoevent += 1
     ~ LumoReputation += 1
     -> leave("Lumo") ->
+    The pudding is treacle. Lumo gives a crumb of it to Duchess, who declines, politely.
 * With the skyball team, arm-wrestling over the gravy (Fitness 3)
     ~ dinnerSeat = "team"
     -> enter("Quenby", "happy") ->
@@ -392,6 +477,7 @@ Where will you sit?
     }
     ~ Fitness += 1
     -> leave("Quenby") ->
+    The pudding is treacle. The team eats it in a race. You come second, with a full mouth.
 * With the card players at the end of the table
     ~ dinnerSeat = "cards"
     -> enter("Tavish", "happy") ->
@@ -409,16 +495,25 @@ Where will you sit?
     ~ TavishReputation += 1
     ~ Luck += 1
     -> leave("Tavish") ->
+    The pudding is treacle. You bet yours on a hand, lose it, and Tavish gives it back.
 - >>> hide: pie
-The pudding is treacle. You eat two, because nobody stops you.
 -> lantern_thoughts ->
 ~ clock("Evening")
-The evening is yours. Curfew is at ten.
+{ thoughtOf:
+- "dad": The evening is yours. Curfew is at ten. Dad will be bringing the boat in about now.
+- "self": The evening is yours. Curfew is at ten. It's your evening. You're allowed one.
+- else: The evening is yours. Curfew is at ten. There are still faces left to learn.
+}
 -> open_map
 
 // Osric's announcement sets Pimsy thinking.
 === lantern_thoughts ===
-Someone you'd like to see home safe. You turn the words over like a pebble.
+{ dinnerSeat:
+- "jory": Jory's gran, in Pellow. Someone you'd like to see home safe. You turn it over.
+- "lumo": Someone you'd like to see home safe. Duchess's wings open and shut, like thinking.
+- "team": Someone you'd like to see home safe. Your elbow aches. You think about it anyway.
+- else: Someone you'd like to see home safe. You turn the words over like a card.
+}
 * Think of Dad, out on the water at night
     Dad goes out before dawn most days, when the lake back home is black and still.
     Mum puts a lamp in the window. She says it's for the cat. There is no cat.
@@ -448,20 +543,48 @@ Someone you'd like to see home safe. You turn the words over like a pebble.
 }
 
 === day1_night ===
+~ temp cameFrom = currentRoom
 -> go("Bedroom", 1) ->
-The attic is dark and smells of old wood and new beginnings.
+{ cameFrom:
+- "ExerciseRoom": You climb to the attic on legs that have done enough stairs for one day. Or ten.
+- "Library": You climb to the attic with a library hush still in your ears. The attic creaks loudly.
+- "RecRoom": You climb to the attic with the rec room fire still warm on your face.
+- "TowerGarden": You come down from the tower to the attic, smelling of night flowers.
+- "Infirmary": You climb to the attic. The infirmary's quiet comes up the stairs with you.
+- else: The attic is dark and smells of old wood and new beginnings.
+}
 >>> show: lantern
-You light the little lamp and open your journal on the bed.
+{ lectureAnswer == "owls":
+    You light the little lamp. An owl hoots outside, once. It sounds like a remark.
+- else:
+    You light the little lamp and open your journal on the bed.
+}
 >>> showjournal
-You write it all down. Your hand aches. Your head is full.
+{ dinnerSeat:
+- "team": You write it all down. Your arm-wrestling hand aches. Your head is full.
+- "cards": You write it all down, the way Tavish deals, fast and a bit wrong. Your head is full.
+- else: You write it all down. Your hand aches. Your head is full.
+}
 { breakfastWay:
 - "feast": You start with breakfast. It takes a whole page. The kipper gets a drawing.
 - "pocket": You start with the napkin of bread and cheese, which you ate on the stairs at noon.
 - "lake": You start with the lake from the steps, and the gull. You give the gull a name. Gerald.
 }
 -> open_index ->
-So many names already. Mum will want to hear about all of them.
-Jory: Put me first! Alphabetical order is a lie! #happy
+{
+- LIST_COUNT(Acquaintances) >= 7:
+    So many names already, on the first day. Mum will want to hear about every one of them.
+    Jory: Put me first! There's a lot of competition now! Alphabetical order is a lie! #happy
+- LIST_COUNT(Acquaintances) >= 6:
+    Six names, on the first day. In Saltmere that's a whole street. Mum will want them all.
+    Jory: Put me first! Alphabetical order is a lie! #happy
+- LIST_COUNT(Acquaintances) >= 5:
+    Five names on the first day. One for each finger. Mum will want to hear about all of them.
+    Jory: Put me on the thumb! The thumb's the important one! #happy
+- else:
+    A handful of names, and you know each one. Mum will want to hear about all of them.
+    Jory: Put me first! There's only a few of us! It won't take a moment! #happy
+}
 -> close_index ->
 -> wall_knock ->
 -> day_one_pages ->
@@ -470,8 +593,13 @@ Jory: Put me first! Alphabetical order is a lie! #happy
 ~ speaker = "Elowen"
 ~ speakerMood = "neutral"
 ~ showSpeaker = 1
-Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
+{ elowenFirst == "count":
+    Elowen: Lights out, Pimsy. It's ten. Yes, I'm counting. Out loud. You asked. #neutral
+- else:
+    Elowen: Lights out, Pimsy. It's ten. You said probably. This is me checking. #neutral
+}
 * Pimsy: Lights out! Goodnight, Elowen!
+    ~ firstNight = "bed"
     Elowen: Goodnight. You did well today. Don't let it go to your head. #happy
     Elowen: And Pimsy? Welcome to Moonhollow. Properly, I mean. Not the rules version. #happy
     ~ ElowenReputation += 1
@@ -481,6 +609,7 @@ Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
     Every creak has a place it comes from. By the fortieth you've named most of them.
     The last one is Jory turning over. You name that one Jory. You're asleep before the next.
 * Pimsy: Just five more minutes? The moon's doing something.
+    ~ firstNight = "roof"
     Elowen: The moon does that every night. Bed. #angry
     Elowen: If I find you on the roof, I'll have to write it down. I hate writing things down. #angry
     Elowen: That's a lie. I love writing things down. Bed. #neutral
@@ -495,13 +624,17 @@ Elowen: Lights out, Pimsy. It's ten. I'm counting. #neutral
     Pimsy: Don't you start. #angry
     It doesn't start. It just sits with you, both of you far from the sea, until you're cold.
     ~ lumoevent += 1
-- You fall asleep to the sound of the lake, which sounds a bit like home.
--> next_day ->
+    You climb back in, frozen, and fall asleep with the gull's look still on you.
+- -> next_day ->
 -> day2_morning
 
 // What the first page of the journal ends up being about.
 === first_entry ===
-The page is nearly full. There's room for one more thing, if you write small.
+{ knockWay:
+- "knock": The wall has gone quiet, satisfied. The page is nearly full. Room for one more thing.
+- "sing": Jory is humming the herring song through the wall. The page has room for one more thing.
+- else: Jory is telling the wall about crabs. The page has room for one more thing, written small.
+}
 * Write about the lake from the hill, and how it looks like the sea if you squint
     You write that it's smaller than the sea, and fresher, and it doesn't smell of anything.
     You write that you miss the smell. Then you write that you don't mind, much.
@@ -535,7 +668,11 @@ The page is nearly full. There's room for one more thing, if you write small.
 
 === day2_morning ===
 >>> sound: gulls
-Morning again. The gulls have followed you here, out of spite.
+{ firstNight == "roof":
+    Morning again, and your nose is still cold from the roof. A gull on the sill looks smug.
+- else:
+    Morning again. The gulls have followed you here, out of spite. You slept like a plank.
+}
 >>> sound: knock
 -> enter("Jory", "happy") ->
 Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
@@ -565,7 +702,12 @@ Jory: Alchemy! With Vells! Bring eyebrows you don't need! #happy
 
 === day2_class ===
 -> go("Classroom", 1) ->
-The lecture hall has been turned into a laboratory. Everything bubbles.
+{ classWay:
+- "stair": The lecture hall, reached at last from above, has become a laboratory. Everything bubbles.
+- "kitchen": The lecture hall has become a laboratory. Everything bubbles. You still smell of onions.
+- "race": You burst into the lecture hall first, herring rules. It has become a bubbling laboratory.
+- else: The lecture hall is a laboratory today. Tilly waves from a bench near the door.
+}
 { firstSeat:
 - "lumo": Lumo is back at the window seat, and pats the stool beside it. Duchess is on the tap.
 - "tavish": At the back, Tavish has built a house of cards on his bench. Vells is watching it.
@@ -575,8 +717,17 @@ The lecture hall has been turned into a laboratory. Everything bubbles.
 >>> sound: bubble
 -> enter("Vells", "neutral") ->
 ~ meet(Vells)
-Vells: Alchemy. Pairs. Now. Anyone who touches the purple jar, leaves. #neutral #mood: surprised
-Pick a partner, quickly, before Vells picks one for you.
+{ classWay:
+- "stair": Vells: Late. From above, I'm told. Alchemy. Pairs. Now. Touch the purple jar and you leave. #neutral #mood: surprised
+- "kitchen": Vells: Early, and smelling of onions. Alchemy. Pairs. Now. Touch the purple jar and you leave. #neutral #mood: surprised
+- "race": Vells: Whoever shouted herring on my stairs, sit. Alchemy. Pairs. Now. Not the purple jar. #neutral #mood: surprised
+- else: Vells: Alchemy. Pairs. Now. Anyone who touches the purple jar, leaves. #neutral #mood: surprised
+}
+{ firstSeat:
+- "tavish": Tavish's card house comes down at the word pairs. Pick a partner before Vells does.
+- "quenby": Quenby has already paired with a second-year who looks frightened. Pick, quickly.
+- else: Pick a partner, quickly, before Vells picks one for you.
+}
 * Partner with Lumo
     ~ alchemyPartner = "lumo"
     -> enter("Lumo", "happy") ->
@@ -617,8 +768,17 @@ Pick a partner, quickly, before Vells picks one for you.
     She writes your name in the margin of her notes, with a small tick beside it.
     You don't ask what the tick means. You suspect it's the highest mark Nessa gives.
 - Vells: Today, the Calming Draught. It boils. It must not boil over. #neutral
-Your cauldron begins to rumble like a very small volcano.
-Across the room, somebody's draught has turned into a jelly and is trying to escape.
+{ alchemyPartner:
+- "lumo":
+    Your cauldron begins to rumble. Lumo hums at it. It rumbles in tune, which is worse.
+    Across the room, somebody's draught has turned into a jelly and is trying to escape.
+- "jory":
+    Your cauldron begins to rumble like a very small volcano. Jory cheers it on.
+    Across the room, a draught has turned into a jelly. Jory waves it goodbye.
+- else:
+    Your cauldron begins to rumble. Nessa writes down the pitch of the rumble, in a table.
+    Across the room, a draught has turned into a jelly and is escaping at a speed Nessa notes.
+}
 Quiz: What calms a boiling draught?
 * A spoon of moonwater
     ~ draughtAnswer = "moonwater"
@@ -646,7 +806,11 @@ Quiz: What calms a boiling draught?
     You write it down twice. Then, because she is still watching, a third time, smaller.
     ~ VellsReputation -= 1
 - >>> hide: cauldron
-Vells: Clean up. Then Coach Ferrin wants you in the exercise room. #neutral
+{ alchemyPartner:
+- "lumo": Vells: Clean up. Lumo, stop apologising to the moonroot. Then Coach Ferrin wants you all. #neutral
+- "jory": Vells: Clean up. Jory, your sleeve is still smoking. Then Coach Ferrin wants you all. #neutral
+- else: Vells: Clean up. Then Coach Ferrin wants you in the exercise room. #neutral
+}
 -> leave("Vells") ->
 -> clean_up ->
 ~ clock("Afternoon")
@@ -654,7 +818,11 @@ Vells: Clean up. Then Coach Ferrin wants you in the exercise room. #neutral
 
 === day2_defence ===
 -> go("ExerciseRoom", 0) ->
-The exercise room has been cleared. Something up near the ceiling glows.
+{ visit_exercise:
+    The exercise room again, but the ropes are tied back and the mats gone. Something glows.
+- else:
+    The exercise room has been cleared. Something up near the ceiling glows.
+}
 >>> sound: whistle
 -> enter("Ferrin", "happy") ->
 { not (Acquaintances ? Ferrin):
@@ -684,16 +852,32 @@ Ferrin: Aim, release, boom. Mind your mana. Grab the spirals. #happy
 Ferrin: Wand up. Here they come! #surprised
 >>> playminigame: hexblast
 The last comet fizzles out against the ceiling.
-The dust settles. Your arms feel like noodles. Happy noodles.
+{
+- HexblastScore >= 80000: The dust settles. The ceiling is black with soot, all yours. Your arms are noodles.
+- HexblastScore >= 24000: The dust settles. Your arms feel like noodles. Happy, victorious noodles.
+- HexblastScore > 0: The dust settles, and some of it is comet. Your arms feel like noodles. Bruised ones.
+- else: The dust settles on you, mostly. Your arms feel like noodles. Noodles that tried.
+}
 -> enter("Ferrin", "happy") ->
 -> hexblast_verdict ->
 ~ Skills += 1
 ~ Fitness += 1
 ~ FerrinReputation += 1
 ~ ferrinevent += 1
-Ferrin: Before you go, sprout. Somebody has to put the comet nets away. #happy
+{
+- HexblastScore >= 80000:
+    Ferrin: Before you go, champion. Even record-breakers put the comet nets away! #happy
+- HexblastScore > 0:
+    Ferrin: Before you go, sprout. Somebody has to put the comet nets away. #happy
+- else:
+    Ferrin: Before you go, sprout. The nets. You spent the lesson under them. You know them. #happy
+}
 -> after_defence ->
-Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
+{ afterDefence:
+- "nets": Ferrin: Rest of the afternoon's yours. Drink water. And thank you for the nets! #happy
+- "frost": Ferrin: Rest of the afternoon's yours. Drink water. Leave the chalk mark alone! #happy
+- else: Ferrin: Rest of the afternoon's yours. Drink water. And write home, sprout. #neutral
+}
 -> leave("Ferrin") ->
 -> open_map
 
@@ -732,8 +916,17 @@ Ferrin: Rest of the afternoon's yours. Drink water. Lots. #happy
 - ->->
 
 === day2_dinner ===
+~ temp cameFrom = currentRoom
 -> go("DiningHall", 1) ->
-Dinner is stew, and the stew is very good, and there is a lot of it.
+{ cameFrom:
+- "ExerciseRoom": Dinner is stew. After two goes in the exercise room in one day, you could eat the pot.
+- "Library": Dinner is stew, and very good. You bring a library quiet to the table. It doesn't last.
+- "RecRoom": Dinner is stew. You come up from the rec room with shuffling still in your ears.
+- "PracticeField": Dinner is stew, and your boots leave a trail of the practice field all the way to it.
+- "Workshop": Dinner is stew, very good and very hot. Your fingers still smell of the workshop's oil.
+- "Infirmary": Dinner is stew. After the quiet of the infirmary the dining hall is very loud.
+- else: Dinner is stew, and the stew is very good, and there is a lot of it.
+}
 { classWay:
 - "stair": Somebody asks if you're the girl who rode the Tuesday stair to NOT THIS ONE. You are.
 - "kitchen": The cook, carrying the stew, gives you a look that says she remembers the dishcloth.
@@ -776,7 +969,14 @@ Dinner is stew, and the stew is very good, and there is a lot of it.
     ~ meet(Tavish)
     Tavish: We haven't met. Tavish. I'm about to be very annoying. #happy
 }
-Tavish slides into the seat opposite and fans a deck of cards under your nose.
+{
+- dinnerSeat == "cards":
+    Tavish slides into the seat opposite, as he did last night, and for once deals nothing.
+- firstSeat == "tavish":
+    Tavish slides into the seat opposite. The sad boat from your notes is on his top card.
+- else:
+    Tavish slides into the seat opposite and fans a deck of cards under your nose.
+}
 Tavish: Saltmere. Tomorrow, dinner, rec room. You and me. Fizzlepop. #happy
 Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: surprised
 * Pimsy: You're on. Bring a spare sleeve.
@@ -806,17 +1006,34 @@ Tavish: Winner picks who carries whose lantern on Lantern Night. #happy #mood: s
     Tavish: A proxy acceptance. Unusual. Binding, though. I'm afraid it's binding. #happy
     -> leave("Jory") ->
     ~ Charm += 1
-- Tavish: Tomorrow, then. Sleep well. Dream of losing gracefully. #happy
+- { duelAccept:
+- "biscuits": Tavish: Tomorrow, then. For the biscuits. Dream of losing gracefully, Saltmere. #happy
+- "proxy": Tavish: Tomorrow, then. Tell your manager I said goodnight. Dream of losing gracefully. #happy
+- else: Tavish: Tomorrow, then. Sleep well. Bring your seagulls. Dream of losing gracefully. #happy
+}
 ~ TavishComments2 = "Challenged you to a game of Fizzlepop on the eve of Lantern Night."
 -> leave("Tavish") ->
 -> stew_pudding ->
 ~ clock("Evening")
-The evening is yours again. The stew is, happily, still with you.
+{ puddingWay:
+- "listen": The evening is yours again. The whole castle, it seems, is talking about tomorrow.
+- "gave": The evening is yours again. The small boy waves to you on the stairs. He looks better.
+- else: The evening is yours again. There is jam roly-poly in your pocket. It's an odd comfort.
+}
 -> open_map
 
 === day2_night ===
+~ temp cameFrom = currentRoom
 -> go("Bedroom", 1) ->
-The attic creaks. The stars are out, crowding the little window.
+{ cameFrom:
+- "ExerciseRoom": The attic creaks. So do you, after the exercise room. The stars crowd the window.
+- "Library": The attic creaks. After the library, every creak sounds like somebody shushing it.
+- "RecRoom": The attic creaks. You can still hear the rec room fire, two floors down, if you try.
+- "TowerGarden": The attic creaks. After the tower, the stars at the little window look close.
+- "Infirmary": The attic creaks. It smells of wood, not of the infirmary's clean sheets. Good.
+- "Workshop": The attic creaks like a spring being wound. You've been in the workshop too long.
+- else: The attic creaks. The stars are out, crowding the little window.
+}
 { lumoevent >= 2 && towerStep == 0:
     Something taps on the glass. A paper moth, folded very carefully.
     It unfolds into a note in tiny green handwriting.
@@ -840,6 +1057,12 @@ The attic creaks. The stars are out, crowding the little window.
 - LumoReputation >= 4:
     You think of a moth called Duchess, and of the person who named her.
     Outside, something pale flutters past the glass. Probably a moth. Probably not her.
+- JoryReputation >= 5:
+    You think of Jory, a wall away, who has barged into every morning since you came.
+    You knock once on the wall, very softly. After a while, very softly, one knock comes back.
+- ElowenReputation >= 3:
+    You think of Elowen, counting minutes somewhere below. You hope she loses count tonight.
+    You wonder who counts for her. Probably nobody. Tomorrow you'll count something for her.
 - else:
     You think of Saltmere, and the harbour lights, and Dad's terrible jokes.
     What's a fish's favourite instrument? The bass. Every time. You'd give anything for it.
@@ -847,7 +1070,12 @@ The attic creaks. The stars are out, crowding the little window.
 -> day_two_pages ->
 -> second_thoughts ->
 >>> show: letter
-A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
+{ ravenWay == "fed":
+    Footnote is on the sill, a letter from home in his beak. He won't give it up for a crust.
+    He gives it up for a crust and a half. It's salt-stained. Dad's boat needs a new sail.
+- else:
+    A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
+}
 "Don't worry about us. Are you happy, love? Tell us true. Mum."
 * Write back the truth. You're homesick, and happy, both at once
     ~ letterHome = "truth"
@@ -862,7 +1090,11 @@ A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
     You add that the food is good, which is true, and that you never feel far, which isn't.
     You put in a drawing of the castle with a very big flag, so they'll look at that instead.
     ~ Moxie += 1
-- You give the letter to the night owl, who looks at the address and sighs.
+- { letterHome == "truth":
+    You give the thick letter to the night owl, who weighs it in one claw and sighs.
+- else:
+    You give the letter to the night owl, who reads BRAVE on the back and looks doubtful.
+}
 -> owl_post ->
 >>> hide: letter
 -> open_page("Tavish") ->
@@ -884,7 +1116,11 @@ A letter from home waits on the sill, salt-stained. Dad's boat needs a new sail.
 ~ speaker = "Elowen"
 ~ speakerMood = "neutral"
 ~ showSpeaker = 1
-Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happy
+{ elowenFirst == "count":
+    Elowen: Lights out. Ten exactly. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happy
+- else:
+    Elowen: Lights out. You were on time, mostly. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happy
+}
 { duelAccept:
 - "biscuits": Elowen: For Jory's biscuits. Forever. I'll hold Tavish to it. In writing. #neutral
 - "proxy": Elowen: And Jory is not allowed to accept things for people. I'm adding a rule. #angry
@@ -895,11 +1131,13 @@ Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happ
 }
 ~ ElowenReputation += 1
 * Go to sleep like a sensible person
+    ~ secondNight = "sleep"
     ~ showSpeaker = 0
     ~ Smarts += 1
     You sleep like a stone at the bottom of a very comfortable pond.
     You dream you're playing Fizzlepop against a crab. The crab cheats. You win anyway.
 * Sneak down to the rec room to practise shuffling
+    ~ secondNight = "cards"
     ~ showSpeaker = 0
     ~ Skills += 1
     ~ curfewBreaks += 1
@@ -914,15 +1152,20 @@ Elowen: Lights out. And, Pimsy? Good luck tomorrow. Beat him. #happy #mood: happ
 === day3_morning ===
 >>> sound: gulls
 Lantern Night! The whole school smells of candle wax and nerves.
-{ curfewBreaks >= 1:
+{ secondNight == "cards":
     You slept badly. Every creak in the castle sounded like it was telling on you.
 - else:
     You slept like a stone, and dreamed of lanterns, and of a crab who wanted one.
 }
 >>> sound: knock
 -> enter("Elowen", "neutral") ->
-Elowen: Morning. Lantern rules. Read them. There are only forty. #neutral
-Pimsy: Forty? For paper and a candle? #surprised #neutral
+{ secondNight == "cards":
+    Elowen: Morning. There's a card in your hair. Lantern rules. Read them. There are forty. #angry
+    Pimsy: It's a very small card. Forty? For paper and a candle? #surprised #neutral
+- else:
+    Elowen: Morning. Lantern rules. Read them. There are only forty. #neutral
+    Pimsy: Forty? For paper and a candle? #surprised #neutral
+}
 Elowen: Rule nine. Do not set fire to Jory. It happened. Twice. #angry #mood: surprised
 -> enter("Jory", "happy") ->
 Jory: Once was an accident! The other was a misunderstanding! #happy
@@ -942,13 +1185,20 @@ Elowen: Both were you. #neutral
 - -> leave("Jory") ->
 -> leave("Elowen") ->
 -> go("Classroom", 1) ->
-The lecture hall is dark, its curtains drawn. Stars are painted on the ceiling.
+{ firstSeat:
+- "lumo": The lecture hall is dark, stars painted on the ceiling. Duchess has found the moon.
+- "tavish": The lecture hall is dark, stars painted on the ceiling. At the back, a deck shuffles.
+- else: The lecture hall is dark, stars painted on the ceiling. Quenby taps in the dark.
+}
 >>> show: starchart
 -> enter("Amsel", "neutral") ->
 { not (Acquaintances ? Amsel):
     ~ meet(Amsel)
+    Amsel: I'm Amsel. Librarian, mostly. Astronomy in the mornings. Whisper, please. #neutral
+    Amsel: The stars are shy in the mornings. So am I, before tea. #happy
+- else:
+    Amsel: Ah, my reader from the library. Astronomy today. Whisper. The stars are shy. #happy
 }
-Amsel: Astronomy. Whisper, please. The stars are shy in the mornings. #neutral
 { lectureAnswer:
 - "boats": Amsel: Osric tells me one of you knows why the lanterns were lit. Good. Then you'll like this. #happy
 - "owls": Amsel: I hear the owls have had a word with someone here. They're still talking about it. #happy
@@ -989,11 +1239,18 @@ Quiz: Which star do sailors steer home by?
     -> leave("Lumo") ->
 }
 -> ask_amsel ->
-Amsel: Go. Make your lanterns. Choose who they're for. #neutral
 -> leave("Amsel") ->
--> enter("Jory", "happy") ->
-Jory: Post for you! A parcel. It smells of... fish? Lovely fish. #happy
-You tear it open. Inside is a knitted lantern cover, lumpy and blue.
+{ ravenWay == "fed":
+    Outside the hall, Footnote lands on your shoulder with a parcel twice his size.
+    He drops it in your arms and waits, head on one side, for toast. You owe him toast.
+    -> enter("Jory", "surprised") ->
+    Jory: Footnote does your post now? He's never carried so much as a feather for me. #surprised
+    You tear it open. It smells of fish. Inside is a knitted lantern cover, lumpy and blue.
+- else:
+    -> enter("Jory", "happy") ->
+    Jory: Post for you! A parcel. It smells of... fish? Lovely fish. #happy
+    You tear it open. Inside is a knitted lantern cover, lumpy and blue.
+}
 And a note. "Light it for someone good. I lit mine for you. Mum."
 "P.S. You haven't bet the sea glass. Have you. I'll know."
 { betSeaGlass:
@@ -1004,28 +1261,45 @@ And a note. "Light it for someone good. I lit mine for you. Mum."
 Pimsy: Oh, Mum. You can't even knit. #sad #sad
 Jory: Are you crying? You're crying. I'm crying. It's the fish. #sad #mood: sad
 + Pimsy: It's the fish. Definitely the fish.
+    ~ parcelWay = "fish"
     Jory: Definitely. Here, have my emergency biscuit. #happy
     Jory: It's a fish-proof biscuit. I've been saving it for exactly this. #happy
     It is not fish-proof. It smells faintly of the parcel. You eat it anyway. It's perfect.
     ~ JoryReputation += 1
 + Pimsy: I miss home, Jory. A lot.
+    ~ parcelWay = "home"
     Jory: I know. You talk in your sleep. Mostly about crabs. #happy
     Jory: But you've got a home here too now. Across the hall. #happy
     Jory: Thin walls. Good snoring. Biscuits on request. Best home in the building. #happy
     ~ JoryReputation += 2
     ~ Charm += 1
-- Jory: Oh, and this came too. It's got a seal. Seals are never biscuits. #neutral
+- { parcelWay == "fish":
+    Jory: Oh, and this came too, with the fish. It's got a seal. Seals are never biscuits. #neutral
+- else:
+    Jory: And this came too. It's got a seal. I'm sorry. Seals are never biscuits. Or home. #neutral
+}
 -> scholarship_letter ->
 -> lantern_cover ->
 -> leave("Jory") ->
 ~ clock("Afternoon")
-The last free afternoon before Lantern Night. The store has opened, at last.
+{ coverWay:
+- "fold": The last free afternoon before Lantern Night. The store is open. The cover is folded.
+- "light": The last free afternoon before Lantern Night. The store is open. The sky is stitch-blue.
+- else: The last free afternoon before Lantern Night. The store is open. Jory is fluffy and blue.
+}
 -> open_map
 
 === day3_duel ===
 -> duel_eve ->
 -> go("RecRoom", 1) ->
-The rec room is packed. Someone has put up a banner. It says DUEL, badly.
+{ duelAccept:
+- "biscuits": The rec room is packed. Someone has put up a banner. It says FOR THE BISCUITS, badly.
+- "proxy": The rec room is packed. The banner says DUEL, and under it, smaller, JORY SAID YES.
+- else: The rec room is packed. Someone has put up a banner. It says DUEL, badly.
+}
+{ puddingWay == "gave":
+    In the front row sits the small first-year from last night's pudding, waving a spoon.
+}
 { duelEve:
 - "shuffle": Your thumbs still ache from the attic. It's a good ache. It knows the deck now.
 - "lake": You still have the quiet of the lake steps in you. Nine boats. You hold on to it.
@@ -1035,7 +1309,11 @@ The rec room is packed. Someone has put up a banner. It says DUEL, badly.
 ~ BackgroundMusicTrack = "Showdown"
 >>> show: cards
 -> enter("Jory", "happy") ->
-Jory: Ladies, gentlemen, moths! The match of the term! #happy
+{ duelAccept:
+- "biscuits": Jory: Ladies, gentlemen, moths! The match of the term! For my biscuits! Forever! #happy
+- "proxy": Jory: Ladies, gentlemen, moths! The match I arranged! You're welcome, everyone! #happy
+- else: Jory: Ladies, gentlemen, moths! The match of the term! #happy
+}
 -> enter("Tavish", "happy") ->
 >>> sound: shuffle
 Tavish: Last chance to run, Saltmere. #happy #mood: angry
@@ -1058,8 +1336,17 @@ Tavish: Last chance to run, Saltmere. #happy #mood: angry
     Jory, from the chair, starts a chant of BEST FISH, BEST FISH. Half the room joins in.
     ~ Charm += 1
 - -> duel_plan ->
+{ coinWay == "kept":
+    Jory's lucky coin is in your pocket. You touch it once. Jory, beside you, has no idea.
+}
 >>> sound: shuffle
-Tavish deals. The room goes so quiet you can hear the fire think.
+{ duelPlan:
+- "water": Tavish deals. You count the waters in your hand and keep them close. The room goes quiet.
+- "bluff": Tavish deals. You put on your most bored face. The room goes so quiet you hear the fire.
+- "sleeves": Tavish deals. You watch his cuffs. He lets you. The room goes so quiet you hear the fire.
+- "practice": Tavish deals. Your thumbs know the cards from last night. The room holds its breath.
+- else: Tavish deals. The room goes so quiet you can hear the fire think.
+}
 >>> playminigame: fizzlepop
 The last card lands face up on the table.
 ~ BackgroundMusicTrack = room_music(currentRoom)
@@ -1070,7 +1357,21 @@ The last card lands face up on the table.
 -> duel_outcome
 = duel_rest
 -> enter("Jory", "happy") ->
-Jory: Best match ever! I wept! I ate four biscuits! #happy
+{ duelResult:
+- "won": Jory: Best match ever! You WON! I wept! I ate four biscuits! #happy
+- "lost": Jory: Best match ever, even the end! I wept! I ate four biscuits to cope! #happy
+- else: Jory: Best match ever! Nobody lost! I wept! I ate four biscuits, two for each of you! #happy
+}
+{ coinWay == "kept":
+    You hold out the coin with the hole in it. Jory stares at it, then at you.
+    Jory: My lucky coin! You had it? All day? In the DUEL? #surprised
+    { duelResult:
+    - "won": Jory: Well, it worked. It's never worked for me. It likes you better. I'm only slightly jealous. #happy
+    - "lost": Jory: And it didn't even work! It never works! That's why I love it. #happy
+    - else: Jory: A draw. That's exactly as lucky as it's ever been. Half and half. #happy
+    }
+    ~ JoryReputation += 1
+}
 -> last_card ->
 ~ tavishevent += 1
 { duelResult:
@@ -1083,19 +1384,35 @@ Jory: Best match ever! I wept! I ate four biscuits! #happy
 >>> hide: cards
 -> lantern_making ->
 ~ clock("Evening")
-Dinner was eaten standing up, and the evening is nearly gone. One hour to the lanterns.
+{ lanternFor:
+- "home": Dinner was eaten standing up. One hour to the lanterns. SALTMERE dries by the door.
+- "Jory": Dinner was eaten standing up. One hour to the lanterns. Jory hasn't seen his name yet.
+- else: Dinner was eaten standing up, and the evening is nearly gone. One hour to the lanterns.
+}
 -> open_map
 
 // How Pimsy means to play the duel; Tavish remembers it afterwards.
 === duel_plan ===
-Jory leans in and whispers so loudly that the back row hears it.
-Jory: Have you got a plan? Tell me you've got a plan. #surprised #mood: surprised
+{ duelEve:
+- "shuffle":
+    Jory leans in and whispers so loudly that the back row hears it.
+    Jory: You didn't drop it once, upstairs. Have you got a plan to go with it? #surprised #mood: surprised
+- "rules":
+    Jory leans in. He has seen the rules card. He whispers so loudly the back row hears.
+    Jory: Rules are lovely, but have you got a plan? Tell me you've got a plan. #surprised #mood: surprised
+- else:
+    Jory leans in and whispers so loudly that the back row hears it.
+    Jory: Have you got a plan? Tell me you've got a plan. #surprised #mood: surprised
+}
 + {waterTip} Pimsy: Save my water for his bombs. He told me himself.
     ~ duelPlan = "water"
     Jory: Using his own secret against him. Cold. Like a fish. I love it. #happy
 + {recStep >= 4} Pimsy: Look bored when I'm winning. Thrilled when I'm not.
     ~ duelPlan = "bluff"
     Jory: The bluff! You've been taking lessons. From the enemy! #happy
++ {secondNight == "cards"} Pimsy: Shuffle the way I practised at two in the morning.
+    ~ duelPlan = "practice"
+    Jory: You snuck out to PRACTISE? Elowen will have kittens. Very tidy kittens. #surprised
 + Pimsy: Watch his sleeves all game (Skills 3)
     { Skills >= 3:
         ~ duelPlan = "sleeves"
@@ -1124,7 +1441,11 @@ Tavish: Well. That's that. So, tell them how it went. #surprised
 // What really happened at the card table.
 === duel_outcome ===
 >>> sound: cheer
-The room erupts. Jory is standing on a chair. Nobody knows why.
+{ duelResult:
+- "won": The room erupts. Jory is standing on a chair, shouting SALTMERE. Nobody knows why a chair.
+- "lost": The room erupts anyway. Jory is standing on a chair, clapping for you. Loudest of all.
+- else: The room erupts, then stops, puzzled. A draw? Jory climbs on a chair to explain it.
+}
 -> enter("Tavish", "surprised") ->
 { duelResult:
 - "won":
@@ -1133,6 +1454,7 @@ The room erupts. Jory is standing on a chair. Nobody knows why.
     - "water": Tavish: Water on my bombs. My own secret. I taught you too well. #surprised
     - "bluff": Tavish: And that bored face. You looked bored the whole time. Terrifying. #surprised
     - "sleeves": Tavish: You watched my cuffs all game. I didn't dare try a thing. #surprised
+    - "practice": Tavish: You shuffle like someone who practised half the night. In MY rec room. #surprised
     - else: Tavish: That was luck. Pure, shameless Saltmere luck. #happy
     }
     ~ TavishReputation += 2
@@ -1144,6 +1466,9 @@ The room erupts. Jory is standing on a chair. Nobody knows why.
     Tavish: It's the one I wanted. Don't argue with the winner. It's bad manners. #happy
     { duelPlan == "sleeves":
         Tavish: You watched my sleeves all game. They were empty. I wanted you to see that. #neutral
+    }
+    { duelPlan == "practice":
+        Tavish: Somebody's been at the deck by the fire after hours. The cards smelt of it. Next time. #neutral
     }
     ~ TavishReputation += 2
     ~ Charm += 1
@@ -1160,10 +1485,12 @@ The room erupts. Jory is standing on a chair. Nobody knows why.
 === choose_telling ===
 Jory: Speech! SPEECH! Tell them how it went! #happy
 * Pimsy: Exactly how it happened. Every card.
+    ~ tellingWay = "straight"
     You tell it straight. The room cheers every card, even the ones you lost.
     Elowen, at the back, is nodding, as if a story told exactly were a kind of rule kept.
     ~ ElowenReputation += 1
 * Pimsy: With a lot more sea monsters than it had.
+    ~ tellingWay = "kraken"
     By the end of your version, Tavish has fought a kraken and lost. He bows anyway.
     Tavish: I'd like it known the kraken cheated. I'd also like it known I'd have done the same. #happy
     ~ Charm += 1
@@ -1173,17 +1500,35 @@ Jory: Speech! SPEECH! Tell them how it went! #happy
 // =================================================================== Lantern Night
 
 === lantern_night ===
+~ temp cameFrom = currentRoom
 -> go("FestivalGrounds", 1) ->
-The festival grounds glow. Strings of lanterns sway between the tents.
+{ cameFrom:
+- "TowerGarden": You come down from the tower to the festival grounds. Lanterns sway between the tents.
+- "Kitchen": You come out of the kitchen with sugar on your sleeves. The festival grounds glow.
+- "RecRoom": The rec room empties onto the hill, and you with it. The festival grounds glow.
+- "Library": From the library steps the festival grounds are all glow, lanterns between the tents.
+- else: The festival grounds glow. Strings of lanterns sway between the tents.
+}
 >>> show: skylanterns
 -> enter("Osric", "happy") ->
 { lastCard:
 - "kept": The duel's last card is in your pocket, the Moon with the bent corner. It feels lucky.
 - "tavish": Somewhere in the crowd is an honest sleeve with a Moon card in it.
 - "jory": Jory is still using the Moon card as a plate. It now holds a toffee.
+- "footnote": On the roof of a tent sits Footnote, with a Moon card in his beak. He looks smug.
+}
+{ tellingWay == "kraken":
+    A first-year tugs your sleeve. Did Tavish really fight a kraken? You say a small one.
+- else:
+    On an upturned crate, two second-years replay the duel card by card, as you told it.
 }
 Osric: Students of Moonhollow. Light your lanterns. #happy
 Osric: Think of someone you'd like to see home safe. Then let go. #neutral
+{ thoughtOf:
+- "dad": You think of Dad on the black water, and the lamp in Mum's window, as you did at dinner.
+- "self": You think of the girl who got off the cart three days ago. She'd be glad of tonight.
+- else: You think of the faces at the first dinner. You know all of their names now. Nearly.
+}
 -> scholarship ->
 -> leave("Osric") ->
 -> family ->
@@ -1198,9 +1543,17 @@ Osric: Think of someone you'd like to see home safe. Then let go. #neutral
 
 // The scholarship board asks Pimsy for a line about her first days.
 === scholarship_letter ===
-The envelope is stiff and official. Inside, one sheet, and a lot of very small print.
+{ noticeDone == "star":
+    The envelope is stiff and official. On the back is a tiny star, like the one on the board.
+- else:
+    The envelope is stiff and official. Inside, one sheet, and a lot of very small print.
+}
 "The Board asks each scholar for one line on her first days. To be read on Lantern Night."
-Jory: One line? I couldn't do one line. I'd do forty and a drawing. #surprised
+{ firstPage:
+- "jory": Jory: One line? You wrote two pages of me on the first night. I heard the pencil. #surprised
+- "list": Jory: One line? You made a list of things you don't understand. Put the stairs in. #surprised
+- else: Jory: One line? I couldn't do one line. I'd do forty and a drawing. #surprised
+}
 * Pimsy: I'll tell them about the people. That's what it's been, really.
     ~ scholarLine = "people"
     You write about a boy across the hall, and a moth, and a girl who counts minutes.
@@ -1216,7 +1569,11 @@ Jory: One line? I couldn't do one line. I'd do forty and a drawing. #surprised
     You write it, and look at it, and don't cross it out. Both things are true at once.
     Jory: That's the best line anyone's ever written. I'm not crying. It's the fish again. #sad
     You fold it before you can change your mind. Your hands are shaking a bit. Only a bit.
-- You fold the sheet into the envelope. Osric's desk, before the lanterns.
+- { scholarLine:
+- "people": You fold the sheet, with all its people, into the envelope. Osric's desk, by tonight.
+- "work": You fold the sheet into the envelope, HARD and all. Osric's desk, before the lanterns.
+- else: The envelope goes on Osric's desk, before the lanterns. You don't look back at it. Much.
+}
 ->->
 
 // Pimsy's place at the school, settled by the headmaster before the lanterns.
@@ -1239,8 +1596,11 @@ Osric: And one word before we light. Miss Pimsy? #neutral #mood: surprised
     Osric: Your line, that you miss home and want to stay. I read it to the Board twice. #happy
     Osric: Both at once is the right answer, child. It's the only one there is. #neutral
 }
-{ curfewBreaks >= 1:
+{
+- firstNight == "roof":
     Osric: They did not ask about the roof. I did not tell them. #neutral
+- secondNight == "cards":
+    Osric: They did not ask about the rec room at two in the morning. I did not tell them. #neutral
 }
 { noticeDone == "star":
     Osric: And the star by your name on the noticeboard. I drew it. Don't tell Elowen. #happy
@@ -1259,11 +1619,16 @@ Pimsy: I'll stay. I'll stay as long as you'll have me. #happy #happy
     You look west, towards Saltmere. Somewhere past the hills, Mum is reading BRAVE.
     She won't believe a word of it. She'll frame it anyway, next to the one of the crab.
 }
-The knitted lantern cover is in your pocket, lumpy and blue, still smelling of the sea.
 { coverWay:
-- "fold": Folded in four, the way it fits. Mum would say that was the plan all along.
-- "light": You can still see the light through its stitches when you close your eyes.
-- "jory": It still has a faint smell of Jory's hair oil, from when he wore it as a hat.
+- "fold":
+    The knitted lantern cover is in your pocket, lumpy and blue, still smelling of the sea.
+    Folded in four, the way it fits. Mum would say that was the plan all along.
+- "light":
+    The knitted cover is in your pocket, blue, wrapped as carefully as if it might break.
+    You can still see the light through its stitches when you close your eyes.
+- else:
+    The knitted cover is in your pocket, lumpy and blue, and it smells of fish and Jory.
+    That's Jory's hair oil, from when he wore it as a hat. Mum would laugh.
 }
 ->->
 
@@ -1278,8 +1643,16 @@ Elowen: Rules are rules. You'll watch from the steps. With me. #neutral
     Elowen: Was it? Maybe. Tell me about it. Quietly. #neutral
     You tell her about the roof, and the moon, and the whole valley asleep below you.
     ~ Moxie += 1
-- You sit on the cold steps while a thousand lights go up without you.
-Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
+- { coverWay:
+- "light": You sit on the cold steps with Mum's cover in your lap, and the lights go up without you.
+- "jory": You sit on the cold steps. Down on the grass, Jory waves at you with both arms. Sadly.
+- else: You sit on the cold steps while a thousand lights go up without you.
+}
+{ elowenFirst == "count":
+    Elowen: For what it's worth, I'd have broken curfew too. Once. I'd have counted every minute. #happy
+- else:
+    Elowen: For what it's worth, I'd have broken curfew too. Once. Maybe. #happy
+}
 { lanternFor == "home":
     The lantern you painted SALTMERE stays folded in your pocket. Next year, it says.
 - else:
@@ -1527,6 +1900,9 @@ Tavish: You painted my name. With a pizza card. Nobody's ever put me on a lanter
 - "sleeves":
     Tavish: You watched my cuffs all game. Nobody's ever watched me that closely. #neutral
     Tavish: Usually because I'm hiding something. Tonight I wasn't. #neutral
+- "practice":
+    Tavish: You practised by my fire at two in the morning. I found the cards warm. #happy
+    Tavish: Nobody's ever lost sleep over a game with me. Not the good kind of lost. #neutral
 - else:
     Tavish: Saltmere luck. I'd bet on it. I'd bet everything on it. #happy
 }
@@ -1578,6 +1954,9 @@ Jory: It's not on fire! It's just very warm! #surprised
     On the lake, Mum and Dad's lamp swings in time with Jory's shouting.
 }
 Later, sitting on the grass, Jory shares out his emergency biscuits. All of them.
+{ coinWay == "returned":
+    Jory: And these are the reward. For the coin. Late, but with interest. #happy
+}
 Jory: This is an emergency. A good one. They count. #happy
 You eat yours slowly, watching the last lanterns go over the hill towards the lake.
 Across the hall, tonight, the walls will be just as thin. You find you're glad.
@@ -1597,7 +1976,11 @@ You came here knowing nobody. Look at you now.
     You take the lantern with {lanternFor}'s name to the edge of the grounds, looking west.
     It's their name on it. It can still fly from here, where you can see home.
 }
-You fit Mum's knitted cover over the top. It's lumpy. It's perfect.
+{ coverWay:
+- "fold": You fit Mum's knitted cover over the top, folded in four, the way it fits. It's perfect.
+- "light": You fit Mum's knitted cover over the top. The flame shows through in blue dots.
+- else: You fit Mum's knitted cover over the top. It still smells a bit of Jory. It's perfect.
+}
 { letterHome == "truth":
     Down on the lake the fishing boat has come close to the shore. Dad is rowing, badly.
     Mum climbs out with her skirts held up and marches up the hill like she owns it.
@@ -1614,7 +1997,11 @@ You fit Mum's knitted cover over the top. It's lumpy. It's perfect.
 }
 >>> sound: chime
 You let it go. It climbs into the dark and turns west, as if it knows the way.
-It doesn't hurry. It doesn't need to. There's a star to steer by.
+{ starAnswer:
+- "heron": It doesn't hurry. It wanders a bit, like the Heron. It'll get there. Herons do, mostly.
+- "kettle": It doesn't hurry. It doesn't need to. The Kettle is on, and it steers by that.
+- else: It doesn't hurry. It doesn't need to. There's a star to steer by.
+}
 -> lantern_epilogue("") ->
 { lanternFor != "home":
     Somewhere in the crowd, {lanternFor} is looking up. You hope they see it.
@@ -1622,7 +2009,12 @@ It doesn't hurry. It doesn't need to. There's a star to steer by.
 The lanterns thin out overhead, one by one, until only the stars are left, and yours.
 Behind you, the school is singing something. Jory is singing it loudest, and wrongest.
 You stay a while longer. The grass is damp. Your feet are cold. You don't mind.
-When you go back up the hill, someone has saved you a cup of cocoa. It's still warm.
+{ dinnerSeat:
+- "jory": When you go back up the hill, Jory has saved you a cup of cocoa and two rolls. Of course.
+- "lumo": When you go back up the hill, there's a cup of cocoa saved for you. A moth is guarding it.
+- "team": When you go back up the hill, the skyball team has saved you cocoa. And the crusty bit.
+- else: When you go back up the hill, someone has saved you a cup of cocoa. It's still warm.
+}
 Tomorrow there'll be lessons again, and bells, and Vells, and Jory at the door.
 Tonight there's the hill, and the lake, and one small lantern nearly out of sight.
 -> pimsy_remembers ->
@@ -1657,7 +2049,11 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 // Her first breakfast at the school, before the first lesson.
 === first_breakfast ===
 -> go("DiningHall", 0) ->
-Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
+{ elowenFirst == "count":
+    Breakfast is long tables, steam, and toast. Four minutes gone. Elowen would know exactly.
+- else:
+    Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
+}
 * Eat everything, the way you do on the boat before a long day
     ~ breakfastWay = "feast"
     ~ morningHabit = "feast"
@@ -1666,6 +2062,8 @@ Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
     She declines. You eat it. Dad always says never waste the tail, it's the brave end.
     You leave the table full to the eyebrows and ready for anything, except running.
     ~ Fitness += 1
+    >>> sound: bell
+    The bell goes. You get up slowly, like a boat with a full hold, and follow the shoal.
 * Wrap bread and cheese in a napkin, for later, as Mum taught you
     ~ breakfastWay = "pocket"
     ~ morningHabit = "pocket"
@@ -1673,6 +2071,8 @@ Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
     Nobody here packs lunch. They look at the napkin as if it were a small dead bird.
     By noon they'll be hungry and you won't. Mum says that's the whole of wisdom.
     ~ Smarts += 1
+    >>> sound: bell
+    The bell goes. You tuck the napkin into your pocket, where it sits warm, like a secret.
 * Take your toast out to the steps, where you can see the lake
     ~ breakfastWay = "lake"
     ~ morningHabit = "lake"
@@ -1682,9 +2082,9 @@ Breakfast is long tables, steam, and more toast than Saltmere has ever seen.
     It is the only gull in the valley. You suspect it followed the cart all the way here.
     ~ Charm += 1
     ~ Luck += 1
-- >>> sound: bell
-The bell goes for the first lesson, and everybody moves at once, like a shoal.
-->->
+    >>> sound: bell
+    The bell reaches you on the steps. You run in with the last crust. The gull follows.
+- ->->
 
 // The second night: what she thought at the first dinner comes back to her.
 === second_thoughts ===
@@ -1712,8 +2112,13 @@ The bell goes for the first lesson, and everybody moves at once, like a shoal.
 
 // Before the night ends: the small things of her first three days, as she did them.
 === pimsy_remembers ===
-When you write to Saltmere about it, you won't start with the big things.
-You'll start small.
+{ letterHome == "truth":
+    When you write to Saltmere about it, truly, you won't start with the big things.
+    You'll start small.
+- else:
+    When you write to Saltmere, you won't say BRAVE this time. You won't start big, either.
+    You'll start small.
+}
 { breakfastWay:
 - "feast": The kipper at the first breakfast, and the second-year who watched you eat the tail.
 - "pocket": Bread and cheese in a napkin, corners in, and everybody hungry by noon but you.
@@ -1729,6 +2134,7 @@ You'll start small.
 - "bluff": The bored face you learned in the rec room, and how well it worked on its teacher.
 - "sleeves": Watching Tavish's empty cuffs all game, and him wanting you to see them empty.
 - "luck": Playing fast on Saltmere luck, which is mostly seagulls, and which mostly holds.
+- "practice": Shuffling by the rec room fire at two in the morning, the night before the duel.
 }
 { noticeDone:
 - "trials": Your name on Quenby's list, under NO, in big letters, FAST.
@@ -1751,13 +2157,36 @@ You'll start small.
 - "kept": The Moon card with the bent corner, pressed in your journal where it will stay.
 - "tavish": A Moon card in an honest sleeve, kept for the rematch.
 - "jory": A Moon card used as a plate, which seemed the right use for it.
+- "footnote": A Moon card carried off by a raven, to a deck nobody has ever seen.
 }
-Mum will say that's not what a letter's for. Then she'll read it four times.
+{ coinWay:
+- "returned": A lucky coin in the crack of a flagstone, and Jory's face when he got it back.
+- "kept": A borrowed lucky coin, clinking with the sea glass through a whole duel.
+}
+{ ravenWay:
+- "fed": Toast given to a raven, who then brought you your post. Twice.
+- "grabbed": A raven, a piece of toast, and a tug of war the whole table watched.
+- else: A question about a raven, and the headmaster not knowing whose gift he was.
+}
+{ puddingWay == "gave":
+    Jam roly-poly pushed across to a homesick boy, and a spoon waved for you at the duel.
+}
+{ letterHome == "truth":
+    Mum will say that's not what a letter's for. She'll read it four times. Dad, twice.
+- else:
+    Mum will say that's not what a letter's for. Then she'll read it four times.
+}
 ->->
 
 // The hour before the duel, spent as she likes.
 === duel_eve ===
-An hour before the duel. Your hands want something to do.
+{ currentRoom:
+- "Store": An hour before the duel. You come out of the store with nothing to do with your hands.
+- "Library": An hour before the duel. The library was too quiet to think in. Your hands want a job.
+- "ExerciseRoom": An hour before the duel. Your legs have had their go. Now your hands want one.
+- "Kitchen": An hour before the duel. Your hands smell of the kitchen and want something to do.
+- else: An hour before the duel. Your hands want something to do.
+}
 * Practise shuffling in the attic until your thumbs ache
     ~ duelEve = "shuffle"
     -> go("Bedroom", 1) ->
@@ -1823,7 +2252,11 @@ An hour before the duel. Your hands want something to do.
 
 // The second night's pages.
 === day_two_pages ===
-You open the journal on your knees and write the day down before it can get away.
+{ puddingWay:
+- "saved": You open the journal on your knees, eat the saved pudding, and write the day down.
+- "gave": You open the journal on your knees. The small boy and the pudding go in first.
+- else: You open the journal on your knees and write the day down before it can get away.
+}
 { alchemyPartner:
 - "lumo": Lumo chopped the moonroot into stars. You write that they asked it first.
 - "jory": Jory set his sleeve on fire and thanked you for his hat. That's most of a page.
@@ -1848,7 +2281,11 @@ You open the journal on your knees and write the day down before it can get away
 
 // The second morning, from breakfast to the alchemy lesson.
 === way_to_class ===
-It's Tuesday, and on Tuesdays the stairs move. Everybody else seems to know where to.
+{ ravenWay:
+- "fed": It's Tuesday, and the stairs move. Footnote sits on the banister to see which way.
+- "grabbed": It's Tuesday, and the stairs move. You're still picking a feather off your spoon.
+- else: It's Tuesday, and on Tuesdays the stairs move. Everybody else seems to know where to.
+}
 * Ride the moving stair and see where it goes
     ~ classWay = "stair"
     The stair swings out over the hall with you on it, slow as a barge, and stops at a wall.
@@ -1874,11 +2311,38 @@ It's Tuesday, and on Tuesdays the stairs move. Everybody else seems to know wher
     You gather them up and she tells you her name, which is Tilly, and that she's from Pellow.
     Pellow is three towns along the coast from Saltmere. You talk about gulls all the way up.
     ~ Charm += 1
+- { noticeDone == "lost":
+    -> lucky_coin ->
+}
+->->
+
+// The lucky coin from the lost property list, found on the way to class.
+=== lucky_coin ===
+Outside the lecture hall, something glints in the crack between two flagstones.
+It's a coin with a hole in it, worn smooth. Lost, a lucky coin. Reward of biscuits.
+* Run and give it back to Jory before class
+    ~ coinWay = "returned"
+    -> enter("Jory", "surprised") ->
+    Jory: My COIN! Where was it? No. No questions asked. I said so. In writing. #surprised
+    Jory: The reward is biscuits. I'm good for it. I'm good for it by Lantern Night. #happy
+    He hangs it back on the string with his whistle, and pats it, and you both go in.
+    ~ JoryReputation += 2
+    -> leave("Jory") ->
+* Keep it in your pocket a day, for luck, and give it back after the duel
+    ~ coinWay = "kept"
+    You put it in your pocket beside the sea glass. They clink, like old friends.
+    It isn't stealing. It's borrowing luck. Mum would say that's worse. Mum isn't here.
+    ~ Luck += 2
 - ->->
+
 
 // Mum's knitted lantern cover, before the last afternoon.
 === lantern_cover ===
-The knitted cover is still in your hands, lumpy and blue and smelling faintly of fish.
+{ parcelWay == "home":
+    The knitted cover is still in your hands, lumpy and blue. It smells of home. Of fish.
+- else:
+    The knitted cover is still in your hands, lumpy and blue and smelling faintly of fish.
+}
 * Try it on a lantern frame, to see if it fits
     ~ coverWay = "fold"
     It doesn't fit. It's far too big. It would fit a lantern the size of a small cow.
@@ -1898,7 +2362,11 @@ The knitted cover is still in your hands, lumpy and blue and smelling faintly of
 
 // Lantern Night: where she stands on the hill before the lanterns go.
 === on_the_hill ===
-The whole school is spread across the hill, holding its breath and its lanterns.
+{ lanternFor:
+- "home": The whole school is spread across the hill. Your lantern says SALTMERE. You hold it high.
+- "Jory": The whole school is spread across the hill. Somewhere in it, Jory is eating a toffee.
+- else: The whole school is spread across the hill, holding its breath and its lanterns.
+}
 * Climb to the very top, where the wind is
     ~ hillSpot = "top"
     At the top the wind tugs at your lantern like a dog on a lead. You hold on.
@@ -1927,7 +2395,11 @@ The whole school is spread across the hill, holding its breath and its lanterns.
 
 // The noticeboard outside the lecture hall, after Jory's tour.
 === noticeboard ===
-Outside the hall is a noticeboard so full that some notices are pinned to other notices.
+{ lectureAnswer:
+- "owls": On the noticeboard outside, someone has pinned up a drawing of an owl, looking cross.
+- "shoe": On the noticeboard outside, a notice says LOST, ONE SHOE. It is very old and very yellow.
+- else: Outside the hall is a noticeboard so full that some notices are pinned to other notices.
+}
 * Sign up for the skyball trials, in big letters
     ~ noticeDone = "trials"
     You write PIMSY, SALTMERE, FAST under Quenby's heading. There are only four names.
@@ -1956,7 +2428,11 @@ Outside the hall is a noticeboard so full that some notices are pinned to other 
 
 // Washing up after alchemy, before the spell defence.
 === clean_up ===
-The sink at the back has one tap. It only does cold, and it only does it angrily.
+{ draughtAnswer:
+- "moonwater": The sink has one tap. It only does cold, and angrily. You don't mind. Vells nodded.
+- "stern": The sink has one tap, cold and angry. It does nothing at all for green shoes.
+- else: The sink has one tap. It only does cold, angrily. You hold your singed fringe under it.
+}
 * Scrub your cauldron until you can see your face in it
     You scrub until your arms ache. Your face looks back at you, stretched and round.
     It looks, if you're honest, like Dad's face when he's been out all night. You like that.
@@ -1975,43 +2451,61 @@ The sink at the back has one tap. It only does cold, and it only does it angrily
 
 // Pudding on the second night, after the challenge.
 === stew_pudding ===
-Pudding comes round. It's jam roly-poly, which is apparently a tradition and a weapon.
+{ duelAccept:
+- "biscuits": Pudding comes round. Jam roly-poly. Jory offers you his, for the biscuits. You refuse.
+- "proxy": Pudding comes round. Jam roly-poly. Jory hides behind his, in case you're still cross.
+- else: Pudding comes round. It's jam roly-poly, which is apparently a tradition and a weapon.
+}
 * Eat it slowly and listen to the table talk about the duel
+    ~ puddingWay = "listen"
     The table talks of nothing but tomorrow. Some say Tavish always wins. Some say cheats do.
     Somebody says the Saltmere girl might surprise him. You keep your head down and eat jam.
     The jam is very good. It tastes faintly of being talked about. You find you don't mind.
 * Give yours to the boy next to you, who looks like he needs it
+    ~ puddingWay = "gave"
     He's a first-year, smaller than you, and he's been crying into his stew. Homesick.
     You push your bowl across. He looks at it, and then at you, and eats the lot.
     Pimsy: It gets better. It's already better. Look, pudding. #happy
 * Save it in a napkin for later, the harbour way
+    ~ puddingWay = "saved"
     You wrap it corners-in. Jory says that's the most Saltmere thing he's ever seen.
     He wraps his too, badly. His napkin leaks jam onto his knee all the way upstairs.
 - ->->
 
 // After astronomy, one question for Amsel before the lanterns.
 === ask_amsel ===
-The others are rolling up their star charts. Amsel is watering a small pot of darkness.
+{ starAnswer:
+- "heron": The others roll up their star charts. Amsel, watering a pot of darkness, winks. Heron.
+- "kettle": The others roll up their charts. Amsel has written KETTLE, SEE SALTMERE in his atlas.
+- else: The others are rolling up their star charts. Amsel is watering a small pot of darkness.
+}
 * Pimsy: Do stars ever get homesick?
     Amsel: The old books say the Lantern Star was homesick once. For the sea. #neutral
     Amsel: So every fishing town built it a window. Now it's never far from home. #happy
     Pimsy: That's the nicest thing I've heard all week. And I've heard a lot of nice things. #happy #happy
     Amsel: Then it has been a good week. Write that down before you forget it. #happy
+    Amsel: Now go. Make your lantern. Give it a window to come home to. #happy
 * Pimsy: What's in the pot?
     Amsel: Night. A small one. I grow it for the first-years who can't sleep. #neutral
     Amsel: You put it by your pillow and it gets dark exactly as dark as you need. #happy
     He gives you a seedling of it in an eggcup. It is very dark and very quiet. It's lovely.
+    Amsel: Now go and make your lantern. Keep the night out of the sun. #neutral
     ~ AmselReputation += 1
 * Pimsy: Can you see Saltmere from the library roof?
     Amsel: On a clear night, with the big glass, one light. The harbour lamp. #neutral
     Amsel: I look for it sometimes. I like to know the boats are in. #happy
     Pimsy: That's my mum's light. Well, the town's. But Mum trims it on Thursdays. #happy #surprised
     Amsel: Then I shall think of her on Thursdays. #happy
+    Amsel: Go. Make your lantern. I'll look for it from the roof tonight. #happy
 - ->->
 
 // The first night: Jory through the attic wall.
 === wall_knock ===
-Through the thin wall comes a knock. Then two more. Then one. It sounds like a question.
+{ dinnerSeat:
+- "jory": Through the wall, the boy who saved you two rolls knocks. One, two more, one. A question.
+- "cards": Through the thin wall comes a knock, three and one, like a card player tapping for a deal.
+- else: Through the thin wall comes a knock. Then two more. Then one. It sounds like a question.
+}
 * Knock back, three and one, whatever it means
     ~ knockWay = "knock"
     You knock three and one. Silence. Then a burst of knocking, very fast and very pleased.
@@ -2041,7 +2535,11 @@ Through the thin wall comes a knock. Then two more. Then one. It sounds like a q
 
 // The last card of the duel, still on the table.
 === last_card ===
-The last card is still face up on the table. It's a Moon. It has a bent corner.
+{ duelResult:
+- "won": The last card, the one that won it, is still face up. It's a Moon. It has a bent corner.
+- "lost": The last card, the one that lost it, is still face up. A Moon, with a bent corner.
+- else: The last card is still face up on the table. It's a Moon. It has a bent corner.
+}
 * Keep it, for the journal
     ~ lastCard = "kept"
     You slip it into your pocket. Tavish sees, and says nothing, and looks pleased.
@@ -2050,6 +2548,11 @@ The last card is still face up on the table. It's a Moon. It has a bent corner.
     ~ lastCard = "tavish"
     Tavish takes it, and bows back, lower. He tucks it into his sleeve. The honest sleeve.
     Tavish: I'll keep it for the rematch. It's lucky. For one of us. #happy
+* {ravenWay == "fed"} Give it to Footnote, who has been watching from the mantelpiece
+    ~ lastCard = "footnote"
+    Footnote takes it in his beak with great care and flies off over everyone's heads.
+    Tavish: That raven has had three of my aces this term. Now a Moon. He's building a deck. #surprised
+    You suspect he is. You suspect Osric's office is full of cards. It would explain a lot.
 * Give it to Jory, for the biscuit fund
     ~ lastCard = "jory"
     Jory holds it up like a trophy. He says he'll frame it. He says he'll sell it.

@@ -1,6 +1,7 @@
 #pragma once
 // The player's "ReduceMotion" setting (the settings screen's "No fades or
-// slides"): scene fades, view fades and slides end at once where it is 1.
+// slides"): scene fades, view fades and slides end at once where it is 1, and
+// the scenes' ambient motion holds still.
 #include "engine/prefs.h"
 
 namespace Larkspur::Events {

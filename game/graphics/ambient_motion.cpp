@@ -1,6 +1,7 @@
 #include "graphics/ambient_motion.h"
 
 #include "engine/fields.h"
+#include "events/motion.h"
 #include "engine/runtime.h"
 
 #include <cmath>
@@ -27,6 +28,10 @@ const auto SWAY = engine::RegisterComponent<Sway>("Sway").Field("Range", &Sway::
 void BobUpAndDown::OnStart() { startPosition = GetTransform().Position(); }
 
 void BobUpAndDown::OnUpdate() {
+    if (Events::ReduceMotion()) {  // the player asked for a still picture: rest where it started
+        GetTransform().SetPosition(startPosition);
+        return;
+    }
     const float t = GetTime().TimeSinceSceneLoad();
     GetTransform().SetPosition(startPosition + engine::Vec3{0, 1, 0} * (Range * std::sin(t * Speed)));
 }
@@ -34,6 +39,7 @@ void BobUpAndDown::OnUpdate() {
 void Cloud::OnStart() { Speed = GetRuntime().GetRandom().Range(minSpeed, maxSpeed); }
 
 void Cloud::OnUpdate() {
+    if (Events::ReduceMotion()) return;
     auto& transform = GetTransform();
     transform.Translate(engine::Vec3{-Speed * GetTime().DeltaTime(), 0, 0}, engine::Space::Self);
     const float x = transform.Position().X;
@@ -44,10 +50,17 @@ void CloudSpawner::OnStart() {
     ScheduleRepeating([this] { Spawn(); }, initDelay, spawnDelay);
 }
 
-void CloudSpawner::Spawn() { GetRuntime().Instantiate(CloudTemplate, &Object()); }
+void CloudSpawner::Spawn() {
+    if (Events::ReduceMotion()) return;  // a still sky gets no new clouds that would never drift in
+    GetRuntime().Instantiate(CloudTemplate, &Object());
+}
 
-void Spin::OnUpdate() { GetTransform().Rotate(Speed); }
+void Spin::OnUpdate() {
+    if (!Events::ReduceMotion()) GetTransform().Rotate(Speed);
+}
 
-void Sway::OnUpdate() { GetTransform().Rotate(Range * std::sin(GetTime().TimeSinceSceneLoad() * Speed)); }
+void Sway::OnUpdate() {
+    if (!Events::ReduceMotion()) GetTransform().Rotate(Range * std::sin(GetTime().TimeSinceSceneLoad() * Speed));
+}
 
 }  // namespace Larkspur::Moonhollow::Graphics

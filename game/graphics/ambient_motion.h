@@ -1,7 +1,8 @@
 #pragma once
 // Small decorative movements of scene objects. BobUpAndDown and Cloud follow the
 // clock; Spin and Sway turn by a fixed amount each frame, so their visible speed
-// follows the frame rate (the scenes were tuned that way).
+// follows the frame rate (the scenes were tuned that way). All of them hold still
+// while the player's "ReduceMotion" setting is on.
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/template.h"

@@ -96,6 +96,12 @@ void RollbackButton::OnCreate() {
     SubscribeSibling(&engine::Button::OnClick, this, &RollbackButton::OnClick);
 }
 
+void RollbackButton::OnUpdate() {
+    auto* rollback = Rollback::Instance();
+    if (auto* button = Object().GetComponent<engine::Button>())
+        button->Interactable = rollback && rollback->HasLineBefore();
+}
+
 void RollbackButton::OnClick() {
     Events::AudioEvents::Click();
     if (auto* rollback = Rollback::Instance()) rollback->StepBack();

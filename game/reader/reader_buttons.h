@@ -46,13 +46,15 @@ private:
     void Changed(bool on);
 };
 
-// One line back (the reader's steps back and forward).
+// One line back (the reader's steps back and forward); greyed while there is
+// no line before the one on screen.
 class RollbackButton : public SidebarFoldButton {
 public:
     void OnClick();
 
 protected:
     void OnCreate() override;
+    void OnUpdate() override;
 };
 
 }  // namespace Larkspur::Moonhollow

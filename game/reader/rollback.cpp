@@ -144,6 +144,11 @@ bool Rollback::CanStep() const {
     return !(controller && (controller->IsSwitching() || controller->IsSceneLoadAhead()));
 }
 
+bool Rollback::HasLineBefore() const {
+    if (store_.Empty()) return false;
+    return shown_ || beyond_ || here_ > 0;  // a line just come stands after the kept ones
+}
+
 bool Rollback::StepBack() {
     if (!CanStep()) return false;
     if (!beyond_ && here_ == 0) return false;  // the first line: nothing before it

@@ -42,6 +42,9 @@ public:
     bool IsRestoring() const { return restoring_; }
     // A story is being read with nothing over it: the steps can be taken.
     bool CanStep() const;
+    // There is a shown line before the one on screen (what the sidebar's Back
+    // button shows by being lit or greyed).
+    bool HasLineBefore() const;
 
     bool StepBack();
     bool StepForward();

@@ -3,12 +3,19 @@
 // the one the player flies a lantern with has had their moment already.
 
 === lantern_epilogue(partner) ===
-All around you, the sky fills with little lights.
+{ boughtLantern:
+    All around you, the sky fills with little lights. Your wish from the store is one of them.
+- else:
+    All around you, the sky fills with little lights.
+}
 {
 - partner == "Nessa":
 - nessaevent >= 5 || springFixed:
     Over the lake, a clockwork glider carries a lantern higher than all the rest.
     Somewhere below it, Nessa is shouting numbers at the sky, and the sky is agreeing.
+- Acquaintances ? Nessa && NessaReputation >= 2:
+    Nessa launches her glider alone. It flies a little crooked, but it flies.
+    She looks round, once, to see whether you saw. You did. She pretends not to mind.
 - Acquaintances ? Nessa:
     Nessa launches her glider alone. It flies a little crooked, but it flies.
 }
@@ -57,9 +64,17 @@ All around you, the sky fills with little lights.
 }
 { FerrinReputation >= 2:
     Coach Ferrin cheers every lantern as if it had scored a goal.
-    One drifts too low, and he heads it back up into the sky. Everyone cheers him back.
+    { HexblastScore >= 80000:
+        One drifts too low. He points at you and bellows COMET! Everyone laughs, you loudest.
+    - else:
+        One drifts too low, and he heads it back up into the sky. Everyone cheers him back.
+    }
 }
-{ OsricReputation >= 2:
+{
+- OsricReputation >= 4:
+    Headmaster Osric watches them all go, his raven asleep on his shoulder.
+    When yours passes over him he lifts his hat to it, gravely, as to an old friend.
+- OsricReputation >= 2:
     Headmaster Osric watches them all go, his raven asleep on his shoulder.
 }
 ->->

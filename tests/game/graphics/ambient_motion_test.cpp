@@ -3,6 +3,9 @@
 #include "../../support/scene_files.h"
 #include "../../support/temp_dir.h"
 #include "engine/headless.h"
+#include "engine/paths.h"
+#include "engine/prefs.h"
+#include "events/motion.h"
 
 #include <gtest/gtest.h>
 
@@ -274,6 +277,42 @@ TEST_F(AmbientMotion, SwayTurnsFasterAtAHigherFrameRate) {
     const float at60 = turnAfter(1.0f / 60, 3), at120 = turnAfter(1.0f / 120, 6);
     EXPECT_GT(at60, 0.0f);
     EXPECT_NEAR(at120 / at60, 2.0f, 0.2f);
+}
+
+// --- The player's "ReduceMotion" setting ----------------------------------
+
+TEST_F(AmbientMotion, EverythingHoldsStillWhileTheSettingIsOnAndMovesAgainWhenItIsOff) {
+    moonhollow_test::TempDir config;
+    engine::paths::OverrideConfigDirectory(config.Path());
+    engine::PreferenceStore::Reopen();
+    engine::PreferenceStore::Current().SetInt(Larkspur::Events::REDUCE_MOTION_PREF, 1);
+    WriteTemplate(assets.Path(), "Puff", R"({"name": "Puff"})");
+    Start(R"({"objects": [
+        {"name": "Lantern", "position": [0, 2], "components": [{"type": "BobUpAndDown", "Range": 1, "Speed": 2}]},
+        {"name": "Cloud", "position": [5, 0], "components": [{"type": "Cloud", "minSpeed": 3, "maxSpeed": 3}]},
+        {"name": "Wheel", "components": [{"type": "Spin", "Speed": 2}]},
+        {"name": "Sign", "components": [{"type": "Sway", "Range": 0.5, "Speed": 2}]},
+        {"name": "Sky", "components": [{"type": "CloudSpawner", "CloudTemplate": "Puff",
+                                        "initDelay": 0.5, "spawnDelay": 0.5}]}]})",
+          0.1f);
+    run->AdvanceSeconds(3);
+    EXPECT_EQ(Get("Lantern").GetTransform().Position(), (Vec3{0, 2, 0}));
+    EXPECT_EQ(Get("Cloud").GetTransform().Position(), (Vec3{5, 0, 0}));
+    EXPECT_EQ(Get("Wheel").GetTransform().LocalRotation(), 0.0f);
+    EXPECT_EQ(Get("Sign").GetTransform().LocalRotation(), 0.0f);
+    EXPECT_EQ(Get("Sky").ChildCount(), 0u);
+
+    engine::PreferenceStore::Current().SetInt(Larkspur::Events::REDUCE_MOTION_PREF, 0);
+    run->AdvanceSeconds(1);
+    EXPECT_NE(Get("Lantern").GetTransform().Position().Y, 2.0f);
+    EXPECT_LT(Get("Cloud").GetTransform().Position().X, 5.0f);
+    EXPECT_NE(Get("Wheel").GetTransform().LocalRotation(), 0.0f);
+    EXPECT_NE(Get("Sign").GetTransform().LocalRotation(), 0.0f);
+    EXPECT_GE(Get("Sky").ChildCount(), 1u);
+
+    run.reset();
+    engine::PreferenceStore::Reopen();
+    engine::paths::OverrideConfigDirectory(std::nullopt);
 }
 
 }  // namespace

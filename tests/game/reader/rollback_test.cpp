@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "reader/history_click.h"
 #include "support/headless_graphics.h"
 #include "support/menu_flow.h"
@@ -173,12 +174,22 @@ TEST_F(RollbackTest, BackPastAChoiceOffersItAgainAndGoingOnDropsTheOldPath) {
 
 TEST_F(RollbackTest, TheWheelOverTheConversationAndTheSidebarButtonStepToo) {
     auto graphics = HeadlessGraphics(flow.Run().GetRuntime(), 1280, 720);
+    auto backLit = [this] {
+        auto* back = flow.Run().Find("Sidebar/Back");
+        auto* button = back ? back->GetComponent<engine::Button>() : nullptr;
+        if (!button) throw std::runtime_error("no Back button on the sidebar");
+        return button->Interactable;
+    };
     Begin();
+    EXPECT_FALSE(backLit()) << "nothing before the first line";
     flow.Press();
     ASSERT_EQ(Line(), "Morning!");
+    flow.Frames(1);
+    EXPECT_TRUE(backLit());
     Press("Sidebar/Back");
     flow.Seconds(0.6);
     EXPECT_EQ(Line(), "The alarm rings.");
+    EXPECT_FALSE(backLit()) << "back at the first line";
 
     flow.Run().Input().MovePointer({640, 420});  // over the conversation, clear of the sidebar
     flow.Frames(1);
