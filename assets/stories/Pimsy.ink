@@ -1504,7 +1504,7 @@ Jory: Speech! SPEECH! Tell them how it went! #happy
 -> go("FestivalGrounds", 1) ->
 { cameFrom:
 - "TowerGarden": You come down from the tower to the festival grounds. Lanterns sway between the tents.
-- "Kitchen": You come out of the kitchen with sugar on your sleeves. The festival grounds glow.
+- "Kitchen": You come out of the warm kitchen into the cold night. The festival grounds glow.
 - "RecRoom": The rec room empties onto the hill, and you with it. The festival grounds glow.
 - "Library": From the library steps the festival grounds are all glow, lanterns between the tents.
 - else: The festival grounds glow. Strings of lanterns sway between the tents.
@@ -2159,8 +2159,14 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 - "jory": A Moon card used as a plate, which seemed the right use for it.
 - "footnote": A Moon card carried off by a raven, to a deck nobody has ever seen.
 }
+{ classWay:
+- "stair": The Tuesday stair, a door that said NOT THIS ONE, and excellent hair.
+- "kitchen": Jory's shortcut through the kitchen, and a dishcloth you never did give back.
+- "race": Harbour rules on the stairs, and the littlest herring, thrilled to be one.
+- "tilly": Tilly's books on the stairs, one about boats eating moths, and gulls all the way up.
+}
 { coinWay:
-- "returned": A lucky coin in the crack of a flagstone, and Jory's face when he got it back.
+- "returned": A lucky coin in a crack in the stairs, and Jory's face when he got it back.
 - "kept": A borrowed lucky coin, clinking with the sea glass through a whole duel.
 }
 { ravenWay:
@@ -2184,7 +2190,7 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 - "Store": An hour before the duel. You come out of the store with nothing to do with your hands.
 - "Library": An hour before the duel. The library was too quiet to think in. Your hands want a job.
 - "ExerciseRoom": An hour before the duel. Your legs have had their go. Now your hands want one.
-- "Kitchen": An hour before the duel. Your hands smell of the kitchen and want something to do.
+- "Workshop": An hour before the duel. Your fingers smell of the workshop's oil and want a job.
 - else: An hour before the duel. Your hands want something to do.
 }
 * Practise shuffling in the attic until your thumbs ache
@@ -2318,10 +2324,11 @@ Next year you'll know more names. Tonight, you know exactly where home is. Both 
 
 // The lucky coin from the lost property list, found on the way to class.
 === lucky_coin ===
-Outside the lecture hall, something glints in the crack between two flagstones.
+On the last flight of stairs, something glints in the crack between two stones.
 It's a coin with a hole in it, worn smooth. Lost, a lucky coin. Reward of biscuits.
 * Run and give it back to Jory before class
     ~ coinWay = "returned"
+    You catch Jory at the top of the stairs and hold it up. He goes pale, then pink.
     -> enter("Jory", "surprised") ->
     Jory: My COIN! Where was it? No. No questions asked. I said so. In writing. #surprised
     Jory: The reward is biscuits. I'm good for it. I'm good for it by Lantern Night. #happy

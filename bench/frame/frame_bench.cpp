@@ -4,6 +4,7 @@
 // software. One iteration is one whole frame (input, updates, layout, drawing),
 // timed as the process's CPU time; "allocs" counts the heap allocations per frame
 // and "drawn" the share of frames that put anything on screen.
+// "layouts" the layers laid out per frame and "hittests" the pointer hit tests per frame.
 //   build/bin/frame_bench --benchmark_repetitions=3
 #include "engine/graphics.h"
 #include "engine/headless.h"
@@ -11,6 +12,7 @@
 #include "engine/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
+#include "engine/ui/event_system.h"
 #include "events/singleton.h"
 #include "story/game.h"
 #include "views/text_typer.h"
@@ -101,6 +103,11 @@ struct Session {
 template <class Between>
 void TimeFrames(benchmark::State& state, Session& s, Between&& between) {
     const long allocsBefore = allocations.load();
+    const auto hitTests = [&] {
+        const auto* events = engine::EventSystem::Current(s.run->GetRuntime());
+        return events ? events->PointerHitTests() : 0;
+    };
+    const std::uint64_t layoutsBefore = s.gfx->LayoutPasses(), hitTestsBefore = hitTests();
     long frames = 0, drawn = 0;
     for (auto _ : state) {
         s.run->AdvanceFrames(1);
@@ -110,6 +117,8 @@ void TimeFrames(benchmark::State& state, Session& s, Between&& between) {
     }
     state.counters["allocs"] = double(allocations.load() - allocsBefore) / double(frames);
     state.counters["drawn"] = double(drawn) / double(frames);
+    state.counters["layouts"] = double(s.gfx->LayoutPasses() - layoutsBefore) / double(frames);
+    state.counters["hittests"] = double(hitTests() - hitTestsBefore) / double(frames);
 }
 
 void BM_TitleIdle(benchmark::State& state) {

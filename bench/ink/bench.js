@@ -130,6 +130,7 @@ function measure(path) {
     play(story, new ChoicePolicy(), run, untilLines(PLAYTHROUGH_LINES), noSink);
     const elapsed = now() - t0;
     spent += elapsed;
+    if (process.env.INK_BENCH_EACH) process.stderr.write(`playthrough ${k}: ${Math.round(run.lines / elapsed)} lines/s\n`);
     if (elapsed < seconds) {
       seconds = elapsed;
       progress = run;

@@ -6,6 +6,9 @@
 //   ink_bench --transcript STORY.json LINES           what the policy plays
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,9 +60,16 @@ void Playthrough(benchmark::State& state, const std::string& compiled) {
             NoSink sink;
             Restart(story);
             const auto start = std::chrono::steady_clock::now();
+            timespec cpu0{}, cpu1{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu0);
             Play(story, policy, run, UntilLines(PLAYTHROUGH_LINES), sink);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             spent += seconds;
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu1);
+            const double cpu = (cpu1.tv_sec - cpu0.tv_sec) + (cpu1.tv_nsec - cpu0.tv_nsec) * 1e-9;
+            if (std::getenv("INK_BENCH_EACH"))
+                std::fprintf(stderr, "playthrough %d: %.0f lines/s %.0f cpu on %d\n", playthroughs, run.Lines / seconds,
+                             run.Lines / cpu, sched_getcpu());
             if (playthroughs == 0 || seconds < bestSeconds) {
                 bestSeconds = seconds;
                 best = run;

@@ -1,6 +1,8 @@
 #!/usr/bin/env node
 // Prints the side-by-side table of bench/ink/run.sh from the files it left in
-// WORK: ours.json (Google Benchmark), NAME.inkjs.json, NAME.{ours,inkjs}.mem.
+// WORK: ours.ROUND.NAME.json (Google Benchmark), NAME.inkjs.ROUND.json and
+// NAME.{ours,inkjs}.mem. Of several rounds, each side's best figure counts
+// (the highest rate, the shortest time); the rounds' lines/s follow the table.
 //   node report.js WORK NAME=yes|no ...
 'use strict';
 
@@ -8,15 +10,50 @@ const fs = require('fs');
 const path = require('path');
 
 const [work, ...agreement] = process.argv.slice(2);
-const ours = JSON.parse(fs.readFileSync(path.join(work, 'ours.json'), 'utf8')).benchmarks;
+// The files PREFIX.ROUND.SUFFIX of every round, in round order.
+function roundFiles(prefix, suffix) {
+  const round = (f) => f.slice(prefix.length + 1, f.length - suffix.length - 1);
+  return fs.readdirSync(work)
+    .filter((f) => f.startsWith(`${prefix}.`) && f.endsWith(`.${suffix}`) && /^\d+$/.test(round(f)))
+    .sort((a, b) => Number(round(a)) - Number(round(b)));
+}
+const readJson = (f) => JSON.parse(fs.readFileSync(path.join(work, f), 'utf8'));
 
-function oursFor(kind, name) {
+// Every round of ours for one story, each as its list of benchmarks.
+function oursRounds(name) {
+  return roundFiles('ours', `${name}.json`).map((f) => readJson(f).benchmarks);
+}
+
+function oursIn(benchmarks, kind, name) {
   // Names carry suffixes such as /iterations:1.
-  const b = ours.find((x) => x.name === `${kind}/${name}` || x.name.startsWith(`${kind}/${name}/`));
+  const b = benchmarks.find((x) => x.name === `${kind}/${name}` || x.name.startsWith(`${kind}/${name}/`));
   if (!b) return null;
   const toSeconds = { ns: 1e-9, us: 1e-6, ms: 1e-3, s: 1 }[b.time_unit];
   return { ...b, seconds: b.real_time * toSeconds };
 }
+
+// The best round: the most lines a second for a playthrough, the least time otherwise.
+function oursFor(rounds, kind, name) {
+  const found = rounds.map((r) => oursIn(r, kind, name)).filter(Boolean);
+  if (found.length === 0) return null;
+  const better = kind === 'playthrough' ? (a, b) => a.lines_per_s > b.lines_per_s : (a, b) => a.seconds < b.seconds;
+  return found.reduce((best, b) => (better(b, best) ? b : best));
+}
+
+// The same for inkjs: each figure's best round (choices/s from the round of the best lines/s).
+function inkjsFor(name) {
+  const rounds = roundFiles(`${name}.inkjs`, 'json').map(readJson);
+  const fastest = rounds.reduce((best, r) => (r.lines_per_s > best.lines_per_s ? r : best));
+  const least = (key) => Math.min(...rounds.map((r) => r[key]));
+  return {
+    ...fastest,
+    load_ms: least('load_ms'),
+    save_us: least('save_us'),
+    restore_us: least('restore_us'),
+    rounds: rounds.map((r) => r.lines_per_s),
+  };
+}
+
 const readMem = (f) => (fs.existsSync(f) ? Number(fs.readFileSync(f, 'utf8').trim().split('\n').pop()) / 1024 : NaN);
 
 // higher: larger is better (ratio ours/inkjs should reach goal); lower: ratio should stay under goal.
@@ -30,13 +67,17 @@ const goals = {
 };
 
 const rows = [];
+const perRound = [];
 for (const item of agreement) {
   const [name, agrees] = item.split('=');
-  const js = JSON.parse(fs.readFileSync(path.join(work, `${name}.inkjs.json`), 'utf8'));
-  const load = oursFor('load', name);
-  const play = oursFor('playthrough', name);
-  const save = oursFor('save', name);
-  const restore = oursFor('restore', name);
+  const js = inkjsFor(name);
+  const ours = oursRounds(name);
+  const load = oursFor(ours, 'load', name);
+  const play = oursFor(ours, 'playthrough', name);
+  const save = oursFor(ours, 'save', name);
+  const restore = oursFor(ours, 'restore', name);
+  perRound.push(`${name}: lines/s in each round: ours ${ours.map((r) => fmt(oursIn(r, 'playthrough', name)?.lines_per_s)).join(', ')}; ` +
+    `inkjs ${js.rounds.map(fmt).join(', ')}`);
   const metrics = [
     ['load ms', 'load_ms', load && load.seconds * 1e3, js.load_ms, false],
     ['lines/s', 'lines_per_s', play && play.lines_per_s, js.lines_per_s, true],
@@ -75,3 +116,5 @@ for (const r of rows) {
   console.log(line(r[0] === last ? ['', ...r.slice(1, 7), ''] : r));
   last = r[0];
 }
+console.log('');
+for (const r of perRound) console.log(r);

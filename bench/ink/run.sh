@@ -6,7 +6,12 @@
 #   bench/ink/run.sh BUILD_DIR [CHECK_LINES]
 #   STORIES="TheIntercept" bench/ink/run.sh BUILD_DIR   only the stories named
 #   BENCH_STORIES=DIR bench/ink/run.sh BUILD_DIR        stories from DIR, not ../shared/bench-stories
+#   ROUNDS=N bench/ink/run.sh BUILD_DIR                 N inkjs processes per story (default 3)
 #
+# Each side runs in separate processes, ours and inkjs taking turns (ours
+# first and last, ROUNDS + 1 times), and the best figure of each side counts:
+# a shared machine's cores slow a whole process down now and then (for seconds
+# at a time), and turns spread both sides over the same stretch of time.
 # BUILD_DIR is a Release build configured with -DMOONHOLLOW_BENCH=ON in which
 # ink_bench has been built; this script builds nothing. Before measuring, the
 # first CHECK_LINES (default 2000) of each playthrough are compared between the
@@ -53,14 +58,23 @@ for name in "${names[@]}"; do
   fi
 done
 
-echo "Running ink_bench..." >&2
-bench_args=()
-for name in "${names[@]}"; do bench_args+=("$name=${file[$name]}"); done
-"$bench" --benchmark_out="$work/ours.json" --benchmark_out_format=json "${bench_args[@]}" >&2
+# ours runs before and after each inkjs run (ROUNDS + 1 times): it takes a few
+# seconds to inkjs's half a minute, and a slow stretch can last a whole process.
+rounds=${ROUNDS:-3}
+ours() {  # ROUND NAME
+  echo "Round $1 of $rounds: ink_bench on $2..." >&2
+  "$bench" --benchmark_out="$work/ours.$1.$2.json" --benchmark_out_format=json "$2=${file[$2]}" > /dev/null
+}
+for name in "${names[@]}"; do
+  for ((round = 1; round <= rounds; ++round)); do
+    ours "$round" "$name"
+    echo "Round $round of $rounds: inkjs on $name..." >&2
+    node "$here/bench.js" "${file[$name]}" > "$work/$name.inkjs.$round.json"
+  done
+  ours $((rounds + 1)) "$name"
+done
 
 for name in "${names[@]}"; do
-  echo "Running inkjs on $name..." >&2
-  node "$here/bench.js" "${file[$name]}" > "$work/$name.inkjs.json"
   # Peak resident memory of one playthrough on each side, in kilobytes.
   /usr/bin/time -f %M -o "$work/$name.ours.mem" "$bench" --playthrough "${file[$name]}" > /dev/null 2>&1
   /usr/bin/time -f %M -o "$work/$name.inkjs.mem" node "$here/bench.js" --playthrough "${file[$name]}" > /dev/null 2>&1

@@ -68,6 +68,12 @@ Vec2 Graphics::ScreenSize() const {
     return {static_cast<float>(renderer_->Width()), static_cast<float>(renderer_->Height())};
 }
 
+void Graphics::SetTextLook(TextLook look) {
+    if (look == textLook_) return;
+    textLook_ = std::move(look);
+    InterfaceChanged();  // every text's size may be another
+}
+
 Vec2 Graphics::InputToPixels(Vec2 p) const { return renderer_->WindowToPixels(p); }
 
 Vec2 Graphics::PixelsToInput(Vec2 p) const { return renderer_->PixelsToWindow(p); }

@@ -204,7 +204,7 @@ void CharacterView::InitFields() {
         if (!comments[k]) continue;
         comments[k]->Content = GetActorText("Comments" + std::to_string(k + 1));
         // A line the story has not written yet leaves no empty bullet behind.
-        comments[k]->Object().SetActive(!comments[k]->Content.empty());
+        comments[k]->Object().SetActive(!comments[k]->Content().empty());
     }
 }
 

@@ -37,6 +37,7 @@ void HistoryLog::Record(HistoryEntry entry) {
     if (entry.Text.empty()) return;
     if (!entries_.empty() && entries_.back() == entry) return;
     entries_.push_back(std::move(entry));
+    formatted_.reset();
 }
 
 std::string HistoryLog::DisplayNameOf(const std::string& charName) {
@@ -80,6 +81,11 @@ std::string HistoryLog::Format(const std::vector<HistoryEntry>& entries) {
             text += "<b>" + entry.Speaker + ":</b> " + entry.Text;
     }
     return text;
+}
+
+const std::string& HistoryLog::Formatted() {
+    if (!formatted_) formatted_ = Format(entries_);
+    return *formatted_;
 }
 
 bool HistoryLog::Open() {

@@ -8,6 +8,7 @@
 #include "events/singleton.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,21 @@ public:
     // Adds a line; the same line shown again straight away (a room that loads
     // and shows its current line once more) is kept once.
     void Record(HistoryEntry entry);
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        formatted_.reset();
+    }
     // The log as it stood at a line stepped back or forward to.
-    void Replace(std::vector<HistoryEntry> entries) { entries_ = std::move(entries); }
+    void Replace(std::vector<HistoryEntry> entries) {
+        entries_ = std::move(entries);
+        formatted_.reset();
+    }
 
     // The log as the screen shows it: one paragraph per entry, names in bold.
     static std::string Format(const std::vector<HistoryEntry>& entries);
+    // Format of the entries now, kept until they change: opening the screen
+    // again on the same log builds nothing.
+    const std::string& Formatted();
     // The cast's display name for a story name, or the story name itself.
     static std::string DisplayNameOf(const std::string& charName);
     // Who said the line now on screen, in their display name (empty when it is
@@ -74,6 +84,7 @@ private:
     void SidebarHidden() { sidebarShown_ = false; }
 
     std::vector<HistoryEntry> entries_;
+    std::optional<std::string> formatted_;
     std::vector<std::string> offered_;
     bool sidebarShown_ = false;
     bool open_ = false;

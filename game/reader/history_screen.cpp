@@ -21,7 +21,7 @@ HistoryScreen::HistoryScreen() { Subscribe(&back, &engine::Button::OnClick, this
 void HistoryScreen::OnEnable() {
     auto* log = HistoryLog::Instance();
     const bool empty = !log || log->Entries().empty();
-    if (auto* text = logText.Get()) text->SetText(empty ? std::string() : HistoryLog::Format(log->Entries()));
+    if (auto* text = logText.Get()) text->SetText(empty ? std::string() : log->Formatted());
     if (auto* label = emptyLabel.Get()) label->Object().SetActive(empty);
     UpdateFontSize();
     // The column takes its height in the next layout pass; scroll down after it.

@@ -138,7 +138,7 @@ void SaveScreenshot::ShowDefault() {
 
 void SaveScreenshot::SetTexture(engine::TextureRef texture) {
     if (!previewImage) return;
-    previewImage->TexturePath.clear();
+    previewImage->TexturePath = std::string();
     previewImage->SetTexture(std::move(texture));
 }
 
@@ -267,7 +267,7 @@ void SaveGameList::DisplaySaveSlots() {
     entries_ = State::GroupedForListing(SaveLoad::GetSaveGames().saves);
     LayOut();
     if (auto* content = Content()) {
-        content->SizeDelta.Y = entries_.empty() ? PADDING * 2 : tops_.back() + SLOT_HEIGHT + PADDING;
+        content->SizeDelta.Edit()->Y = entries_.empty() ? PADDING * 2 : tops_.back() + SLOT_HEIGHT + PADDING;
         engine::MarkLayoutForRebuild(*content);
     }
     focus_ = std::min(focus_, entries_.empty() ? 0 : entries_.size() - 1);
@@ -338,7 +338,7 @@ void SaveGameList::EnsurePool() {
 void SaveGameList::Bind() {
     auto* content = Content();
     if (!content || pool_.empty()) return;
-    const float offset = std::max(0.0f, content->AnchoredPosition.Y);
+    const float offset = std::max(0.0f, content->AnchoredPosition().Y);
     // The first entry whose bottom is below the top of the view.
     const std::size_t first =
         std::size_t(std::upper_bound(tops_.begin(), tops_.end(), offset - SLOT_HEIGHT) - tops_.begin());
@@ -386,7 +386,7 @@ void SaveGameList::Focus(std::size_t i) {
     if (content && Scroll) {
         const float top = TopOf(i);
         const float view = ViewHeight();
-        float y = content->AnchoredPosition.Y;
+        float y = content->AnchoredPosition().Y;
         // The heading above the first of its kind comes into sight with it.
         const bool firstOfKind = i == 0 || State::GroupOf(entries_[i]) != State::GroupOf(entries_[i - 1]);
         const float above = firstOfKind ? HEADING_HEIGHT + PADDING : PADDING;
@@ -394,7 +394,7 @@ void SaveGameList::Focus(std::size_t i) {
             y = top - above;
         else if (top + SLOT_HEIGHT > y + view)
             y = top + SLOT_HEIGHT + PADDING - view;
-        Scroll->ScrollBy({0, y - content->AnchoredPosition.Y});
+        Scroll->ScrollBy({0, y - content->AnchoredPosition().Y});
         Bind();
     }
     // Keep the column: from a Delete button the next slot's Delete is selected.

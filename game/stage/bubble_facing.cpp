@@ -16,7 +16,7 @@ void BubbleFacing::Remember() {
         sprite_ = image->Sprite;
         border_ = image->Border;
     }
-    if (auto* rect = GetComponent<engine::RectTransform>()) pivotX_ = rect->Pivot.X;
+    if (auto* rect = GetComponent<engine::RectTransform>()) pivotX_ = rect->Pivot().X;
 }
 
 void BubbleFacing::Face(bool speakerOnLeft) {
@@ -32,7 +32,7 @@ void BubbleFacing::Face(bool speakerOnLeft) {
     mirrored_ = speakerOnLeft;
     image->SetSprite(mirrored_ ? MirroredSprite : sprite_);
     image->Border = mirrored_ ? engine::Borders{border_.Right, border_.Left, border_.Top, border_.Bottom} : border_;
-    rect->Pivot.X = mirrored_ ? MirroredPivotX : pivotX_;
+    rect->Pivot.Edit()->X = mirrored_ ? MirroredPivotX : pivotX_;
     SpeechGroupView::SetTalkerPadding(image, GetComponent<engine::VerticalLayoutGroup>(), rect);
 }
 

@@ -56,8 +56,8 @@ void SpeechAnchor::OnLateUpdate() {
     if (bubbles.empty()) {
         // The element is the bubble: its own width around its pivot stays inside the screen.
         const auto size = rt->Size();
-        const float lo = area.X + margin + size.X * rt->Pivot.X;
-        const float hi = area.X + area.W - margin - size.X * (1.0f - rt->Pivot.X);
+        const float lo = area.X + margin + size.X * rt->Pivot().X;
+        const float hi = area.X + area.W - margin - size.X * (1.0f - rt->Pivot().X);
         if (lo <= hi) point.X = std::clamp(point.X, lo, hi);
     }
     rt->AnchorMin = rt->AnchorMax = {0.0f, 0.0f};
@@ -71,12 +71,12 @@ void SpeechAnchor::OnLateUpdate() {
     const bool speakerOnLeft = point.X < area.X + area.W * 0.5f - 0.5f;  // one in the middle keeps its form
     for (auto* bubble : bubbles) {
         if (auto* facing = bubble->GetComponent<BubbleFacing>()) facing->Face(speakerOnLeft);
-        bubble->AnchoredPosition.X = 0.0f;
+        bubble->AnchoredPosition.Edit()->X = 0.0f;
         const auto r = bubble->CanvasRect();
-        float left = point.X - bubble->Pivot.X * r.W;
+        float left = point.X - bubble->Pivot().X * r.W;
         const float lo = area.X + margin, hi = area.X + area.W - margin - r.W;
         left = lo <= hi ? std::clamp(left, lo, hi) : lo;
-        bubble->AnchoredPosition.X = left - r.X;
+        bubble->AnchoredPosition.Edit()->X = left - r.X;
     }
 }
 

@@ -20,7 +20,7 @@ float QuizPanelFit::ListHeight(int count) const {
             }
     float height = float(count) * slot;
     if (auto* group = Answers->GetComponent<engine::VerticalLayoutGroup>())
-        height += float(group->Pad.Top + group->Pad.Bottom) + float(std::max(0, count - 1)) * group->Spacing;
+        height += float(group->Pad().Top + group->Pad().Bottom) + float(std::max(0, count - 1)) * group->Spacing;
     return height;
 }
 
@@ -30,9 +30,9 @@ void QuizPanelFit::OnLateUpdate() {
     if (!panel || !list) return;
     // At least one slot's room, so the panel keeps its shape between questions.
     const float height = ListHeight(std::max(1, Answers->ShownCount()));
-    if (list->SizeDelta.Y == height) return;
-    list->SizeDelta.Y = height;
-    panel->SizeDelta.Y = SpaceAbove + height + list->AnchoredPosition.Y;
+    if (list->SizeDelta().Y == height) return;
+    list->SizeDelta.Edit()->Y = height;
+    panel->SizeDelta.Edit()->Y = SpaceAbove + height + list->AnchoredPosition().Y;
     engine::MarkLayoutForRebuild(*list);
 }
 

@@ -98,12 +98,7 @@ void SpeechView::Hide() {
 }
 
 void SpeechView::OnUpdate() {
-    const int fontSize = Settings::DisplayPreferences::FontSize();
-    if (fontSize != appliedFontSize_ || engine::GameObject::HierarchyVersion() != fontSizeAppliedAt_) {
-        UpdateFontSize();
-        appliedFontSize_ = fontSize;
-        fontSizeAppliedAt_ = engine::GameObject::HierarchyVersion();
-    }
+    fontSize_.Keep(Object());
     // Not before the first step either: the line has not begun to appear yet.
     if (!startedBlinking && !(typer && typer->IsBusy())) {
         startedBlinking = true;

@@ -62,10 +62,7 @@ protected:
     virtual bool ExpectsTyper() const { return true; }
 
 private:
-    // The stored font size last put on the texts, and the hierarchy then: applied
-    // again only when either changed.
-    int appliedFontSize_ = -1;
-    std::uint64_t fontSizeAppliedAt_ = 0;
+    StoredFontSizeKeeper fontSize_;
 };
 
 // The player's own lines, with the protagonist's portrait beside them.

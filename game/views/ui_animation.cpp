@@ -38,9 +38,9 @@ void UIAnimation::StartTweenIn() {
     startTime = GetTime().GameTime();
     auto* rect = GetComponent<engine::RectTransform>();
     if (!rect) return;
-    endY = rect->AnchoredPosition.Y;
+    endY = rect->AnchoredPosition().Y;
     startY = endY + tweenAmount;
-    startX = rect->AnchoredPosition.X;
+    startX = rect->AnchoredPosition().X;
     rect->AnchoredPosition = {startX, startY};
 }
 
@@ -67,7 +67,7 @@ void UIAnimation::Tween(float from, float to, float s) {
     const float c = Events::ReduceMotion() ? 1.0f : std::clamp(curve.Evaluate(t), 0.0f, 1.0f);
     const float y = c >= 1 ? to : from + (to - from) * c;
     rect->AnchoredPosition = {startX, y};
-    if (rect->AnchoredPosition.Y == to) isTweeningIn = isTweeningOut = false;
+    if (rect->AnchoredPosition().Y == to) isTweeningIn = isTweeningOut = false;
 }
 
 }  // namespace Larkspur::Moonhollow

@@ -51,7 +51,7 @@ void UI::HideCanvas() {
 
 // ViewText
 
-void ViewText::OnUpdate() { ApplyStoredFontSize(Object()); }
+void ViewText::OnUpdate() { fontSize_.Keep(Object()); }
 
 // SidebarView
 

@@ -30,10 +30,13 @@ protected:
     void OnStart() override;
 };
 
-// Keeps every text under it at the stored font size, checked every frame.
+// Keeps every text under it at the stored font size.
 class ViewText : public engine::Component {
 protected:
     void OnUpdate() override;
+
+private:
+    StoredFontSizeKeeper fontSize_;
 };
 
 class SidebarView : public View {

@@ -97,4 +97,13 @@ void ApplyStoredFontSize(engine::GameObject& root) {
     ForEachActive<engine::Text>(root, [size](engine::Text& t) { t.FontSize = size; });
 }
 
+void StoredFontSizeKeeper::Keep(engine::GameObject& root) {
+    const int size = Settings::DisplayPreferences::FontSize();
+    const std::uint64_t hierarchy = engine::GameObject::HierarchyVersion();
+    if (size == appliedSize_ && hierarchy == appliedAt_) return;
+    ApplyStoredFontSize(root);
+    appliedSize_ = size;
+    appliedAt_ = hierarchy;
+}
+
 }  // namespace Larkspur::Moonhollow

@@ -4,6 +4,7 @@
 #include "engine/component.h"
 #include "engine/task.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -44,6 +45,17 @@ protected:
 
 // Sets every text under `root` (active ones) to the stored font size.
 void ApplyStoredFontSize(engine::GameObject& root);
+
+// Keeps the texts under an object at the stored font size, walking them only
+// once the size or the hierarchy (a text made, moved or shown) changed since.
+class StoredFontSizeKeeper {
+public:
+    void Keep(engine::GameObject& root);
+
+private:
+    int appliedSize_ = -1;
+    std::uint64_t appliedAt_ = 0;
+};
 // A shown group is opaque and takes input; a hidden one is transparent and lets clicks through.
 void SetGroupShown(engine::CanvasGroup& group, bool shown);
 

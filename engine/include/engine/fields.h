@@ -24,6 +24,7 @@
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/template.h"
+#include "engine/watched.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -129,6 +130,19 @@ struct FieldCodec<std::vector<V>> {
     }
 };
 
+// A watched field reads and writes as its value; reading it in counts as a change.
+template <class V>
+struct FieldCodec<Watched<V>> {
+    static void Read(const nlohmann::json& in, Watched<V>& out, FieldReadContext& ctx) {
+        V v = out;
+        FieldCodec<V>::Read(in, v, ctx);
+        out = std::move(v);
+    }
+    static void Write(const Watched<V>& in, nlohmann::json& out, FieldWriteContext& ctx) {
+        FieldCodec<V>::Write(in(), out, ctx);
+    }
+};
+
 template <class T>
 struct FieldCodec<Handle<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static void Read(const nlohmann::json& in, Handle<T>& out, FieldReadContext& ctx) {
@@ -206,7 +220,8 @@ public:
     // A data member holding the asset path of a picture (or a list of them).
     template <class V>
     ComponentTypeBuilder& Picture(std::string name, V T::*member) {
-        static_assert(std::is_same_v<V, std::string> || std::is_same_v<V, std::vector<std::string>>,
+        static_assert(std::is_same_v<V, std::string> || std::is_same_v<V, Watched<std::string>> ||
+                          std::is_same_v<V, std::vector<std::string>>,
                       "a picture field holds an asset path or a list of them");
         FieldInfo field = MemberField(std::move(name), member);
         field.Picture = true;

@@ -58,7 +58,7 @@ public:
 
     // The player's look for every interface text (size scale, family, contrast).
     const TextLook& GetTextLook() const { return textLook_; }
-    void SetTextLook(TextLook look) { textLook_ = std::move(look); }
+    void SetTextLook(TextLook look);
 
     // Draws one frame now (the render hook calls this).
     void DrawFrame();
@@ -67,6 +67,9 @@ public:
     // is turned back on is drawn whole.
     void SetDrawing(bool on) { drawing_ = on; }
     bool Drawing() const { return drawing_; }
+    // How many times a layer's layout has been worked out while drawing: only
+    // when something it depends on changed.
+    std::uint64_t LayoutPasses() const { return layoutPasses_; }
 
 private:
     friend void DrawInterface(Graphics& gfx);
@@ -85,6 +88,7 @@ private:
     int beforeHook_ = 0;
     int renderHook_ = 0;
     std::vector<Canvas*> shownCanvases_;  // the interface walk's list, kept between frames
+    std::uint64_t layoutPasses_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "internal.h"
 
 #include "engine/log.h"
+#include "engine/watched.h"
 
 #include <algorithm>
 #include <atomic>
@@ -139,6 +140,7 @@ std::string Component::TypeName() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    InterfaceChanged();  // what the interface draws, lays out and hit-tests may have changed
     detail::Lifecycle::Refresh(*this);
 }
 

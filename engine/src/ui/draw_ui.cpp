@@ -105,7 +105,15 @@ void ApplyLayouts(Canvas& canvas) { LayoutNode(canvas.Object(), true); }
 void DrawInterface(Graphics& gfx) {
     auto& canvases = gfx.shownCanvases_;  // kept between frames so drawing allocates nothing
     ShownCanvases(gfx.GetRuntime(), canvases);
-    for (Canvas* c : canvases) ApplyLayouts(*c);
+    const Vec2 screen = gfx.ScreenSize();
+    for (Canvas* c : canvases) {
+        // Taken before the pass: a pass that moves something runs once more next frame, until it settles.
+        const Canvas::LayoutInputs now{InterfaceVersion(), GameObject::HierarchyVersion(), screen, c->ScaleFactor()};
+        if (c->laidOutFrom_ == now) continue;
+        ApplyLayouts(*c);
+        c->laidOutFrom_ = now;
+        ++gfx.layoutPasses_;
+    }
     for (Canvas* c : canvases) {
         Walk walk{gfx, c->ScaleFactor(), gfx.ScreenSize().Y};
         DrawNode(c->Object(), walk, {}, AlphaAbove(c->Object()), true);

@@ -84,6 +84,7 @@ void EventSystem::OnDisable() {
     SetSelected(nullptr);
     hovered_ = pressed_ = clickTarget_ = dragTarget_ = worldPressed_ = nullptr;
     dragging_ = false;
+    hitKnown_ = false;
 }
 
 void EventSystem::SetSelected(GameObject* object) {
@@ -114,6 +115,23 @@ GameObject* EventSystem::Raycast(Vec2 screen) const {
     return nullptr;
 }
 
+GameObject* EventSystem::PointerHit(Vec2 screen) {
+    ShownCanvases(GetRuntime(), shown_);
+    layersNow_.clear();
+    for (Canvas* c : shown_) layersNow_.push_back({c, c->SortOrder, c->ScaleFactor()});
+    Graphics* gfx = Graphics::For(GetRuntime());
+    const HitInputs now{screen, InterfaceVersion(), GameObject::HierarchyVersion(), gfx ? gfx->ScreenSize() : Vec2{}};
+    if (hitKnown_ && now == hitFrom_ && layersNow_ == hitLayers_) return hit_.Get();
+    GameObject* hit = nullptr;
+    for (auto it = shown_.rbegin(); it != shown_.rend() && !hit; ++it) hit = HitNode((*it)->Object(), screen, true);
+    ++hitTests_;
+    hit_ = hit;
+    hitFrom_ = now;
+    std::swap(hitLayers_, layersNow_);
+    hitKnown_ = true;
+    return hit;
+}
+
 GameObject* EventSystem::RaycastWorld(Vec2 screen) const {
     Camera* camera = Camera::Main(GetRuntime());
     if (!camera) return nullptr;
@@ -139,7 +157,7 @@ void EventSystem::ProcessPointer() {
     e.Delta = pos - lastPosition_;
     e.PressPosition = pressPosition_;
     lastPosition_ = pos;
-    GameObject* hit = Raycast(pos);
+    GameObject* hit = PointerHit(pos);
 
     GameObject* hover = FindHandlerObject<PointerEnterHandler>(hit);
     if (hover != hovered_.Get()) {

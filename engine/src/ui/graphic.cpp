@@ -50,8 +50,8 @@ TextureRef Image::Picture() {
     if (loaded_ != Sprite) {
         loaded_ = Sprite;
         texture_ = nullptr;
-        if (!Sprite.empty())
-            if (Graphics* g = Gfx()) texture_ = g->Textures().Get(Sprite);
+        if (!Sprite().empty())
+            if (Graphics* g = Gfx()) texture_ = g->Textures().Get(Sprite());
     }
     return texture_;
 }
@@ -76,7 +76,7 @@ void Image::Draw(UiDrawContext& ctx) {
     TextureRef t = Picture();
     if (!t) {
         // No picture named: a plain rectangle. A missing picture draws nothing.
-        if (Sprite.empty()) out.FillRect(r, c);
+        if (Sprite().empty()) out.FillRect(r, c);
         return;
     }
     if (Border.Any()) {
@@ -90,7 +90,7 @@ void Image::Draw(UiDrawContext& ctx) {
             w = h * aspect;
         else
             h = w / aspect;
-        r = {r.X + (r.W - w) * rt->Pivot.X, r.Y + (r.H - h) * (1.0f - rt->Pivot.Y), w, h};
+        r = {r.X + (r.W - w) * rt->Pivot().X, r.Y + (r.H - h) * (1.0f - rt->Pivot().Y), w, h};
     }
     out.DrawTexture(*t, r, c);
 }
@@ -100,13 +100,14 @@ void Image::Draw(UiDrawContext& ctx) {
 const TextureRef& RawImage::Texture() {
     if (loaded_ != TexturePath) {
         loaded_ = TexturePath;
-        if (!TexturePath.empty())
-            if (Graphics* g = Gfx()) texture_ = g->Textures().Get(TexturePath);
+        if (!TexturePath().empty())
+            if (Graphics* g = Gfx()) texture_ = g->Textures().Get(TexturePath());
     }
     return texture_;
 }
 
 void RawImage::SetTexture(TextureRef texture) {
+    if (texture != texture_) InterfaceChanged();  // its size may be another
     texture_ = std::move(texture);
     loaded_ = TexturePath;  // the texture given wins over the path until the path changes
 }
@@ -137,7 +138,7 @@ TextStyle Text::StyleAt(float scale) const {
 void Text::FillStyle(float scale, TextStyle& s) const {
     const Graphics* g = Gfx();
     const TextLook* look = g && !g->GetTextLook().Neutral() ? &g->GetTextLook() : nullptr;
-    s.Family = look && !look->Family.empty() ? look->Family : Font;
+    s.Family = look && !look->Family.empty() ? look->Family : Font();
     s.Size = std::max(1.0f, std::round(FontSize * scale * (look ? look->Scale : 1.0f)));
     s.Colour = look && look->HighContrast ? HighContrastInk(Colour) : Colour;
     s.Bold = Bold;
@@ -164,8 +165,8 @@ std::shared_ptr<const TextLayout> Text::LayoutAt(float scale, float boxW, float 
     // family may be wider, so it may also give back a little of the authored size.
     const TextLook& look = g->GetTextLook();
     const float least = std::round(FontSize * scale) * (look.Family.empty() ? 1.0f : 0.8f);
-    auto layout = look.Neutral() ? g->Layouts().Get(Content, wantedStyle_, boxW, boxH)
-                                 : LayOutWithinBox(g->Layouts(), Content, wantedStyle_, least, boxW, boxH);
+    auto layout = look.Neutral() ? g->Layouts().Get(Content(), wantedStyle_, boxW, boxH)
+                                 : LayOutWithinBox(g->Layouts(), Content(), wantedStyle_, least, boxW, boxH);
     laidOutText_ = Content;
     laidOutStyle_ = wantedStyle_;
     laidOutBox_ = {boxW, boxH};
@@ -188,7 +189,7 @@ std::shared_ptr<const TextLayout> Text::Layout() {
 
 int Text::CharacterCount() {
     auto l = Layout();
-    return l ? l->CharCount : static_cast<int>(CountUtf8(RichText ? StripRichText(Content) : Content));
+    return l ? l->CharCount : static_cast<int>(CountUtf8(RichText ? StripRichText(Content()) : Content()));
 }
 
 Vec2 Text::PreferredSize(float widthLimit) {
@@ -201,12 +202,12 @@ Vec2 Text::PreferredSize(float widthLimit) {
     TextStyle style = StyleAt(scale);
     style.Horizontal = HorizontalAlign::Left;
     style.Vertical = VerticalAlign::Top;
-    auto layout = g->Layouts().Get(Content, style, std::round(limit), 0);
+    auto layout = g->Layouts().Get(Content(), style, std::round(limit), 0);
     return {std::ceil(layout->Width) / scale + 1.0f / scale, std::ceil(layout->Height) / scale};
 }
 
 void Text::Draw(UiDrawContext& ctx) {
-    if (Content.empty()) return;
+    if (Content().empty()) return;
     engine::Rect r = ctx.Screen;
     // Whole pixels keep glyphs crisp.
     r.X = std::round(r.X);

@@ -58,7 +58,7 @@ Vec2 LayoutGroup::PreferredSize() {
     float main = 0, cross = 0;
     int n = 0;
     RectTransform* own = GetComponent<RectTransform>();
-    float innerW = own ? own->Size().X - Pad.Left - Pad.Right : 0;
+    float innerW = own ? own->Size().X - Pad().Left - Pad().Right : 0;
     for (size_t i = 0; i < Object().ChildCount(); ++i) {
         GameObject& c = Object().Child(i);
         if (!InLayout(c)) continue;
@@ -69,8 +69,8 @@ Vec2 LayoutGroup::PreferredSize() {
         ++n;
     }
     if (n > 1) main += Spacing * static_cast<float>(n - 1);
-    float padMain = vertical ? Pad.Top + Pad.Bottom : Pad.Left + Pad.Right;
-    float padCross = vertical ? Pad.Left + Pad.Right : Pad.Top + Pad.Bottom;
+    float padMain = vertical ? Pad().Top + Pad().Bottom : Pad().Left + Pad().Right;
+    float padCross = vertical ? Pad().Left + Pad().Right : Pad().Top + Pad().Bottom;
     return vertical ? Vec2{cross + padCross, main + padMain} : Vec2{main + padMain, cross + padCross};
 }
 
@@ -79,7 +79,7 @@ void LayoutGroup::Apply() {
     if (!own) return;
     bool vertical = IsVertical();
     Vec2 outer = own->Size();
-    float innerW = outer.X - Pad.Left - Pad.Right, innerH = outer.Y - Pad.Top - Pad.Bottom;
+    float innerW = outer.X - Pad().Left - Pad().Right, innerH = outer.Y - Pad().Top - Pad().Bottom;
     float innerMain = vertical ? innerH : innerW, innerCross = vertical ? innerW : innerH;
     int mainAxis = vertical ? 1 : 0, crossAxis = 1 - mainAxis;
     bool controlMain = vertical ? ChildControlHeight : ChildControlWidth;
@@ -119,12 +119,12 @@ void LayoutGroup::Apply() {
         float mainSize = vertical ? h : w, crossSize = vertical ? w : h;
         float across = (innerCross - crossSize) * AlignFraction(ChildAlignment, !vertical);
         // Offsets from the parent's top-left corner, x right and y down.
-        float x = Pad.Left + (vertical ? across : along);
-        float y = Pad.Top + (vertical ? along : across);
+        float x = Pad().Left + (vertical ? across : along);
+        float y = Pad().Top + (vertical ? along : across);
         RectTransform& rt = *c.Rect;
         rt.AnchorMin = rt.AnchorMax = {0, 1};
         rt.SizeDelta = {w, h};
-        rt.AnchoredPosition = {x + w * rt.Pivot.X, -(y + h * (1.0f - rt.Pivot.Y))};
+        rt.AnchoredPosition = {x + w * rt.Pivot().X, -(y + h * (1.0f - rt.Pivot().Y))};
         along += mainSize + Spacing;
     }
 }

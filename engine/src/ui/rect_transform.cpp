@@ -60,12 +60,12 @@ Rect RectTransform::CanvasRect() const {
 }
 
 Rect RectTransform::CanvasRectWithin(const Rect& p) const {
-    float ax0 = p.X + p.W * AnchorMin.X, ax1 = p.X + p.W * AnchorMax.X;
-    float ay0 = p.Y + p.H * AnchorMin.Y, ay1 = p.Y + p.H * AnchorMax.Y;
-    float w = (ax1 - ax0) + SizeDelta.X, h = (ay1 - ay0) + SizeDelta.Y;
-    float px = ax0 + (ax1 - ax0) * Pivot.X + AnchoredPosition.X;
-    float py = ay0 + (ay1 - ay0) * Pivot.Y + AnchoredPosition.Y;
-    return {px - w * Pivot.X, py - h * Pivot.Y, w, h};
+    float ax0 = p.X + p.W * AnchorMin().X, ax1 = p.X + p.W * AnchorMax().X;
+    float ay0 = p.Y + p.H * AnchorMin().Y, ay1 = p.Y + p.H * AnchorMax().Y;
+    float w = (ax1 - ax0) + SizeDelta().X, h = (ay1 - ay0) + SizeDelta().Y;
+    float px = ax0 + (ax1 - ax0) * Pivot().X + AnchoredPosition().X;
+    float py = ay0 + (ay1 - ay0) * Pivot().Y + AnchoredPosition().Y;
+    return {px - w * Pivot().X, py - h * Pivot().Y, w, h};
 }
 
 Vec2 RectTransform::Size() const {
@@ -76,9 +76,9 @@ Vec2 RectTransform::Size() const {
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Rect p = ParentRect();
     if (axis == 0)
-        SizeDelta.X = size - p.W * (AnchorMax.X - AnchorMin.X);
+        SizeDelta.Edit()->X = size - p.W * (AnchorMax().X - AnchorMin().X);
     else
-        SizeDelta.Y = size - p.H * (AnchorMax.Y - AnchorMin.Y);
+        SizeDelta.Edit()->Y = size - p.H * (AnchorMax().Y - AnchorMin().Y);
 }
 
 Rect RectTransform::ScreenRect() const {

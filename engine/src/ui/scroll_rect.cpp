@@ -34,7 +34,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float t) {
     if (!content || !view) return;
     Rect c = content->CanvasRect(), v = view->CanvasRect();
     float wanted = (1.0f - std::clamp(t, 0.0f, 1.0f)) * Range().Y;
-    content->AnchoredPosition.Y += wanted - (c.Bottom() - v.Bottom());
+    content->AnchoredPosition.Edit()->Y += wanted - (c.Bottom() - v.Bottom());
     OnValueChanged.Raise({HorizontalNormalizedPosition(), VerticalNormalizedPosition()});
 }
 
@@ -53,7 +53,7 @@ void ScrollRect::SetHorizontalNormalizedPosition(float t) {
     if (!content || !view) return;
     Rect c = content->CanvasRect(), v = view->CanvasRect();
     float wanted = std::clamp(t, 0.0f, 1.0f) * Range().X;
-    content->AnchoredPosition.X -= wanted - (v.X - c.X);
+    content->AnchoredPosition.Edit()->X -= wanted - (v.X - c.X);
     OnValueChanged.Raise({HorizontalNormalizedPosition(), VerticalNormalizedPosition()});
 }
 
@@ -65,17 +65,17 @@ void ScrollRect::Clamp() {
     Vec2 range = Range();
     // y grows upwards: the content's top may rise above the view's by up to the range.
     float over = c.Bottom() - v.Bottom();
-    content->AnchoredPosition.Y += std::clamp(over, 0.0f, range.Y) - over;
+    content->AnchoredPosition.Edit()->Y += std::clamp(over, 0.0f, range.Y) - over;
     float left = v.X - c.X;
-    content->AnchoredPosition.X -= std::clamp(left, 0.0f, range.X) - left;
+    content->AnchoredPosition.Edit()->X -= std::clamp(left, 0.0f, range.X) - left;
 }
 
 void ScrollRect::ScrollBy(Vec2 delta) {
     RectTransform* content = Content.Get();
     if (!content) return;
     Vec2 before{HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
-    if (Horizontal) content->AnchoredPosition.X += delta.X;
-    if (Vertical) content->AnchoredPosition.Y += delta.Y;
+    if (Horizontal) content->AnchoredPosition.Edit()->X += delta.X;
+    if (Vertical) content->AnchoredPosition.Edit()->Y += delta.Y;
     Clamp();
     Vec2 after{HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
     if (!(after == before)) OnValueChanged.Raise(after);

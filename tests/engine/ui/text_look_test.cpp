@@ -40,7 +40,7 @@ TEST_F(TextLookTest, TheScaleGrowsTextsOnlyAsFarAsTheirBoxesAllow) {
     Text& cramped = MakeText("a label far too long for its box", 100, 200, false);
     ASSERT_EQ(FaceSize(label), 20);
     auto& rect = *label.Object().GetComponent<RectTransform>();
-    rect.SizeDelta.X = std::ceil(label.Layout()->Width * 2) + 4;
+    rect.SizeDelta.Edit()->X = std::ceil(label.Layout()->Width * 2) + 4;
 
     gfx_->SetTextLook(Scaled(1.5f));
     EXPECT_EQ(FaceSize(roomy), 30) << "room to grow: the whole scale";

@@ -69,8 +69,14 @@ TEST_F(HistoryTest, TheKeyOpensTheLogPausedAndEscapeBackAndTheKeyCloseIt) {
     EXPECT_FALSE(flow.IsLoaded(HistoryLog::SCENE));
     EXPECT_FALSE(StoryStatus::Current().Paused);
 
+    // Opened again after another line: the log shows it too.
+    flow.Press();
     flow.Release(engine::Key::L);
     AwaitScreen(HistoryLog::SCENE);
+    EXPECT_EQ(
+        ScreenText(),
+        "<i>The alarm rings.</i>\n\n<b>Pimsy:</b> Five more minutes...\n\n<b>Nessa:</b> Up you get, it's the herb "
+        "quiz today!");
     flow.Release(engine::Key::L);
     flow.Settle();
     EXPECT_FALSE(flow.IsLoaded(HistoryLog::SCENE));

@@ -400,7 +400,7 @@ TEST_F(LoadScreenTest, TheWheelAndADragScrollTheListAndItsSlotsFollow) {
         graphics->AddScroll({0, -1});
         flow->Frames(1);
     }
-    const float afterWheel = content->AnchoredPosition.Y;
+    const float afterWheel = content->AnchoredPosition().Y;
     EXPECT_GT(afterWheel, 20 * 50.0f);
     EXPECT_NE(firstShown(), "Save 0");
     EXPECT_LE(list->VisibleSlots().size(), 8u);
@@ -415,11 +415,11 @@ TEST_F(LoadScreenTest, TheWheelAndADragScrollTheListAndItsSlotsFollow) {
     }
     input.PointerRelease({middle.X, middle.Y + 300.0f});
     flow->Frames(2);
-    EXPECT_LT(content->AnchoredPosition.Y, afterWheel - 100.0f);
+    EXPECT_LT(content->AnchoredPosition().Y, afterWheel - 100.0f);
     // Every slot in sight stands where its save belongs, under the one heading.
     for (auto* slot : list->VisibleSlots()) {
         const int i = std::stoi(slot->Entry().Name.substr(5));
-        EXPECT_FLOAT_EQ(slot->Object().GetComponent<engine::RectTransform>()->AnchoredPosition.Y,
+        EXPECT_FLOAT_EQ(slot->Object().GetComponent<engine::RectTransform>()->AnchoredPosition().Y,
                         -(SaveGameList::PADDING + SaveGameList::HEADING_HEIGHT +
                           i * (SaveGameList::SLOT_HEIGHT + SaveGameList::SPACING)));
     }

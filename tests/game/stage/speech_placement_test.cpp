@@ -120,13 +120,13 @@ TEST(SpeechPlacement, PointerOverTheSpeakerWhereverTheStagePutsThem) {
                 const auto r = rect->ScreenRect();
                 EXPECT_GE(r.X, 0.0f) << "runs past the left edge";
                 EXPECT_LE(r.X + r.W, screenWidth) << "runs past the right edge";
-                const float pointer = r.X + rect->Pivot.X * r.W;
+                const float pointer = r.X + rect->Pivot().X * r.W;
                 EXPECT_NEAR(pointer, speakerX, screenWidth * 0.02f) << "the pointer misses its speaker";
                 EXPECT_EQ(facing->IsMirrored(), onLeft);
                 EXPECT_EQ(o->GetComponent<engine::Image>()->Sprite, onLeft ? form.mirroredPicture : form.picture);
                 const auto pad = o->GetComponent<engine::VerticalLayoutGroup>()->Pad;
                 const auto want = onLeft ? form.mirroredPadding : form.padding;
-                EXPECT_EQ(std::tie(pad.Left, pad.Right, pad.Top, pad.Bottom),
+                EXPECT_EQ(std::tie(pad().Left, pad().Right, pad().Top, pad().Bottom),
                           std::tie(want.Left, want.Right, want.Top, want.Bottom));
             }
         }

@@ -133,6 +133,10 @@ TEST_F(ConversationTest, FontSizeFollowsTheSetting) {
     ConversationEvents::NarratorSpeech("Bigger.", {});
     run.AdvanceFrames(1);
     EXPECT_EQ(Get<engine::Text>(NARRATOR + "Small/Text").FontSize, 28.0f);
+    // Changed again while the same line stays up: nothing else moves, and still it follows.
+    DisplayPreferences::SetFontSize(32);
+    run.AdvanceFrames(1);
+    EXPECT_EQ(Get<engine::Text>(NARRATOR + "Small/Text").FontSize, 32.0f);
 }
 
 TEST_F(ConversationTest, AClickOnTheConversationAreaContinues) {

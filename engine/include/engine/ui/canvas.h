@@ -15,8 +15,11 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/render/geometry.h"
+#include "engine/watched.h"
 
 namespace engine {
+
+class Graphics;
 
 class Canvas : public Component {
 public:
@@ -35,15 +38,28 @@ public:
     bool IsShown() const;
 
 private:
+    friend void DrawInterface(Graphics& gfx);
+
     mutable std::uint64_t parentAt_ = 0;  // the hierarchy version parent_ was found at
     mutable Canvas* parent_ = nullptr;
+
+    // What the layout under this layer was last worked out from; while nothing of
+    // it moves, the layout would come out the same and is not done again.
+    struct LayoutInputs {
+        std::uint64_t Interface = 0;
+        std::uint64_t Hierarchy = 0;
+        Vec2 Screen{};
+        float Scale = 0.0f;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs laidOutFrom_;
 };
 
 class CanvasGroup : public Component {
 public:
     float Alpha = 1.0f;
     bool Interactable = true;
-    bool BlocksRaycasts = true;
+    Watched<bool> BlocksRaycasts = true;  // the pointer's hit test sees every change
 };
 
 class RectMask : public Component {};

@@ -41,6 +41,9 @@ public:
     GameObject* Raycast(Vec2 screen) const;
     // The scene object with a PointerArea under a screen point, through the main camera.
     GameObject* RaycastWorld(Vec2 screen) const;
+    // How many times the pointer was hit-tested through the interface: only when
+    // it moved or something the test depends on changed.
+    std::uint64_t PointerHitTests() const { return hitTests_; }
 
 protected:
     void OnEnable() override;
@@ -52,6 +55,8 @@ private:
     void ProcessKeys();
     void Navigate(MoveDirection direction);
     void Tab(bool backwards);
+    // Raycast at the pointer, or the last answer while nothing it depends on changed.
+    GameObject* PointerHit(Vec2 screen);
 
     Handle<GameObject> selected_;
     Handle<GameObject> hovered_;
@@ -63,6 +68,27 @@ private:
     bool wasHeld_ = false;
     Vec2 pressPosition_{};
     Vec2 lastPosition_{};
+
+    // What the last pointer hit test depended on, and its answer.
+    struct Layer {
+        Canvas* Shown;
+        int SortOrder;
+        float Scale;
+        bool operator==(const Layer&) const = default;
+    };
+    struct HitInputs {
+        Vec2 Pointer{};
+        std::uint64_t Interface = 0;
+        std::uint64_t Hierarchy = 0;
+        Vec2 Screen{};
+        bool operator==(const HitInputs&) const = default;
+    };
+    HitInputs hitFrom_;
+    std::vector<Layer> hitLayers_, layersNow_;
+    std::vector<Canvas*> shown_;
+    Handle<GameObject> hit_;
+    bool hitKnown_ = false;
+    std::uint64_t hitTests_ = 0;
 };
 
 // A clickable shape on a scene object, in its local units: a box of Size around

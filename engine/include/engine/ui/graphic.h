@@ -6,6 +6,7 @@
 #include "engine/render/geometry.h"
 #include "engine/render/text_layout.h"
 #include "engine/render/texture.h"
+#include "engine/watched.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ class Graphic : public Component {
 public:
     Color Colour{1, 1, 1, 1};
     // Takes part in pointer hit-testing.
-    bool RaycastTarget = true;
+    Watched<bool> RaycastTarget = true;
 
     // Set by a selectable's colour transition; multiplies Colour.
     Color TransitionTint{1, 1, 1, 1};
@@ -47,7 +48,7 @@ protected:
 // and drawn at BorderScale canvas units per picture unit.
 class Image : public Graphic {
 public:
-    std::string Sprite;  // asset path, e.g. "art/ui/Bubble"; empty: a plain rectangle
+    Watched<std::string> Sprite;  // asset path, e.g. "art/ui/Bubble"; empty: a plain rectangle
     Borders Border;
     float BorderScale = 1.0f;
     bool FillCenter = true;
@@ -71,7 +72,7 @@ private:
 // A texture given in code (a screenshot preview) or by asset path.
 class RawImage : public Graphic {
 public:
-    std::string TexturePath;
+    Watched<std::string> TexturePath;
     engine::Rect UvRect{0, 0, 1, 1};
 
     const TextureRef& Texture();
@@ -101,15 +102,16 @@ class Text : public Graphic {
 public:
     Text() { RaycastTarget = false; }
 
-    std::string Content;
-    std::string Font;        // family asset path; empty: the default font
-    float FontSize = 24.0f;  // canvas units
+    // Watched where the text's size depends on them.
+    Watched<std::string> Content;
+    Watched<std::string> Font;        // family asset path; empty: the default font
+    Watched<float> FontSize = 24.0f;  // canvas units
     TextAnchor Alignment = TextAnchor::UpperLeft;
-    bool Wrap = true;
-    bool RichText = true;
-    bool Bold = false;
-    bool Italic = false;
-    float LineSpacing = 1.0f;
+    Watched<bool> Wrap = true;
+    Watched<bool> RichText = true;
+    Watched<bool> Bold = false;
+    Watched<bool> Italic = false;
+    Watched<float> LineSpacing = 1.0f;
     // How many characters (tags not counted) are shown; negative: all.
     int VisibleCharacters = -1;
 

@@ -8,6 +8,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ui/graphic.h"
+#include "engine/watched.h"
 
 namespace engine {
 
@@ -18,17 +19,20 @@ struct Padding {
     int Right = 0;
     int Top = 0;
     int Bottom = 0;
+
+    bool operator==(const Padding&) const = default;
 };
 
 class LayoutGroup : public Component {
 public:
-    Padding Pad;
-    float Spacing = 0.0f;
-    TextAnchor ChildAlignment = TextAnchor::UpperLeft;
-    bool ChildControlWidth = false;
-    bool ChildControlHeight = false;
-    bool ChildForceExpandWidth = false;
-    bool ChildForceExpandHeight = false;
+    // Watched, as every input of the layout is: the pass runs again when one changes.
+    Watched<Padding> Pad;
+    Watched<float> Spacing = 0.0f;
+    Watched<TextAnchor> ChildAlignment = TextAnchor::UpperLeft;
+    Watched<bool> ChildControlWidth = false;
+    Watched<bool> ChildControlHeight = false;
+    Watched<bool> ChildForceExpandWidth = false;
+    Watched<bool> ChildForceExpandHeight = false;
 
     // Places the children inside this element's current rectangle.
     void Apply();
@@ -51,17 +55,17 @@ protected:
 
 class LayoutElement : public Component {
 public:
-    float PreferredWidth = -1.0f;  // negative: not set
-    float PreferredHeight = -1.0f;
-    bool IgnoreLayout = false;
+    Watched<float> PreferredWidth = -1.0f;  // negative: not set
+    Watched<float> PreferredHeight = -1.0f;
+    Watched<bool> IgnoreLayout = false;
 };
 
 enum class FitMode : int { Unconstrained, PreferredSize };
 
 class ContentSizeFitter : public Component {
 public:
-    FitMode HorizontalFit = FitMode::Unconstrained;
-    FitMode VerticalFit = FitMode::Unconstrained;
+    Watched<FitMode> HorizontalFit = FitMode::Unconstrained;
+    Watched<FitMode> VerticalFit = FitMode::Unconstrained;
 
     void Apply();
 };

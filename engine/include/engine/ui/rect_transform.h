@@ -7,6 +7,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/render/geometry.h"
+#include "engine/watched.h"
 
 namespace engine {
 
@@ -14,11 +15,12 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
-    Vec2 AnchorMin{0.5f, 0.5f};
-    Vec2 AnchorMax{0.5f, 0.5f};
-    Vec2 Pivot{0.5f, 0.5f};
-    Vec2 SizeDelta{100.0f, 100.0f};
-    Vec2 AnchoredPosition{0.0f, 0.0f};
+    // Watched: the layout pass and the pointer's hit test see every change.
+    Watched<Vec2> AnchorMin{{0.5f, 0.5f}};
+    Watched<Vec2> AnchorMax{{0.5f, 0.5f}};
+    Watched<Vec2> Pivot{{0.5f, 0.5f}};
+    Watched<Vec2> SizeDelta{{100.0f, 100.0f}};
+    Watched<Vec2> AnchoredPosition{{0.0f, 0.0f}};
 
     // The rectangle in canvas units (X, Y of the bottom-left corner, W, H).
     Rect CanvasRect() const;
