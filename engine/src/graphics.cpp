@@ -43,7 +43,9 @@ Graphics::Graphics(Runtime& runtime, GraphicsOptions options) : runtime_(runtime
         for (auto& p : pictures) textures_->Prefetch(p);
     });
     beforeHook_ = runtime_.AddFrameHook(FramePhase::BeforeUpdate, [this] { BeginFrame(); });
-    renderHook_ = runtime_.AddFrameHook(FramePhase::Render, [this] { DrawFrame(); });
+    renderHook_ = runtime_.AddFrameHook(FramePhase::Render, [this] {
+        if (drawing_) DrawFrame();
+    });
     runtime_.GetDisplay().AttachRenderer(renderer_.get());
 }
 

@@ -58,4 +58,13 @@ void MapEvents::HideConfirmation() {
     Events::UIEvents::Hide();
 }
 
+void MapEvents::DropConfirmation() {
+    if (auto* controller = SceneController::Instance();
+        controller && controller->GetRuntime().Scenes().IsLoaded(CONFIRMATION)) {
+        _closing = true;
+        controller->HideUIScreen(CONFIRMATION, [] { OnHideConfirmation.Raise(); });
+    }
+    isConfirmationOpen = false;
+}
+
 }  // namespace Larkspur::Moonhollow

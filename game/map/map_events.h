@@ -41,6 +41,10 @@ public:
     // Unloads the confirmation screen (calling the OnHideConfirmation handlers if it
     // was loaded), clears isConfirmationOpen and hides the interface in every case.
     static void HideConfirmation();
+    // The story that asked is gone (a save loaded over it, a new game begun):
+    // the screen goes and the places take presses again; the interface is left
+    // to the story now shown.
+    static void DropConfirmation();
 };
 
 }  // namespace Larkspur::Moonhollow

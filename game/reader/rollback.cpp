@@ -117,6 +117,14 @@ StagePicture Rollback::CaptureStage() const {
     StagePicture stage;
     const auto& scenes = GetRuntime().Scenes();
     if (auto* active = scenes.ActiveScene()) stage.Room = active->Name();
+    // Between two rooms the start scene (the scene flow itself) is the active one:
+    // the line belongs to the story's room, and going back must never load the
+    // start scene again (a second scene flow would start the game over at the title).
+    auto* controller = SceneController::Instance();
+    if (controller && stage.Room == controller->config.startSceneName) {
+        auto* state = Game::State();
+        stage.Room = state && state->CurrentScene ? state->CurrentScene->Name : std::string();
+    }
     for (auto* actors : scenes.FindAllActive<Actors>())
         for (const auto& actor : actors->actors())
             if (actor && actor->IsShown()) stage.Actors.push_back({actor->CharName(), actor->Mood()});
@@ -230,7 +238,7 @@ bool Rollback::Restore(std::size_t index) {
     lastState_ = pending_.Story;
     auto* controller = SceneController::Instance();
     const std::string& room = pending_.Stage.Room;
-    if (controller && !room.empty() && !controller->IsActiveScene(room)) {
+    if (controller && !room.empty() && room != controller->config.startSceneName && !controller->IsActiveScene(room)) {
         controller->SwitchScene(room, false);
         if (controller->IsSceneLoadAhead()) {
             waitingForRoom_ = true;  // the line shows once the room is in

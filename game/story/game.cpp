@@ -180,10 +180,14 @@ void Game::Load(const std::string& saveJson) {
         state_ = std::move(previous);
         return;
     }
-    // A loaded game is playing again, also after the story had reached its end.
+    // A loaded game is playing again, also after the story had reached its end,
+    // and also when a screen that paused the story was up: the switch to the
+    // saved room closes it without a word to the story.
     isFinished_ = false;
+    paused_ = false;
     isQuiz_ = quizOpen_ = false;  // a quiz that was up belongs to the story being left
     if (auto* controller = SceneController::Instance()) controller->HideUIScreen(controller->config.quiz, nullptr);
+    MapEvents::DropConfirmation();  // and so does a travel question, which would keep every place shut
     failed_ = false;
     state_->Import(*s);
     player_ = s->currentPlayer();
@@ -205,7 +209,9 @@ engine::Task Game::LoadGame(std::string room) {
 
 void Game::BeginOrRestart() {
     isFinished_ = false;
+    paused_ = false;
     isQuiz_ = quizOpen_ = false;
+    MapEvents::DropConfirmation();
     UIEvents::ShowSidebar();
     if (storyStarted_) {
         RestartStory();

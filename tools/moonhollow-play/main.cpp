@@ -2,7 +2,8 @@
 //                 [--choices I,J,...] [--max-minutes M] [--shots DIR] [--journal-at N]
 //                 [--duel-policy first|best]
 //                 [--save-at N] [--load-latest] [--back-at N,K]
-//        moonhollow-play --monkey SEED [--steps N] [--protagonist P] [--window] [--trace]
+//        moonhollow-play --monkey SEED [--steps N] [--protagonist P] [--from POINT] [--drift P]
+//                        [--window] [--trace]
 //
 // Plays the whole game from the start scene through the input layer, headless
 // or (--window) in a real window with SDL's input, drawing every frame:
@@ -36,7 +37,9 @@ int Usage() {
         "[--choices I,J,...] [--places A,B,...] [--until-minigame] [--max-minutes M] [--shots DIR] [--journal-at N] "
         "[--duel-policy first|best] [--save-at N] [--load-latest]\n"
         "       [--settings KEY=VALUE,...] [--menu-at N] [--back-at N,K]\n"
-        "       moonhollow-play --monkey SEED [--steps N] [--protagonist Pimsy|Ozenne] [--window] [--trace]\n");
+        "       moonhollow-play --monkey SEED [--steps N] [--protagonist Pimsy|Ozenne] [--from %s,...] "
+        "[--game-steps N] [--drift 0..1] [--window] [--trace]\n",
+        Play::START_POINTS);
     return 2;
 }
 
@@ -81,6 +84,9 @@ int main(int argc, char** argv) {
     Play::PlayOptions options;
     std::optional<Play::MonkeyOptions> monkey;
     long long steps = 0;
+    std::vector<Play::StartPoint> startPoints;
+    long long gameSteps = 0;
+    double drift = 0;
     bool traceMonkey = false;
     options.AssetsRoot = Larkspur::Moonhollow::App::FindAssetsRootOrExit(argv[0], "moonhollow-play");
     for (int i = 1; i < argc; ++i) {
@@ -132,6 +138,18 @@ int main(int argc, char** argv) {
         } else if (a == "--monkey") {
             monkey.emplace();
             if (!ParseNumber(v, monkey->Seed)) return Usage();
+        } else if (a == "--from") {
+            for (const auto& name : Play::ParsePlaces(std::string(v))) {  // a list, taken in turn
+                auto point = Play::ParseStartPoint(name);
+                if (!point) return Usage();
+                startPoints.push_back(std::move(*point));
+            }
+            if (startPoints.empty()) return Usage();
+        } else if (a == "--game-steps") {
+            if (!ParseNumber(v, gameSteps) || gameSteps < 1) return Usage();
+        } else if (a == "--drift") {
+            // A share: "nan" would compare false everywhere and mean no drift at all.
+            if (!ParseNumber(v, drift) || !(drift >= 0 && drift <= 1)) return Usage();
         } else if (a == "--steps") {
             if (!ParseNumber(v, steps) || steps < 1) return Usage();
         } else if (a == "--menu-at") {
@@ -154,9 +172,14 @@ int main(int argc, char** argv) {
     }
     // Only warnings and errors on the console: stdout is the record of the play.
     engine::log::SetConsoleLevel(engine::LogLevel::Warning);
+    if (!monkey && (!startPoints.empty() || drift > 0 || gameSteps > 0))
+        return Usage();  // they shape a monkey soak only
     if (monkey) {
         if (steps > 0) monkey->Steps = steps;
         monkey->Trace = traceMonkey;
+        monkey->Starts = std::move(startPoints);
+        monkey->GameSteps = gameSteps;
+        monkey->Drift = drift;
         return RunMonkey(options, *monkey);
     }
     Play::PlayResult result;

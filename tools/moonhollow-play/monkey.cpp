@@ -1,5 +1,6 @@
 #include "monkey.h"
 
+#include "monkey_guide.h"
 #include "play_backend.h"
 #include "record.h"
 #include "stillness_watch.h"
@@ -20,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -164,7 +166,11 @@ struct Planned {
 class Monkey {
 public:
     Monkey(const MonkeyOptions& options, std::FILE* out)
-        : options_(options), out_(out), random_(options.Seed), watch_(options.StillSeconds) {}
+        : options_(options),
+          out_(out),
+          random_(options.Seed),
+          watch_(options.StillSeconds),
+          guide_(options.Protagonist) {}
 
     MonkeyReport Run() {
         MonkeyReport report;
@@ -181,6 +187,7 @@ public:
             if (step_ % 10 == 0) {
                 LockProtagonist();
                 NoteScreens();
+                daysSeen_.insert(StoryDay());
             }
             Deliver();
             if (probing_)
@@ -197,6 +204,11 @@ public:
                 EndGame();
                 continue;
             }
+            if (options_.GameSteps > 0 && framesInGame_ >= options_.GameSteps) {
+                Emit(json{{"next_game", scene_}});
+                EndGame();
+                continue;
+            }
             if (!probing_ && watch_.Still(Now())) BeginProbe();
             // A long soak says how far it is, so a run cut short still has its figures.
             if ((step_ + 1) % PROGRESS_EVERY == 0)
@@ -206,22 +218,28 @@ public:
                           {"soft_locks", softLocks_}});
         }
         report.Steps = step_;
+        json summary = {{"seed", options_.Seed},
+                        {"steps", step_},
+                        {"protagonist", options_.Protagonist},
+                        {"starts", StartNames()},
+                        {"games_from", startsReached_},
+                        {"drift", options_.Drift},
+                        {"games", games_},
+                        {"game_seconds", totalSeconds_ + (backend_ ? Now() : 0.0)},
+                        {"scenes", scenesSeen_},
+                        {"screens", screensSeen_},
+                        {"missed", Missed()},
+                        {"days", daysSeen_},
+                        {"resizes", resizes_},
+                        {"gestures", gestures_},
+                        {"guided", guided_},
+                        {"probes", probes_},
+                        {"soft_locks", softLocks_},
+                        {"errors", tally_.Summary(engine::LogLevel::Error)},
+                        {"warnings", tally_.Summary(engine::LogLevel::Warning)}};
         report.Errors = tally_.Distinct(engine::LogLevel::Error);
         report.SoftLocks = softLocks_;
-        Emit(json{{"summary",
-                   {{"seed", options_.Seed},
-                    {"steps", step_},
-                    {"protagonist", options_.Protagonist},
-                    {"games", games_},
-                    {"game_seconds", totalSeconds_ + (backend_ ? Now() : 0.0)},
-                    {"scenes", scenesSeen_},
-                    {"screens", screensSeen_},
-                    {"resizes", resizes_},
-                    {"gestures", gestures_},
-                    {"probes", probes_},
-                    {"soft_locks", softLocks_},
-                    {"errors", tally_.Summary(engine::LogLevel::Error)},
-                    {"warnings", tally_.Summary(engine::LogLevel::Warning)}}}});
+        Emit(json{{"summary", summary}});
         EndGame();
         return report;
     }
@@ -252,10 +270,50 @@ private:
         heldKeys_.clear();
         loaded_.clear();
         pointerHeld_ = false;
-        backend_->Runtime().Scenes().LoadNow(App::START_SCENE);
+        framesInGame_ = 0;
+        if (!options_.Starts.empty())
+            TravelToStart(options_.Starts[std::size_t(games_ - 1) % options_.Starts.size()]);
+        else
+            backend_->Runtime().Scenes().LoadNow(App::START_SCENE);
         // Nobody listens: self-voicing, turned on by a key or a preference, must not start the speech service.
         if (auto* voicing = SelfVoicing::Instance()) voicing->UseVoice(std::make_unique<engine::SilentVoice>());
         watch_.Reset(Now());
+    }
+
+    // The scripted route to the start point; a route that does not get there is a
+    // finding like any other error, and the soak goes on from where it stopped.
+    void TravelToStart(const StartPoint& point) {
+        std::string why;
+        const bool there =
+            TravelTo(point, options_.Protagonist, options_.AssetsRoot, *backend_, options_.Trace ? out_ : nullptr, why);
+        if (!there) engine::log::Error("The start point {} was not reached: {}", point.Name, why);
+        ++startsReached_[point.Name];
+        auto* active = backend_->Runtime().Scenes().ActiveScene();
+        Emit(json{{"start", point.Name},
+                  {"reached", there},
+                  {"scene", active ? active->Name() : std::string()},
+                  {"t", std::round(Now() * 100) / 100}});
+        ReportFreshLog();
+    }
+
+    json StartNames() const {
+        json names = json::array();
+        for (const auto& p : options_.Starts) names.push_back(p.Name);
+        if (names.empty()) names.push_back("start scene");
+        return names;
+    }
+
+    // The scenes and screens the game has that the soak never brought up.
+    json Missed() const {
+        std::vector<std::string> missed;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(options_.AssetsRoot / "scenes", ec)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            const std::string name = entry.path().stem().string();
+            if (!screensSeen_.count(name)) missed.push_back(name);
+        }
+        std::sort(missed.begin(), missed.end());
+        return missed;
     }
 
     void EndGame() {
@@ -288,6 +346,7 @@ private:
         if (name == scene_) return;
         scene_ = name;
         ++scenesSeen_[name];
+        if (name == "_GameOver") guide_.SawTheEnd();
         Emit(json{{"scene", name}, {"t", std::round(Now() * 100) / 100}});
     }
 
@@ -330,6 +389,8 @@ private:
     // One gesture, begun now and perhaps carried on over the next frames.
     void Act() {
         ++gestures_;
+        if (options_.Drift > 0 && Chance(options_.Drift))
+            if (auto step = guide_.Next(backend_->Runtime(), *backend_, random_)) return Guided(*step);
         const int roll = Below(100);
         if (roll < 30) {  // a key the game answers, sometimes held
             const Key k = GAME_KEYS[Below(int(std::size(GAME_KEYS)))];
@@ -369,6 +430,17 @@ private:
             Plan(0, Planned::Kind::Resize, Key::Unknown, {float(320 + Below(1900)), float(240 + Below(1100))});
         } else {  // a pause with the pointer moving
             Plan(0, Planned::Kind::Move, Key::Unknown, RandomPoint());
+        }
+    }
+
+    void Guided(const GuideStep& step) {
+        ++guided_;
+        if (options_.Trace) Emit(json{{"guide", step.Why}});
+        if (step.At) {
+            Click(*step.At);
+        } else {
+            Plan(0, Planned::Kind::Press, step.KeyCode);
+            Plan(0, Planned::Kind::Release, step.KeyCode);
         }
     }
 
@@ -538,6 +610,10 @@ private:
     std::map<std::string, int> scenesSeen_, screensSeen_;
     std::set<std::string> loaded_;
     long long gestures_ = 0;
+    long long guided_ = 0;
+    std::map<std::string, int> startsReached_;
+    std::set<int> daysSeen_;
+    StoryGuide guide_;
     int probes_ = 0;
     int softLocks_ = 0;
     int resizes_ = 0;

@@ -6,10 +6,14 @@
 // carries at most the start of one gesture. The same seed gives the same
 // input for the same game. It plays in a temporary home of its own, so the
 // player's saves and preferences are never read or written.
+#include "monkey_start.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Larkspur::Moonhollow::Play {
 
@@ -24,6 +28,12 @@ struct MonkeyOptions {
     bool Trace = false;
     // Game seconds with nothing new on screen before the screen is probed.
     double StillSeconds = 120.0;
+    // Where the games begin, in turn (each reached by the scripted route); the start scene when none.
+    std::vector<StartPoint> Starts;
+    // A game is left for the next one after this many steps (0: only when it quits or is stuck).
+    long long GameSteps = 0;
+    // The share of gestures that are the input moving the story on (monkey_guide.h).
+    double Drift = 0;
 };
 
 struct MonkeyReport {

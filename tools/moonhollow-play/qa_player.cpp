@@ -52,14 +52,28 @@ json Texts(const std::vector<ink::Choice>& choices) {
 }
 }  // namespace
 
-QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(options)), out_(out) {
+namespace {
+std::unique_ptr<PlayBackend> BackendFor(const PlayOptions& options) {
     BackendOptions bo;
-    bo.AssetsRoot = options_.AssetsRoot;
-    bo.Width = options_.Width;
-    bo.Height = options_.Height;
-    bo.Window = options_.Window;
-    bo.Draw = options_.Shots.has_value();
-    backend_ = std::make_unique<PlayBackend>(bo);
+    bo.AssetsRoot = options.AssetsRoot;
+    bo.Width = options.Width;
+    bo.Height = options.Height;
+    bo.Window = options.Window;
+    bo.Draw = options.Shots.has_value();
+    return std::make_unique<PlayBackend>(bo);
+}
+}  // namespace
+
+QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : QaPlayer(options, out, BackendFor(options), nullptr) {}
+
+QaPlayer::QaPlayer(PlayOptions options, std::FILE* out, PlayBackend& backend)
+    : QaPlayer(std::move(options), out, nullptr, &backend) {}
+
+QaPlayer::QaPlayer(PlayOptions options, std::FILE* out, std::unique_ptr<PlayBackend> own, PlayBackend* borrowed)
+    : options_(std::move(options)),
+      out_(out),
+      ownBackend_(std::move(own)),
+      backend_(ownBackend_ ? ownBackend_.get() : borrowed) {
     input_ = &backend_->Input();
     tour_ = std::make_unique<JournalTour>(options_.JournalAt,
                                           JournalTour::Hooks{[this](const std::string& body) { Emit(body); },
@@ -132,17 +146,18 @@ QaPlayer::QaPlayer(PlayOptions options, std::FILE* out) : options_(std::move(opt
 
 QaPlayer::~QaPlayer() {
     subscriptions_.Disconnect();  // before the runtime goes
-    backend_.reset();
+    ownBackend_.reset();
 }
 
 double QaPlayer::Now() const { return backend_->Runtime().GetTime().GameTime(); }
 
 void QaPlayer::Emit(const std::string& body) {
     // Every record carries the game time first.
+    lastProgress_ = Now();
+    if (!out_) return;
     std::string t = json(std::round(Now() * 1000.0) / 1000.0).dump();
     std::fprintf(out_, "{\"t\":%s,%s\n", t.c_str(), body.c_str() + 1);
     std::fflush(out_);
-    lastProgress_ = Now();
 }
 
 void QaPlayer::LineShown(const std::string& body) {
@@ -400,6 +415,7 @@ PlayResult QaPlayer::Run() {
             result.Reason = tour_->Failure();
             return result;
         }
+        if (options_.StopWhen && options_.StopWhen(Runtime())) phase_ = Phase::Done;
         if (Now() > limit) {
             result.Reason =
                 fmt::format("the time limit of {} minutes ran out in scene {}", options_.MaxMinutes, scene_);

@@ -39,6 +39,8 @@ struct PlayOptions {
     SettingList Settings;                 // set through the settings screen before New
     int MenuAt = 0;                       // unfold the in-game menu after this many lines; 0: never
     int BackAt = 0, BackSteps = 0;        // step back BackSteps lines after line BackAt, then forward; 0: never
+    // Checked every frame: once it holds, the play ends there as done (the monkey's way to a start point).
+    std::function<bool(engine::Runtime&)> StopWhen;
 };
 
 struct PlayResult {
@@ -50,10 +52,15 @@ class QaPlayer {
 public:
     // Throws std::runtime_error when a window is asked for and none can be opened.
     QaPlayer(PlayOptions options, std::FILE* out);
+    // Plays on a backend that outlives it (the game goes on after the play ends);
+    // `out` may be null to write nothing.
+    QaPlayer(PlayOptions options, std::FILE* out, PlayBackend& backend);
     ~QaPlayer();
     PlayResult Run();
 
 private:
+    QaPlayer(PlayOptions options, std::FILE* out, std::unique_ptr<PlayBackend> own, PlayBackend* borrowed);
+
     enum class Phase { WaitTitle, WaitSelection, WaitLoadScreen, WaitLoaded, Playing, Done };
 
     void Emit(const std::string& jsonBody);
@@ -77,7 +84,8 @@ private:
 
     PlayOptions options_;
     std::FILE* out_;
-    std::unique_ptr<PlayBackend> backend_;
+    std::unique_ptr<PlayBackend> ownBackend_;  // null when playing on a borrowed one
+    PlayBackend* backend_ = nullptr;
     engine::Subscriptions subscriptions_;  // the hub events it records, for as long as it lives
     engine::ScriptedInput* input_ = nullptr;
     Phase phase_ = Phase::WaitTitle;

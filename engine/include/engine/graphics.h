@@ -67,6 +67,11 @@ public:
     // Every sprite of an active object, in hierarchy order, found again only when the
     // hierarchy changed; whether each is enabled, or being destroyed, is for the caller to check.
     const std::vector<SpriteRenderer*>& SpritesOfActiveObjects();
+    // While off, frames run without being drawn (a tool fast-forwarding through a
+    // scripted stretch of play); pictures still load, and the next frame after it
+    // is turned back on is drawn whole.
+    void SetDrawing(bool on) { drawing_ = on; }
+    bool Drawing() const { return drawing_; }
     // How many times a layer's layout has been worked out while drawing: only
     // when something it depends on changed.
     std::uint64_t LayoutPasses() const { return layoutPasses_; }
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<TextureLoader> loader_;
     Vec2 scroll_{}, pendingScroll_{};
     TextLook textLook_;
+    bool drawing_ = true;
     int beforeHook_ = 0;
     int renderHook_ = 0;
     std::vector<Canvas*> shownCanvases_;  // the interface walk's list, kept between frames

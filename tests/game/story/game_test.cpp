@@ -4,10 +4,12 @@
 #include "support/flow.h"
 #include "events/conversation_events.h"
 
+#include "engine/ui/selectable.h"
 #include "map/map_events.h"
 #include "scenes/screen_openers.h"
 #include "journal/journal_events.h"
 #include "events/story_events.h"
+#include "events/story_status.h"
 #include "story/errors.h"
 
 #include <gmock/gmock.h>
@@ -418,6 +420,81 @@ TEST_F(GameTest, TheMapMirrorsIntoTheStateAndTheStoryWaitsForIt) {
     EXPECT_FALSE(flow.IsLoaded("_MapConfirmation"));
     EXPECT_EQ(flow.ActiveScene(), "Library");
     EXPECT_THAT(flow.Only({"NPC|"}), ElementsAre("NPC|Shh!|Vells|stern"));
+}
+
+// Found by the monkey: a quick load over the travel question left the question's
+// flag set, and every place on the map did nothing from then on.
+TEST_F(GameTest, ASaveLoadedOrANewGameOverTheTravelQuestionLeavesThePlacesWorking) {
+    Jump("map_open");
+    Continue();
+    flow.Settle();
+    ASSERT_EQ(flow.ActiveScene(), "Exterior");
+    const std::string saved = game().Save();
+    auto ask = [&] {
+        flow.Scenes().ActiveScene()->Find("Map/Places/PracticeField")->GetComponent<engine::Button>()->Press();
+        flow.Settle();
+        StoryEvents::ChoosePath("map_confirm");
+        Continue();
+        flow.Settle();
+        ASSERT_EQ(state().Map, MapStatus::Confirmation);
+        ASSERT_TRUE(flow.IsLoaded("_MapConfirmation"));
+    };
+    for (const char* leaving : {"a save loaded", "a new game"}) {
+        SCOPED_TRACE(leaving);
+        ask();
+        if (std::string(leaving) == "a new game") {
+            game().BeginOrRestart();
+            flow.Settle();
+            flow.Seconds(Game::FIRST_LINE_DELAY + 0.1);
+            Jump("map_open");
+            Continue();
+        } else {
+            game().Load(saved);
+        }
+        flow.Settle();
+        ASSERT_EQ(flow.ActiveScene(), "Exterior");
+        EXPECT_FALSE(MapEvents::isConfirmationOpen);
+        EXPECT_FALSE(flow.IsLoaded("_MapConfirmation"));
+        flow.ClearRecords();
+        flow.Scenes().ActiveScene()->Find("Map/Places/PracticeField")->GetComponent<engine::Button>()->Press();
+        flow.Settle();
+        EXPECT_EQ(flow.Count("MapConfirmation.Show|PracticeField"), 1) << "the places answer again";
+        MapEvents::HideConfirmation();
+        flow.Settle();
+    }
+}
+
+// Found by the monkey: a quick load with the journal open (which pauses the
+// story) switched rooms and closed the journal, but the story stayed paused for
+// good, and the map's travel question never came.
+TEST_F(GameTest, ASaveLoadedOrANewGameOverAPausedStoryPlaysOn) {
+    const std::string saved = game().Save();
+    for (const char* leaving : {"a save loaded", "a new game"}) {
+        SCOPED_TRACE(leaving);
+        StoryEvents::Pause();  // as the journal, help or history do
+        ASSERT_TRUE(game().paused());
+        if (std::string(leaving) == "a new game")
+            game().BeginOrRestart();
+        else
+            game().Load(saved);
+        flow.Settle();
+        EXPECT_FALSE(game().paused());
+        EXPECT_FALSE(Larkspur::Moonhollow::StoryStatus::Current().Paused);
+
+        // The map's travel question is answered again.
+        Jump("map_open");
+        Continue();
+        flow.Settle();
+        ASSERT_EQ(flow.ActiveScene(), "Exterior");
+        MapEvents::OpenConfirmation("Library", nullptr);
+        flow.Settle();
+        flow.ClearRecords();
+        StoryEvents::ChoosePath("map_confirm");
+        Continue();
+        EXPECT_THAT(flow.Only(SPEECH), ElementsAre("Choices|Yes;No"));
+        MapEvents::HideConfirmation();
+        flow.Settle();
+    }
 }
 
 TEST_F(GameTest, MapConfirmationFlagsFollowTheirOwnRules) {
