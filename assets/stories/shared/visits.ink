@@ -47,6 +47,14 @@ A lamp drifts over to light your way, then waits, politely.
 - else:
     Amsel: Miss Ashcombe. Back among the shelves. They missed you over the summer. #neutral #mood: surprised
 }
+{ PLAYER == "Pimsy":
+    -> riddle_pimsy
+- else:
+    -> riddle_ozenne
+}
+
+// Each protagonist gets her own riddle: Ozenne has heard the easy ones.
+= riddle_pimsy
 Amsel: Answer me a small riddle, and I'll find you a good chair. #happy
 Quiz: What has pages but no words, and is read by everyone?
 + A blank book
@@ -61,7 +69,27 @@ Quiz: What has pages but no words, and is read by everyone?
     Amsel: Oh, very good. Unwritten, and yet we all turn it. #happy
     Amsel: I had a student once who tried to read ahead. She's a fortune teller now. #neutral
     Amsel: Very successful. Terribly unhappy. Read one page at a time, is my advice. #happy
-- Amsel: They are all right, of course. Riddles are generous like that. #happy
+- -> first_after
+
+= riddle_ozenne
+Amsel: You know the toll. A riddle at the door, and a harder one for a returning reader. #happy
+Quiz: The more of me you take, the more you leave behind. What am I?
++ Footsteps
+    Amsel: The usual answer, and a good one. Yours are very quiet, I've noticed. #happy
+    Amsel: Readers who walk softly are either very kind or planning something. #neutral
+    Amsel: I shan't ask which. The window seat is free. #happy
++ Chances
+    Amsel: Take one, and all the others are left behind you. That's a sad answer. #sad
+    Amsel: And a true one, at your age. At mine, one learns there are always more. #neutral
+    Amsel: The shelves agree with me. They are full of second chances, mostly in poetry. #happy
++ Home
+    Amsel: Oh. Every step you take from it, more of it is behind you. #sad
+    Amsel: I wasn't expecting that from a riddle about boots. #neutral
+    Amsel: The chair by the fire, I think. It's the one that feels most like somewhere. #happy
+- -> first_after
+
+= first_after
+Amsel: They are all right, of course. Riddles are generous like that. #happy
 ~ Smarts += 1
 ~ AmselReputation += 1
 ~ amselevent += 1
