@@ -74,6 +74,12 @@ engine::Task SceneController::LoadMainMenu() {
 
 void SceneController::SwitchScene(const std::string& sceneName, bool showLoadingScreen) {
     if ((Fader && Fader->isFading()) || IsActiveScene(sceneName)) return;
+    // The start scene holds the scene flow itself: loaded again it would start a
+    // second flow, which goes to the title as if the game had just begun.
+    if (sceneName == config.startSceneName) {
+        engine::log::Warning("The start scene holds the scene flow; can't switch to {}.", sceneName);
+        return;
+    }
     // Between the two fades of another switch the fader is idle; a second switch
     // then would unload the scene the first one is loading. Refuse it.
     if (IsSwitching()) {

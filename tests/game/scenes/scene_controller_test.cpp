@@ -113,6 +113,17 @@ TEST_F(SceneControllerTest, SyncSwitchToTheActiveSceneFadesLogsAndComesBack) {
     EXPECT_EQ(flow.ActiveScene(), "Title");
 }
 
+TEST_F(SceneControllerTest, SwitchToTheStartSceneIsRefusedAndTheGameStaysWhereItIs) {
+    const std::string start = flow.Controller().config.startSceneName;
+    ASSERT_FALSE(start.empty());
+    flow.Controller().SwitchScene(start, false);
+    flow.Settle();
+    EXPECT_TRUE(flow.Log().Contains(engine::LogLevel::Warning,
+                                    "The start scene holds the scene flow; can't switch to " + start + "."));
+    EXPECT_EQ(flow.ActiveScene(), "Title");
+    EXPECT_THAT(flow.Only(SWITCH), IsEmpty());
+}
+
 TEST_F(SceneControllerTest, SwitchToASceneOutsideTheBuildComesBackOnTheOldScene) {
     flow.Controller().SwitchScene("Nowhere", false);
     flow.Settle();
