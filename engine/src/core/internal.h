@@ -184,10 +184,9 @@ struct ObjectDesc;
 
 struct FieldValueDesc {
     const FieldInfo* field = nullptr;
-    std::string fieldName;
     nlohmann::json value;
-    const ObjectDesc* scope = nullptr;  // paths in the value start here (null: scene roots)
-    std::string file;                   // where the value was written
+    const ObjectDesc* scope = nullptr;        // paths in the value start here (null: scene roots)
+    std::shared_ptr<const std::string> file;  // where the value was written, shared by the file's values
 };
 
 struct ComponentDesc {

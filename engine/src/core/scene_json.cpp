@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace engine::detail {
@@ -65,8 +66,15 @@ nlohmann::json SceneValue::ToJson() const {
 // arena, in one piece, when it closes.
 class SceneJsonBuilder {
 public:
-    explicit SceneJsonBuilder(std::size_t textSize)
-        : arena_(std::make_unique<std::pmr::monotonic_buffer_resource>(std::max<std::size_t>(4096, textSize * 2))) {}
+    SceneJsonBuilder(std::size_t textSize, SceneItemSink* items)
+        : arena_(std::make_unique<std::pmr::monotonic_buffer_resource>(
+              std::max<std::size_t>(4096, items ? 4096 : textSize * 2))),
+          items_(items) {
+        if (items) {
+            itemBuffer_ = std::make_unique_for_overwrite<std::byte[]>(ITEM_BUFFER);
+            itemArena_.emplace(itemBuffer_.get(), ITEM_BUFFER);
+        }
+    }
 
     SceneJson Finish() {
         if (tooDeep_)
@@ -115,6 +123,7 @@ public:
     bool start_array(std::size_t) { return Open(false); }
     bool key(std::string& k) {
         if (tooDeep_) return true;
+        if (items_ && open_.size() == 1 && open_[0].second && k == "objects") items_->Restart();
         pending_.push_back({std::string_view(Copy(k), k.size()), SceneValue{}});
         return true;
     }
@@ -158,6 +167,9 @@ private:
             tooDeep_ = true;
             return true;
         }
+        // The root object's "objects" list: its items go to the sink one by one.
+        if (items_ && !object && open_.size() == 1 && open_[0].second && pending_.back().key == "objects")
+            itemsOpen_ = true;
         open_.emplace_back(pending_.size(), object);
         return true;
     }
@@ -165,12 +177,16 @@ private:
     bool Close(const SceneValue& v) {
         pending_.resize(open_.back().first);
         open_.pop_back();
+        if (open_.size() == 1) itemsOpen_ = false;
         return Deliver(v);
     }
 
     bool Deliver(const SceneValue& v) {
         if (tooDeep_) return true;
-        if (open_.empty())
+        if (itemsOpen_ && open_.size() == 2) {
+            items_->Item(v);
+            itemArena_->release();
+        } else if (open_.empty())
             root_ = v;
         else if (open_.back().second)
             pending_.back().value = v;  // the member whose key came last
@@ -189,7 +205,9 @@ private:
 
     template <class T>
     T* Allocate(std::size_t n) {
-        return n ? static_cast<T*>(arena_->allocate(n * sizeof(T), alignof(T))) : nullptr;
+        if (!n) return nullptr;
+        std::pmr::memory_resource& from = itemsOpen_ ? static_cast<std::pmr::memory_resource&>(*itemArena_) : *arena_;
+        return static_cast<T*>(from.allocate(n * sizeof(T), alignof(T)));
     }
 
     const char* Copy(const std::string& s) {
@@ -203,20 +221,26 @@ private:
     std::vector<std::pair<std::size_t, bool>> open_;  // where each open container's values start; is it an object
     SceneValue root_;
     bool tooDeep_ = false;
+    SceneItemSink* items_;
+    bool itemsOpen_ = false;
+    // An item of the list, given back as soon as the sink has it; the first block stays for the next.
+    static constexpr std::size_t ITEM_BUFFER = 64 * 1024;
+    std::unique_ptr<std::byte[]> itemBuffer_;
+    std::optional<std::pmr::monotonic_buffer_resource> itemArena_;
 };
 
-SceneJson ParseSceneJson(std::string_view text) {
-    SceneJsonBuilder builder(text.size());
+SceneJson ParseSceneJson(std::string_view text, SceneItemSink* items) {
+    SceneJsonBuilder builder(text.size(), items);
     nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
     return builder.Finish();
 }
 
-SceneJson ReadSceneJson(const std::filesystem::path& file) {
+SceneJson ReadSceneJson(const std::filesystem::path& file, SceneItemSink* items) {
     std::string error;
     auto text = data_file::Read(file, error);
     if (!text) throw SceneLoadError(file.string(), "", "", "the file cannot be read: it " + error);
     try {
-        return ParseSceneJson(*text);
+        return ParseSceneJson(*text, items);
     } catch (const data_file::TooDeep& e) {
         throw SceneLoadError(file.string(), "", "", std::string("not a usable scene: ") + e.what());
     } catch (const nlohmann::json::exception& e) {  // malformed text, or a number beyond any type (1E9999999999)

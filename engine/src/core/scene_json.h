@@ -86,14 +86,25 @@ private:
     SceneValue root_;
 };
 
+// Takes each item of a scene file's list of objects (the root object's "objects")
+// as soon as the parser has read it, while it is still in the cache; its memory
+// is used again for the next item, and the list in the tree stays empty.
+class SceneItemSink {
+public:
+    virtual ~SceneItemSink() = default;
+    virtual void Item(const SceneValue& item) = 0;
+    // The root object has "objects" once more: that list replaces the items so far.
+    virtual void Restart() = 0;
+};
+
 // Parses JSON text (comments allowed) into a tree. Throws nlohmann::json's
 // parse_error or out_of_range for malformed text, with the same message and
 // position nlohmann's own parser gives, and data_file::TooDeep for nesting
 // beyond data_file::MAX_JSON_DEPTH.
-SceneJson ParseSceneJson(std::string_view text);
+SceneJson ParseSceneJson(std::string_view text, SceneItemSink* items = nullptr);
 
 // Reads and parses a scene or template file within the data file limits;
 // throws SceneLoadError for a file that cannot be read or is not JSON.
-SceneJson ReadSceneJson(const std::filesystem::path& file);
+SceneJson ReadSceneJson(const std::filesystem::path& file, SceneItemSink* items = nullptr);
 
 }  // namespace engine::detail

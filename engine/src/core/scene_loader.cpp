@@ -84,12 +84,12 @@ ObjectDesc* FindDesc(ObjectDesc& root, std::string_view path) {
 
 struct Parser {
     Runtime& rt;
-    std::string file;
+    std::shared_ptr<const std::string> file;
     const ObjectDesc* scope;  // paths written in this file start here
     std::vector<std::string>& includeStack;
 
     [[noreturn]] void Fail(const std::string& object, const std::string& field, const std::string& problem) const {
-        throw SceneLoadError(file, object, field, problem);
+        throw SceneLoadError(*file, object, field, problem);
     }
 
     static bool Numbers(const SceneValue& v, std::size_t min, std::size_t max) {
@@ -144,7 +144,7 @@ struct Parser {
             std::string name(field);
             Fail(path, type.Name() + "." + name, "unknown field '" + name + "' of component '" + type.Name() + "'");
         }
-        return FieldValueDesc{info, std::string(field), v.ToJson(), scope, file};
+        return FieldValueDesc{info, v.ToJson(), scope, file};
     }
 
     void ParseComponents(ObjectDesc& node, const SceneValue& list, const std::string& path) const {
@@ -200,7 +200,7 @@ struct Parser {
         FieldValueDesc value = Value(*comp->type, field, v, targetPath);
         value.scope = &node;  // paths in an override start at the included template's root
         for (auto& existing : comp->fields)
-            if (existing.fieldName == field) {
+            if (existing.field->Name == field) {
                 existing = std::move(value);
                 return;
             }
@@ -271,19 +271,47 @@ std::filesystem::path TemplatePath(Runtime& rt, std::string_view name) {
     return rt.GetAssets().Root() / "scenes" / "templates" / (std::string(name) + ".json");
 }
 
+namespace {
+
+// Describes each object of a scene file's list as soon as it has been read. The
+// first failure is kept for after the whole file has been read and checked, so a
+// broken file is told of as it would be if the objects came after the parse.
+struct RootObjects final : SceneItemSink {
+    const Parser& parser;
+    std::vector<std::unique_ptr<ObjectDesc>> roots;
+    std::exception_ptr failure;
+
+    explicit RootObjects(const Parser& p) : parser(p) {}
+
+    void Item(const SceneValue& item) override {
+        if (failure) return;
+        try {
+            roots.push_back(parser.ParseObject(item, ""));
+        } catch (...) { failure = std::current_exception(); }
+    }
+
+    void Restart() override {
+        roots.clear();
+        failure = nullptr;
+    }
+};
+
+}  // namespace
+
 std::shared_ptr<SceneDesc> ParseSceneFile(Runtime& rt, const std::filesystem::path& file) {
-    SceneJson tree = ReadSceneJson(file);
-    const SceneValue& j = tree.Root();
     auto desc = std::make_shared<SceneDesc>();
     desc->file = file.string();
     std::vector<std::string> stack;
-    Parser p{rt, desc->file, nullptr, stack};
+    Parser p{rt, std::make_shared<const std::string>(desc->file), nullptr, stack};
+    RootObjects described(p);
+    SceneJson tree = ReadSceneJson(file, &described);
+    const SceneValue& j = tree.Root();
     const SceneValue* objects = j.Find("objects");
     if (!objects || !objects->IsArray()) p.Fail("", "objects", "a scene file holds { \"objects\": [ ... ] }");
     for (auto& [key, v] : j.Members())
         if (key != "objects") p.Fail("", std::string(key), "unknown key '" + std::string(key) + "'");
-    desc->roots.reserve(objects->Size());
-    for (auto& o : objects->Items()) desc->roots.push_back(p.ParseObject(o, ""));
+    if (described.failure) std::rethrow_exception(described.failure);
+    desc->roots = std::move(described.roots);
     return desc;
 }
 
@@ -301,7 +329,7 @@ std::shared_ptr<const ObjectDesc> ParseTemplateFile(Runtime& rt, const std::stri
     const SceneValue& j = tree.Root();
     includeStack.push_back(name);
     auto root = std::make_shared<ObjectDesc>();
-    Parser p{rt, file.string(), root.get(), includeStack};
+    Parser p{rt, std::make_shared<const std::string>(file.string()), root.get(), includeStack};
     if (!j.IsObject()) p.Fail("", "", "a template file holds one object description");
     if (j.Contains("template")) {
         auto inner = p.ParseObject(j, "");
@@ -458,7 +486,7 @@ struct Builder final : FieldReadContext {
                 p.value->field->Read(*p.component, p.value->value, *this);
             } catch (const std::exception& e) {
                 std::string type = Lifecycle::TypeOf(*p.component)->Name();
-                throw SceneLoadError(p.value->file, p.component->Object().Path(), type + "." + p.value->fieldName,
+                throw SceneLoadError(*p.value->file, p.component->Object().Path(), type + "." + p.value->field->Name,
                                      e.what());
             }
         }
@@ -501,10 +529,10 @@ namespace {
 struct Describer final : FieldWriteContext {
     const GameObject& root;
     std::vector<Handle<GameObject>>& externals;
-    const std::string source;  // where a bad value is said to come from
+    const std::shared_ptr<const std::string> source;  // where a bad value is said to come from
 
     Describer(const GameObject& r, std::vector<Handle<GameObject>>& e)
-        : root(r), externals(e), source("copy of '" + r.Path() + "'") {}
+        : root(r), externals(e), source(std::make_shared<const std::string>("copy of '" + r.Path() + "'")) {}
 
     void ObjectReference(const GameObject* target, nlohmann::json& out) override {
         if (!target) {
@@ -560,7 +588,7 @@ struct Describer final : FieldWriteContext {
             for (auto& f : type->Fields()) {
                 json value;
                 f.Write(c, value, *this);
-                cs.fields.push_back(FieldValueDesc{&f, f.Name, std::move(value), scope, source});
+                cs.fields.push_back(FieldValueDesc{&f, std::move(value), scope, source});
             }
             desc->components.push_back(std::move(cs));
         }
