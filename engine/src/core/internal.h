@@ -85,6 +85,9 @@ struct Lifecycle {
         parent.children_.push_back(std::move(child));
     }
     static void ReserveChildren(GameObject& o, std::size_t more) { o.children_.reserve(o.children_.size() + more); }
+    static void ReserveComponents(GameObject& o, std::size_t more) {
+        o.components_.reserve(o.components_.size() + more);
+    }
     static Component& AttachComponent(GameObject& o, std::unique_ptr<Component> c, const ComponentType& type,
                                       bool enabled) {
         c->type_ = &type;

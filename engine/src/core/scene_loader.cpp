@@ -45,6 +45,7 @@ std::string Join(const std::string& parent, const std::string& name) {
 std::unique_ptr<ObjectDesc> Clone(const ObjectDesc& src,
                                   std::unordered_map<const ObjectDesc*, const ObjectDesc*>& map) {
     auto out = std::make_unique<ObjectDesc>();
+    out->children.reserve(src.children.size());
     out->name = src.name;
     out->tag = src.tag;
     out->active = src.active;
@@ -416,6 +417,7 @@ struct Builder final : FieldReadContext {
         t.SetLocalScale(desc.scale);
         lineage.emplace_back(&desc, o.get());
         everything.emplace_back(&desc, o.get());
+        Lifecycle::ReserveComponents(*o, desc.components.size());
         for (auto& c : desc.components) {
             Component& comp = Lifecycle::AttachComponent(*o, c.type->Create(), *c.type, c.enabled);
             for (auto& v : c.fields) {
