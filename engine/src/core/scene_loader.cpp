@@ -392,9 +392,9 @@ struct Builder final : FieldReadContext {
     // The objects being built from the root down to the one in hand: a value's paths
     // start at one of these (its template's root or the include it was set on).
     std::vector<std::pair<const ObjectDesc*, GameObject*>> lineage;
-    // Every object built, for a scope outside a value's own line, found only then.
-    std::vector<std::pair<const ObjectDesc*, GameObject*>> everything;
-    std::unordered_map<const ObjectDesc*, GameObject*> everythingByDesc;
+    // The trees built, and for a scope outside a value's own line (found only then) every object by its description.
+    std::vector<std::pair<const ObjectDesc*, GameObject*>> trees;
+    std::unordered_map<const ObjectDesc*, GameObject*> everything;
     struct Pending {
         Component* component;
         const FieldValueDesc* value;
@@ -415,8 +415,8 @@ struct Builder final : FieldReadContext {
         t.SetLocalPosition(desc.position);
         t.SetLocalRotation(desc.rotation);
         t.SetLocalScale(desc.scale);
+        if (lineage.empty()) trees.emplace_back(&desc, o.get());
         lineage.emplace_back(&desc, o.get());
-        everything.emplace_back(&desc, o.get());
         Lifecycle::ReserveComponents(*o, desc.components.size());
         for (auto& c : desc.components) {
             Component& comp = Lifecycle::AttachComponent(*o, c.type->Create(), *c.type, c.enabled);
@@ -438,9 +438,17 @@ struct Builder final : FieldReadContext {
 
     GameObject* ScopeObject(const Pending& p) {
         if (p.scopeFound) return p.scopeObject;
-        if (everythingByDesc.empty()) everythingByDesc.insert(everything.begin(), everything.end());
-        auto it = everythingByDesc.find(p.value->scope);
-        return it != everythingByDesc.end() ? it->second : nullptr;
+        if (everything.empty())
+            for (auto& [desc, object] : trees) Index(*desc, *object);
+        auto it = everything.find(p.value->scope);
+        return it != everything.end() ? it->second : nullptr;
+    }
+
+    // An object's children were built in the order of its description's.
+    void Index(const ObjectDesc& desc, GameObject& object) {
+        everything.emplace(&desc, &object);
+        for (std::size_t i = 0; i < desc.children.size() && i < object.ChildCount(); ++i)
+            Index(*desc.children[i], object.Child(i));
     }
 
     GameObject* ResolveObject(const nlohmann::json& v) override {
