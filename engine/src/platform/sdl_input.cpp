@@ -295,8 +295,10 @@ bool SdlInput::UpdatePads() {
 }
 
 void SdlInput::WaitForInput(double seconds) {
+    if (!(seconds > 0)) return;
+    constexpr double LONGEST_MS = 24.0 * 3600.0 * 1000.0;  // fits the int SDL waits in; far past any rest
     const std::uint64_t start = SDL_GetTicks64();
-    const auto ms = static_cast<std::uint64_t>(std::max(0.0, seconds * 1000.0));
+    const auto ms = static_cast<std::uint64_t>(std::min(seconds * 1000.0, LONGEST_MS));
     // SDL's wait wakes for the window system only: the pads are read between slices.
     for (std::uint64_t waited = 0; waited < ms; waited = SDL_GetTicks64() - start) {
         std::uint64_t slice = ms - waited;
