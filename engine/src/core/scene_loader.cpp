@@ -398,8 +398,7 @@ struct Builder final : FieldReadContext {
     struct Pending {
         Component* component;
         const FieldValueDesc* value;
-        GameObject* scopeObject;
-        bool scopeFound;
+        GameObject* scopeObject;  // null with a scope: not among the object's own line
     };
     std::vector<Pending> values;
     GameObject* currentScopeObject = nullptr;
@@ -421,12 +420,9 @@ struct Builder final : FieldReadContext {
         for (auto& c : desc.components) {
             Component& comp = Lifecycle::AttachComponent(*o, c.type->Create(), *c.type, c.enabled);
             for (auto& v : c.fields) {
-                Pending p{&comp, &v, nullptr, !v.scope};
-                for (auto it = lineage.rbegin(); !p.scopeFound && it != lineage.rend(); ++it)
-                    if (it->first == v.scope) {
-                        p.scopeObject = it->second;
-                        p.scopeFound = true;
-                    }
+                Pending p{&comp, &v, nullptr};
+                for (auto it = lineage.rbegin(); v.scope && !p.scopeObject && it != lineage.rend(); ++it)
+                    if (it->first == v.scope) p.scopeObject = it->second;
                 values.push_back(p);
             }
         }
@@ -437,7 +433,7 @@ struct Builder final : FieldReadContext {
     }
 
     GameObject* ScopeObject(const Pending& p) {
-        if (p.scopeFound) return p.scopeObject;
+        if (p.scopeObject || !p.value->scope) return p.scopeObject;
         if (everything.empty())
             for (auto& [desc, object] : trees) Index(*desc, *object);
         auto it = everything.find(p.value->scope);
