@@ -54,6 +54,10 @@ inline __m128i KeepClearAndOpaque(__m128i s, __m128i d, __m128i mixed) {
     const __m128i opaque = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(255));
     return Select(clear, d, Select(opaque, s, mixed));
 }
+// Four pixels that change nothing: most of a line of text or a sprite's margins.
+inline bool AllClear(__m128i s) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128())) == 0xFFFF;
+}
 
 template <Order O, bool BLEND>
 int TintLanes(const uint32_t* src, uint32_t* dst, int n, const Look& look) {
@@ -73,6 +77,7 @@ int TintLanes(const uint32_t* src, uint32_t* dst, int n, const Look& look) {
     int i = 0;
     for (; i + SSE_PIXELS <= n; i += SSE_PIXELS) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (BLEND && AllClear(s)) continue;
         const __m128i d = BLEND ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i)) : zero;
         const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
         const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
@@ -92,6 +97,7 @@ int BlendArgbLanes(const uint32_t* src, uint32_t* dst, int n) {
     int i = 0;
     for (; i + SSE_PIXELS <= n; i += SSE_PIXELS) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (AllClear(s)) continue;
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
         const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
@@ -114,6 +120,7 @@ int BlendAbgrLanes(const uint32_t* src, uint32_t* dst, int n) {
     int i = 0;
     for (; i + SSE_PIXELS <= n; i += SSE_PIXELS) {
         const __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (AllClear(raw)) continue;
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
         const __m128i lo = half(_mm_unpacklo_epi8(raw, zero), _mm_unpacklo_epi8(d, zero));
         const __m128i hi = half(_mm_unpackhi_epi8(raw, zero), _mm_unpackhi_epi8(d, zero));
