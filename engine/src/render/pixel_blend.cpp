@@ -133,6 +133,21 @@ int BlendAbgrLanes(const uint32_t* src, uint32_t* dst, int n) {
     }
     return i;
 }
+
+int BlendFillLanes(uint32_t* dst, int n, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    const __m128i zero = _mm_setzero_si128(), keep = _mm_set1_epi16(static_cast<short>(255 - a));
+    const __m128i colour =
+        _mm_set_epi16(static_cast<short>(a), static_cast<short>(r), static_cast<short>(g), static_cast<short>(b),
+                      static_cast<short>(a), static_cast<short>(r), static_cast<short>(g), static_cast<short>(b));
+    auto half = [&](__m128i d) { return _mm_add_epi16(DivideLanesBy255(_mm_mullo_epi16(d, keep)), colour); };
+    int i = 0;
+    for (; i + SSE_PIXELS <= n; i += SSE_PIXELS) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                         _mm_packus_epi16(half(_mm_unpacklo_epi8(d, zero)), half(_mm_unpackhi_epi8(d, zero))));
+    }
+    return i;
+}
 #endif
 
 // An ARGB picture through its own alpha, untinted: each term rounded down on
@@ -201,7 +216,11 @@ void SwapRow(const uint32_t* src, uint32_t* dst, int n) {
 void BlendFillRow(uint32_t* dst, int n, const Look& look) {
     const uint32_t a = look.A, keep = 255 - a;
     const uint32_t r = DivideBy255(look.R * a), g = DivideBy255(look.G * a), b = DivideBy255(look.B * a);
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#ifdef MOONHOLLOW_SSE2_PIXELS
+    i = BlendFillLanes(dst, n, r, g, b, a);
+#endif
+    for (; i < n; ++i) {
         const uint32_t d = dst[i];
         const uint32_t dr = DivideBy255(((d >> 16) & 255) * keep) + r;
         const uint32_t dg = DivideBy255(((d >> 8) & 255) * keep) + g;

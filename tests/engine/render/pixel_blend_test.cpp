@@ -69,7 +69,7 @@ TEST_P(SameAsSdlBlit, GivesSdlsPixels) {
         SDL_Rect From;
         int X, Y;
     };
-    for (const Part& part : {Part{{0, 0, 23, 11}, 0, 0}, Part{{3, 2, 17, 7}, 9, 5}, Part{{5, 1, 1, 3}, 30, 16}}) {
+    for (const Part& part : {Part{{0, 0, 23, 11}, 0, 0}, Part{{3, 2, 17, 7}, 9, 5}, Part{{5, 1, 1, 3}, 30, 14}}) {
         SurfacePtr bySdl = Copy(under.get()), byUs = Copy(under.get());
         SDL_SetSurfaceBlendMode(picture.get(), c.Blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetSurfaceColorMod(picture.get(), c.R, c.G, c.B);
