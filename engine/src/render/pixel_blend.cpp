@@ -230,6 +230,14 @@ void BlendFillRow(uint32_t* dst, int n, const Look& look) {
     }
 }
 
+inline void FetchAhead(const void* at) {
+#if defined(__GNUC__)
+    __builtin_prefetch(at);
+#else
+    (void)at;
+#endif
+}
+
 using RowFunction = void (*)(const uint32_t*, uint32_t*, int, const Look&);
 
 void CopyRow(const uint32_t* src, uint32_t* dst, int n, const Look&) {
@@ -269,8 +277,18 @@ void Composite(const Source& src, int sx, int sy, const Target& dst, int dx, int
     const uint8_t* from =
         src.Pixels + static_cast<std::ptrdiff_t>(sy) * src.Pitch + static_cast<std::ptrdiff_t>(sx) * 4;
     uint8_t* to = dst.Pixels + static_cast<std::ptrdiff_t>(dy) * dst.Pitch + static_cast<std::ptrdiff_t>(dx) * 4;
-    for (int y = 0; y < h; ++y, from += src.Pitch, to += dst.Pitch)
+    // The rows lie a picture's width apart, so the processor does not fetch the
+    // next ones ahead by itself; after a frame's rest nothing is in the cache.
+    constexpr int AHEAD = 2, LINE = 64;
+    const int bytes = w * 4;
+    for (int y = 0; y < h; ++y, from += src.Pitch, to += dst.Pitch) {
+        if (y + AHEAD < h)
+            for (int at = 0; at < bytes; at += LINE) {
+                FetchAhead(from + AHEAD * src.Pitch + at);
+                FetchAhead(to + AHEAD * dst.Pitch + at);
+            }
         row(reinterpret_cast<const uint32_t*>(from), reinterpret_cast<uint32_t*>(to), w, look);
+    }
 }
 
 void Fill(const Target& dst, int x, int y, int w, int h, const Look& look) {
