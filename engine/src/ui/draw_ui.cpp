@@ -47,34 +47,6 @@ struct Walk {
     }
 };
 
-void DrawNode(GameObject& o, const Walk& walk, const Rect& parentRect, float alpha, bool isRoot) {
-    if (!o.ActiveInHierarchy()) return;
-    unsigned kinds = 0;
-    size_t n = o.ComponentCount();
-    for (size_t i = 0; i < n; ++i) {
-        Component& c = o.ComponentAt(i);
-        unsigned k = KindOf(c);
-        if (!isRoot && (k & CANVAS)) return;  // drawn as its own layer
-        if ((k & GROUP) && c.Enabled()) alpha *= std::clamp(static_cast<CanvasGroup&>(c).Alpha, 0.0f, 1.0f);
-        if (c.Enabled()) kinds |= k;
-    }
-    if (alpha <= 0.0f) return;
-    auto* rt = o.GetComponent<RectTransform>();
-    Rect rect = rt ? (isRoot ? rt->CanvasRect() : rt->CanvasRectWithin(parentRect)) : parentRect;
-    Rect screen = walk.ToScreen(rect);
-    bool clipped = (kinds & MASK) && rt;
-    if (clipped) walk.Gfx.GetRenderer().PushClip(screen);
-    if (kinds & GRAPHIC) {
-        UiDrawContext ctx{walk.Gfx, walk.Scale, alpha, screen};
-        for (size_t i = 0; i < n; ++i) {
-            Component& c = o.ComponentAt(i);
-            if ((KindOf(c) & GRAPHIC) && c.Enabled()) static_cast<Graphic&>(c).Draw(ctx);
-        }
-    }
-    for (size_t i = 0; i < o.ChildCount(); ++i) DrawNode(o.Child(i), walk, rect, alpha, false);
-    if (clipped) walk.Gfx.GetRenderer().PopClip();
-}
-
 // The groups above a nested canvas still fade it.
 float AlphaAbove(const GameObject& o) {
     const GameObject* p = o.Parent();
@@ -82,6 +54,88 @@ float AlphaAbove(const GameObject& o) {
 }
 
 }  // namespace
+
+// Finds what a layer draws once, then draws it from that list each frame.
+struct InterfaceWalk {
+    using Plan = Canvas::DrawPlan;
+    using Step = Canvas::DrawStep;
+
+    // Adds the steps for `o` and what lies under it; nothing when none of it draws.
+    static void Collect(GameObject& o, bool isRoot, Plan& plan) {
+        if (!o.ActiveInHierarchy()) return;
+        const std::size_t at = plan.Steps.size();
+        Step step;
+        step.FirstGraphic = static_cast<std::uint32_t>(plan.Graphics.size());
+        step.FirstGroup = static_cast<std::uint32_t>(plan.Groups.size());
+        const size_t n = o.ComponentCount();
+        for (size_t i = 0; i < n; ++i) {
+            Component& c = o.ComponentAt(i);
+            const unsigned k = KindOf(c);
+            if (!isRoot && (k & CANVAS)) {  // drawn as its own layer
+                plan.Graphics.resize(step.FirstGraphic);
+                plan.Groups.resize(step.FirstGroup);
+                return;
+            }
+            if (!c.Enabled()) continue;
+            if (k & GROUP) plan.Groups.push_back(static_cast<CanvasGroup*>(&c));
+            if (k & MASK) step.Clips = true;
+            if (k & GRAPHIC) plan.Graphics.push_back(static_cast<Graphic*>(&c));
+        }
+        step.Rect = o.GetComponent<RectTransform>();
+        step.Clips = step.Clips && step.Rect;
+        step.GraphicCount = static_cast<std::uint32_t>(plan.Graphics.size()) - step.FirstGraphic;
+        step.GroupCount = static_cast<std::uint32_t>(plan.Groups.size()) - step.FirstGroup;
+        plan.Steps.push_back(step);
+        for (size_t i = 0; i < o.ChildCount(); ++i) Collect(o.Child(i), false, plan);
+        const bool drawsBelow = plan.Steps.size() > at + 1;
+        if (step.GraphicCount == 0 && !drawsBelow) {
+            // Nothing to draw here or below: neither its rectangle, fade nor clip can show.
+            plan.Steps.pop_back();
+            plan.Groups.resize(step.FirstGroup);
+            return;
+        }
+        plan.Steps[at].End = static_cast<std::uint32_t>(plan.Steps.size());
+    }
+
+    static const Plan& PlanOf(Canvas& canvas) {
+        Plan& plan = canvas.drawPlan_;
+        const std::uint64_t interface = InterfaceVersion(), hierarchy = GameObject::HierarchyVersion();
+        if (plan.Interface == interface && plan.Hierarchy == hierarchy) return plan;
+        plan.Steps.clear();
+        plan.Graphics.clear();
+        plan.Groups.clear();
+        Collect(canvas.Object(), true, plan);
+        plan.Interface = interface;
+        plan.Hierarchy = hierarchy;
+        return plan;
+    }
+
+    static void Draw(const Plan& plan, std::uint32_t at, const Walk& walk, const Rect& parentRect, float alpha,
+                     bool isRoot) {
+        const Step& step = plan.Steps[at];
+        for (std::uint32_t i = 0; i < step.GroupCount; ++i)
+            alpha *= std::clamp(plan.Groups[step.FirstGroup + i]->Alpha, 0.0f, 1.0f);
+        if (alpha <= 0.0f) return;
+        const Rect rect =
+            step.Rect ? (isRoot ? step.Rect->CanvasRect() : step.Rect->CanvasRectWithin(parentRect)) : parentRect;
+        const Rect screen = walk.ToScreen(rect);
+        if (step.Clips) walk.Gfx.GetRenderer().PushClip(screen);
+        if (step.GraphicCount > 0) {
+            UiDrawContext ctx{walk.Gfx, walk.Scale, alpha, screen};
+            for (std::uint32_t i = 0; i < step.GraphicCount; ++i) plan.Graphics[step.FirstGraphic + i]->Draw(ctx);
+        }
+        for (std::uint32_t child = at + 1; child < step.End; child = plan.Steps[child].End)
+            Draw(plan, child, walk, rect, alpha, false);
+        if (step.Clips) walk.Gfx.GetRenderer().PopClip();
+    }
+
+    static void DrawLayer(Graphics& gfx, Canvas& canvas) {
+        const Plan& plan = PlanOf(canvas);
+        if (plan.Steps.empty()) return;
+        Walk walk{gfx, canvas.ScaleFactor(), gfx.ScreenSize().Y};
+        Draw(plan, 0, walk, {}, AlphaAbove(canvas.Object()), true);
+    }
+};
 
 void ShownCanvases(const Runtime& runtime, std::vector<Canvas*>& out) {
     out.clear();
@@ -114,10 +168,7 @@ void DrawInterface(Graphics& gfx) {
         c->laidOutFrom_ = now;
         ++gfx.layoutPasses_;
     }
-    for (Canvas* c : canvases) {
-        Walk walk{gfx, c->ScaleFactor(), gfx.ScreenSize().Y};
-        DrawNode(c->Object(), walk, {}, AlphaAbove(c->Object()), true);
-    }
+    for (Canvas* c : canvases) InterfaceWalk::DrawLayer(gfx, *c);
 }
 
 }  // namespace engine

@@ -17,9 +17,15 @@
 #include "engine/render/geometry.h"
 #include "engine/watched.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
 class Graphics;
+class RectTransform;
 
 class Canvas : public Component {
 public:
@@ -39,6 +45,7 @@ public:
 
 private:
     friend void DrawInterface(Graphics& gfx);
+    friend struct InterfaceWalk;
 
     mutable std::uint64_t parentAt_ = 0;  // the hierarchy version parent_ was found at
     mutable Canvas* parent_ = nullptr;
@@ -53,6 +60,27 @@ private:
         bool operator==(const LayoutInputs&) const = default;
     };
     LayoutInputs laidOutFrom_;
+
+    // What the drawing walk visits under this layer, in drawing order: the active
+    // objects that draw something or hold something that does, with their
+    // switched-on graphics, groups and masks. Rectangles and group alphas are
+    // read as it draws; the list itself is found again only when the hierarchy
+    // or the interface's count moves.
+    struct DrawStep {
+        RectTransform* Rect = nullptr;  // none: the parent's rectangle
+        std::uint32_t End = 0;          // one past the last step under this one
+        std::uint32_t FirstGraphic = 0, GraphicCount = 0;
+        std::uint32_t FirstGroup = 0, GroupCount = 0;
+        bool Clips = false;
+    };
+    struct DrawPlan {
+        std::uint64_t Interface = 0;
+        std::uint64_t Hierarchy = 0;
+        std::vector<DrawStep> Steps;
+        std::vector<Graphic*> Graphics;
+        std::vector<CanvasGroup*> Groups;
+    };
+    DrawPlan drawPlan_;
 };
 
 class CanvasGroup : public Component {
