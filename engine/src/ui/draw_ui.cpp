@@ -23,21 +23,6 @@ unsigned KindOf(const Component& c) {
            (c.IsA<LayoutGroup>() ? LAYOUT : 0u);
 }
 
-void LayoutNode(GameObject& o, bool isRoot) {
-    if (!o.ActiveInHierarchy()) return;
-    for (size_t i = 0; i < o.ComponentCount(); ++i) {
-        Component& c = o.ComponentAt(i);
-        unsigned k = KindOf(c);
-        if (!isRoot && (k & CANVAS)) return;  // a nested canvas is a layer of its own
-        if (!c.Enabled()) continue;
-        if (k & FITTER)
-            static_cast<ContentSizeFitter&>(c).Apply();
-        else if (k & LAYOUT)
-            static_cast<LayoutGroup&>(c).Apply();
-    }
-    for (size_t i = 0; i < o.ChildCount(); ++i) LayoutNode(o.Child(i), false);
-}
-
 struct Walk {
     Graphics& Gfx;
     float Scale;
@@ -55,8 +40,35 @@ float AlphaAbove(const GameObject& o) {
 
 }  // namespace
 
-// Finds what a layer draws once, then draws it from that list each frame.
+// Finds what a layer lays out and draws once, then works from those lists each frame.
 struct InterfaceWalk {
+    static void CollectLayout(GameObject& o, bool isRoot, std::vector<Component*>& steps) {
+        if (!o.ActiveInHierarchy()) return;
+        for (size_t i = 0; i < o.ComponentCount(); ++i) {
+            Component& c = o.ComponentAt(i);
+            const unsigned k = KindOf(c);
+            if (!isRoot && (k & CANVAS)) return;  // a nested canvas is a layer of its own
+            if (k & (FITTER | LAYOUT)) steps.push_back(&c);
+        }
+        for (size_t i = 0; i < o.ChildCount(); ++i) CollectLayout(o.Child(i), false, steps);
+    }
+
+    static void ApplyLayouts(Canvas& canvas) {
+        Canvas::LayoutPlan& plan = canvas.layoutPlan_;
+        if (const std::uint64_t now = GameObject::HierarchyVersion(); plan.Hierarchy != now) {
+            plan.Steps.clear();
+            CollectLayout(canvas.Object(), true, plan.Steps);
+            plan.Hierarchy = now;
+        }
+        for (Component* c : plan.Steps) {
+            if (!c->Enabled()) continue;
+            if (c->IsA<ContentSizeFitter>())
+                static_cast<ContentSizeFitter*>(c)->Apply();
+            else
+                static_cast<LayoutGroup*>(c)->Apply();
+        }
+    }
+
     using Plan = Canvas::DrawPlan;
     using Step = Canvas::DrawStep;
 
@@ -154,7 +166,7 @@ std::vector<Canvas*> ShownCanvases(const Runtime& runtime) {
     return shown;
 }
 
-void ApplyLayouts(Canvas& canvas) { LayoutNode(canvas.Object(), true); }
+void ApplyLayouts(Canvas& canvas) { InterfaceWalk::ApplyLayouts(canvas); }
 
 void DrawInterface(Graphics& gfx) {
     auto& canvases = gfx.shownCanvases_;  // kept between frames so drawing allocates nothing

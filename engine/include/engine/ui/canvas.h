@@ -61,6 +61,15 @@ private:
     };
     LayoutInputs laidOutFrom_;
 
+    // The size fitters and layout groups under this layer in the order the
+    // layout pass applies them, switched on or not (that is read as it runs);
+    // found again only when the hierarchy moves.
+    struct LayoutPlan {
+        std::uint64_t Hierarchy = 0;
+        std::vector<Component*> Steps;
+    };
+    LayoutPlan layoutPlan_;
+
     // What the drawing walk visits under this layer, in drawing order: the active
     // objects that draw something or hold something that does, with their
     // switched-on graphics, groups and masks. Rectangles and group alphas are

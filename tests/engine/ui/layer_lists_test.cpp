@@ -1,5 +1,6 @@
-// A layer keeps the list of what it draws between frames: each kind of change to
-// the interface must still show in the very next frame.
+// A layer keeps the lists of what it lays out and draws between frames: each kind
+// of change to the interface must still show in the very next frame.
+#include "engine/ui/layout.h"
 #include "ui_fixture.h"
 
 #include <functional>
@@ -102,6 +103,47 @@ const Change CHANGES[] = {
 
 INSTANTIATE_TEST_SUITE_P(EachKind, DrawListTest, testing::ValuesIn(CHANGES),
                          [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.Name); });
+
+// An element that fits its height to its column of one 40-unit child, made or
+// shown after the layer's lists were found.
+struct LateFitter {
+    const char* Name;
+    bool StartsHidden;  // the element (or, with InHiddenParent, its parent) starts switched off
+    bool InHiddenParent;
+    bool FitterAddedLater;
+};
+
+class LateFitterTest : public UiFixture, public testing::WithParamInterface<LateFitter> {};
+
+TEST_P(LateFitterTest, SizesTheElementByTheNextFrame) {
+    const LateFitter& c = GetParam();
+    auto& canvas = MakeCanvas();
+    auto& holder = MakeElement(canvas, "Holder", {0, 0, 400, 400});
+    run_.AdvanceFrames(2);  // the lists are found without the element
+    auto& element = MakeElement(holder, "Fitted", {0, 0, 100, 10});
+    element.AddComponent<VerticalLayoutGroup>();
+    MakeElement(element, "Child", {0, 0, 100, 40});
+    auto fit = [&] { element.AddComponent<ContentSizeFitter>().VerticalFit = FitMode::PreferredSize; };
+    if (!c.FitterAddedLater) fit();
+    GameObject& hidden = c.InHiddenParent ? holder : element;
+    if (c.StartsHidden) hidden.SetActive(false);
+    run_.AdvanceFrames(2);
+    auto& rect = *element.GetComponent<RectTransform>();
+    ASSERT_FLOAT_EQ(rect.Size().Y, 10.0f) << "nothing should have fitted it yet";
+    if (c.StartsHidden) hidden.SetActive(true);
+    if (c.FitterAddedLater) fit();
+    run_.AdvanceFrames(1);
+    EXPECT_FLOAT_EQ(rect.Size().Y, 40.0f);
+}
+
+const LateFitter LATE_FITTERS[] = {
+    {"ElementShown", true, false, false},
+    {"ParentShown", true, true, false},
+    {"FitterAdded", false, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachWay, LateFitterTest, testing::ValuesIn(LATE_FITTERS),
+                         [](const testing::TestParamInfo<LateFitter>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace engine::test
