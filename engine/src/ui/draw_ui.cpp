@@ -72,38 +72,44 @@ struct InterfaceWalk {
     using Plan = Canvas::DrawPlan;
     using Step = Canvas::DrawStep;
 
-    // Adds the steps for `o` and what lies under it; nothing when none of it draws.
+    // Adds the steps for `o` and what lies under it; nothing when none of it could draw.
+    // Components switched off are kept: whether they are on is read as the layer draws.
     static void Collect(GameObject& o, bool isRoot, Plan& plan) {
         if (!o.ActiveInHierarchy()) return;
         const std::size_t at = plan.Steps.size();
         Step step;
         step.FirstGraphic = static_cast<std::uint32_t>(plan.Graphics.size());
         step.FirstGroup = static_cast<std::uint32_t>(plan.Groups.size());
+        step.FirstMask = static_cast<std::uint32_t>(plan.Masks.size());
+        const auto undo = [&] {
+            plan.Graphics.resize(step.FirstGraphic);
+            plan.Groups.resize(step.FirstGroup);
+            plan.Masks.resize(step.FirstMask);
+        };
         const size_t n = o.ComponentCount();
         for (size_t i = 0; i < n; ++i) {
             Component& c = o.ComponentAt(i);
             const unsigned k = KindOf(c);
             if (!isRoot && (k & CANVAS)) {  // drawn as its own layer
-                plan.Graphics.resize(step.FirstGraphic);
-                plan.Groups.resize(step.FirstGroup);
+                undo();
                 return;
             }
-            if (!c.Enabled()) continue;
             if (k & GROUP) plan.Groups.push_back(static_cast<CanvasGroup*>(&c));
-            if (k & MASK) step.Clips = true;
+            if (k & MASK) plan.Masks.push_back(&c);
             if (k & GRAPHIC) plan.Graphics.push_back(static_cast<Graphic*>(&c));
         }
         step.Rect = o.GetComponent<RectTransform>();
-        step.Clips = step.Clips && step.Rect;
+        if (!step.Rect) plan.Masks.resize(step.FirstMask);  // a mask clips to its own rectangle
         step.GraphicCount = static_cast<std::uint32_t>(plan.Graphics.size()) - step.FirstGraphic;
         step.GroupCount = static_cast<std::uint32_t>(plan.Groups.size()) - step.FirstGroup;
+        step.MaskCount = static_cast<std::uint32_t>(plan.Masks.size()) - step.FirstMask;
         plan.Steps.push_back(step);
         for (size_t i = 0; i < o.ChildCount(); ++i) Collect(o.Child(i), false, plan);
         const bool drawsBelow = plan.Steps.size() > at + 1;
         if (step.GraphicCount == 0 && !drawsBelow) {
             // Nothing to draw here or below: neither its rectangle, fade nor clip can show.
             plan.Steps.pop_back();
-            plan.Groups.resize(step.FirstGroup);
+            undo();
             return;
         }
         plan.Steps[at].End = static_cast<std::uint32_t>(plan.Steps.size());
@@ -111,13 +117,13 @@ struct InterfaceWalk {
 
     static const Plan& PlanOf(Canvas& canvas) {
         Plan& plan = canvas.drawPlan_;
-        const std::uint64_t interface = InterfaceVersion(), hierarchy = GameObject::HierarchyVersion();
-        if (plan.Interface == interface && plan.Hierarchy == hierarchy) return plan;
+        const std::uint64_t hierarchy = GameObject::HierarchyVersion();
+        if (plan.Hierarchy == hierarchy) return plan;
         plan.Steps.clear();
         plan.Graphics.clear();
         plan.Groups.clear();
+        plan.Masks.clear();
         Collect(canvas.Object(), true, plan);
-        plan.Interface = interface;
         plan.Hierarchy = hierarchy;
         return plan;
     }
@@ -126,19 +132,23 @@ struct InterfaceWalk {
                      bool isRoot) {
         const Step& step = plan.Steps[at];
         for (std::uint32_t i = 0; i < step.GroupCount; ++i)
-            alpha *= std::clamp(plan.Groups[step.FirstGroup + i]->Alpha, 0.0f, 1.0f);
+            if (const CanvasGroup* g = plan.Groups[step.FirstGroup + i]; g->Enabled())
+                alpha *= std::clamp(g->Alpha, 0.0f, 1.0f);
         if (alpha <= 0.0f) return;
         const Rect rect =
             step.Rect ? (isRoot ? step.Rect->CanvasRect() : step.Rect->CanvasRectWithin(parentRect)) : parentRect;
         const Rect screen = walk.ToScreen(rect);
-        if (step.Clips) walk.Gfx.GetRenderer().PushClip(screen);
+        bool clips = false;
+        for (std::uint32_t i = 0; i < step.MaskCount && !clips; ++i) clips = plan.Masks[step.FirstMask + i]->Enabled();
+        if (clips) walk.Gfx.GetRenderer().PushClip(screen);
         if (step.GraphicCount > 0) {
             UiDrawContext ctx{walk.Gfx, walk.Scale, alpha, screen};
-            for (std::uint32_t i = 0; i < step.GraphicCount; ++i) plan.Graphics[step.FirstGraphic + i]->Draw(ctx);
+            for (std::uint32_t i = 0; i < step.GraphicCount; ++i)
+                if (Graphic* g = plan.Graphics[step.FirstGraphic + i]; g->Enabled()) g->Draw(ctx);
         }
         for (std::uint32_t child = at + 1; child < step.End; child = plan.Steps[child].End)
             Draw(plan, child, walk, rect, alpha, false);
-        if (step.Clips) walk.Gfx.GetRenderer().PopClip();
+        if (clips) walk.Gfx.GetRenderer().PopClip();
     }
 
     static void DrawLayer(Graphics& gfx, Canvas& canvas) {

@@ -72,22 +72,22 @@ private:
 
     // What the drawing walk visits under this layer, in drawing order: the active
     // objects that draw something or hold something that does, with their
-    // switched-on graphics, groups and masks. Rectangles and group alphas are
-    // read as it draws; the list itself is found again only when the hierarchy
-    // or the interface's count moves.
+    // graphics, groups and masks. Whether each is switched on, rectangles and
+    // group alphas are read as it draws; the list itself is found again only
+    // when the hierarchy moves.
     struct DrawStep {
         RectTransform* Rect = nullptr;  // none: the parent's rectangle
         std::uint32_t End = 0;          // one past the last step under this one
         std::uint32_t FirstGraphic = 0, GraphicCount = 0;
         std::uint32_t FirstGroup = 0, GroupCount = 0;
-        bool Clips = false;
+        std::uint32_t FirstMask = 0, MaskCount = 0;
     };
     struct DrawPlan {
-        std::uint64_t Interface = 0;
         std::uint64_t Hierarchy = 0;
         std::vector<DrawStep> Steps;
         std::vector<Graphic*> Graphics;
         std::vector<CanvasGroup*> Groups;
+        std::vector<Component*> Masks;
     };
     DrawPlan drawPlan_;
 };
