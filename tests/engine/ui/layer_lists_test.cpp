@@ -145,5 +145,47 @@ const LateFitter LATE_FITTERS[] = {
 INSTANTIATE_TEST_SUITE_P(EachWay, LateFitterTest, testing::ValuesIn(LATE_FITTERS),
                          [](const testing::TestParamInfo<LateFitter>& info) { return std::string(info.param.Name); });
 
+// A mark switched on and off in a column: shown or hidden by the next frame
+// either way, and laid out again only when layout or the pointer reads it.
+struct MarkSwitch {
+    const char* Name;
+    bool RaycastTarget;
+    bool IgnoredByLayout;
+    bool OwnFitter;
+    bool Measured;  // expected: a layout pass follows the switch
+};
+
+class MarkSwitchTest : public UiFixture, public testing::WithParamInterface<MarkSwitch> {};
+
+TEST_P(MarkSwitchTest, ShowsAtOnceAndIsLaidOutOnlyWhenMeasured) {
+    const MarkSwitch& c = GetParam();
+    auto& canvas = MakeCanvas();
+    auto& column = MakeElement(canvas, "Column", {0, 0, 200, 400});
+    column.AddComponent<VerticalLayoutGroup>();
+    Image& mark = MakeImage(column, "Mark", {0, 0, 200, 200}, {1, 0, 0, 1});
+    mark.RaycastTarget = c.RaycastTarget;
+    if (c.IgnoredByLayout) mark.Object().AddComponent<LayoutElement>().IgnoreLayout = true;
+    if (c.OwnFitter) mark.Object().AddComponent<ContentSizeFitter>();
+    run_.AdvanceFrames(3);
+    for (bool on : {false, true}) {
+        const std::uint64_t passes = gfx_->LayoutPasses();
+        mark.SetEnabled(on);
+        auto f = Frame();
+        const Vec2 at = CentreOf(mark.Object());
+        EXPECT_TRUE(Near(PixelAt(f.get(), int(at.X), int(at.Y)), on ? RED : BLACK)) << (on ? "switched on" : "off");
+        EXPECT_EQ(gfx_->LayoutPasses() > passes, c.Measured) << (on ? "switched on" : "off");
+    }
+}
+
+const MarkSwitch MARK_SWITCHES[] = {
+    {"IgnoredByTheColumn", false, true, false, false},
+    {"MeasuredByTheColumn", false, false, false, true},
+    {"WithAFitter", false, true, true, true},
+    {"HitByThePointer", true, true, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachMark, MarkSwitchTest, testing::ValuesIn(MARK_SWITCHES),
+                         [](const testing::TestParamInfo<MarkSwitch>& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace engine::test
