@@ -234,6 +234,10 @@ SdlInput::SdlInput() {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) log::Error("Cannot start SDL events: {}", SDL_GetError());
     // Touches are handled as touches; no synthetic mouse on top of them.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The pads are read here (UpdatePads), not by SDL on every look at the queue: SDL
+    // would scan for new devices every frame, and while a pad is connected it turns
+    // every wait for input into polling each millisecond.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     // Pads already plugged in are announced on the queue like those plugged in later.
     pads_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!pads_) log::Warning("No gamepads: {}", SDL_GetError());
@@ -275,11 +279,33 @@ void SdlInput::ClosePad(std::int32_t instanceId, std::vector<InputEvent>& out) {
 void SdlInput::Poll(std::vector<InputEvent>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Read(e, out);
+    // The pads' events after the window's, in the order SDL's own update gave them.
+    // Taken off the queue without looking at the window system again.
+    if (!UpdatePads()) return;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Read(e, out);
+}
+
+bool SdlInput::UpdatePads() {
+    if (!pads_) return false;
+    const std::uint64_t now = SDL_GetTicks64();
+    if (open_.empty() && now < nextPadScan_) return false;
+    nextPadScan_ = now + LOOK_FOR_PADS_EVERY_MS;
+    SDL_JoystickUpdate();  // the open pads' buttons and sticks, and pads plugged in or pulled out
+    return true;
 }
 
 void SdlInput::WaitForInput(double seconds) {
-    const int ms = static_cast<int>(seconds * 1000.0);
-    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);  // leaves the event queued
+    if (!(seconds > 0)) return;
+    constexpr double LONGEST_MS = 24.0 * 3600.0 * 1000.0;  // fits the int SDL waits in; far past any rest
+    const std::uint64_t start = SDL_GetTicks64();
+    const auto ms = static_cast<std::uint64_t>(std::min(seconds * 1000.0, LONGEST_MS));
+    // SDL's wait wakes for the window system only: the pads are read between slices.
+    for (std::uint64_t waited = 0; waited < ms; waited = SDL_GetTicks64() - start) {
+        std::uint64_t slice = ms - waited;
+        if (pads_) slice = std::min(slice, open_.empty() ? LOOK_FOR_PADS_EVERY_MS : READ_PADS_WHILE_WAITING_MS);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(slice))) return;  // leaves the event queued
+        if (UpdatePads() && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    }
 }
 
 void SdlInput::Read(const SDL_Event& e, std::vector<InputEvent>& out) {

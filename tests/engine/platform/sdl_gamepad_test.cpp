@@ -7,7 +7,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -81,6 +83,37 @@ TEST_F(SdlGamepadTest, APadPluggedInPlaysAndPulledOutLetsGo) {
     ASSERT_GE(again, 0);
     EXPECT_EQ(Count(Read(), InputEvent::Kind::PadConnected), 1) << "and plugged in again";
     SDL_JoystickDetachVirtual(again);
+    Read();
+}
+
+// The game reads an open pad itself: each frame's poll, and while it waits for
+// input on a still screen, where a press must end the wait.
+TEST_F(SdlGamepadTest, AnOpenPadIsReadEveryFrameAndWhileTheGameWaits) {
+    const int index = PlugIn();
+    ASSERT_GE(index, 0) << SDL_GetError();
+    Read();
+    SDL_Joystick* pad = Stick(index);
+    ASSERT_NE(pad, nullptr);
+
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+    Input layer;
+    layer.BeginFrame(Read());
+    EXPECT_TRUE(layer.GetPadButtonDown(PadButton::B)) << "read by the frame's poll";
+
+    using Clock = std::chrono::steady_clock;
+    std::thread press([pad] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    });
+    const auto start = Clock::now();
+    input_.WaitForInput(3.0);
+    const double waited = std::chrono::duration<double>(Clock::now() - start).count();
+    press.join();
+    EXPECT_LT(waited, 1.0) << "the press ends the wait";
+    layer.BeginFrame(Read());
+    EXPECT_TRUE(layer.GetPadButtonDown(PadButton::A)) << "and is there for the next frame";
+
+    SDL_JoystickDetachVirtual(index);
     Read();
 }
 

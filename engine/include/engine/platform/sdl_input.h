@@ -24,6 +24,16 @@ public:
     void WaitForInput(double seconds) override;
 
 private:
+    // With no pad open, a pad plugged in is looked for this often: sooner than a
+    // person plugging one in would notice, and no device scan every frame.
+    static constexpr std::uint64_t LOOK_FOR_PADS_EVERY_MS = 250;
+    // How often an open pad is read while the game waits for input: as often as
+    // frames at 30 a second read it, so a press is no later for the screen being still.
+    static constexpr std::uint64_t READ_PADS_WHILE_WAITING_MS = 33;
+
+    // Updates SDL's pads, which puts their events on the queue: every call while one
+    // is open, else at most every LOOK_FOR_PADS_EVERY_MS. False when it did not.
+    bool UpdatePads();
     void Read(const SDL_Event& e, std::vector<InputEvent>& out);
     void OpenPad(int deviceIndex, std::vector<InputEvent>& out);
     void ClosePad(std::int32_t instanceId, std::vector<InputEvent>& out);
@@ -34,8 +44,9 @@ private:
     };
     bool pads_ = false;  // the game controller layer started
     std::vector<Pad> open_;
-    long long finger_ = -1;      // the finger acting as the pointer, or -1
-    bool windowClosed_ = false;  // a close event came before the quit
+    std::uint64_t nextPadScan_ = 0;  // SDL ticks
+    long long finger_ = -1;          // the finger acting as the pointer, or -1
+    bool windowClosed_ = false;      // a close event came before the quit
 };
 
 // The SDL key code that SdlInput reads as `key`; SDLK_UNKNOWN (0) for keys it has none for.
