@@ -84,6 +84,10 @@ struct Lifecycle {
         child->parent_ = &parent;
         parent.children_.push_back(std::move(child));
     }
+    static void ReserveChildren(GameObject& o, std::size_t more) { o.children_.reserve(o.children_.size() + more); }
+    static void ReserveComponents(GameObject& o, std::size_t more) {
+        o.components_.reserve(o.components_.size() + more);
+    }
     static Component& AttachComponent(GameObject& o, std::unique_ptr<Component> c, const ComponentType& type,
                                       bool enabled) {
         c->type_ = &type;
@@ -183,10 +187,9 @@ struct ObjectDesc;
 
 struct FieldValueDesc {
     const FieldInfo* field = nullptr;
-    std::string fieldName;
     nlohmann::json value;
-    const ObjectDesc* scope = nullptr;  // paths in the value start here (null: scene roots)
-    std::string file;                   // where the value was written
+    const ObjectDesc* scope = nullptr;        // paths in the value start here (null: scene roots)
+    std::shared_ptr<const std::string> file;  // where the value was written, shared by the file's values
 };
 
 struct ComponentDesc {

@@ -45,6 +45,7 @@ std::string Join(const std::string& parent, const std::string& name) {
 std::unique_ptr<ObjectDesc> Clone(const ObjectDesc& src,
                                   std::unordered_map<const ObjectDesc*, const ObjectDesc*>& map) {
     auto out = std::make_unique<ObjectDesc>();
+    out->children.reserve(src.children.size());
     out->name = src.name;
     out->tag = src.tag;
     out->active = src.active;
@@ -84,79 +85,84 @@ ObjectDesc* FindDesc(ObjectDesc& root, std::string_view path) {
 
 struct Parser {
     Runtime& rt;
-    std::string file;
+    std::shared_ptr<const std::string> file;
     const ObjectDesc* scope;  // paths written in this file start here
     std::vector<std::string>& includeStack;
 
     [[noreturn]] void Fail(const std::string& object, const std::string& field, const std::string& problem) const {
-        throw SceneLoadError(file, object, field, problem);
+        throw SceneLoadError(*file, object, field, problem);
     }
 
-    static bool Numbers(const SceneJson& v, std::size_t min, std::size_t max) {
-        if (!v.is_array() || v.size() < min || v.size() > max) return false;
-        for (auto& x : v)
-            if (!x.is_number()) return false;
+    static bool Numbers(const SceneValue& v, std::size_t min, std::size_t max) {
+        if (!v.IsArray() || v.Size() < min || v.Size() > max) return false;
+        for (auto& x : v.Items())
+            if (!x.IsNumber()) return false;
         return true;
     }
 
     // Object keys shared by plain objects, includes and "@" overrides.
-    bool ApplyProperty(ObjectDesc& node, const std::string& key, const SceneJson& v, const std::string& path) const {
+    bool ApplyProperty(ObjectDesc& node, std::string_view key, const SceneValue& v, const std::string& path) const {
+        auto fail = [&](const char* problem) { Fail(path, std::string(key), problem); };
         if (key == "name") {
-            if (!v.is_string()) Fail(path, key, "expected a text");
-            node.name = v.get<std::string>();
+            if (!v.IsString()) fail("expected a text");
+            node.name = v.Text();
         } else if (key == "tag") {
-            if (!v.is_string()) Fail(path, key, "expected a text");
-            node.tag = v.get<std::string>();
+            if (!v.IsString()) fail("expected a text");
+            node.tag = v.Text();
         } else if (key == "active") {
-            if (!v.is_boolean()) Fail(path, key, "expected true or false");
-            node.active = v.get<bool>();
+            if (!v.IsBoolean()) fail("expected true or false");
+            node.active = v.Boolean();
         } else if (key == "position") {
-            if (!Numbers(v, 2, 3)) Fail(path, key, "expected [x, y] or [x, y, z]");
-            node.position = {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f};
+            if (!Numbers(v, 2, 3)) fail("expected [x, y] or [x, y, z]");
+            node.position = {v[0].Float(), v[1].Float(), v.Size() > 2 ? v[2].Float() : 0.0f};
         } else if (key == "rotation") {
-            if (!v.is_number()) Fail(path, key, "expected a number of degrees");
-            node.rotation = v.get<float>();
+            if (!v.IsNumber()) fail("expected a number of degrees");
+            node.rotation = v.Float();
         } else if (key == "scale") {
-            if (v.is_number())
-                node.scale = {v.get<float>(), v.get<float>()};
+            if (v.IsNumber())
+                node.scale = {v.Float(), v.Float()};
             else if (Numbers(v, 2, 2))
-                node.scale = {v[0].get<float>(), v[1].get<float>()};
+                node.scale = {v[0].Float(), v[1].Float()};
             else
-                Fail(path, key, "expected [x, y] or a number");
+                fail("expected [x, y] or a number");
         } else {
             return false;
         }
         return true;
     }
 
-    const ComponentType& TypeNamed(const SceneJson& name, const std::string& path) const {
-        if (!name.is_string()) Fail(path, "type", "expected a component type name");
-        const ComponentType* type = ComponentRegistry::Global().Find(name.get<std::string>());
-        if (!type) Fail(path, "", "unknown component type '" + name.get<std::string>() + "'");
+    const ComponentType& TypeNamed(const SceneValue& name, const std::string& path) const {
+        if (!name.IsString()) Fail(path, "type", "expected a component type name");
+        const ComponentType* type = ComponentRegistry::Global().Find(name.Text());
+        if (!type) Fail(path, "", "unknown component type '" + std::string(name.Text()) + "'");
         return *type;
     }
 
-    FieldValueDesc Value(const ComponentType& type, const std::string& field, const SceneJson& v,
+    FieldValueDesc Value(const ComponentType& type, std::string_view field, const SceneValue& v,
                          const std::string& path) const {
         const FieldInfo* info = type.FindField(field);
-        if (!info)
-            Fail(path, type.Name() + "." + field, "unknown field '" + field + "' of component '" + type.Name() + "'");
-        return FieldValueDesc{info, field, nlohmann::json(v), scope, file};
+        if (!info) {
+            std::string name(field);
+            Fail(path, type.Name() + "." + name, "unknown field '" + name + "' of component '" + type.Name() + "'");
+        }
+        return FieldValueDesc{info, v.ToJson(), scope, file};
     }
 
-    void ParseComponents(ObjectDesc& node, const SceneJson& list, const std::string& path) const {
-        if (!list.is_array()) Fail(path, "components", "expected a list of components");
-        for (auto& entry : list) {
-            if (!entry.is_object() || !entry.contains("type"))
-                Fail(path, "components", "each component needs a \"type\"");
-            const ComponentType& type = TypeNamed(entry["type"], path);
+    void ParseComponents(ObjectDesc& node, const SceneValue& list, const std::string& path) const {
+        if (!list.IsArray()) Fail(path, "components", "expected a list of components");
+        node.components.reserve(node.components.size() + list.Size());
+        for (auto& entry : list.Items()) {
+            const SceneValue* typeName = entry.IsObject() ? entry.Find("type") : nullptr;
+            if (!typeName) Fail(path, "components", "each component needs a \"type\"");
+            const ComponentType& type = TypeNamed(*typeName, path);
             ComponentDesc c;
             c.type = &type;
-            for (auto& [key, v] : entry.items()) {
+            c.fields.reserve(entry.Size() - 1);
+            for (auto& [key, v] : entry.Members()) {
                 if (key == "type") continue;
                 if (key == "enabled") {
-                    if (!v.is_boolean()) Fail(path, type.Name() + ".enabled", "expected true or false");
-                    c.enabled = v.get<bool>();
+                    if (!v.IsBoolean()) Fail(path, type.Name() + ".enabled", "expected true or false");
+                    c.enabled = v.Boolean();
                     continue;
                 }
                 c.fields.push_back(Value(type, key, v, path));
@@ -165,7 +171,7 @@ struct Parser {
         }
     }
 
-    void ApplyOverride(ObjectDesc& node, const std::string& key, const SceneJson& v, const std::string& path) const {
+    void ApplyOverride(ObjectDesc& node, const std::string& key, const SceneValue& v, const std::string& path) const {
         auto slash = key.rfind('/');
         std::string objectPath = slash == std::string::npos ? "" : key.substr(0, slash);
         std::string member = slash == std::string::npos ? key : key.substr(slash + 1);
@@ -188,76 +194,75 @@ struct Parser {
             }
         if (!comp) Fail(targetPath, key, "the object has no component '" + typeName + "'");
         if (field == "enabled") {
-            if (!v.is_boolean()) Fail(targetPath, key, "expected true or false");
-            comp->enabled = v.get<bool>();
+            if (!v.IsBoolean()) Fail(targetPath, key, "expected true or false");
+            comp->enabled = v.Boolean();
             return;
         }
         FieldValueDesc value = Value(*comp->type, field, v, targetPath);
         value.scope = &node;  // paths in an override start at the included template's root
         for (auto& existing : comp->fields)
-            if (existing.fieldName == field) {
+            if (existing.field->Name == field) {
                 existing = std::move(value);
                 return;
             }
         comp->fields.push_back(std::move(value));
     }
 
-    std::unique_ptr<ObjectDesc> ParseObject(const SceneJson& j, const std::string& parentPath) const {
-        if (!j.is_object()) Fail(parentPath, "", "expected an object description");
+    std::unique_ptr<ObjectDesc> ParseObject(const SceneValue& j, const std::string& parentPath) const {
+        if (!j.IsObject()) Fail(parentPath, "", "expected an object description");
         std::unique_ptr<ObjectDesc> node;
-        std::string path;
-        if (j.contains("template")) {
-            const SceneJson& t = j["template"];
-            if (!t.is_string()) Fail(parentPath, "template", "expected a template name");
+        const SceneValue* name = j.Find("name");
+        if (const SceneValue* t = j.Find("template")) {
+            if (!t->IsString()) Fail(parentPath, "template", "expected a template name");
+            const std::string templateName(t->Text());
             std::error_code ec;
-            std::string at = j.contains("name") && j["name"].is_string()
-                                 ? Join(parentPath, j["name"].get<std::string>())
-                                 : parentPath;
+            std::string at = name && name->IsString() ? Join(parentPath, std::string(name->Text())) : parentPath;
             // A name from a data file never leads outside the templates folder.
-            if (!IsSafeAssetPath(t.get<std::string>()))
+            if (!IsSafeAssetPath(templateName))
                 Fail(at, "template",
-                     "bad template name '" + t.get<std::string>() +
+                     "bad template name '" + templateName +
                          "': a template is named by its path inside scenes/templates, without '..'");
-            if (!std::filesystem::is_regular_file(TemplatePath(rt, t.get<std::string>()), ec))
+            if (!std::filesystem::is_regular_file(TemplatePath(rt, templateName), ec))
                 Fail(at, "template",
-                     "there is no template '" + t.get<std::string>() + "' (looked for " +
-                         TemplatePath(rt, t.get<std::string>()).string() + ")");
-            auto tpl = ParseTemplateFile(rt, t.get<std::string>(), includeStack);
+                     "there is no template '" + templateName + "' (looked for " +
+                         TemplatePath(rt, templateName).string() + ")");
+            auto tpl = ParseTemplateFile(rt, templateName, includeStack);
             std::unordered_map<const ObjectDesc*, const ObjectDesc*> map;
             node = Clone(*tpl, map);
             Remap(*node, map);
         } else {
             node = std::make_unique<ObjectDesc>();
-            if (!j.contains("name")) Fail(parentPath, "name", "every object needs a \"name\"");
+            if (!name) Fail(parentPath, "name", "every object needs a \"name\"");
         }
-        if (j.contains("name")) {
-            if (!j["name"].is_string()) Fail(parentPath, "name", "expected a text");
-            node->name = j["name"].get<std::string>();
+        if (name) {
+            if (!name->IsString()) Fail(parentPath, "name", "expected a text");
+            node->name = name->Text();
         }
-        path = Join(parentPath, node->name);
-        FillObject(*node, j, path);
+        FillObject(*node, j, Join(parentPath, node->name));
         return node;
     }
 
-    void FillObject(ObjectDesc& node, const SceneJson& j, const std::string& path) const {
-        for (auto& [key, v] : j.items()) {
+    void FillObject(ObjectDesc& node, const SceneValue& j, const std::string& path) const {
+        const bool include = j.Contains("template");
+        for (auto& [key, v] : j.Members()) {
             if (key == "template" || key == "name") continue;
             if (ApplyProperty(node, key, v, path)) continue;
             if (key == "components") {
                 ParseComponents(node, v, path);
             } else if (key == "children") {
-                if (!v.is_array()) Fail(path, "children", "expected a list of objects");
-                for (auto& child : v) node.children.push_back(ParseObject(child, path));
+                if (!v.IsArray()) Fail(path, "children", "expected a list of objects");
+                node.children.reserve(node.children.size() + v.Size());
+                for (auto& child : v.Items()) node.children.push_back(ParseObject(child, path));
             } else if (key == "set") {
-                if (!j.contains("template")) Fail(path, "set", "\"set\" is only for template includes");
-                if (!v.is_object()) Fail(path, "set", "expected an object of overrides");
+                if (!include) Fail(path, "set", "\"set\" is only for template includes");
+                if (!v.IsObject()) Fail(path, "set", "expected an object of overrides");
             } else {
-                Fail(path, key, "unknown key '" + key + "'");
+                Fail(path, std::string(key), "unknown key '" + std::string(key) + "'");
             }
         }
         // Overrides last, so they see the template's contents and what this entry added.
-        if (j.contains("set") && j.contains("template"))
-            for (auto& [key, v] : j["set"].items()) ApplyOverride(node, key, v, path);
+        if (const SceneValue* set = j.Find("set"); set && include)
+            for (auto& [key, v] : set->Members()) ApplyOverride(node, std::string(key), v, path);
     }
 };
 
@@ -267,18 +272,47 @@ std::filesystem::path TemplatePath(Runtime& rt, std::string_view name) {
     return rt.GetAssets().Root() / "scenes" / "templates" / (std::string(name) + ".json");
 }
 
+namespace {
+
+// Describes each object of a scene file's list as soon as it has been read. The
+// first failure is kept for after the whole file has been read and checked, so a
+// broken file is told of as it would be if the objects came after the parse.
+struct RootObjects final : SceneItemSink {
+    const Parser& parser;
+    std::vector<std::unique_ptr<ObjectDesc>> roots;
+    std::exception_ptr failure;
+
+    explicit RootObjects(const Parser& p) : parser(p) {}
+
+    void Item(const SceneValue& item) override {
+        if (failure) return;
+        try {
+            roots.push_back(parser.ParseObject(item, ""));
+        } catch (...) { failure = std::current_exception(); }
+    }
+
+    void Restart() override {
+        roots.clear();
+        failure = nullptr;
+    }
+};
+
+}  // namespace
+
 std::shared_ptr<SceneDesc> ParseSceneFile(Runtime& rt, const std::filesystem::path& file) {
-    JsonArena::Scope arena;
-    SceneJson j = ReadSceneJson(file);
     auto desc = std::make_shared<SceneDesc>();
     desc->file = file.string();
     std::vector<std::string> stack;
-    Parser p{rt, desc->file, nullptr, stack};
-    if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
-        p.Fail("", "objects", "a scene file holds { \"objects\": [ ... ] }");
-    for (auto& [key, v] : j.items())
-        if (key != "objects") p.Fail("", key, "unknown key '" + key + "'");
-    for (auto& o : j["objects"]) desc->roots.push_back(p.ParseObject(o, ""));
+    Parser p{rt, std::make_shared<const std::string>(desc->file), nullptr, stack};
+    RootObjects described(p);
+    SceneJson tree = ReadSceneJson(file, &described);
+    const SceneValue& j = tree.Root();
+    const SceneValue* objects = j.Find("objects");
+    if (!objects || !objects->IsArray()) p.Fail("", "objects", "a scene file holds { \"objects\": [ ... ] }");
+    for (auto& [key, v] : j.Members())
+        if (key != "objects") p.Fail("", std::string(key), "unknown key '" + std::string(key) + "'");
+    if (described.failure) std::rethrow_exception(described.failure);
+    desc->roots = std::move(described.roots);
     return desc;
 }
 
@@ -292,21 +326,22 @@ std::shared_ptr<const ObjectDesc> ParseTemplateFile(Runtime& rt, const std::stri
     for (auto& n : includeStack)
         if (n == name)
             throw SceneLoadError(file.string(), "", "template", "the template '" + name + "' includes itself");
-    JsonArena::Scope arena;
-    SceneJson j = ReadSceneJson(file);
+    SceneJson tree = ReadSceneJson(file);
+    const SceneValue& j = tree.Root();
     includeStack.push_back(name);
     auto root = std::make_shared<ObjectDesc>();
-    Parser p{rt, file.string(), root.get(), includeStack};
-    if (!j.is_object()) p.Fail("", "", "a template file holds one object description");
-    if (j.contains("template")) {
+    Parser p{rt, std::make_shared<const std::string>(file.string()), root.get(), includeStack};
+    if (!j.IsObject()) p.Fail("", "", "a template file holds one object description");
+    if (j.Contains("template")) {
         auto inner = p.ParseObject(j, "");
         std::unordered_map<const ObjectDesc*, const ObjectDesc*> map{{inner.get(), root.get()}};
         *root = std::move(*inner);
         Remap(*root, map);
     } else {
-        if (!j.contains("name")) p.Fail("", "name", "every object needs a \"name\"");
-        if (!j["name"].is_string()) p.Fail("", "name", "expected a text");
-        root->name = j["name"].get<std::string>();
+        const SceneValue* name = j.Find("name");
+        if (!name) p.Fail("", "name", "every object needs a \"name\"");
+        if (!name->IsString()) p.Fail("", "name", "expected a text");
+        root->name = name->Text();
         p.FillObject(*root, j, root->name);
     }
     includeStack.pop_back();
@@ -354,13 +389,19 @@ struct Builder final : FieldReadContext {
     Runtime& rt;
     Scene& scene;
     const std::vector<Handle<GameObject>>* externals;
-    std::unordered_map<const ObjectDesc*, GameObject*> built;
+    // The objects being built from the root down to the one in hand: a value's paths
+    // start at one of these (its template's root or the include it was set on).
+    std::vector<std::pair<const ObjectDesc*, GameObject*>> lineage;
+    // The trees built, and for a scope outside a value's own line (found only then) every object by its description.
+    std::vector<std::pair<const ObjectDesc*, GameObject*>> trees;
+    std::unordered_map<const ObjectDesc*, GameObject*> everything;
     struct Pending {
         Component* component;
         const FieldValueDesc* value;
+        GameObject* scopeObject;  // null with a scope: not among the object's own line
     };
     std::vector<Pending> values;
-    const ObjectDesc* currentScope = nullptr;
+    GameObject* currentScopeObject = nullptr;
 
     Builder(Scene& s, const std::vector<Handle<GameObject>>* ext) : rt(s.GetRuntime()), scene(s), externals(ext) {}
 
@@ -373,13 +414,37 @@ struct Builder final : FieldReadContext {
         t.SetLocalPosition(desc.position);
         t.SetLocalRotation(desc.rotation);
         t.SetLocalScale(desc.scale);
-        built[&desc] = o.get();
+        if (lineage.empty()) trees.emplace_back(&desc, o.get());
+        lineage.emplace_back(&desc, o.get());
+        Lifecycle::ReserveComponents(*o, desc.components.size());
         for (auto& c : desc.components) {
             Component& comp = Lifecycle::AttachComponent(*o, c.type->Create(), *c.type, c.enabled);
-            for (auto& v : c.fields) values.push_back({&comp, &v});
+            for (auto& v : c.fields) {
+                Pending p{&comp, &v, nullptr};
+                for (auto it = lineage.rbegin(); v.scope && !p.scopeObject && it != lineage.rend(); ++it)
+                    if (it->first == v.scope) p.scopeObject = it->second;
+                values.push_back(p);
+            }
         }
+        Lifecycle::ReserveChildren(*o, desc.children.size());
         for (auto& child : desc.children) Lifecycle::Adopt(*o, Make(*child));
+        lineage.pop_back();
         return o;
+    }
+
+    GameObject* ScopeObject(const Pending& p) {
+        if (p.scopeObject || !p.value->scope) return p.scopeObject;
+        if (everything.empty())
+            for (auto& [desc, object] : trees) Index(*desc, *object);
+        auto it = everything.find(p.value->scope);
+        return it != everything.end() ? it->second : nullptr;
+    }
+
+    // An object's children were built in the order of its description's.
+    void Index(const ObjectDesc& desc, GameObject& object) {
+        everything.emplace(&desc, &object);
+        for (std::size_t i = 0; i < desc.children.size() && i < object.ChildCount(); ++i)
+            Index(*desc.children[i], object.Child(i));
     }
 
     GameObject* ResolveObject(const nlohmann::json& v) override {
@@ -388,9 +453,7 @@ struct Builder final : FieldReadContext {
             std::size_t i = v["$external"].get<std::size_t>();
             return i < externals->size() ? (*externals)[i].Get() : nullptr;
         }
-        GameObject* scopeObject = nullptr;
-        if (currentScope)
-            if (auto it = built.find(currentScope); it != built.end()) scopeObject = it->second;
+        GameObject* scopeObject = currentScopeObject;
         if (v.is_object() && v.contains("$child") && scopeObject) {
             GameObject* at = scopeObject;
             for (auto& i : v["$child"]) {
@@ -424,12 +487,12 @@ struct Builder final : FieldReadContext {
 
     void ApplyValues() {
         for (auto& p : values) {
-            currentScope = p.value->scope;
+            currentScopeObject = ScopeObject(p);
             try {
                 p.value->field->Read(*p.component, p.value->value, *this);
             } catch (const std::exception& e) {
                 std::string type = Lifecycle::TypeOf(*p.component)->Name();
-                throw SceneLoadError(p.value->file, p.component->Object().Path(), type + "." + p.value->fieldName,
+                throw SceneLoadError(*p.value->file, p.component->Object().Path(), type + "." + p.value->field->Name,
                                      e.what());
             }
         }
@@ -441,6 +504,7 @@ struct Builder final : FieldReadContext {
 void BuildScene(const SceneDesc& desc, Scene& scene) {
     Builder b(scene, nullptr);
     auto& roots = Lifecycle::Roots(scene);
+    roots.reserve(roots.size() + desc.roots.size());
     try {
         for (auto& r : desc.roots) roots.push_back(b.Make(*r));
         b.ApplyValues();
@@ -471,10 +535,10 @@ namespace {
 struct Describer final : FieldWriteContext {
     const GameObject& root;
     std::vector<Handle<GameObject>>& externals;
-    const std::string source;  // where a bad value is said to come from
+    const std::shared_ptr<const std::string> source;  // where a bad value is said to come from
 
     Describer(const GameObject& r, std::vector<Handle<GameObject>>& e)
-        : root(r), externals(e), source("copy of '" + r.Path() + "'") {}
+        : root(r), externals(e), source(std::make_shared<const std::string>("copy of '" + r.Path() + "'")) {}
 
     void ObjectReference(const GameObject* target, nlohmann::json& out) override {
         if (!target) {
@@ -530,7 +594,7 @@ struct Describer final : FieldWriteContext {
             for (auto& f : type->Fields()) {
                 json value;
                 f.Write(c, value, *this);
-                cs.fields.push_back(FieldValueDesc{&f, f.Name, std::move(value), scope, source});
+                cs.fields.push_back(FieldValueDesc{&f, std::move(value), scope, source});
             }
             desc->components.push_back(std::move(cs));
         }

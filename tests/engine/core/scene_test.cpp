@@ -226,6 +226,14 @@ TEST_F(Scenes, DeepNestingAndTemplatesOutsideTheFolderAreClearErrors) {
     }
 }
 
+TEST_F(Scenes, OnlyTheLastListOfObjectsIsBuilt) {
+    Scene("Twice", R"({ "objects": [ { "name": "A" }, { "name": "B" } ], "objects": [ { "name": "C" } ] })");
+    engine::Scene& s = Manager().LoadNow("Twice");
+    std::vector<std::string> names;
+    s.ForEachObject([&](GameObject& o) { names.push_back(o.Name()); });
+    EXPECT_THAT(names, ElementsAre("C"));
+}
+
 TEST_F(Scenes, SceneFilesAddedLaterCanBeLoaded) {
     Scene("A", SIMPLE);
     EXPECT_FALSE(Manager().CanLoad("B"));
@@ -325,6 +333,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadPosition", R"({ "objects": [ { "name": "A", "position": [1] } ] })", "A", "position",
                 "expected [x, y]"},
         BadCase{"NotJson", R"({ "objects": [ )", "", "", "not valid JSON"},
+        // Objects are described while the file is still being read; what is wrong with the
+        // file as a whole is still told first, and only the last list of objects counts.
+        BadCase{"NotJsonAfterABadObject",
+                R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] }, ] })", "", "",
+                "not valid JSON"},
+        BadCase{"UnknownKeyAfterABadObject",
+                R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ], "things": 1 })", "",
+                "things", "unknown key 'things'"},
+        BadCase{"ObjectsGivenTwice",
+                R"({ "objects": [ { "name": "A", "components": [ { "type": "Nope" } ] } ],
+                     "objects": [ { "name": "B", "position": [1] } ] })",
+                "B", "position", "expected [x, y]"},
         BadCase{"NoObjects", R"({ "things": [] })", "", "objects", "a scene file holds"},
         BadCase{"MissingTemplate", R"({ "objects": [ { "template": "Nothing" } ] })", "", "template",
                 "there is no template 'Nothing'"}),
