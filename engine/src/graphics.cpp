@@ -65,7 +65,8 @@ Graphics* Graphics::For(const Runtime& runtime) {
 }
 
 Vec2 Graphics::ScreenSize() const {
-    return {static_cast<float>(renderer_->Width()), static_cast<float>(renderer_->Height())};
+    const PixelRect area = renderer_->Viewport();  // one look at the window's size, not two
+    return {static_cast<float>(area.W), static_cast<float>(area.H)};
 }
 
 void Graphics::SetTextLook(TextLook look) {

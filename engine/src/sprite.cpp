@@ -83,19 +83,20 @@ void SpriteRenderer::Draw(Graphics& gfx, const Camera& camera) {
 void DrawSprites(Graphics& gfx, const Camera& camera) {
     const auto& sprites = gfx.SpritesOfActiveObjects();
     // Each sprite's depth is worked out once, not again in every comparison of the sort.
-    struct Shown {
-        SpriteRenderer* sprite;
-        float depth;
-    };
-    std::vector<Shown> shown;
+    auto& shown = gfx.spritesInOrder_;  // kept between frames so drawing allocates nothing
+    shown.clear();
     for (auto* s : sprites)
         if (s->IsActiveAndEnabled() && !s->IsDestroying() && !s->Object().IsDestroying())
             shown.push_back({s, s->GetTransform().Position().Z});
-    std::stable_sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
-        if (a.sprite->SortingOrder != b.sprite->SortingOrder) return a.sprite->SortingOrder < b.sprite->SortingOrder;
-        return a.depth > b.depth;
-    });
-    for (auto& s : shown) s.sprite->Draw(gfx, camera);
+    const auto before = [](const Graphics::SpriteAtDepth& a, const Graphics::SpriteAtDepth& b) {
+        if (a.Sprite->SortingOrder != b.Sprite->SortingOrder) return a.Sprite->SortingOrder < b.Sprite->SortingOrder;
+        return a.Depth > b.Depth;
+    };
+    // A stable insertion sort: the scene's order is mostly the drawing order already,
+    // and it takes no scratch memory as std::stable_sort would.
+    for (size_t i = 1; i < shown.size(); ++i)
+        for (size_t j = i; j > 0 && before(shown[j], shown[j - 1]); --j) std::swap(shown[j], shown[j - 1]);
+    for (auto& s : shown) s.Sprite->Draw(gfx, camera);
 }
 
 // --- Animator --------------------------------------------------------------------

@@ -50,7 +50,8 @@ void SpeechAnchor::OnLateUpdate() {
     const auto screen = camera->WorldToScreen({world.X + offset.X, world.Y + offset.Y});
     auto point = rt->ScreenToCanvas(screen);
     const auto area = rt->ParentRect();
-    std::vector<engine::RectTransform*> bubbles;
+    auto& bubbles = bubbles_;
+    bubbles.clear();
     for (std::size_t i = 0; i < Object().ChildCount(); ++i)
         if (auto* child = Object().Child(i).GetComponent<engine::RectTransform>()) bubbles.push_back(child);
     if (bubbles.empty()) {

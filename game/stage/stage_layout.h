@@ -7,6 +7,11 @@
 #include "engine/math.h"
 
 #include <unordered_set>
+#include <vector>
+
+namespace engine {
+class RectTransform;
+}
 
 namespace Larkspur::Moonhollow {
 
@@ -41,6 +46,9 @@ public:
 
 protected:
     void OnLateUpdate() override;
+
+private:
+    std::vector<engine::RectTransform*> bubbles_;  // kept between frames so placing allocates nothing
 };
 
 }  // namespace Larkspur::Moonhollow

@@ -134,6 +134,11 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnQuit() {}
 
+    // Whether switching this component on or off can change the interface's layout
+    // or what the pointer hits; when it can, the interface's count moves. Drawing
+    // reads the switch as it goes and needs no count.
+    virtual bool SwitchReachesLayoutOrHits() const { return true; }
+
 private:
     friend struct detail::Lifecycle;
 

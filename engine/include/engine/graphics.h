@@ -19,8 +19,9 @@
 
 namespace engine {
 
-class Runtime;
+class Camera;
 class Canvas;
+class Runtime;
 class SpriteRenderer;
 
 struct GraphicsOptions {
@@ -78,6 +79,7 @@ public:
 
 private:
     friend void DrawInterface(Graphics& gfx);
+    friend void DrawSprites(Graphics& gfx, const Camera& camera);
     void BeginFrame();
 
     Runtime& runtime_;
@@ -95,6 +97,11 @@ private:
     std::vector<Canvas*> shownCanvases_;  // the interface walk's list, kept between frames
     std::vector<SpriteRenderer*> sprites_;
     std::uint64_t spritesVersion_ = 0;  // the hierarchy they were found in
+    struct SpriteAtDepth {
+        SpriteRenderer* Sprite;
+        float Depth;
+    };
+    std::vector<SpriteAtDepth> spritesInOrder_;  // the sprite walk's list, kept between frames
     std::uint64_t layoutPasses_ = 0;
 };
 

@@ -140,7 +140,7 @@ std::string Component::TypeName() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    InterfaceChanged();  // what the interface draws, lays out and hit-tests may have changed
+    if (SwitchReachesLayoutOrHits()) InterfaceChanged();  // what the interface lays out and hit-tests may have changed
     detail::Lifecycle::Refresh(*this);
 }
 

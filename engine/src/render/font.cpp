@@ -61,8 +61,10 @@ const GlyphImage& Font::Image(uint32_t cp) {
     slot = std::make_unique<GlyphImage>();
     SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font_, cp, SDL_Color{255, 255, 255, 255});
     if (!rendered) return *slot;
-    SurfacePtr s(SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0));
-    SDL_FreeSurface(rendered);
+    // Blended glyphs normally come as ARGB already: read them as they are.
+    const bool argb = rendered->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(rendered);
+    SurfacePtr s(argb ? rendered : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) SDL_FreeSurface(rendered);
     if (!s) return *slot;
     // The rendered line starts at the pen, or left of it when the glyph
     // overhangs to the left; its top is one ascent above the baseline.

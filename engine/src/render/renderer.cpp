@@ -267,6 +267,7 @@ Renderer::Renderer(const RendererOptions& options) : headless_(options.Headless)
     // In software the shown pixels stay where they were drawn, so a frame can
     // draw over only what changed. A graphics card's buffers do not keep theirs.
     partial_ = options.RedrawOnlyChanges && (info.flags & SDL_RENDERER_SOFTWARE);
+    direct_ = partial_ && CanDrawDirectly();
     if (partial_ && window_) SDL_AddEventWatch(WatchWindow, this);
 }
 
@@ -475,7 +476,9 @@ void Renderer::Execute(const DrawCommand& c, const PixelRect& region) {
     // A picture is copied only where it can change something: transparent margins cost nothing.
     PixelRect clip = (c.What == DrawCommand::Kind::Picture ? c.Bounds : c.Clip).Intersect(region);
     if (clip.Empty()) return;
+    if (direct_ && DrawDirectly(c, clip)) return;
     SetSdlClip(&clip);
+    sdlDrew_ = true;
     switch (c.What) {
     case DrawCommand::Kind::Picture:
         DrawTextureNow(*c.Picture, c.Dst, c.Tint, c.HasSrc ? &c.Src : nullptr, c.FlipX, c.FlipY);
@@ -490,22 +493,28 @@ void Renderer::Execute(const DrawCommand& c, const PixelRect& region) {
 }
 
 void Renderer::Redraw(const std::vector<PixelRect>& regions) {
+    screenPixels_ = nullptr;
+    if (direct_) FindScreenPixels();
     for (const PixelRect& region : regions) {
         if (region == Surface() && Letterboxed(Viewport())) {
             // Drawn whole: the bars too, which nothing else draws.
             SetSdlClip(nullptr);
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderClear(renderer_);
+            sdlDrew_ = true;
         }
-        SetSdlClip(&region);
-        SDL_Rect r{region.X, region.Y, region.W, region.H};
         // What an opaque picture covers whole is hidden under it: the region starts with the last such picture.
         std::size_t first = frame_.size();
         while (first > 0 && !Hides(frame_[first - 1], region)) --first;
+        // Otherwise the background first, replacing what was there, then every command that reaches the region.
         if (first > 0) {
             --first;
+        } else if (direct_ && screenPixels_) {
+            FillDirectly(region, clear_, false);
         } else {
-            // The background first, replacing what was there, then every command that reaches the region.
+            SetSdlClip(&region);
+            SDL_Rect r{region.X, region.Y, region.W, region.H};
+            sdlDrew_ = true;
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, ColorByte(clear_.R), ColorByte(clear_.G), ColorByte(clear_.B),
                                    ColorByte(clear_.A));
@@ -610,14 +619,6 @@ void Renderer::DrawTextureNow(const Texture& texture, const Rect& dst, Color tin
         SDL_RenderCopyF(renderer_, texture.Handle(), src ? &s : nullptr, &d);
 }
 
-// Piece edges of a nine-slice in whole pixels: the destination's on the drawing
-// surface, the source's in the device image. Neighbouring pieces share edges,
-// so they meet without seams.
-struct Renderer::SliceEdges {
-    int DstX[4], DstY[4];
-    int SrcX[4], SrcY[4];
-};
-
 namespace {
 
 // Copies the nine pieces, shifted by (-originX, -originY).
@@ -664,8 +665,8 @@ void Renderer::DrawNineSlice(const Texture& texture, const Rect& dst, const Bord
     Record(std::move(c));
 }
 
-void Renderer::DrawNineSliceNow(const Texture& texture, const Rect& dst, const Borders& borders, float borderScale,
-                                Color tint, bool fillCenter) {
+std::optional<Renderer::SliceEdges> Renderer::EdgesOf(const Texture& texture, const Rect& dst, const Borders& borders,
+                                                      float borderScale) const {
     // Source edges in device-image pixels (an SVG may be rasterised larger than authored).
     float sx = static_cast<float>(texture.PixelWidth()) / static_cast<float>(texture.Width());
     float sy = static_cast<float>(texture.PixelHeight()) / static_cast<float>(texture.Height());
@@ -699,7 +700,15 @@ void Renderer::DrawNineSliceNow(const Texture& texture, const Rect& dst, const B
     e.DstY[1] = round(dst.Y + t);
     e.DstY[2] = round(dst.Bottom() - b);
     e.DstY[3] = round(dst.Bottom());
-    if (e.DstX[3] <= e.DstX[0] || e.DstY[3] <= e.DstY[0]) return;
+    if (e.DstX[3] <= e.DstX[0] || e.DstY[3] <= e.DstY[0]) return std::nullopt;
+    return e;
+}
+
+void Renderer::DrawNineSliceNow(const Texture& texture, const Rect& dst, const Borders& borders, float borderScale,
+                                Color tint, bool fillCenter) {
+    const std::optional<SliceEdges> edges = EdgesOf(texture, dst, borders, borderScale);
+    if (!edges) return;
+    const SliceEdges& e = *edges;
 
     if (!composeSlices_) {
         DrawSliceGeometry(texture, e, tint, fillCenter);
@@ -802,7 +811,12 @@ SDL_Texture* Renderer::Derived(const Texture& texture, const std::array<int, 11>
         SDL_SetTextureAlphaMod(src, 255);
         draw(src);
         SDL_SetTextureBlendMode(src, SDL_BLENDMODE_BLEND);
+        SDL_Texture* kept = KeepDerived(image, w, h);  // read while it is still the target
         SDL_SetRenderTarget(renderer_, previous);
+        if (kept != image) {
+            SDL_DestroyTexture(image);
+            image = kept;
+        }
     }
     SDL_SetRenderDrawColor(renderer_, dr, dg, db, da);
     SetSdlClip(clipped_ ? &sdlClip_ : nullptr);
@@ -942,7 +956,7 @@ SurfacePtr Renderer::ReadPixels() const {
 
 TextureRef Renderer::CreateTexture(SDL_Surface* surface, std::string name, int width, int height) const {
     if (!surface) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* t = CreateDeviceImage(surface);
     if (!t) {
         log::Error("Cannot create a texture for {}: {}", name, SDL_GetError());
         return nullptr;

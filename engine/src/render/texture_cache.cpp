@@ -359,8 +359,7 @@ void TextureCache::SetRasterScale(float scale) {
         if (!IsSvg(file)) continue;
         SurfacePtr s = LoadImageFile(file, rasterScale_, nullptr, nullptr, nullptr);
         if (!s) continue;
-        if (SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_.Sdl(), s.get()))
-            texture->Replace(t, EveryPixelOpaque(s.get()));
+        if (SDL_Texture* t = renderer_.CreateDeviceImage(s.get())) texture->Replace(t, EveryPixelOpaque(s.get()));
     }
 }
 

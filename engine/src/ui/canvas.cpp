@@ -44,9 +44,12 @@ bool Canvas::IsShown() const {
 
 GroupState GroupStateOf(const GameObject& object) {
     GroupState s;
+    // Read in place: asked by every button every frame, it should not build lists.
     for (const GameObject* o = &object; o; o = o->Parent())
-        for (auto* g : o->GetComponents<CanvasGroup>()) {
-            if (!g->Enabled()) continue;
+        for (std::size_t i = 0; i < o->ComponentCount(); ++i) {
+            Component& c = o->ComponentAt(i);
+            if (!c.IsA<CanvasGroup>() || !c.Enabled()) continue;
+            const auto* g = static_cast<const CanvasGroup*>(&c);
             s.Alpha *= std::clamp(g->Alpha, 0.0f, 1.0f);
             s.Interactable = s.Interactable && g->Interactable;
             s.BlocksRaycasts = s.BlocksRaycasts && g->BlocksRaycasts;

@@ -4,6 +4,7 @@
 #include "engine/render/rich_text.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 
 #include <SDL.h>
@@ -37,6 +38,18 @@ bool UpdateTexture(Texture& texture, SDL_Surface* pixels, const PixelRect& area)
 RectTransform* Graphic::GetRect() const { return GetComponent<RectTransform>(); }
 
 Graphics* Graphic::Gfx() const { return Graphics::For(GetRuntime()); }
+
+bool Graphic::SwitchReachesLayoutOrHits() const {
+    if (RaycastTarget) return true;
+    // Layout reads a graphic only to measure its element: for the element's own
+    // size fitter, or for a layout group above that does not ignore the element.
+    const GameObject& o = Object();
+    if (o.GetComponent<ContentSizeFitter>()) return true;
+    const GameObject* parent = o.Parent();
+    if (!parent || !parent->GetComponent<LayoutGroup>()) return false;
+    const auto* element = o.GetComponent<LayoutElement>();
+    return !(element && element->Enabled() && element->IgnoreLayout);
+}
 
 Color Graphic::DrawColour(const UiDrawContext& ctx) const {
     Color c = Multiply(Colour, TransitionTint);

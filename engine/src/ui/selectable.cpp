@@ -55,8 +55,8 @@ void Selectable::OnLateUpdate() {
 }
 
 void Selectable::SwapSprite(Graphic& g, const std::string& stateSprite) {
-    auto* image = dynamic_cast<Image*>(&g);
-    if (!image) return;
+    if (!g.IsA<Image>()) return;
+    auto* image = static_cast<Image*>(&g);
     if (!normalSprite_) {
         if (stateSprite.empty()) return;  // nothing swapped yet: the image keeps whatever it shows
         normalSprite_ = image->Sprite;

@@ -89,6 +89,9 @@ public:
 
     // Whether frames are drawn again only where they changed (software drawing).
     bool RedrawsOnlyChanges() const { return partial_; }
+    // Whether pictures drawn at their own size and fills go straight into the
+    // drawing surface rather than through SDL's blitters (software drawing).
+    bool DrawsDirectly() const { return direct_; }
     // Draws the next frame whole (the shown pixels were lost, a window exposed).
     void RedrawAll() { redrawAll_ = true; }
     // What the last finished frame drew: the whole surface, a few rectangles,
@@ -120,9 +123,17 @@ public:
 
     // A texture from a CPU image; the surface is not kept.
     TextureRef CreateTexture(SDL_Surface* surface, std::string name, int width = 0, int height = 0) const;
+    // The device image a texture made from this surface holds (for Texture::Replace).
+    SDL_Texture* CreateDeviceImage(SDL_Surface* surface) const;
 
 private:
-    struct SliceEdges;
+    // Piece edges of a nine-slice in whole pixels: the destination's on the drawing
+    // surface, the source's in the device image. Neighbouring pieces share edges,
+    // so they meet without seams.
+    struct SliceEdges {
+        int DstX[4], DstY[4];
+        int SrcX[4], SrcY[4];
+    };
     bool Recording() const { return partial_ && inFrame_; }
     DrawCommand NewCommand(DrawCommand::Kind kind, const Texture* picture, const Rect& dst) const;
     void Record(DrawCommand command);
@@ -139,6 +150,8 @@ private:
     void DrawNineSliceNow(const Texture& texture, const Rect& dst, const Borders& borders, float borderScale,
                           Color tint, bool fillCenter);
     void FillRectNow(const Rect& rect, Color color);
+    std::optional<SliceEdges> EdgesOf(const Texture& texture, const Rect& dst, const Borders& borders,
+                                      float borderScale) const;
     void DrawSliceGeometry(const Texture& texture, const SliceEdges& e, Color tint, bool fillCenter);
     SDL_Texture* ComposedSlices(const Texture& texture, const SliceEdges& e, bool fillCenter);
     SDL_Texture* ScaledCopy(const Texture& texture, const SDL_Rect& src, int width, int height, bool flipX, bool flipY);
@@ -150,6 +163,25 @@ private:
     template <class Draw>
     SDL_Texture* Derived(const Texture& texture, const std::array<int, 11>& key, int width, int height, Draw draw);
     void DropUnusedDerived();
+    // The finished copy of a derived image, as the renderer keeps it: one the
+    // direct drawing can read when it is on.
+    SDL_Texture* KeepDerived(SDL_Texture* drawn, int width, int height) const;
+
+    // Direct drawing (direct_drawing.cpp): in software, a command whose pixels
+    // are copied at their own size or filled is drawn straight into the surface
+    // SDL draws into, with the arithmetic of SDL's blitters and without their
+    // per-pixel cost; the rest still goes through SDL.
+    bool CanDrawDirectly() const;
+    // Finds the surface to draw into for this frame; false when it cannot be used.
+    bool FindScreenPixels();
+    // Draws the command within `clip` and true, or false when SDL has to.
+    bool DrawDirectly(const DrawCommand& command, const PixelRect& clip);
+    bool CompositeImage(SDL_Texture* image, const SDL_Rect& part, const SDL_Rect& dst, const PixelRect& clip,
+                        Color tint, bool blend);
+    void FillDirectly(const PixelRect& rect, Color color, bool blend);
+    // SDL may still hold drawing of its own for the surface: done before pixels are written beside it.
+    void FinishSdlDrawing();
+
     void ApplyClip();
     void SetSdlClip(const PixelRect* clip);
     void WritePendingCaptures();
@@ -171,7 +203,11 @@ private:
     bool inFrame_ = false;
     bool drawnInPlace_ = false;  // pixels were read mid-frame; the rest of it draws at once
     bool redrawAll_ = true;
-    bool clipped_ = false;  // whether sdlClip_ is in force
+    bool clipped_ = false;             // whether sdlClip_ is in force
+    bool direct_ = false;              // pictures and fills drawn straight into the surface (software drawing)
+    bool sdlDrew_ = false;             // SDL was asked to draw since it last finished
+    uint8_t* screenPixels_ = nullptr;  // the surface SDL draws into, this frame
+    int screenPitch_ = 0;
     PixelRect sdlClip_;
     int frameWidth_ = 0, frameHeight_ = 0, shownWidth_ = 0, shownHeight_ = 0;
     PixelRect frameViewport_, shownViewport_;

@@ -17,9 +17,15 @@
 #include "engine/render/geometry.h"
 #include "engine/watched.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
 class Graphics;
+class RectTransform;
 
 class Canvas : public Component {
 public:
@@ -39,6 +45,7 @@ public:
 
 private:
     friend void DrawInterface(Graphics& gfx);
+    friend struct InterfaceWalk;
 
     mutable std::uint64_t parentAt_ = 0;  // the hierarchy version parent_ was found at
     mutable Canvas* parent_ = nullptr;
@@ -53,6 +60,36 @@ private:
         bool operator==(const LayoutInputs&) const = default;
     };
     LayoutInputs laidOutFrom_;
+
+    // The size fitters and layout groups under this layer in the order the
+    // layout pass applies them, switched on or not (that is read as it runs);
+    // found again only when the hierarchy moves.
+    struct LayoutPlan {
+        std::uint64_t Hierarchy = 0;
+        std::vector<Component*> Steps;
+    };
+    LayoutPlan layoutPlan_;
+
+    // What the drawing walk visits under this layer, in drawing order: the active
+    // objects that draw something or hold something that does, with their
+    // graphics, groups and masks. Whether each is switched on, rectangles and
+    // group alphas are read as it draws; the list itself is found again only
+    // when the hierarchy moves.
+    struct DrawStep {
+        RectTransform* Rect = nullptr;  // none: the parent's rectangle
+        std::uint32_t End = 0;          // one past the last step under this one
+        std::uint32_t FirstGraphic = 0, GraphicCount = 0;
+        std::uint32_t FirstGroup = 0, GroupCount = 0;
+        std::uint32_t FirstMask = 0, MaskCount = 0;
+    };
+    struct DrawPlan {
+        std::uint64_t Hierarchy = 0;
+        std::vector<DrawStep> Steps;
+        std::vector<Graphic*> Graphics;
+        std::vector<CanvasGroup*> Groups;
+        std::vector<Component*> Masks;
+    };
+    DrawPlan drawPlan_;
 };
 
 class CanvasGroup : public Component {

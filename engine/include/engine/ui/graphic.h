@@ -41,6 +41,9 @@ public:
 protected:
     Graphics* Gfx() const;
     Color DrawColour(const UiDrawContext& ctx) const;
+    // A picture the pointer passes through and no layout measures (a blinking
+    // mark) changes only what is drawn when it is switched on or off.
+    bool SwitchReachesLayoutOrHits() const override;
 };
 
 // A rectangle in a colour, or a picture by asset path tinted by that colour.
