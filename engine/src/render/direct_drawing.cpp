@@ -6,6 +6,7 @@
 // renderer holds in memory it lets us lock and read.
 #include "engine/render/pixel_blend.h"
 #include "engine/render/renderer.h"
+#include "whole_pixels.h"
 
 #include <SDL.h>
 
@@ -17,12 +18,6 @@
 namespace engine {
 
 namespace {
-
-SDL_Rect Snap(const Rect& r) {
-    int l = static_cast<int>(std::lround(r.X)), t = static_cast<int>(std::lround(r.Y));
-    int rr = static_cast<int>(std::lround(r.Right())), b = static_cast<int>(std::lround(r.Bottom()));
-    return {l, t, rr - l, b - t};
-}
 
 bool ReadableFormat(Uint32 format) { return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888; }
 
@@ -124,8 +119,7 @@ bool Renderer::DrawDirectly(const DrawCommand& c, const PixelRect& clip) {
         SDL_Texture* image = ImageAtSize(texture, s, d, c.FlipX, c.FlipY, &part);
         if (!image) return false;
         const SDL_Rect whole{0, 0, d.w, d.h};
-        const bool replace = texture.Opaque() && ColorByte(c.Tint.A) == 255;
-        return CompositeImage(image, part ? *part : whole, d, clip, c.Tint, !replace);
+        return CompositeImage(image, part ? *part : whole, d, clip, c.Tint, !Replaces(texture, c.Tint));
     }
     case DrawCommand::Kind::NineSlice: {
         if (!composeSlices_ || !c.Picture->Handle()) return false;

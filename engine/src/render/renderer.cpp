@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "direct_rendering.h"
+#include "whole_pixels.h"
 #include "engine/atomic_file.h"
 #include "engine/log.h"
 
@@ -23,23 +24,12 @@ namespace {
 
 SDL_FRect ToSdl(const Rect& r) { return {r.X, r.Y, r.W, r.H}; }
 
-// Pixel-aligned edges keep neighbouring nine-slice pieces from leaving seams.
-SDL_Rect Snap(const Rect& r) {
-    int l = static_cast<int>(std::lround(r.X)), t = static_cast<int>(std::lround(r.Y));
-    int rr = static_cast<int>(std::lround(r.Right())), b = static_cast<int>(std::lround(r.Bottom()));
-    return {l, t, rr - l, b - t};
-}
-
 // Every copy says how it blends: an image copied without blending once is blended the next time.
 void Modulate(SDL_Texture* t, Color c, SDL_BlendMode blend = SDL_BLENDMODE_BLEND) {
     SDL_SetTextureBlendMode(t, blend);
     SDL_SetTextureColorMod(t, ColorByte(c.R), ColorByte(c.G), ColorByte(c.B));
     SDL_SetTextureAlphaMod(t, ColorByte(c.A));
 }
-
-// An opaque picture at full alpha covers what is under it: copying it gives the same
-// pixels as blending it, for less.
-bool Replaces(const Texture& texture, Color tint) { return texture.Opaque() && ColorByte(tint.A) == 255; }
 
 // Whether an OpenGL renderer runs on Mesa's CPU rasterisers rather than a graphics card.
 bool UsesSoftwareOpenGl(SDL_Renderer* renderer) {
